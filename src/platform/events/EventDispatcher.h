@@ -1,0 +1,132 @@
+#pragma once
+
+#include "platform/events/Event.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+using Listener = std::function<void(Event&)>;
+
+class EventDispatcher;
+struct DispatcherAlive {};
+
+// Names one registered listener. Removing by handle is the only way to remove;
+// a handle outliving its dispatcher removes nothing.
+class ListenerHandle {
+public:
+    ListenerHandle() = default;
+    void remove();
+    bool active() const;
+    explicit operator bool() const { return active(); }
+
+private:
+    friend class EventDispatcher;
+    ListenerHandle(std::weak_ptr<DispatcherAlive> alive, EventDispatcher* owner,
+                   std::uint64_t id)
+        : alive_(std::move(alive)), owner_(owner), id_(id) {}
+    std::weak_ptr<DispatcherAlive> alive_;
+    EventDispatcher* owner_ = nullptr;
+    std::uint64_t id_ = 0;
+};
+
+// Listeners per type, called in registration order (higher priority first).
+// A listener added during a dispatch is not called in that dispatch; one removed
+// during a dispatch is not called after its removal. On display objects the
+// event runs capture, target and bubble phases along the parent chain.
+class EventDispatcher {
+public:
+    EventDispatcher();
+    virtual ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    ListenerHandle addEventListener(const QString& type, Listener listener, bool useCapture = false,
+                                    int priority = 0);
+    // A listener of a subclass of Event; events of another class are passed over.
+    template <class E, class F>
+    ListenerHandle on(const QString& type, F&& fn, bool useCapture = false, int priority = 0) {
+        return addEventListener(
+            type,
+            [fn = std::forward<F>(fn)](Event& e) mutable {
+                if (auto* typed = dynamic_cast<E*>(&e)) fn(*typed);
+            },
+            useCapture, priority);
+    }
+    void removeEventListener(const ListenerHandle& handle);
+    bool hasEventListener(const QString& type) const;
+    // Whether this object or an ancestor listens (display objects).
+    virtual bool willTrigger(const QString& type) const { return hasEventListener(type); }
+    std::size_t listenerCount() const;
+    void removeAllListeners();
+
+    // Returns false when a listener prevented the default.
+    virtual bool dispatchEvent(Event& event);
+    bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
+    bool dispatchEvent(const QString& type, bool bubbles = false) {
+        Event e(type, bubbles);
+        return dispatchEvent(e);
+    }
+
+    // Listeners across all dispatchers alive (for leak checks).
+    static std::int64_t liveListenerCount();
+
+protected:
+    // Expires when this object is destroyed; lets code check after calling out.
+    std::weak_ptr<DispatcherAlive> aliveToken() const { return alive_; }
+    // Runs the phases along `ancestors` (nearest parent first, root last).
+    bool dispatchAlong(Event& event, const std::vector<EventDispatcher*>& ancestors);
+
+private:
+    friend class ListenerHandle;
+    struct Entry {
+        std::uint64_t id;
+        Listener fn;
+        bool capture;
+        int priority;
+        bool removed = false;
+    };
+    void invoke(Event& event, EventPhase phase);
+    bool removeById(std::uint64_t id);
+
+    QHash<QString, std::vector<std::shared_ptr<Entry>>> listeners_;
+    std::shared_ptr<DispatcherAlive> alive_;
+    std::uint64_t nextId_ = 1;
+};
+
+// Holds listener handles and removes them all when it goes (or on clear()).
+class ListenerScope {
+public:
+    ListenerScope() = default;
+    ~ListenerScope() { clear(); }
+    ListenerScope(const ListenerScope&) = delete;
+    ListenerScope& operator=(const ListenerScope&) = delete;
+    ListenerScope(ListenerScope&& o) noexcept : handles_(std::move(o.handles_)) {}
+
+    ListenerHandle add(ListenerHandle h) {
+        handles_.push_back(h);
+        return h;
+    }
+    ListenerScope& operator+=(ListenerHandle h) {
+        handles_.push_back(std::move(h));
+        return *this;
+    }
+    void clear() {
+        auto handles = std::move(handles_);
+        handles_.clear();
+        for (auto& h : handles) h.remove();
+    }
+    bool empty() const { return handles_.empty(); }
+    std::size_t size() const { return handles_.size(); }
+
+private:
+    std::vector<ListenerHandle> handles_;
+};
+
+}  // namespace platform

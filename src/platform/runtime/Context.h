@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Scheduler;
+
+// Everything one run of the kiosk owns: the scheduler, the ports to the outside,
+// the settings, the random generator, the debug log and the single instances.
+// The app makes one; each test makes its own, so no state leaks between tests.
+// Making a Context makes it current; destroying it restores the one before.
+class Context {
+public:
+    explicit Context(std::unique_ptr<Scheduler> scheduler, std::uint32_t seed = 1);
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    static Context& current();
+    static bool hasCurrent();
+
+    Scheduler& scheduler() { return *scheduler_; }
+
+    // Ports are interfaces of the layers above (net, io, device); each is set
+    // once by the composition root or the test.
+    template <class T>
+    void setPort(std::shared_ptr<T> port) {
+        ports_[std::type_index(typeid(T))] = std::move(port);
+    }
+    template <class T>
+    T* findPort() const {
+        auto it = ports_.find(std::type_index(typeid(T)));
+        return it == ports_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    template <class T>
+    T& port() const {
+        if (T* p = findPort<T>()) return *p;
+        throw std::logic_error(std::string("no port set for ") + typeid(T).name());
+    }
+
+    // Single instances: `single<T>()` returns the run's one T, making it on first
+    // use. A T registers itself on construction (see Single) so that a second
+    // construction fails with the class's own "Singleton…" text.
+    template <class T>
+    T& single() {
+        auto key = std::type_index(typeid(T));
+        auto it = singles_.find(key);
+        if (it != singles_.end()) return *static_cast<T*>(it->second);
+        auto owned = std::make_shared<T>();
+        owned_.push_back(owned);
+        return *owned;
+    }
+    template <class T>
+    T* findSingle() const {
+        auto it = singles_.find(std::type_index(typeid(T)));
+        return it == singles_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    void registerSingle(std::type_index key, void* object, const char* errorText);
+    void unregisterSingle(std::type_index key, void* object);
+    // Destroys every single instance, newest first (a reset of the run's state).
+    void dropSingles();
+
+    // Settings of the run: name -> text, from the command line or a test.
+    QString setting(const QString& name, const QString& fallback = {}) const;
+    bool hasSetting(const QString& name) const { return settings_.contains(name); }
+    void setSetting(const QString& name, const QString& value) { settings_[name] = value; }
+    const QHash<QString, QString>& settings() const { return settings_; }
+
+    std::mt19937& random() { return random_; }
+    // A uniform number in [0, 1).
+    double randomUnit();
+
+    // The debug log of this run; lines are also written to stderr unless muted.
+    void appendLog(const QString& line);
+    const QStringList& logLines() const { return log_; }
+    void clearLog() { log_.clear(); }
+    void setLogToStderr(bool on) { logToStderr_ = on; }
+
+private:
+    Context* previous_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> ports_;
+    std::unordered_map<std::type_index, void*> singles_;
+    std::vector<std::shared_ptr<void>> owned_;
+    QHash<QString, QString> settings_;
+    std::mt19937 random_;
+    QStringList log_;
+    bool logToStderr_ = true;
+};
+
+// Base of a single instance: registers on construction, unregisters on
+// destruction. T names its error text in `static constexpr const char*
+// kSingletonError`.
+template <class T>
+class Single {
+protected:
+    Single() {
+        Context::current().registerSingle(std::type_index(typeid(T)), static_cast<T*>(this),
+                                          T::kSingletonError);
+    }
+    ~Single() {
+        if (Context::hasCurrent())
+            Context::current().unregisterSingle(std::type_index(typeid(T)), static_cast<T*>(this));
+    }
+
+public:
+    static T& instance() { return Context::current().single<T>(); }
+};
+
+}  // namespace platform

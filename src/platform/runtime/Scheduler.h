@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+class QTimer;
+
+namespace platform {
+
+using TaskId = std::uint64_t;
+
+// The one queue of due work of a run: timers, deferred calls, frame ticks and the
+// completions of outside work. On real time a QTimer wakes it; on virtual time
+// `advance` runs everything that falls due, in time order. Items due at the same
+// time run in the order they were scheduled, frames included.
+class Scheduler {
+public:
+    enum class Clock { Real, Virtual };
+
+    explicit Scheduler(Clock clock = Clock::Virtual, int frameRate = 60);
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    Clock clock() const { return clock_; }
+
+    // Milliseconds since the scheduler was made (virtual or monotonic).
+    double now() const;
+    // The date of now; in virtual time it starts at a fixed date and moves with now().
+    QDateTime wallNow() const;
+    void setWallNow(const QDateTime& wall);
+
+    // A one-shot call after delayMs (0: on a later turn, after what is already due).
+    TaskId callLater(double delayMs, std::function<void()> fn);
+    TaskId defer(std::function<void()> fn) { return callLater(0, std::move(fn)); }
+    // A repeating call every intervalMs, the first after one interval.
+    TaskId callEvery(double intervalMs, std::function<void()> fn);
+    void cancel(TaskId id);
+    bool isPending(TaskId id) const;
+
+    // Frame ticks: every listener is called once per frame while it is registered.
+    // Frames only run while someone listens, so an idle screen costs nothing.
+    TaskId onFrame(std::function<void()> fn);
+    void removeFrame(TaskId id);
+    int frameRate() const { return frameRate_; }
+    void setFrameRate(int fps);
+    double frameInterval() const { return 1000.0 / frameRate_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+
+    // Virtual time: run everything due within ms, then set now() to the end.
+    void advance(double ms);
+    // Run what is due now without moving time (both clocks).
+    void runDue();
+    // Virtual time: advance frame by frame until pred() holds or maxMs passed.
+    bool advanceUntil(const std::function<bool()>& pred, double maxMs, double stepMs = 0);
+
+    // Number of queued one-shot and repeating calls (frames not counted).
+    std::size_t pendingCount() const { return live_.size(); }
+
+    // Real time: blocks in a local Qt event loop until pred() holds or maxMs
+    // passed (for integration tests). Virtual time: advanceUntil.
+    bool waitFor(const std::function<bool()>& pred, double maxMs);
+
+private:
+    struct Item {
+        double due;
+        std::uint64_t seq;
+        TaskId id;
+        bool operator>(const Item& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    struct Entry {
+        std::function<void()> fn;
+        double interval = -1;  // < 0: one-shot
+    };
+
+    void push(TaskId id, double due);
+    bool runOne(double limit);
+    void scheduleFrame();
+    void runFrame();
+    void rearm();
+
+    Clock clock_;
+    int frameRate_;
+    double virtualNow_ = 0;
+    qint64 wallBaseMs_;
+    std::uint64_t seq_ = 0;
+    TaskId nextId_ = 1;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue_;
+    std::unordered_map<TaskId, Entry> live_;
+    std::vector<std::pair<TaskId, std::shared_ptr<std::function<void()>>>> frameListeners_;
+    TaskId frameTask_ = 0;
+    double nextFrameDue_ = 0;
+    std::uint64_t frameCount_ = 0;
+    std::unique_ptr<QTimer> wake_;
+    qint64 realStart_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/Timer.h"
+#include "support/TestContext.h"
+
+#include <vector>
+
+using platform::Event;
+using platform::EventDispatcher;
+using platform::EventPhase;
+
+namespace {
+// A dispatcher with a parent chain, as display objects have.
+struct Node : EventDispatcher {
+    Node* parent = nullptr;
+    bool dispatchEvent(Event& e) override {
+        std::vector<EventDispatcher*> chain;
+        for (Node* p = parent; p; p = p->parent) chain.push_back(p);
+        return dispatchAlong(e, chain);
+    }
+    using EventDispatcher::dispatchEvent;
+};
+}  // namespace
+
+class EventDispatcherTest : public testsupport::ContextTest {};
+
+TEST_F(EventDispatcherTest, CaptureTargetBubbleOrder) {
+    Node root, mid, leaf;
+    mid.parent = &root;
+    leaf.parent = &mid;
+    std::vector<QString> log;
+    auto rec = [&](const char* who) {
+        return [&log, who](Event& e) {
+            log.push_back(QString("%1:%2").arg(who).arg(int(e.eventPhase())));
+        };
+    };
+    root.addEventListener("x", rec("root"), true);
+    root.addEventListener("x", rec("root"));
+    mid.addEventListener("x", rec("mid"));
+    leaf.addEventListener("x", rec("leaf"));
+    leaf.addEventListener("x", rec("leafcap"), true);  // capture listeners miss the target phase
+
+    leaf.dispatchEvent(Event("x", true));
+    EXPECT_EQ(log, (std::vector<QString>{"root:1", "leaf:2", "mid:3", "root:3"}));
+
+    log.clear();
+    leaf.dispatchEvent(Event("x", false));
+    EXPECT_EQ(log, (std::vector<QString>{"root:1", "leaf:2"}));
+}
+
+TEST_F(EventDispatcherTest, StopPropagationFinishesTheCurrentObjectStopImmediateDoesNot) {
+    Node root, leaf;
+    leaf.parent = &root;
+    std::vector<int> log;
+    leaf.addEventListener("x", [&](Event& e) { log.push_back(1); e.stopPropagation(); });
+    leaf.addEventListener("x", [&](Event&) { log.push_back(2); });
+    root.addEventListener("x", [&](Event&) { log.push_back(3); });
+    leaf.dispatchEvent(Event("x", true));
+    EXPECT_EQ(log, (std::vector<int>{1, 2}));
+
+    Node only;
+    log.clear();
+    only.addEventListener("y", [&](Event& e) { log.push_back(1); e.stopImmediatePropagation(); });
+    only.addEventListener("y", [&](Event&) { log.push_back(2); });
+    only.dispatchEvent("y");
+    EXPECT_EQ(log, (std::vector<int>{1}));
+}
+
+TEST_F(EventDispatcherTest, ListenersAddedOrRemovedDuringDispatch) {
+    EventDispatcher d;
+    std::vector<int> log;
+    platform::ListenerHandle second;
+    d.addEventListener("x", [&](Event&) {
+        log.push_back(1);
+        second.remove();
+        d.addEventListener("x", [&](Event&) { log.push_back(3); });
+    });
+    second = d.addEventListener("x", [&](Event&) { log.push_back(2); });
+    d.dispatchEvent("x");
+    EXPECT_EQ(log, (std::vector<int>{1}));
+    log.clear();
+    d.dispatchEvent("x");
+    EXPECT_EQ(log, (std::vector<int>{1, 3}));
+}
+
+TEST_F(EventDispatcherTest, PriorityThenRegistrationOrder) {
+    EventDispatcher d;
+    std::vector<int> log;
+    d.addEventListener("x", [&](Event&) { log.push_back(1); });
+    d.addEventListener("x", [&](Event&) { log.push_back(2); }, false, 5);
+    d.addEventListener("x", [&](Event&) { log.push_back(3); });
+    d.addEventListener("x", [&](Event&) { log.push_back(4); }, false, 5);
+    d.dispatchEvent("x");
+    EXPECT_EQ(log, (std::vector<int>{2, 4, 1, 3}));
+}
+
+TEST_F(EventDispatcherTest, ScopeRemovesAndHandlesOutliveTheirDispatcher) {
+    auto before = EventDispatcher::liveListenerCount();
+    platform::ListenerHandle dangling;
+    {
+        EventDispatcher d;
+        int calls = 0;
+        {
+            platform::ListenerScope scope;
+            scope += d.addEventListener("x", [&](Event&) { ++calls; });
+            dangling = d.addEventListener("x", [&](Event&) { ++calls; });
+            d.dispatchEvent("x");
+            EXPECT_EQ(calls, 2);
+        }
+        d.dispatchEvent("x");
+        EXPECT_EQ(calls, 3);
+    }
+    EXPECT_FALSE(dangling.active());
+    dangling.remove();  // a no-op, not a crash
+    EXPECT_EQ(EventDispatcher::liveListenerCount(), before);
+}
+
+TEST_F(EventDispatcherTest, ListenerMayDestroyItsDispatcher) {
+    auto d = std::make_unique<EventDispatcher>();
+    int calls = 0;
+    d->addEventListener("x", [&](Event&) { ++calls; d.reset(); });
+    d->addEventListener("x", [&](Event&) { ++calls; });
+    d->dispatchEvent("x");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EventDispatcherTest, TypedListenerSkipsOtherEventClasses) {
+    struct Payload : Event {
+        Payload() : Event("x") {}
+        int n = 7;
+    };
+    EventDispatcher d;
+    int got = 0;
+    d.on<Payload>("x", [&](Payload& p) { got = p.n; });
+    d.dispatchEvent("x");
+    EXPECT_EQ(got, 0);
+    Payload p;
+    d.dispatchEvent(p);
+    EXPECT_EQ(got, 7);
+}
+
+class TimerTest : public testsupport::ContextTest {};
+
+TEST_F(TimerTest, RepeatCountAndComplete) {
+    platform::Timer t(100, 3);
+    std::vector<QString> log;
+    t.addEventListener(platform::Timer::TIMER,
+                       [&](Event&) { log.push_back(QString("t%1").arg(t.currentCount())); });
+    t.addEventListener(platform::Timer::TIMER_COMPLETE, [&](Event&) { log.push_back("done"); });
+    t.start();
+    advance(1000);
+    EXPECT_EQ(log, (std::vector<QString>{"t1", "t2", "t3", "done"}));
+    EXPECT_FALSE(t.running());
+    t.reset();
+    EXPECT_EQ(t.currentCount(), 0);
+}
+
+TEST_F(TimerTest, StopKeepsCountResetClearsIt) {
+    platform::Timer t(50);
+    t.start();
+    advance(120);
+    t.stop();
+    advance(500);
+    EXPECT_EQ(t.currentCount(), 2);
+    t.start();
+    advance(50);
+    EXPECT_EQ(t.currentCount(), 3);
+}

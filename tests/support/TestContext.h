@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport {
+
+// A fresh Context on virtual time for one test: its own scheduler, settings,
+// log and single instances. Debug lines stay in memory unless DORV_TEST_LOG is set.
+class ContextTest : public ::testing::Test {
+protected:
+    ContextTest()
+        : context(std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Virtual)) {
+        context.setLogToStderr(std::getenv("DORV_TEST_LOG") != nullptr);
+    }
+
+    platform::Scheduler& scheduler() { return context.scheduler(); }
+    void advance(double ms) { context.scheduler().advance(ms); }
+    bool logContains(const QString& needle) const {
+        for (const auto& line : context.logLines())
+            if (line.contains(needle)) return true;
+        return false;
+    }
+
+    platform::Context context;
+};
+
+}  // namespace testsupport
