@@ -1,0 +1,45 @@
+#include "platform/net/HttpLoader.h"
+
+#include "platform/runtime/Context.h"
+
+namespace platform::net {
+
+HttpLoader::HttpLoader() = default;
+
+HttpLoader::~HttpLoader() {
+    if (exchange_) exchange_->close();
+}
+
+void HttpLoader::load(const HttpRequest& request) {
+    if (exchange_) exchange_->close();
+    const std::uint64_t generation = ++generation_;
+    auto alive = aliveToken();
+    auto current = [this, alive, generation] {
+        return !alive.expired() && generation == generation_;
+    };
+    HttpHandlers handlers;
+    handlers.onStatus = [this, current](int status, const HttpHeaderList& headers) {
+        if (!current()) return;
+        HttpStatusEvent e(HTTP_RESPONSE_STATUS, status, headers);
+        dispatchEvent(e);
+    };
+    handlers.onComplete = [this, current](const QByteArray& body) {
+        if (!current()) return;
+        bytes = body;
+        data = QString::fromUtf8(body);
+        dispatchEvent(COMPLETE);
+    };
+    handlers.onFailure = [this, current](const QString& error) {
+        if (!current()) return;
+        HttpErrorEvent e(IO_ERROR, error);
+        dispatchEvent(e);
+    };
+    exchange_ = Context::current().port<HttpPort>().start(request, std::move(handlers));
+}
+
+void HttpLoader::close() {
+    ++generation_;
+    if (exchange_) exchange_->close();
+}
+
+}  // namespace platform::net
