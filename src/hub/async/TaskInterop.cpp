@@ -1,0 +1,106 @@
+#include "hub/async/TaskInterop.h"
+
+#include "hub/async/TaskEx.h"
+#include "hub/async/Util.h"
+#include "hub/async/Value.h"
+
+namespace TaskInterop {
+
+TaskPtr defer(const QVariant& result) {
+    return delay(0, result);
+}
+
+TaskPtr delay(double delayMilliseconds, const QVariant& result) {
+    auto task = TaskSource::create();
+    Util::delay(delayMilliseconds, [task, result] { task->trySetResult(result); });
+    return task;
+}
+
+namespace {
+void cancelWith(const TaskSourcePtr& task, const CancelTokenPtr& token) {
+    if (!token) return;
+    std::weak_ptr<TaskSource> weak = task;
+    token->onCancelled([weak] {
+        if (auto t = weak.lock()) t->trySetCancelled();
+    });
+}
+
+// Settles the task with the first matching notice; the listener goes with
+// the settlement, whatever settled it (the handle is removed first, so the
+// listener's copy of the task lives until the notice has been handled).
+TaskPtr listen(platform::EventDispatcher& source, const QString& type,
+               std::function<bool(platform::Event&)> condition, bool asFault,
+               const CancelTokenPtr& token) {
+    // The source's listener holds the task until it settles.
+    auto task = TaskSource::create();
+    auto handle = source.addEventListener(type, [task, condition, asFault](platform::Event& e) {
+        auto t = task;
+        if (!t->isRunning()) return;
+        if (condition && !condition(e)) return;
+        if (asFault)
+            t->trySetFault(eventValue(e));
+        else
+            t->trySetResult(eventValue(e));
+    });
+    task->await([handle]() mutable { handle.remove(); });
+    cancelWith(task, token);
+    return task;
+}
+}  // namespace
+
+TaskPtr listenForEvent(platform::EventDispatcher& source, const QString& type,
+                       const CancelTokenPtr& token) {
+    return listen(source, type, {}, false, token);
+}
+
+TaskPtr listenForErrorEvent(platform::EventDispatcher& source, const QString& type,
+                            const CancelTokenPtr& token) {
+    return listen(source, type, {}, true, token);
+}
+
+TaskPtr listenForEventWhere(platform::EventDispatcher& source, const QString& type,
+                            std::function<bool(platform::Event&)> condition,
+                            const CancelTokenPtr& token) {
+    if (!condition) throw ArgumentError(QStringLiteral("condition == null"));
+    return listen(source, type, std::move(condition), false, token);
+}
+
+TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QString& type,
+                                    const QStringList& errorTypes, const CancelTokenPtr& token) {
+    auto race = CancelTokenSource::create();
+    std::vector<TaskPtr> listeners{listenForEvent(source, type, race)};
+    for (const auto& errorType : errorTypes)
+        listeners.push_back(listenForErrorEvent(source, errorType, race));
+    auto winner = TaskEx::awaitAny(listeners);
+    if (token) token->onCancelled([race] { race->cancel(); });
+    winner->await([race] { race->cancel(); });
+    return winner;
+}
+
+TaskPtr loadText(const QString& address, double timeoutMilliseconds, const RequestHeaders& headers,
+                 const CancelTokenPtr& token) {
+    TextRequest request;
+    request.url = address;
+    request.idleTimeoutMs = timeoutMilliseconds;
+    request.headers = headers;
+    return loadTextRequest(request, token);
+}
+
+TaskPtr loadTextRequest(const TextRequest& request, const CancelTokenPtr& token,
+                        TextLoaderPtr* loaderOut) {
+    auto loader = TextLoader::create();
+    if (loaderOut) *loaderOut = loader;
+    auto race = listenForEventOrErrorEvents(
+        *loader, TextLoader::COMPLETE, {TextLoader::IO_ERROR, TextLoader::SECURITY_ERROR}, token);
+    if (token) {
+        std::weak_ptr<TextLoader> weak = loader;
+        token->onCancelled([weak] {
+            if (auto l = weak.lock()) l->close();
+        });
+    }
+    loader->load(request);
+    // The chain holds the loader until its answer has been read.
+    return race->continueWith([loader]() { return loader->data(); });
+}
+
+}  // namespace TaskInterop

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "hub/async/CancelToken.h"
+#include "hub/async/TaskSource.h"
+#include "hub/async/TextLoader.h"
+
+#include "platform/events/EventDispatcher.h"
+
+#include <QStringList>
+
+#include <functional>
+
+// Adapters that turn notices, timers and requests into tasks. Adapters that
+// listen stop listening as soon as their task settles; a given token cancels
+// the task (and closes a running request).
+namespace TaskInterop {
+TaskPtr defer(const QVariant& result = {});
+TaskPtr delay(double delayMilliseconds, const QVariant& result = {});
+
+// The notice becomes the result (a copy of it, see eventValue).
+TaskPtr listenForEvent(platform::EventDispatcher& source, const QString& type,
+                       const CancelTokenPtr& token = nullptr);
+// The notice becomes the fault.
+TaskPtr listenForErrorEvent(platform::EventDispatcher& source, const QString& type,
+                            const CancelTokenPtr& token = nullptr);
+TaskPtr listenForEventWhere(platform::EventDispatcher& source, const QString& type,
+                            std::function<bool(platform::Event&)> condition,
+                            const CancelTokenPtr& token = nullptr);
+// Completes with the first notice of type or faults with the first of the
+// error types, whichever comes first; the losers stop listening.
+TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QString& type,
+                                    const QStringList& errorTypes,
+                                    const CancelTokenPtr& token = nullptr);
+
+// Requests the address as text; completes with the response text and faults
+// with the loader's error notice.
+TaskPtr loadText(const QString& address, double timeoutMilliseconds = 0,
+                 const RequestHeaders& headers = {}, const CancelTokenPtr& token = nullptr);
+// The same for a request given whole; the loader is handed out for tests
+// and for callers that need the status.
+TaskPtr loadTextRequest(const TextRequest& request, const CancelTokenPtr& token = nullptr,
+                        TextLoaderPtr* loaderOut = nullptr);
+}  // namespace TaskInterop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+#include <functional>
+
+// Internal helpers of the task library. Deferred means a one-shot of 0 ms on
+// the scheduler: a later turn, in the order deferred.
+namespace Util {
+platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& source,
+                                                  const QString& type,
+                                                  std::function<void(platform::Event&)> callback);
+void defer(std::function<void()> callback);
+void delay(double delayMilliseconds, std::function<void()> callback);
+}  // namespace Util
