@@ -1,0 +1,57 @@
+#include "data/nfcReader/NfcTagReader.h"
+
+#include "data/nfcReader/TagReaderEvent.h"
+#include "platform/device/NfcExtension.h"
+#include "platform/runtime/Context.h"
+
+namespace {
+
+// Where the run keeps its one reader; the reader itself can only be made
+// through its token.
+struct ReaderSlot : platform::Single<ReaderSlot> {
+    static constexpr const char* kSingletonError = "Singleton - use NfcTagReader.getInstance";
+    std::unique_ptr<NfcTagReader> reader;
+};
+
+}  // namespace
+
+NfcTagReader& NfcTagReader::getInstance() {
+    auto& slot = platform::Context::current().single<ReaderSlot>();
+    if (!slot.reader) slot.reader = std::make_unique<NfcTagReader>(Token());
+    return *slot.reader;
+}
+
+NfcTagReader::NfcTagReader(Token) {
+    namespace nfc = platform::device::nfc;
+    auto* port = platform::Context::current().findPort<platform::device::ExtensionPort>();
+    if (port) context_ = port->createExtensionContext(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
+    if (!context_) return;
+    listeners_ += context_->on<platform::device::StatusEvent>(
+        platform::device::StatusEvent::STATUS, [this](platform::device::StatusEvent& e) {
+            if (e.level != nfc::TAG_RECEIVED_LEVEL) return;
+            TagReaderEvent out(TagReaderEvent::TAG_RECEIVED);
+            dispatchEvent(out);
+        });
+}
+
+NfcTagReader::~NfcTagReader() = default;
+
+bool NfcTagReader::isSupported() const {
+    return context_ && context_->call(platform::device::nfc::IS_SUPPORTED).toBool();
+}
+
+void NfcTagReader::initNfcReader(const QString& message) {
+    if (context_) context_->call(platform::device::nfc::READ_TAG, {message});
+}
+
+QString NfcTagReader::getTagInfo() const {
+    if (!context_) return {};
+    return context_->call(platform::device::nfc::GET_TAG_INFO).toString();
+}
+
+void NfcTagReader::setDialogWindowsText(const QString& wirelessMessage, const QString& yesButton,
+                                        const QString& noButton) {
+    if (context_)
+        context_->call(platform::device::nfc::SET_DIALOG_TEXT,
+                       {wirelessMessage, yesButton, noButton});
+}
