@@ -77,19 +77,47 @@ TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QSt
     return winner;
 }
 
-TaskPtr loadText(const QString& address, double timeoutMilliseconds, const RequestHeaders& headers,
-                 const CancelTokenPtr& token) {
-    TextRequest request;
+TaskPtr loadText(const QString& address, double timeoutMilliseconds,
+                 const platform::net::HttpHeaderList& headers, const CancelTokenPtr& token) {
+    platform::net::HttpRequest request;
     request.url = address;
-    request.idleTimeoutMs = timeoutMilliseconds;
+    request.idleTimeoutMs = int(timeoutMilliseconds);
     request.headers = headers;
     return loadTextRequest(request, token);
 }
 
-TaskPtr loadTextRequest(const TextRequest& request, const CancelTokenPtr& token,
-                        TextLoaderPtr* loaderOut) {
-    auto loader = TextLoader::create();
-    if (loaderOut) *loaderOut = loader;
+namespace {
+// The HTTP loader with an error status turned into its I/O error notice.
+class TextLoader : public platform::net::HttpLoader {
+public:
+    static inline const QString SECURITY_ERROR = QStringLiteral("securityError");
+    TextLoader() {
+        on<platform::net::HttpStatusEvent>(
+            HTTP_RESPONSE_STATUS, [this](platform::net::HttpStatusEvent& e) { status = e.status; });
+        // Ahead of every other listener of COMPLETE.
+        addEventListener(
+            COMPLETE,
+            [this](platform::Event& e) {
+                if (status < 400) return;
+                e.stopImmediatePropagation();
+                platform::net::HttpErrorEvent error(
+                    IO_ERROR, QStringLiteral("HTTP status %1: %2").arg(status).arg(url));
+                dispatchEvent(error);
+            },
+            false, 1000);
+    }
+    void load(const platform::net::HttpRequest& request) override {
+        url = request.url;
+        status = 0;
+        HttpLoader::load(request);
+    }
+    int status = 0;
+    QString url;
+};
+}  // namespace
+
+TaskPtr loadTextRequest(const platform::net::HttpRequest& request, const CancelTokenPtr& token) {
+    auto loader = std::make_shared<TextLoader>();
     auto race = listenForEventOrErrorEvents(
         *loader, TextLoader::COMPLETE, {TextLoader::IO_ERROR, TextLoader::SECURITY_ERROR}, token);
     if (token) {
@@ -99,8 +127,10 @@ TaskPtr loadTextRequest(const TextRequest& request, const CancelTokenPtr& token,
         });
     }
     loader->load(request);
-    // The chain holds the loader until its answer has been read.
-    return race->continueWith([loader]() { return loader->data(); });
+    // The chain holds the loader until its answer has been read, and a turn
+    // longer, so it is not destroyed inside its own notice.
+    race->await([loader] { Util::defer([loader] {}); });
+    return race->continueWith([loader]() { return loader->data.toString(); });
 }
 
 }  // namespace TaskInterop

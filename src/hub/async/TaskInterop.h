@@ -2,9 +2,9 @@
 
 #include "hub/async/CancelToken.h"
 #include "hub/async/TaskSource.h"
-#include "hub/async/TextLoader.h"
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/HttpLoader.h"
 
 #include <QStringList>
 
@@ -33,11 +33,12 @@ TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QSt
                                     const CancelTokenPtr& token = nullptr);
 
 // Requests the address as text; completes with the response text and faults
-// with the loader's error notice.
+// with the loader's error notice (an HttpErrorEvent), also for an answer with
+// an error status (400 or more).
 TaskPtr loadText(const QString& address, double timeoutMilliseconds = 0,
-                 const RequestHeaders& headers = {}, const CancelTokenPtr& token = nullptr);
-// The same for a request given whole; the loader is handed out for tests
-// and for callers that need the status.
-TaskPtr loadTextRequest(const TextRequest& request, const CancelTokenPtr& token = nullptr,
-                        TextLoaderPtr* loaderOut = nullptr);
+                 const platform::net::HttpHeaderList& headers = {},
+                 const CancelTokenPtr& token = nullptr);
+// The same for a request given whole (method, body, user agent).
+TaskPtr loadTextRequest(const platform::net::HttpRequest& request,
+                        const CancelTokenPtr& token = nullptr);
 }  // namespace TaskInterop

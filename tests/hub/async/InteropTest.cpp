@@ -4,43 +4,15 @@
 #include "hub/async/TaskInterop.h"
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/net/FakeHttp.h"
 
 namespace {
 
-// Answers transfers on demand; keeps every request it was given.
-class FakeTransfers : public TextTransferPort {
-public:
-    struct Open {
-        TextRequest request;
-        std::function<void(int, const QByteArray&)> done;
-        std::function<void(const QString&)> failed;
-        bool closed = false;
-    };
-    class Transfer : public TextTransfer {
-    public:
-        explicit Transfer(std::shared_ptr<Open> open) : open_(std::move(open)) {}
-        void start(const TextRequest& request, std::function<void(int, const QByteArray&)> done,
-                   std::function<void(const QString&)> failed) override {
-            open_->request = request;
-            open_->done = std::move(done);
-            open_->failed = std::move(failed);
-        }
-        void close() override { open_->closed = true; }
-
-    private:
-        std::shared_ptr<Open> open_;
-    };
-    std::unique_ptr<TextTransfer> open() override {
-        opened.push_back(std::make_shared<Open>());
-        return std::make_unique<Transfer>(opened.back());
-    }
-    std::vector<std::shared_ptr<Open>> opened;
-};
-
 class InteropTest : public AsyncTest {
 protected:
-    InteropTest() { context.setPort<TextTransferPort>(transfers); }
-    std::shared_ptr<FakeTransfers> transfers = std::make_shared<FakeTransfers>();
+    InteropTest() { context.setPort<platform::net::HttpPort>(http); }
+    std::shared_ptr<platform::net::FakeHttpPort> http =
+        std::make_shared<platform::net::FakeHttpPort>();
     platform::EventDispatcher source;
 };
 
@@ -89,27 +61,38 @@ TEST_F(InteropTest, RaceEndsTheLosersAndHonoursTheCallersToken) {
 
 TEST_F(InteropTest, LoadTextCompletesWithTheBodyOrFaultsWithTheNotice) {
     auto text = TaskInterop::loadText("https://host/a", 10000, {{"X-One", "1"}});
-    ASSERT_EQ(transfers->opened.size(), 1u);
-    auto& open = *transfers->opened[0];
-    EXPECT_EQ(open.request.url, "https://host/a");
-    EXPECT_EQ(open.request.idleTimeoutMs, 10000);
-    EXPECT_EQ(open.request.headers, RequestHeaders({{"X-One", "1"}}));
-    open.done(200, "{\"a\":1}");
+    ASSERT_EQ(http->count(), 1u);
+    auto& call = http->at(0);
+    EXPECT_EQ(call.request.url, "https://host/a");
+    EXPECT_EQ(call.request.idleTimeoutMs, 10000);
+    EXPECT_EQ(call.request.headers, platform::net::HttpHeaderList({{"X-One", "1"}}));
+    call.respond(200, "{\"a\":1}");
+    advance(0);
     EXPECT_EQ(text->result().toString(), "{\"a\":1}");
 
     auto failed = TaskInterop::loadText("https://host/b");
     failed->catchWith([] {});
-    transfers->opened[1]->failed("Connection refused");
+    http->at(1).fail("Connection refused");
+    advance(0);
     ASSERT_TRUE(failed->isFaulted());
-    auto notice = std::dynamic_pointer_cast<LoaderEvent>(asEvent(failed->fault()));
+    auto notice =
+        std::dynamic_pointer_cast<platform::net::HttpErrorEvent>(asEvent(failed->fault()));
     ASSERT_TRUE(notice);
-    EXPECT_EQ(notice->type(), TextLoader::IO_ERROR);
+    EXPECT_EQ(notice->type(), platform::net::HttpLoader::IO_ERROR);
     EXPECT_EQ(notice->text, "Connection refused");
 
     auto status = TaskInterop::loadText("https://host/c");
     status->catchWith([] {});
-    transfers->opened[2]->done(500, "oops");
+    http->at(2).respond(500, "oops");
+    advance(0);
     EXPECT_TRUE(status->isFaulted()) << "an error status is an I/O error";
+
+    auto idle = TaskInterop::loadText("https://host/d", 10000);
+    idle->catchWith([] {});
+    advance(9999);
+    EXPECT_TRUE(idle->isRunning());
+    advance(2);
+    EXPECT_TRUE(idle->isFaulted());
 }
 
 TEST_F(InteropTest, CancellingLoadTextClosesTheRequest) {
@@ -119,7 +102,7 @@ TEST_F(InteropTest, CancellingLoadTextClosesTheRequest) {
     token->cancel();
     advance(0);
     EXPECT_TRUE(text->isCancelled());
-    EXPECT_TRUE(transfers->opened[0]->closed);
+    EXPECT_TRUE(http->at(0).closed());
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "platform/net/FakeWebSocket.h"
+
+namespace platform::net {
+
+void FakeWebSocket::connect() {
+    ++connects;
+    if (state_ != State::Idle) return;
+    state_ = State::Connecting;
+    if (openOnConnect) serveOpen();
+}
+
+void FakeWebSocket::sendText(const QString& text) {
+    if (state_ == State::Open) sent << text;
+}
+
+void FakeWebSocket::close(bool waitForReply) {
+    closes.push_back(waitForReply);
+    if (waitForReply && state_ == State::Open)
+        state_ = State::Closing;
+    else
+        state_ = State::Closed;
+}
+
+void FakeWebSocket::serveOpen() {
+    if (state_ != State::Connecting) return;
+    state_ = State::Open;
+    WebSocketEvent e(OPENED);
+    dispatchEvent(e);
+}
+
+void FakeWebSocket::serveFail(const QString& text) {
+    if (state_ != State::Connecting) return;
+    state_ = State::Closed;
+    WebSocketEvent e(CONNECTION_FAILED, text);
+    dispatchEvent(e);
+}
+
+void FakeWebSocket::serveIoError(const QString& text) {
+    WebSocketEvent e(IO_ERROR, text);
+    dispatchEvent(e);
+}
+
+void FakeWebSocket::serveText(const QString& text) {
+    if (state_ != State::Open) return;
+    WebSocketEvent e(MESSAGE, text);
+    dispatchEvent(e);
+}
+
+void FakeWebSocket::serveBytes(const QByteArray& bytes) {
+    if (state_ != State::Open) return;
+    WebSocketEvent e(MESSAGE, {}, bytes, true);
+    dispatchEvent(e);
+}
+
+void FakeWebSocket::serveClose(const QString& reason) {
+    if (state_ != State::Open && state_ != State::Closing) return;
+    state_ = State::Closed;
+    WebSocketEvent e(CLOSED, reason);
+    dispatchEvent(e);
+}
+
+WebSocketPtr FakeWebSocketPort::create(const QUrl& address, const QString& origin, int timeoutMs) {
+    auto socket = std::make_shared<FakeWebSocket>(address, origin, timeoutMs);
+    sockets.push_back(socket);
+    socket->openOnConnect = openOnConnect;
+    return socket;
+}
+
+}  // namespace platform::net

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/net/WebSocket.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace platform::net {
+
+// A socket for unit tests: it records what the client does, and the test
+// plays the server's part through the serve… operations. Notices are
+// dispatched at once.
+class FakeWebSocket : public WebSocket {
+public:
+    FakeWebSocket(const QUrl& address, const QString& origin, int timeoutMs)
+        : address_(address), origin_(origin), timeoutMs_(timeoutMs) {}
+
+    void connect() override;
+    void sendText(const QString& text) override;
+    void close(bool waitForReply) override;
+    State state() const override { return state_; }
+    QUrl address() const override { return address_; }
+    QString origin() const override { return origin_; }
+    int timeoutMs() const override { return timeoutMs_; }
+
+    // The server's side.
+    void serveOpen();
+    void serveFail(const QString& text = QStringLiteral("Connection refused"));
+    void serveIoError(const QString& text);
+    void serveText(const QString& text);
+    void serveBytes(const QByteArray& bytes);
+    // The server closes (or answers a close the client began).
+    void serveClose(const QString& reason = {});
+
+    QStringList sent;
+    int connects = 0;
+    // One entry per close: whether it waited for the server's reply.
+    std::vector<bool> closes;
+    bool openOnConnect = false;
+
+private:
+    QUrl address_;
+    QString origin_;
+    int timeoutMs_;
+    State state_ = State::Idle;
+};
+
+// Hands out fake sockets and keeps them in order of creation.
+class FakeWebSocketPort : public WebSocketPort {
+public:
+    WebSocketPtr create(const QUrl& address, const QString& origin, int timeoutMs) override;
+    std::shared_ptr<FakeWebSocket> last() const {
+        return sockets.empty() ? nullptr : sockets.back();
+    }
+
+    std::vector<std::shared_ptr<FakeWebSocket>> sockets;
+    // When set, each socket opens as soon as it connects.
+    bool openOnConnect = false;
+};
+
+}  // namespace platform::net

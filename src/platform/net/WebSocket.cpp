@@ -1,0 +1,7 @@
+#include "platform/net/WebSocket.h"
+
+namespace platform::net {
+
+WebSocketPort::~WebSocketPort() = default;
+
+}  // namespace platform::net
