@@ -1,0 +1,223 @@
+#include "core/ConfigManager.h"
+
+#include "core/enum/LanguageEnum.h"
+#include "core/enum/RestaurantEnum.h"
+#include "core/i18n/L.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+QString withSlash(QString address) {
+    if (!address.endsWith(QLatin1Char('/'))) address += QLatin1Char('/');
+    return address;
+}
+
+// Truthiness as the settings file's writers meant it: false, 0, "", null and a
+// missing key are off; anything else (the text "false" too) is on.
+bool truthy(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Bool:
+            return v.toBool();
+        case QJsonValue::Double:
+            return v.toDouble() != 0.0;
+        case QJsonValue::String:
+            return !v.toString().isEmpty();
+        case QJsonValue::Array:
+        case QJsonValue::Object:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString numberText(double d) {
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+// A key's value as text; null, missing and structured values give no value.
+QString textOrNone(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::String:
+            return v.toString();
+        case QJsonValue::Double:
+            return numberText(v.toDouble());
+        case QJsonValue::Bool:
+            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        default:
+            return {};
+    }
+}
+
+// A number's whole part, wrapped modulo 2^32 (so -1 is 4294967295).
+quint32 toUint32(double d) {
+    if (!std::isfinite(d)) return 0;
+    double m = std::fmod(std::trunc(d), 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return static_cast<quint32>(m);
+}
+
+quint32 seatFrom(const QJsonValue& v) {
+    if (v.isDouble()) return toUint32(v.toDouble());
+    if (v.isString()) {
+        bool ok = false;
+        double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? toUint32(d) : 0;
+    }
+    return 0;
+}
+
+QString padded3(qint64 n) {
+    return QString::number(n).rightJustified(3, QLatin1Char('0'));
+}
+
+}  // namespace
+
+const std::vector<ConfigManager::Setting>& ConfigManager::settingDefaults() {
+    static const std::vector<Setting> rows{
+        {"applicationId", "dorv.kiosk", "the app's id; names its folder in the documents folder"},
+        {"staticBase", "https://www.korvels.example/static/",
+         "static-content base (documents, content modules, intro media)"},
+        {"mediaBase", "https://media.korvels.example/", "media image service address"},
+        {"prodServer", "https://api.korvels.example",
+         "main server, production, until a settings file is read"},
+        {"devServer", "https://dev-api.korvels.example",
+         "main server, development, until a settings file is read"},
+        {"prodServerApi1", "https://service.korvels.example",
+         "second server (service calls), production"},
+        {"devServerApi1", "https://dev-service.korvels.example",
+         "second server (service calls), development"},
+        {"socketHub", "RuzedazOzi", "hub name until a settings file is read"},
+        {"probeUrl", "https://www.korvels.example/", "the page the connectivity probe requests"},
+        {"systemPageUrl", "https://www.korvels.example/system",
+         "the chain's system page, opened in the device browser"},
+        {"caBundle", "", "PEM file of extra trusted CAs for HTTPS and WSS"},
+        {"documentsDir", "", "documents folder; empty: the platform's"},
+        {"storageDir", "", "app storage folder; empty: the platform's"},
+        {"accessCode", "LRLM", "zone letters of the hidden set-up gesture"},
+    };
+    return rows;
+}
+
+QString ConfigManager::setting(const QString& name) {
+    QString fallback;
+    for (const Setting& s : settingDefaults())
+        if (name == QLatin1String(s.name)) fallback = QString::fromUtf8(s.defaultValue);
+    return platform::Context::current().setting(name, fallback);
+}
+
+QString ConfigManager::staticBase() {
+    return withSlash(setting(QStringLiteral("staticBase")));
+}
+QString ConfigManager::mediaBase() {
+    return withSlash(setting(QStringLiteral("mediaBase")));
+}
+
+QString ConfigManager::documentsDir() {
+    QString dir = setting(QStringLiteral("documentsDir"));
+    return dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                         : dir;
+}
+
+QString ConfigManager::storageDir() {
+    QString dir = setting(QStringLiteral("storageDir"));
+    return dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dir;
+}
+
+QString ConfigManager::PATH_CONFIG_FILE() {
+    return applicationId() + "/" + CONFIG_FILE_NAME;
+}
+QString ConfigManager::PATH_INTRO_CONFIG_FILE() {
+    return applicationId() + "/" + PATH_INTRO_DIRECTORY + "config.json";
+}
+QString ConfigManager::URL_MVX_ASSETS() {
+    return staticBase() + "dorv2_landscape_assets/mvx/";
+}
+QString ConfigManager::URL_JSON_LOCATION() {
+    return staticBase() + "dorv2_landscape_assets/locations.json";
+}
+QString ConfigManager::URL_JSON_FAVORITES() {
+    return staticBase() + "dorv2_landscape_assets/favorites.json";
+}
+QString ConfigManager::URL_JSON_INTRO() {
+    return staticBase() + "dorv2_landscape_assets/img_intro/config.json";
+}
+QString ConfigManager::URL_INTRO_IMAGES() {
+    return staticBase() + "dorv2_landscape_assets/img_intro/";
+}
+QString ConfigManager::URL_JSON_APPLICATION_MODE() {
+    return staticBase() + "signal.json";
+}
+QString ConfigManager::URL_MEDIA_ASSETS_PROD() {
+    return mediaBase() + "media/";
+}
+QString ConfigManager::URL_MEDIA_ASSETS_DEV() {
+    return mediaBase() + "dev-media/";
+}
+
+ConfigManager::ConfigManager()
+    : prodServer(setting(QStringLiteral("prodServer"))),
+      prodServerApi1(setting(QStringLiteral("prodServerApi1"))),
+      devServer(setting(QStringLiteral("devServer"))),
+      devServerApi1(setting(QStringLiteral("devServerApi1"))),
+      socketHub(setting(QStringLiteral("socketHub"))) {}
+
+ConfigManager::~ConfigManager() = default;
+
+void ConfigManager::init(const QJsonValue& settings) {
+    if (!settings.isObject()) throw ConfigError("the settings are not a JSON object");
+    const QJsonObject o = settings.toObject();
+
+    debug_ = truthy(o.value(QLatin1String("debug")));
+    configVersion = textOrNone(o.value(QLatin1String("version")));
+    seatNumber = seatFrom(o.value(QLatin1String("seatNumber")));
+    prodServer = textOrNone(o.value(QLatin1String("prodServer")));
+    devServer = textOrNone(o.value(QLatin1String("devServer")));
+    socketHub = textOrNone(o.value(QLatin1String("socketHub")));
+
+    const QJsonValue language = o.value(QLatin1String("language"));
+    if (language.isString()) {
+        if (const LanguageEnum* row = LanguageEnum::byCode(language.toString()))
+            L::instance().setLocale(row);
+    }
+
+    const QJsonValue branch = o.value(QLatin1String("restaurant"));
+    restaurant = branch.isString() ? RestaurantEnum::byName(branch.toString()) : nullptr;
+    if (!restaurant) {
+        issuer = QString();
+        throw ConfigError("the settings name no known restaurant");
+    }
+    issuer = issuerCode(restaurant->id, seatNumber);
+}
+
+void ConfigManager::initFromBytes(const QByteArray& utf8) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ConfigError(("the settings are not JSON: " + error.errorString()).toStdString());
+    init(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+}
+
+QString ConfigManager::getUrl(unsigned api) const {
+    if (api == 1 || api == 2) return secondServer() + "/api";
+    if (api == 3) return mainServer() + "/api";
+    return {};
+}
+
+QString ConfigManager::getSocketUrl(unsigned api) const {
+    return api == 3 ? mainServer() + "/signalr" : QString();
+}
+
+QString ConfigManager::getMediaUrl(const QString& fileName, int width) const {
+    return (debug_ ? URL_MEDIA_ASSETS_DEV() : URL_MEDIA_ASSETS_PROD()) + fileName + MEDIA_QUERY +
+           QString::number(width);
+}
+
+QString ConfigManager::issuerCode(int branchId, quint32 seat) {
+    return padded3(branchId) + padded3(seat);
+}

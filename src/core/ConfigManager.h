@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/runtime/Context.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class Customer;
+class RestaurantEnum;
+
+// The settings could not be applied: not a JSON object, or no known branch.
+class ConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The one holder of the kiosk's configuration: built-in constants, the debug and
+// hub switches, the settings file's values, the issuer code and the logged-in
+// guest. What the deployment decides (addresses, folders, the access code) comes
+// from the run's settings (`--set NAME=VALUE`), with the defaults of
+// `settingDefaults()`.
+class ConfigManager : public platform::Single<ConfigManager> {
+public:
+    static constexpr const char* kSingletonError = "Singleton - use Config.instance";
+
+    static constexpr unsigned DORV_VERSION_CODE = 2;
+    static inline const QRect SCREEN{0, 0, 1280, 800};
+    static constexpr unsigned ACCENT_COLOR = 0xC1C241;
+    static constexpr unsigned ACCENT_COLOR2 = 0xF5984E;
+    static constexpr unsigned PULLING_INTERVAL = 900000;
+    static inline const QString CONFIG_FILE_NAME = QStringLiteral("config_dorv.txt");
+    static inline const QString PATH_INTRO_DIRECTORY = QStringLiteral("img_intro/");
+    static inline const QString MEDIA_QUERY =
+        QStringLiteral("?quality=80&format=jpg&mode=max&width=");
+
+    // Paths relative to the documents folder, and addresses under the
+    // static-content base and the media service, read from the settings at each use.
+    static QString PATH_CONFIG_FILE();
+    static QString PATH_INTRO_CONFIG_FILE();
+    static QString URL_MVX_ASSETS();
+    static QString URL_JSON_LOCATION();
+    static QString URL_JSON_FAVORITES();
+    static QString URL_JSON_INTRO();
+    static QString URL_INTRO_IMAGES();
+    static QString URL_JSON_APPLICATION_MODE();
+    static QString URL_MEDIA_ASSETS_PROD();
+    static QString URL_MEDIA_ASSETS_DEV();
+
+    struct Setting {
+        const char* name;
+        const char* defaultValue;
+        const char* meaning;
+    };
+    // Every setting this class reads, with its default.
+    static const std::vector<Setting>& settingDefaults();
+    // The run's value of a setting, or its default.
+    static QString setting(const QString& name);
+
+    static QString applicationId() { return setting(QStringLiteral("applicationId")); }
+    // The static-content base and the media service address, each ending in "/".
+    static QString staticBase();
+    static QString mediaBase();
+    static QString probeUrl() { return setting(QStringLiteral("probeUrl")); }
+    static QString systemPageUrl() { return setting(QStringLiteral("systemPageUrl")); }
+    static QString caBundle() { return setting(QStringLiteral("caBundle")); }
+    // The two folders; an empty setting means the platform's own folder.
+    static QString documentsDir();
+    static QString storageDir();
+    static QString accessCode() { return setting(QStringLiteral("accessCode")); }
+
+    // The app-wide switches, read at each use; both are on until changed.
+    static bool debug() { return instance().debug_; }
+    static void setDebug(bool on) { instance().debug_ = on; }
+    static bool signal() { return instance().signal_; }
+    static void setSignal(bool on) { instance().signal_ = on; }
+
+    ConfigManager();
+    ~ConfigManager();
+
+    // Applies a settings object in the file's key order. Throws ConfigError when
+    // it is no object or names no known branch; what came before stays applied.
+    void init(const QJsonValue& settings);
+    // Parses the settings file's bytes (UTF-8 JSON) and applies them as init does.
+    void initFromBytes(const QByteArray& utf8);
+
+    // The REST base of API 1 or 2 (second server) or 3 (main server); empty otherwise.
+    QString getUrl(unsigned api) const;
+    // The hub's address for API 3; empty otherwise.
+    QString getSocketUrl(unsigned api) const;
+    QString getMediaUrl(const QString& fileName, int width) const;
+
+    // Branch id and seat, each zero-padded to three digits.
+    static QString issuerCode(int branchId, quint32 seat);
+
+    // Server base addresses: scheme and host, no trailing slash. A null text is
+    // "no value" (a settings file without the key).
+    QString prodServer;
+    QString prodServerApi1;
+    QString devServer;
+    QString devServerApi1;
+    const RestaurantEnum* restaurant = nullptr;
+    quint32 seatNumber = 0;
+    QString socketHub;
+    QString issuer;
+    std::shared_ptr<Customer> customer;
+    QString configVersion;
+
+private:
+    QString mainServer() const { return debug_ ? devServer : prodServer; }
+    QString secondServer() const { return debug_ ? devServerApi1 : prodServerApi1; }
+
+    bool debug_ = true;
+    bool signal_ = true;
+};

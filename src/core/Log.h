@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/device/AlertPort.h"
+
+#include <QString>
+#include <QStringList>
+
+// The debug log and the native alert of every layer below the shell.
+class Log {
+public:
+    // The debug line "*** " + message.
+    static void log(const QString& message);
+    // The debug line "*** " + title + line break + message, then the alert dialog
+    // with that message, title and buttons (none given: one "OK"). The caller does
+    // not wait; `onButton`, if given, hears the pressed button's index.
+    static void alert(const QString& message, const QString& title = QStringLiteral("Hinweis"),
+                      const QStringList& buttons = {},
+                      platform::device::AlertPort::Callback onButton = {});
+    // Only while ConfigManager::debug() is on: the debug line "*** " + title in
+    // upper case + line break + message, and an alert with one "OK".
+    static void debug(const QString& message, const QString& title = QStringLiteral("Debug"));
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The texts of one language by text id.
+class TextTable {
+public:
+    virtual ~TextTable() = default;
+
+    // The text of `id`; a null QString when the table has none.
+    QString text(const QString& id) const { return entries_.value(id); }
+    bool contains(const QString& id) const { return entries_.contains(id); }
+    const QHash<QString, QString>& entries() const { return entries_; }
+
+protected:
+    void add(const QString& id, const QString& text) { entries_.insert(id, text); }
+    // The texts that read the same in all three languages.
+    void addCommon();
+    // The English texts that the French table shares with the English one.
+    void addSharedEnglish();
+
+private:
+    QHash<QString, QString> entries_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/runtime/Context.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace platform::device {
+
+// The native alert dialog: a title, a message and button labels. The callback,
+// if any, gets the index of the pressed button once the dialog is closed.
+class AlertPort {
+public:
+    using Callback = std::function<void(int buttonIndex)>;
+    virtual ~AlertPort() = default;
+    virtual void show(const QString& title, const QString& message, const QStringList& buttons,
+                      Callback onButton) = 0;
+};
+
+struct ShownAlert {
+    QString title;
+    QString message;
+    QStringList buttons;
+};
+
+// Every alert of the run, in the order shown, whether or not a port is set.
+class AlertRecorder : public Single<AlertRecorder> {
+public:
+    static constexpr const char* kSingletonError = "Singleton - use AlertRecorder.instance";
+
+    void record(ShownAlert alert) { shown_.push_back(std::move(alert)); }
+    const std::vector<ShownAlert>& shownAlerts() const { return shown_; }
+    void clear() { shown_.clear(); }
+
+private:
+    std::vector<ShownAlert> shown_;
+};
+
+// Records the alert and hands it to the Context's AlertPort when one is set.
+void showAlert(const QString& title, const QString& message, const QStringList& buttons,
+               AlertPort::Callback onButton = {});
+
+// An alert port for tests: keeps the open dialogs until a button is pressed.
+class FakeAlertPort : public AlertPort {
+public:
+    struct Open {
+        ShownAlert alert;
+        Callback onButton;
+    };
+    void show(const QString& title, const QString& message, const QStringList& buttons,
+              Callback onButton) override {
+        open_.push_back({{title, message, buttons}, std::move(onButton)});
+    }
+    const std::vector<Open>& open() const { return open_; }
+    // Presses a button of the oldest open dialog and closes it; false when none is open.
+    bool press(int buttonIndex) {
+        if (open_.empty()) return false;
+        Open first = std::move(open_.front());
+        open_.erase(open_.begin());
+        if (first.onButton) first.onButton(buttonIndex);
+        return true;
+    }
+
+private:
+    std::vector<Open> open_;
+};
+
+}  // namespace platform::device

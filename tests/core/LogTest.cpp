@@ -1,0 +1,74 @@
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "support/TestContext.h"
+
+using platform::device::AlertRecorder;
+using platform::device::FakeAlertPort;
+
+class LogTest : public testsupport::ContextTest {
+protected:
+    const std::vector<platform::device::ShownAlert>& shown() {
+        return AlertRecorder::instance().shownAlerts();
+    }
+};
+
+TEST_F(LogTest, LogWritesOneLineWithThePrefix) {
+    Log::log("hello");
+    EXPECT_EQ(context.logLines(), QStringList{"*** hello"});
+}
+
+TEST_F(LogTest, AlertWithoutPortIsLoggedAndRecordedWithDefaults) {
+    Log::alert("Keine Verbindung");
+    EXPECT_EQ(context.logLines(), QStringList{"*** Hinweis\nKeine Verbindung"});
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].title, "Hinweis");
+    EXPECT_EQ(shown()[0].message, "Keine Verbindung");
+    EXPECT_EQ(shown()[0].buttons, QStringList{"OK"});
+}
+
+TEST_F(LogTest, AlertReachesThePortAndReportsThePressedButton) {
+    auto port = std::make_shared<FakeAlertPort>();
+    context.setPort<platform::device::AlertPort>(port);
+    int pressed = -1;
+    Log::alert("Nochmals?", "Achtung", {"Ja", "Nein"}, [&](int i) { pressed = i; });
+    Log::alert("Zweites");
+    ASSERT_EQ(port->open().size(), 2u);
+    EXPECT_EQ(port->open()[0].alert.title, "Achtung");
+    EXPECT_EQ(port->open()[0].alert.buttons, (QStringList{"Ja", "Nein"}));
+    EXPECT_TRUE(port->press(1));
+    EXPECT_EQ(pressed, 1);
+    // The second had no callback: pressing it must not fail.
+    EXPECT_TRUE(port->press(0));
+    EXPECT_FALSE(port->press(0));
+    EXPECT_EQ(shown().size(), 2u);
+}
+
+TEST_F(LogTest, DebugShowsOnlyWhileTheDebugSwitchIsOn) {
+    struct Case {
+        bool debug;
+        QString title;
+        QStringList lines;
+        size_t alerts;
+    };
+    const Case cases[] = {
+        {true, "Debug", {"*** DEBUG\nmsg"}, 1},
+        {true, "Stats", {"*** STATS\nmsg"}, 1},
+        {false, "Debug", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + (c.debug ? " on" : " off"));
+        context.clearLog();
+        AlertRecorder::instance().clear();
+        ConfigManager::setDebug(c.debug);
+        if (c.title == "Debug")
+            Log::debug("msg");
+        else
+            Log::debug("msg", c.title);
+        EXPECT_EQ(context.logLines(), c.lines);
+        ASSERT_EQ(shown().size(), c.alerts);
+        if (c.alerts) {
+            EXPECT_EQ(shown()[0].title, c.title);
+            EXPECT_EQ(shown()[0].buttons, QStringList{"OK"});
+        }
+    }
+}
