@@ -10,7 +10,8 @@ class ActionEnum;
 
 // The app-wide event. Its payload lands in the one field its type carries:
 // `action` for the action types, `toast`, `updatedId` or `productId` for theirs.
-// A payload of the wrong kind, or on any other type, is dropped.
+// A payload of the wrong kind, or on any other type, is dropped. Types without a
+// payload may also arrive as plain platform::Event, so their listeners take Event.
 class AppEvent : public platform::Event {
 public:
     static inline const QString ACTION_SELECTED = QStringLiteral("event-action-selected");

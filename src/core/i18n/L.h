@@ -31,6 +31,7 @@ public:
     static QString lookup(const QString& id, const QStringList& args);
 
     const LanguageEnum* locale() const { return locale_; }
+    const TextTable& table() const { return *table_; }
     // Makes `language` current (none means German); the same language keeps its table.
     void setLocale(const LanguageEnum* language = nullptr);
     // Broadcasts "event-language-changed" on L, not bubbling.

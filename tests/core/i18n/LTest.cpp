@@ -178,8 +178,10 @@ TEST_F(LTest, SetLocaleIsSilentAndOnlyTheBroadcastReachesListeners) {
 
     L::instance().dispatchChangeEvent();
     EXPECT_EQ(heard, 1);
-    // The same language again: nothing changes, but a broadcast still goes out.
+    // The same language again: the table stays, but a broadcast still goes out.
+    const TextTable* french = &L::instance().table();
     use(LanguageEnum::FR);
+    EXPECT_EQ(&L::instance().table(), french);
     L::instance().dispatchChangeEvent();
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(L::i18n(Index::ACTION_ORDER), "Commander");
