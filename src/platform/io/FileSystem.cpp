@@ -1,0 +1,59 @@
+#include "platform/io/FileSystem.h"
+
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Scheduler.h"
+
+namespace platform::io {
+
+namespace {
+
+bool startsWithDrive(const QString& s) {
+    return s.size() >= 2 && s[1] == QLatin1Char(':') && s[0].isLetter();
+}
+
+}  // namespace
+
+std::optional<QString> confinedPath(const QString& path) {
+    if (path.startsWith(QLatin1Char('/')) || startsWithDrive(path)) return std::nullopt;
+    if (path.contains(QLatin1Char('\\')) || path.contains(QChar(0))) return std::nullopt;
+    QStringList kept;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String(".") || part == QLatin1String("..")) return std::nullopt;
+        kept << part;
+    }
+    return kept.join(QLatin1Char('/'));
+}
+
+bool isPlainFileName(const QString& name) {
+    if (name.isEmpty() || name.contains(QLatin1Char('/'))) return false;
+    auto path = confinedPath(name);
+    return path && *path == name;
+}
+
+std::optional<QString> FileSystem::readText(Root root, const QString& path) const {
+    auto bytes = read(root, path);
+    if (!bytes) return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+std::optional<QString> FileSystem::checked(const QString& path) {
+    auto p = confinedPath(path);
+    if (!p) {
+        QString shown = path;
+        shown.replace(QChar(0), QStringLiteral("\\0"));
+        debugLine(QStringLiteral("io: path refused, it would leave its folder: ") + shown);
+    }
+    return p;
+}
+
+void FileSystem::answerLater(Permission answer, std::function<void(Permission)> done) {
+    std::weak_ptr<int> alive = alive_;
+    Context::current().scheduler().defer([this, alive, answer, done = std::move(done)] {
+        if (alive.expired()) return;
+        permission_ = answer;
+        if (done) done(permission_);
+    });
+}
+
+}  // namespace platform::io

@@ -1,0 +1,88 @@
+#include "platform/io/QtFileSystem.h"
+
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform::io {
+
+QtFileSystem::QtFileSystem(QString documentsDir, QString storageDir, Permission answer)
+    : documentsDir_(QDir::cleanPath(documentsDir)),
+      storageDir_(QDir::cleanPath(storageDir)),
+      answer_(answer) {}
+
+std::shared_ptr<QtFileSystem> QtFileSystem::fromSettings() {
+    Context& c = Context::current();
+    QString docs = c.setting(QStringLiteral("documentsDir"));
+    if (docs.isEmpty()) docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString storage = c.setting(QStringLiteral("storageDir"));
+    if (storage.isEmpty())
+        storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const bool refused = c.setting(QStringLiteral("filePermission")) == QLatin1String("refused");
+    return std::make_shared<QtFileSystem>(docs, storage,
+                                          refused ? Permission::Refused : Permission::Granted);
+}
+
+std::optional<QString> QtFileSystem::localPath(Root root, const QString& path) const {
+    auto p = checked(path);
+    if (!p) return std::nullopt;
+    return p->isEmpty() ? rootDir(root) : rootDir(root) + QLatin1Char('/') + *p;
+}
+
+bool QtFileSystem::exists(Root root, const QString& path) const {
+    auto local = localPath(root, path);
+    return local && QFileInfo::exists(*local);
+}
+
+std::optional<QByteArray> QtFileSystem::read(Root root, const QString& path) const {
+    auto local = localPath(root, path);
+    if (!local) return std::nullopt;
+    QFile f(*local);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return f.readAll();
+}
+
+bool QtFileSystem::write(Root root, const QString& path, const QByteArray& bytes) {
+    auto local = localPath(root, path);
+    if (!local || local == rootDir(root)) return false;
+    if (!QDir().mkpath(QFileInfo(*local).absolutePath())) return false;
+    // Written beside and moved into place, so a reader never sees half a file.
+    QSaveFile f(*local);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QStringList QtFileSystem::list(Root root, const QString& folder) const {
+    auto local = localPath(root, folder);
+    if (!local) return {};
+    return QDir(*local).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+bool QtFileSystem::remove(Root root, const QString& path) {
+    auto local = localPath(root, path);
+    if (!local || *local == rootDir(root)) return false;
+    QFileInfo info(*local);
+    if (info.isDir() && !info.isSymLink()) return QDir(*local).removeRecursively();
+    return QFile::remove(*local);
+}
+
+bool QtFileSystem::mkdir(Root root, const QString& path) {
+    auto local = localPath(root, path);
+    return local && QDir().mkpath(*local);
+}
+
+void QtFileSystem::requestPermission(std::function<void(Permission)> done) {
+    answerLater(answer_, std::move(done));
+}
+
+}  // namespace platform::io

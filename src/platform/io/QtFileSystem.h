@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/io/FileSystem.h"
+
+#include <memory>
+
+namespace platform::io {
+
+// The file system over QFile and QDir. Desktop systems ask nobody for file
+// access: a request is granted unless the run was made with the answer
+// "refused" (a setting, to show that road).
+class QtFileSystem : public FileSystem {
+public:
+    QtFileSystem(QString documentsDir, QString storageDir, Permission answer = Permission::Granted);
+    // Folders from the Context settings "documentsDir" and "storageDir", or the
+    // platform's documents and app-data folders when they are empty; the answer
+    // to a request from "filePermission" ("granted" or "refused").
+    static std::shared_ptr<QtFileSystem> fromSettings();
+
+    bool exists(Root root, const QString& path) const override;
+    std::optional<QByteArray> read(Root root, const QString& path) const override;
+    bool write(Root root, const QString& path, const QByteArray& bytes) override;
+    QStringList list(Root root, const QString& folder) const override;
+    bool remove(Root root, const QString& path) override;
+    bool mkdir(Root root, const QString& path) override;
+
+    void requestPermission(std::function<void(Permission)> done) override;
+
+    const QString& rootDir(Root root) const {
+        return root == Root::Documents ? documentsDir_ : storageDir_;
+    }
+    // The full local path of a confined path, or none.
+    std::optional<QString> localPath(Root root, const QString& path) const;
+
+private:
+    QString documentsDir_;
+    QString storageDir_;
+    Permission answer_;
+};
+
+}  // namespace platform::io

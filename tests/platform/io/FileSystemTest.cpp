@@ -1,0 +1,168 @@
+#include "platform/io/MemoryFileSystem.h"
+#include "platform/io/QtFileSystem.h"
+
+#include "support/TestContext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace platform::io;
+
+namespace {
+
+TEST(FilePaths, ConfinedPathKeepsPathsInsideTheirRoot) {
+    struct Case {
+        QString in;
+        std::optional<QString> out;
+    };
+    const QString nul = QString("a") + QChar(0) + "b";
+    const Case cases[] = {
+        {"a.jpg", "a.jpg"},
+        {"img_intro/a.jpg", "img_intro/a.jpg"},
+        {"img_intro//a.jpg", "img_intro/a.jpg"},
+        {"img_intro/", "img_intro"},
+        {"", ""},
+        {"..", std::nullopt},
+        {"../a.jpg", std::nullopt},
+        {"img_intro/../../a.jpg", std::nullopt},
+        {"./a.jpg", std::nullopt},
+        {"/etc/passwd", std::nullopt},
+        {"C:evil.jpg", std::nullopt},
+        {"c:/evil.jpg", std::nullopt},
+        {"a\\b.jpg", std::nullopt},
+        {nul, std::nullopt},
+        {"..a.jpg", "..a.jpg"},
+        {"a..b", "a..b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(confinedPath(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(FilePaths, PlainFileNameIsOneNameWithoutSeparators) {
+    const QString nul = QString("a") + QChar(0) + ".jpg";
+    for (const char* good : {"a.jpg", "A_1-b.detail.jpg", "..a"})
+        EXPECT_TRUE(isPlainFileName(good)) << good;
+    for (const QString& bad :
+         {QString(""), QString("a/b.jpg"), QString("a\\b.jpg"), QString(".."), QString("."),
+          QString("/a.jpg"), QString("C:a.jpg"), nul, QString("a/")})
+        EXPECT_FALSE(isPlainFileName(bad)) << bad.toStdString();
+}
+
+// Both implementations keep the same contract.
+struct Maker {
+    const char* name;
+    std::function<std::shared_ptr<FileSystem>(const QString& dir)> make;
+};
+
+void PrintTo(const Maker& m, std::ostream* os) {
+    *os << m.name;
+}
+
+class FileSystemContract : public testsupport::ContextTest,
+                           public ::testing::WithParamInterface<Maker> {
+protected:
+    FileSystemContract() : fs(GetParam().make(tmp.path())) {}
+    QTemporaryDir tmp;
+    std::shared_ptr<FileSystem> fs;
+};
+
+TEST_P(FileSystemContract, WritesReadsAndListsWholeFiles) {
+    EXPECT_FALSE(fs->exists(Root::Storage, "a.jpg"));
+    EXPECT_FALSE(fs->read(Root::Storage, "a.jpg"));
+    ASSERT_TRUE(fs->write(Root::Storage, "img_intro/b.jpg", "B"));
+    ASSERT_TRUE(fs->write(Root::Storage, "a.jpg", "A1"));
+    ASSERT_TRUE(fs->write(Root::Storage, "a.jpg", "A"));
+    EXPECT_EQ(fs->read(Root::Storage, "a.jpg"), QByteArray("A"));
+    EXPECT_EQ(fs->read(Root::Storage, "img_intro/b.jpg"), QByteArray("B"));
+    EXPECT_TRUE(fs->exists(Root::Storage, "img_intro"));
+    EXPECT_FALSE(fs->exists(Root::Documents, "a.jpg")) << "the roots are apart";
+    EXPECT_EQ(fs->list(Root::Storage, ""), QStringList({"a.jpg", "img_intro"}));
+    EXPECT_EQ(fs->list(Root::Storage, "img_intro/"), QStringList({"b.jpg"}));
+    EXPECT_TRUE(fs->list(Root::Storage, "none").isEmpty());
+
+    ASSERT_TRUE(fs->writeText(Root::Documents, "app/config_dorv.txt", "{\"a\":\"ü\"}"));
+    EXPECT_EQ(fs->readText(Root::Documents, "app/config_dorv.txt"), "{\"a\":\"ü\"}");
+}
+
+TEST_P(FileSystemContract, RemovesFilesAndWholeFoldersButNeverARoot) {
+    fs->write(Root::Storage, "img_intro/b.jpg", "B");
+    fs->write(Root::Storage, "img_intro/deep/c.jpg", "C");
+    fs->write(Root::Storage, "keep.jpg", "K");
+    EXPECT_TRUE(fs->remove(Root::Storage, "img_intro/b.jpg"));
+    EXPECT_FALSE(fs->remove(Root::Storage, "img_intro/b.jpg"));
+    EXPECT_TRUE(fs->remove(Root::Storage, "img_intro"));
+    EXPECT_FALSE(fs->exists(Root::Storage, "img_intro/deep/c.jpg"));
+    EXPECT_FALSE(fs->remove(Root::Storage, ""));
+    EXPECT_FALSE(fs->remove(Root::Storage, "/"));
+    EXPECT_EQ(fs->read(Root::Storage, "keep.jpg"), QByteArray("K"));
+    EXPECT_TRUE(fs->mkdir(Root::Storage, "img_intro/x"));
+    EXPECT_TRUE(fs->exists(Root::Storage, "img_intro/x"));
+    EXPECT_EQ(fs->list(Root::Storage, "img_intro"), QStringList({"x"}));
+}
+
+TEST_P(FileSystemContract, RefusesPathsThatLeaveTheirRoot) {
+    ASSERT_TRUE(fs->write(Root::Storage, "a.jpg", "A"));
+    for (QString bad : {"../a.jpg", "x/../../a.jpg", "/tmp/a.jpg", "C:a.jpg"}) {
+        context.clearLog();
+        EXPECT_FALSE(fs->write(Root::Storage, bad, "X")) << bad.toStdString();
+        EXPECT_FALSE(fs->read(Root::Storage, bad)) << bad.toStdString();
+        EXPECT_FALSE(fs->exists(Root::Storage, bad)) << bad.toStdString();
+        EXPECT_FALSE(fs->remove(Root::Storage, bad)) << bad.toStdString();
+        EXPECT_FALSE(fs->mkdir(Root::Storage, bad)) << bad.toStdString();
+        EXPECT_TRUE(logContains("io: path refused")) << bad.toStdString();
+    }
+    EXPECT_EQ(fs->read(Root::Storage, "a.jpg"), QByteArray("A"));
+    EXPECT_FALSE(QFile::exists(QDir(tmp.path()).filePath("a.jpg")));
+}
+
+TEST_P(FileSystemContract, PermissionIsUndecidedUntilAskedAndAnsweredLater) {
+    EXPECT_EQ(fs->permission(), Permission::Undecided);
+    std::optional<Permission> heard;
+    fs->requestPermission([&](Permission p) { heard = p; });
+    EXPECT_FALSE(heard);
+    advance(0);
+    EXPECT_EQ(heard, Permission::Granted);
+    EXPECT_EQ(fs->permission(), Permission::Granted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Both, FileSystemContract,
+    ::testing::Values(Maker{"Memory",
+                            [](const QString&) { return std::make_shared<MemoryFileSystem>(); }},
+                      Maker{"Qt",
+                            [](const QString& dir) {
+                                return std::make_shared<QtFileSystem>(dir + "/docs",
+                                                                      dir + "/storage");
+                            }}),
+    [](const ::testing::TestParamInfo<Maker>& info) { return std::string(info.param.name); });
+
+class QtFileSystemTest : public testsupport::ContextTest {
+protected:
+    QTemporaryDir tmp;
+};
+
+TEST_F(QtFileSystemTest, TakesItsFoldersAndAnswerFromTheSettings) {
+    context.setSetting("documentsDir", tmp.path() + "/d");
+    context.setSetting("storageDir", tmp.path() + "/s");
+    context.setSetting("filePermission", "refused");
+    auto fs = QtFileSystem::fromSettings();
+    ASSERT_TRUE(fs->write(Root::Storage, "a.jpg", "A"));
+    ASSERT_TRUE(fs->write(Root::Documents, "b.txt", "B"));
+    EXPECT_TRUE(QFile::exists(tmp.path() + "/s/a.jpg"));
+    EXPECT_TRUE(QFile::exists(tmp.path() + "/d/b.txt"));
+    fs->requestPermission({});
+    advance(0);
+    EXPECT_EQ(fs->permission(), Permission::Refused);
+}
+
+TEST_F(QtFileSystemTest, AFileWhereAFolderIsNeededFailsTheWrite) {
+    QtFileSystem fs(tmp.path() + "/d", tmp.path() + "/s");
+    ASSERT_TRUE(fs.write(Root::Storage, "a", "A"));
+    EXPECT_FALSE(fs.write(Root::Storage, "a/b.jpg", "B"));
+    EXPECT_EQ(fs.read(Root::Storage, "a"), QByteArray("A"));
+    MemoryFileSystem mem;
+    ASSERT_TRUE(mem.write(Root::Storage, "a", "A"));
+    EXPECT_FALSE(mem.write(Root::Storage, "a/b.jpg", "B"));
+}
+
+}  // namespace
