@@ -1,0 +1,65 @@
+#include "data/PullingManager.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "core/enum/MasterDataModeEnum.h"
+#include "data/NetworkMonitor.h"
+#include "data/api/ApiApplicationMode.h"
+#include "data/api/ApiMasterData.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using platform::net::HttpLoader;
+
+PullingManager::PullingManager()
+    : _networkMonitor(NetworkMonitor::instance()), _apiAppMode(ApiApplicationMode::instance()) {
+    networkListener_ = _networkMonitor.addEventListener(
+        NetworkMonitor::NETWORK_CHANGE, [this](platform::Event&) { onNetworkChange(); });
+    modeListeners_ += _apiAppMode.addEventListener(
+        HttpLoader::COMPLETE, [this](platform::Event&) { onApplicationMode(); });
+    // Without the document the start-up cannot go on, so a transfer that
+    // failed is tried again instead of leaving the kiosk waiting for good.
+    modeListeners_ += _apiAppMode.addEventListener(HttpLoader::IO_ERROR, [this](platform::Event&) {
+        Log::log(QStringLiteral("application mode not read; trying again"));
+        retry_ = platform::Context::current().scheduler().callLater(RETRY_MS, [this] {
+            retry_ = 0;
+            _apiAppMode.fetch();
+        });
+    });
+}
+
+PullingManager::~PullingManager() {
+    if (retry_ && platform::Context::hasCurrent())
+        platform::Context::current().scheduler().cancel(retry_);
+}
+
+void PullingManager::onNetworkChange() {
+    const bool online = _networkMonitor.networkStatus();
+    Log::log(QStringLiteral("networkStatus: ") +
+             (online ? QStringLiteral("true") : QStringLiteral("false")));
+    if (!online) return;
+    networkListener_.remove();
+    _apiAppMode.fetch();
+}
+
+void PullingManager::onApplicationMode() {
+    modeListeners_.clear();
+    // An answer without a readable document counts as one without "signal".
+    const QJsonObject document = _apiAppMode.document();
+    Log::log(QStringLiteral("application mode: ") +
+             QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
+    const QJsonValue signal = document.value(QStringLiteral("signal"));
+    ConfigManager::setSignal(signal.toBool(false));
+    if (signal.isBool() && !signal.toBool()) startPulling();
+    dispatchEvent(COMPLETE);
+}
+
+void PullingManager::startPulling() {
+    Log::log(QStringLiteral("start pulling"));
+    _timer = std::make_unique<platform::Timer>(ConfigManager::PULLING_INTERVAL);
+    pollListeners_ += _timer->addEventListener(platform::Timer::TIMER, [](platform::Event&) {
+        ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_PARTIAL);
+    });
+    _timer->start();
+}

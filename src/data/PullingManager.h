@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/Timer.h"
+#include "platform/runtime/Context.h"
+
+#include <memory>
+
+class ApiApplicationMode;
+class NetworkMonitor;
+
+// Once the network is up, reads the application mode, sets the hub switch,
+// polls the master-data changes every PULLING_INTERVAL when the hub is off,
+// and dispatches COMPLETE once.
+class PullingManager : public platform::EventDispatcher, public platform::Single<PullingManager> {
+public:
+    static constexpr const char* kSingletonError = "Singleton - use PullingManager.instance";
+    static inline const QString COMPLETE = QStringLiteral("complete");
+    // A failed transfer of the document is tried again after this long.
+    static constexpr double RETRY_MS = 5000;
+
+    PullingManager();
+    ~PullingManager() override;
+
+    bool polling() const { return _timer != nullptr; }
+
+private:
+    void onNetworkChange();
+    void onApplicationMode();
+    void startPulling();
+
+    NetworkMonitor& _networkMonitor;
+    ApiApplicationMode& _apiAppMode;
+    std::unique_ptr<platform::Timer> _timer;
+    platform::ListenerHandle networkListener_;
+    platform::ListenerScope modeListeners_;
+    platform::ListenerScope pollListeners_;
+    platform::TaskId retry_ = 0;
+};

@@ -1,0 +1,166 @@
+#include "data/api/AbstractApi.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "core/event/AppEvent.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QUrl>
+
+using platform::Event;
+using platform::net::HttpHeader;
+using platform::net::HttpStatusEvent;
+
+namespace {
+constexpr int kIdleTimeoutMs = 3000;
+// Defaults of the values agreed with the back-end.
+const QString kDefaultLetters = QStringLiteral("KQRZBVT");
+constexpr quint64 kDefaultMultiplier = 7919;
+
+QString dayLetters() {
+    QString letters = platform::Context::current().setting(QStringLiteral("dayCodeLetters"));
+    if (letters.isEmpty()) return kDefaultLetters;
+    if (letters.size() != 7) {
+        platform::debugLine(
+            QStringLiteral("*** dayCodeLetters is not seven letters; default used"));
+        return kDefaultLetters;
+    }
+    return letters;
+}
+
+quint64 dayMultiplier() {
+    const QString text = platform::Context::current().setting(QStringLiteral("dayCodeMultiplier"));
+    if (text.isEmpty()) return kDefaultMultiplier;
+    bool ok = false;
+    const quint64 m = text.toULongLong(&ok);
+    // yymmdd is below 10^6, so a multiplier below 10^12 cannot overflow.
+    if (!ok || m == 0 || m >= 1000000000000ULL) {
+        platform::debugLine(QStringLiteral("*** dayCodeMultiplier is unusable; default used"));
+        return kDefaultMultiplier;
+    }
+    return m;
+}
+}  // namespace
+
+AbstractApi::AbstractApi() {
+    urlRequest.idleTimeoutMs = kIdleTimeoutMs;
+    urlRequest.contentType = JSON;
+    urlRequest.headers = {standingHeader()};
+    addEventListener(HTTP_RESPONSE_STATUS, [this](Event& e) {
+        if (auto* s = dynamic_cast<HttpStatusEvent*>(&e)) onHTTPStatus(*s);
+    });
+    addEventListener(COMPLETE, [this](Event& e) { onLoaded(e); });
+    addEventListener(IO_ERROR, [this](Event& e) { onIOError(e); });
+}
+
+AbstractApi::~AbstractApi() = default;
+
+HttpHeader AbstractApi::standingHeader() {
+    return {HEADER_VERSION, QString::number(ConfigManager::DORV_VERSION_CODE)};
+}
+
+void AbstractApi::load(const platform::net::HttpRequest& request) {
+    Log::log(request.method + QLatin1Char(' ') + request.url);
+    setStatus(DorvLoaderStatus::BUSY);
+    HttpLoader::load(request);
+}
+
+void AbstractApi::send(const Endpoint& endpoint, const QString& url, const QByteArray& body) {
+    endpoint_ = endpoint;
+    urlRequest.method = endpoint.method;
+    urlRequest.url = url;
+    urlRequest.body = body;
+    load(urlRequest);
+}
+
+void AbstractApi::close() {
+    HttpLoader::close();
+    setStatus(DorvLoaderStatus::IDLE);
+}
+
+QString AbstractApi::dayCodeFor(const QDate& d) {
+    const quint64 yymmdd = static_cast<quint64>(d.year() % 100) * 10000 + d.month() * 100 + d.day();
+    // Qt counts Monday as 1 and Sunday as 7; the table starts on Sunday.
+    const QChar letter = dayLetters().at(d.dayOfWeek() % 7);
+    return letter + QString::number(yymmdd * dayMultiplier());
+}
+
+QString AbstractApi::getAuthCode() const {
+    return dayCodeFor(platform::Context::current().scheduler().wallNow().toLocalTime().date());
+}
+
+QString AbstractApi::encodeComponent(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+bool AbstractApi::reads(quint32 status) const {
+    switch (endpoint_.readWhen) {
+        case ReadWhen::Status200:
+            return status == 200;
+        case ReadWhen::StatusNot204:
+            return status != 204;
+        case ReadWhen::Never:
+            return false;
+    }
+    return false;
+}
+
+void AbstractApi::onHTTPStatus(HttpStatusEvent& event) {
+    Log::log(QStringLiteral("http status code: ") + QString::number(event.status));
+    _httpResponseCode = static_cast<quint32>(event.status);
+    _httpResponseHeaders = event.headers;
+}
+
+void AbstractApi::onLoaded(Event&) {
+    if (_httpResponseCode >= 400) {
+        onError();
+        setStatus(DorvLoaderStatus::IDLE);
+        return;
+    }
+    if (reads(_httpResponseCode) && !processResponse()) {
+        setStatus(DorvLoaderStatus::IDLE);
+        return;
+    }
+    announce();
+}
+
+void AbstractApi::onIOError(Event&) {
+    onError();
+    setStatus(DorvLoaderStatus::IDLE);
+    dispatchEvent(CLEAR);
+}
+
+void AbstractApi::onError() {
+    if (!endpoint_.errorTextId.isEmpty()) showErrorDialog(L::i18n(endpoint_.errorTextId));
+}
+
+void AbstractApi::announce() {
+    beforeAnnounce();
+    setStatus(DorvLoaderStatus::IDLE);
+    AppEvent e(AppEvent::LOADING_COMPLETE);
+    dispatchEvent(e);
+}
+
+void AbstractApi::showErrorDialog(const QString& text) {
+    Log::alert(text, L::i18n(Index::DIALOG_ERROR_TITLE));
+}
+
+bool AbstractApi::parseData() {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) return false;
+    data = QVariant::fromValue(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array()));
+    return true;
+}
+
+QJsonValue AbstractApi::jsonData() const {
+    return data.metaType() == QMetaType::fromType<QJsonValue>() ? data.value<QJsonValue>()
+                                                                : QJsonValue();
+}

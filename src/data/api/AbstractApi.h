@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/enum/DorvLoaderStatus.h"
+#include "platform/net/HttpLoader.h"
+
+#include <QDate>
+#include <QJsonValue>
+#include <QString>
+
+// The base of every back-end client: one exchange object with one request
+// record reused for all its calls, the busy state, the announcements and the
+// error dialog.
+//
+// A client announces an answer below 400 with "event-loading-complete" once it
+// has read it, handles 400 or more itself without announcing, and announces a
+// failed transfer with CLEAR after its own error handling. Its own handlers are
+// registered at construction, so they run before any outside listener of the
+// exchange's notices.
+//
+// Adding a client: build the header list in the constructor (or per call),
+// describe each call with an Endpoint (method, when the body is read, the
+// alert's text id), call send() with the address and body, and override
+// processResponse() when the body must be read into something.
+class AbstractApi : public platform::net::HttpLoader {
+public:
+    static inline const QString CLEAR = QStringLiteral("clear");
+
+    // When a client reads the body of an answer below 400.
+    enum class ReadWhen { Status200, StatusNot204, Never };
+
+    // One row of a client's calls.
+    struct Endpoint {
+        QString method;
+        ReadWhen readWhen;
+        // The text id of the alert for 400 or more and failed transfers;
+        // empty: the client stays silent (or overrides onError()).
+        QString errorTextId;
+    };
+
+    ~AbstractApi() override;
+
+    DorvLoaderStatus status() const { return _status; }
+    quint32 httpResponseCode() const { return _httpResponseCode; }
+    const platform::net::HttpHeaderList& httpResponseHeaders() const {
+        return _httpResponseHeaders;
+    }
+    // Aborts the running exchange: no notice, no announcement; IDLE.
+    void close() override;
+
+    // The day code for a local date: a letter of the agreed table by weekday
+    // (Sunday first) and yymmdd times the agreed multiplier. Both come from
+    // the settings "dayCodeLetters" and "dayCodeMultiplier" and are never logged.
+    static QString dayCodeFor(const QDate& localDate);
+    // A value from outside put into an address as a path segment or query
+    // value: every character but the unreserved ones percent-encoded, so a
+    // plain id stays as it is.
+    static QString encodeComponent(const QString& value);
+
+    // Header names and values of the endpoint table.
+    static inline const QString HEADER_VERSION = QStringLiteral("X-Dorv-Version");
+    static inline const QString HEADER_ACCEPT = QStringLiteral("Accept");
+    static inline const QString HEADER_DAY_CODE = QStringLiteral("X-Dorv");
+    static inline const QString JSON = QStringLiteral("application/json");
+
+protected:
+    AbstractApi();
+
+    // Logs the method and address, then starts the exchange. A client whose
+    // previous request still runs abandons it here without any notice: the
+    // old exchange is closed and its answer never read, the client stays
+    // BUSY, and only the new request ends in one of the usual ends.
+    void load(const platform::net::HttpRequest& request) override;
+    // Sets the call's method, address and body on the request record and loads it.
+    void send(const Endpoint& endpoint, const QString& url, const QByteArray& body = {});
+
+    void setStatus(DorvLoaderStatus status) { _status = status; }
+    // The day code of the device's local date now.
+    QString getAuthCode() const;
+    // The standing header, "X-Dorv-Version" with the version code.
+    static platform::net::HttpHeader standingHeader();
+
+    // The answer handling every client shares: 400 or more goes to onError()
+    // and is not announced; otherwise the body is read when the endpoint says
+    // so, and the answer is announced unless processResponse() refused it.
+    virtual void onLoaded(platform::Event& event);
+    virtual void onHTTPStatus(platform::net::HttpStatusEvent& event);
+    // A failed transfer: onError(), then IDLE and CLEAR.
+    virtual void onIOError(platform::Event& event);
+    // Reads `data`. Returns false for a body the client cannot read and must
+    // not announce; it has then done its own error handling.
+    virtual bool processResponse() { return true; }
+    // The client's error handling for 400 or more and failed transfers: the
+    // endpoint's alert, or nothing.
+    virtual void onError();
+    // Runs right before "event-loading-complete".
+    virtual void beforeAnnounce() {}
+    // IDLE and "event-loading-complete".
+    void announce();
+    void showErrorDialog(const QString& text);
+
+    // Parses `data` as JSON; on success `data` holds the value.
+    bool parseData();
+    QJsonValue jsonData() const;
+
+    platform::net::HttpRequest urlRequest;
+    Endpoint endpoint_{QStringLiteral("GET"), ReadWhen::Never, {}};
+
+private:
+    bool reads(quint32 status) const;
+
+    DorvLoaderStatus _status = DorvLoaderStatus::IDLE;
+    quint32 _httpResponseCode = 0;
+    platform::net::HttpHeaderList _httpResponseHeaders;
+};

@@ -1,0 +1,93 @@
+#include "data/api/ApiMasterData.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "core/enum/MasterDataModeEnum.h"
+#include "core/enum/RestaurantEnum.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/models/CategoryModel.h"
+#include "data/models/FilterModel.h"
+#include "data/models/PlateModel.h"
+#include "data/models/ProductModel.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+const AbstractApi::Endpoint kFetch{QStringLiteral("GET"), AbstractApi::ReadWhen::Status200, {}};
+
+QDateTime deviceNow() {
+    return platform::Context::current().scheduler().wallNow();
+}
+}  // namespace
+
+ApiMasterData::ApiMasterData() = default;
+
+QString ApiMasterData::sinceText(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+void ApiMasterData::fetch(const MasterDataModeEnum& mode) {
+    auto& config = ConfigManager::instance();
+    if (!config.restaurant) return;
+    QString since;
+    if (&mode == &MasterDataModeEnum::LOAD_SILENT) Log::log(L::i18n(Index::LABEL_TOAST_MASTERDATA));
+    if (&mode == &MasterDataModeEnum::LOAD_PARTIAL && _modifiedSince) {
+        since = sinceText(*_modifiedSince);
+    } else {
+        // A partial load before any handled answer is applied as a full load,
+        // so it asks for everything, like a full load does.
+        _modifiedSince.reset();
+        since = ALL_SINCE;
+    }
+    const LanguageEnum* language = L::instance().locale();
+    urlRequest.headers = {
+        {HEADER_ACCEPT, JSON},
+        {QStringLiteral("If-Modified-Since"), since},
+        {QStringLiteral("Accept-Language"), language ? language->code : LanguageEnum::DE.code}};
+    send(kFetch, config.getUrl(3) + QStringLiteral("/MasterData?clienttypeid=1&restaurantid=") +
+                     QString::number(config.restaurant->id));
+}
+
+bool ApiMasterData::processResponse() {
+    if (!parseData() || !jsonData().isObject()) {
+        showErrorDialog(PARSE_ERROR);
+        return false;
+    }
+    const QJsonObject doc = jsonData().toObject();
+    const QJsonArray categories = doc.value("categories").toArray();
+    const QJsonArray products = doc.value("products").toArray();
+    const QJsonArray filters = doc.value("filters").toArray();
+    const QJsonArray plates = doc.value("plateCategories").toArray();
+    if (!_modifiedSince) {
+        CategoryModel::instance().init(categories);
+        ProductModel::instance().init(products);
+        FilterModel::instance().init(filters);
+        PlateModel::instance().init(plates);
+        return true;
+    }
+    if (!categories.isEmpty()) {
+        Log::log(QStringLiteral("updating categories"));
+        for (const QJsonValue& row : categories) CategoryModel::instance().update(row.toObject());
+    }
+    if (!products.isEmpty()) {
+        Log::log(QStringLiteral("updating products"));
+        for (const QJsonValue& row : products) ProductModel::instance().update(row.toObject());
+    }
+    for (const QJsonValue& row : filters) FilterModel::instance().update(row.toObject());
+    for (const QJsonValue& row : plates) PlateModel::instance().update(row.toObject());
+    return true;
+}
+
+void ApiMasterData::onError() {
+    showErrorDialog(L::i18n(Index::DIALOG_ERROR_API_MASTERDATA) + QStringLiteral(" code: ") +
+                    QString::number(httpResponseCode()) + QStringLiteral(" | debug: ") +
+                    (ConfigManager::debug() ? QStringLiteral("true") : QStringLiteral("false")) +
+                    QStringLiteral(" | url: ") + urlRequest.url);
+}
+
+void ApiMasterData::beforeAnnounce() {
+    _modifiedSince = deviceNow();
+}

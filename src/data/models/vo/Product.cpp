@@ -1,0 +1,131 @@
+#include "data/models/vo/Product.h"
+
+#include "core/enum/FoodInfoEnum.h"
+#include "core/enum/PlateCategoryEnum.h"
+#include "core/enum/PromotionEnum.h"
+#include "data/models/vo/JsonRead.h"
+#include "data/models/vo/RecordSupport.h"
+
+using namespace jsonread;
+
+const QString Product::UNKNOWN = QStringLiteral("unknown");
+
+ProductLanguage::ProductLanguage(const QJsonObject& j)
+    : languageId(int32(j, "languageId")),
+      nameShort(text(j, "nameShort")),
+      nameLong(text(j, "nameLong")),
+      slug(text(j, "slug")),
+      metaDescription(text(j, "metaDescription")),
+      metaTitle(text(j, "metaTitle")),
+      ingredientsText(text(j, "ingredientsText")),
+      allergensText(text(j, "allergensText")),
+      inhalt(text(j, "inhalt")) {}
+
+AmountLanguage::AmountLanguage(const QJsonObject& j)
+    : languageId(uint32(j, "languageId")), units(text(j, "amount")) {}
+
+namespace {
+// The back-end's zone-less text read as UTC.
+QDateTime utcDate(const QJsonObject& j, const QString& key) {
+    const QString t = text(j, key);
+    if (t.isEmpty()) return {};
+    QDateTime d = QDateTime::fromString(t + QLatin1Char('Z'), Qt::ISODateWithMs);
+    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODateWithMs);
+    return d;
+}
+}  // namespace
+
+ProductPromotion::ProductPromotion(const QJsonObject& j)
+    : validFrom(utcDate(j, "validFrom")),
+      validTo(utcDate(j, "validTo")),
+      promotionType(PromotionEnum::byValue(uint32(j, "promotionType"))),
+      promotionValue(uint32(j, "promotionValue")),
+      promotionText(text(j, "additionalText")),
+      locations(j.value("locations")) {
+    if (!j.value("promotionType").isDouble()) promotionType = nullptr;
+}
+
+void ProductPromotion::evaluate(const QDateTime& now) {
+    isActive = validFrom.isValid() && validTo.isValid() && validFrom < now && validTo > now;
+    isFuture = validFrom.isValid() && validFrom > now;
+}
+
+Product::Product(const QJsonObject& json) : id_(text(json, "productId")) {
+    init(json);
+}
+
+void Product::init(const QJsonObject& j) {
+    imageFile_ = text(j, "imageRectangular");
+    numberOfPieces = int32(j, "amount");
+    price = real(j, "price");
+    isAvailable = flag(j, "isAvailable");
+    isVegeterian = flag(j, "isVegeterian");
+    isVegan = flag(j, "isVegan");
+    isLactoseFree = flag(j, "isLactoseFree");
+    isGlutenFree = flag(j, "isGlutenFree");
+    promotions = records<ProductPromotion>(j, "promotions");
+    const qint32 color = int32(j, "plateCategoryid");
+    plateCategory =
+        color > 0 ? PlateCategoryEnum::byColorId(static_cast<unsigned>(color)) : nullptr;
+    texts = records<ProductLanguage>(j, "productLanguages");
+    units = records<AmountLanguage>(j, "amountLanguages");
+    filterIds.clear();
+    const QJsonValue filters = j.value("filters");
+    if (filters.isString()) {
+        filterIds = filters.toString().split(QLatin1Char(';'));
+    } else {
+        for (const QJsonValue& f : filters.toArray())
+            filterIds << (f.isString() ? f.toString() : QString::number(f.toDouble(), 'g', 17));
+    }
+    internalName = text(j, "internalName");
+    active = flag(j, "active");
+    recipeId = text(j, "recipeId");
+    unitId = text(j, "unitId");
+    isSale = flag(j, "isSale");
+    isDeleted = flag(j, "isDeleted");
+    sortKey = int32(j, "sortKey");
+    printType = int32(j, "printType");
+}
+
+QString Product::imageUrl() const {
+    return recordsupport::mediaUrl(imageFile_, IMAGE_WIDTH);
+}
+
+QString Product::getName() const {
+    const auto* t = forLanguage(texts, recordsupport::currentLanguageId());
+    return t ? t->nameShort : UNKNOWN;
+}
+
+QString Product::getDescription() const {
+    const auto* t = forLanguage(texts, recordsupport::currentLanguageId());
+    return t ? t->inhalt : UNKNOWN;
+}
+
+QString Product::getUnits() const {
+    const auto* u = forLanguage(units, recordsupport::currentLanguageId());
+    return u ? u->units : QString("");
+}
+
+QString Product::getFormattedPrice() const {
+    return price > 0 ? QString::number(price, 'f', 2) : UNKNOWN;
+}
+
+QString Product::getDetailFileName() const {
+    if (imageFile_.isEmpty()) return {};
+    const int dot = imageFile_.indexOf(QLatin1Char('.'));
+    if (dot < 0) return imageFile_;
+    return imageFile_.left(dot) + QStringLiteral("_detail") + imageFile_.mid(dot);
+}
+
+QString Product::getDetailFileUrl() const {
+    return recordsupport::mediaUrl(imageFile_, DETAIL_IMAGE_WIDTH);
+}
+
+QList<const FoodInfoEnum*> Product::foodInfo() const {
+    QList<const FoodInfoEnum*> out;
+    if (isGlutenFree) out << &FoodInfoEnum::GLUTEN_FREE;
+    if (isLactoseFree) out << &FoodInfoEnum::LACTOSE_FREE;
+    if (isVegan) out << &FoodInfoEnum::VEGAN;
+    if (isVegeterian) out << &FoodInfoEnum::VEGETARIAN;
+    return out;
+}

@@ -1,0 +1,18 @@
+#include "data/models/vo/RecordSupport.h"
+
+#include "core/ConfigManager.h"
+#include "core/i18n/L.h"
+
+namespace recordsupport {
+
+qint64 currentLanguageId() {
+    const LanguageEnum* language = L::instance().locale();
+    return language ? language->id : LanguageEnum::DE.id;
+}
+
+QString mediaUrl(const QString& file, int width) {
+    if (file.isEmpty()) return {};
+    return ConfigManager::instance().getMediaUrl(file, width);
+}
+
+}  // namespace recordsupport

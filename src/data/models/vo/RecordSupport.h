@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// What the records take from the rest of the kiosk: the current language and
+// the media service's addresses.
+namespace recordsupport {
+qint64 currentLanguageId();
+// No address for a record without a picture file.
+QString mediaUrl(const QString& file, int width);
+}  // namespace recordsupport

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/ConfigManager.h"
+#include "platform/device/AlertPort.h"
+#include "platform/net/FakeHttp.h"
+#include "support/TestContext.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <ctime>
+
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace testsupport {
+
+// A run with the fake HTTP port, branch 98 ("Probenau") at seat 5 on the
+// production servers, local time in Zurich and a fixed date.
+class DataTest : public ContextTest {
+protected:
+    DataTest() {
+        setenv("TZ", "Europe/Zurich", 1);
+        tzset();
+        context.setPort<platform::net::HttpPort>(http);
+        context.setSetting("prodServerApi1", "https://api1.test");
+        context.setSetting("staticBase", "https://static.test/");
+        context.setSetting("mediaBase", "https://media.test/");
+        context.setSetting("probeUrl", "http://probe.test/");
+        auto& config = ConfigManager::instance();
+        config.init(QJsonObject{{"debug", false},
+                                {"restaurant", "Probenau"},
+                                {"seatNumber", 5},
+                                {"prodServer", "https://main.test"},
+                                {"devServer", "https://dev.test"},
+                                {"socketHub", "hub"}});
+        config.prodServerApi1 = "https://api1.test";
+        setLocalNow(2024, 3, 5, 7, 4, 9);
+    }
+
+    void setLocalNow(int y, int mo, int d, int h, int mi, int s) {
+        scheduler().setWallNow(QDateTime(QDate(y, mo, d), QTime(h, mi, s)));
+    }
+
+    platform::net::FakeHttpCall& last() { return http->last(); }
+    // Answers the last request and lets the answer arrive.
+    void answer(int status, const QByteArray& body = {}) {
+        last().respond(status, body);
+        advance(0);
+    }
+    void failTransfer() {
+        last().fail();
+        advance(0);
+    }
+    static QByteArray json(const QJsonValue& v) {
+        return v.isArray() ? QJsonDocument(v.toArray()).toJson()
+                           : QJsonDocument(v.toObject()).toJson();
+    }
+    const std::vector<platform::device::ShownAlert>& alerts() {
+        return platform::device::AlertRecorder::instance().shownAlerts();
+    }
+    int countLines(const QString& needle) const {
+        int n = 0;
+        for (const auto& line : context.logLines())
+            if (line.contains(needle)) ++n;
+        return n;
+    }
+
+    std::shared_ptr<platform::net::FakeHttpPort> http =
+        std::make_shared<platform::net::FakeHttpPort>();
+};
+
+}  // namespace testsupport
