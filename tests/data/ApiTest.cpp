@@ -469,3 +469,42 @@ TEST_F(ApiTest, OutsideValuesArePercentEncodedPlainIdsStay) {
 }
 
 }  // namespace
+
+namespace {
+
+class SingleInstances : public testsupport::DataTest {};
+
+template <class T>
+std::string secondConstruction() {
+    T::instance();
+    try {
+        T second;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST_F(SingleInstances, ASecondClientNamesItsAccessor) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {secondConstruction<ApiMasterData>(), "Singleton... use ApiMasterData.instance"},
+        {secondConstruction<ApiApplicationMode>(), "Singleton... use ApiApplicationMode.instance"},
+        {secondConstruction<ApiServiceCall>(), "Singleton... use ApiServiceCall.instance"},
+        {secondConstruction<ApiOrder>(), "Singleton... use ApiOrder.instance"},
+    };
+    for (const auto& [error, expected] : cases) EXPECT_EQ(error, expected);
+}
+
+TEST_F(SingleInstances, TheServiceCallAddressIsTakenAtFirstUse) {
+    ConfigManager::setDebug(false);
+    ApiServiceCall::instance().call(QJsonObject{{"OpenCall", true}});
+    EXPECT_EQ(http->last().request.url, "https://api1.test/api/ServiceCalls");
+    ConfigManager::setDebug(true);
+    ApiServiceCall::instance().cancel(QJsonObject{{"OpenCall", false}});
+    EXPECT_EQ(http->last().request.url, "https://api1.test/api/ServiceCalls");
+    // The other clients follow the switch at each call.
+    ApiOrder::instance().save(QJsonObject{});
+    EXPECT_EQ(http->last().request.url, "https://dev.test/api/Orders");
+}
+
+}  // namespace

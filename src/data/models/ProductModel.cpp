@@ -10,11 +10,13 @@
 void ProductModel::init(const QJsonArray& rows) {
     _models.clear();
     _plateModels.clear();
+    byId_.clear();
     for (const QJsonObject& row : sortedBySortKey(rows, QStringLiteral("sortKey"))) {
         if (!isKept(row)) continue;
         auto product = std::make_shared<Product>(row);
         for (const PlateCategoryEnum* colour : PlateCategoryEnum::VALUES())
             if (colour->productId == product->id()) _plateModels.push_back(product);
+        if (!byId_.contains(product->id())) byId_.insert(product->id(), product);
         _models.push_back(std::move(product));
     }
     applyPlatePrices();
@@ -28,6 +30,7 @@ void ProductModel::update(const QJsonObject& row) {
         product->init(row);
     } else {
         product = std::make_shared<Product>(row);
+        byId_.insert(product->id(), product);
         _models.push_back(product);
     }
     applyPlatePrices();
@@ -52,9 +55,7 @@ void ProductModel::updateAvailability(const QString& productId, bool available) 
 }
 
 ProductPtr ProductModel::getById(const QString& id) const {
-    for (const ProductPtr& p : _models)
-        if (p->id() == id) return p;
-    return nullptr;
+    return byId_.value(id);
 }
 
 const PlateCategoryEnum* ProductModel::colourOf(const Product& product) {

@@ -4,6 +4,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Context.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -40,4 +41,6 @@ private:
 
     std::vector<ProductPtr> _models;
     std::vector<ProductPtr> _plateModels;
+    // The first product of each id, for lookups by id.
+    QHash<QString, ProductPtr> byId_;
 };

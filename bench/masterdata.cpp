@@ -1,0 +1,126 @@
+// Parse and apply a master-data document of 300 categories and 5,000
+// products, as a full load through the client and the fake HTTP port.
+#include "core/ConfigManager.h"
+#include "core/enum/MasterDataModeEnum.h"
+#include "core/enum/PlateCategoryEnum.h"
+#include "data/api/ApiMasterData.h"
+#include "data/models/CategoryModel.h"
+#include "data/models/ProductModel.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QJsonArray languages(const QString& key, const QString& text) {
+    QJsonArray out;
+    for (int id : {1, 3, 2})
+        out.append(QJsonObject{{"languageId", id}, {key, text + QString::number(id)}});
+    return out;
+}
+
+QByteArray makeDocument(int categories, int products) {
+    QJsonArray productRows;
+    for (int i = 0; i < products; ++i) {
+        QString id = i < 7 ? PlateCategoryEnum::VALUES()[i]->productId : QString("prod-%1").arg(i);
+        QJsonArray texts;
+        for (int lang : {1, 3, 2})
+            texts.append(QJsonObject{{"languageId", lang},
+                                     {"nameShort", "Name " + id},
+                                     {"inhalt", "Beschreibung eines Gerichts mit Reis und Fisch"}});
+        productRows.append(QJsonObject{
+            {"productId", id},
+            {"sortKey", (i * 7919) % products},
+            {"isDeleted", i % 50 == 0},
+            {"isAvailable", true},
+            {"price", 3.5 + i % 20},
+            {"plateCategoryid", i % 8},
+            {"imageRectangular", id + ".jpg"},
+            {"isVegan", i % 3 == 0},
+            {"filters", "1;2;3"},
+            {"productLanguages", texts},
+            {"amountLanguages", languages("amount", "Stück ")},
+            {"promotions", QJsonArray{QJsonObject{{"validFrom", "2024-01-01T00:00:00"},
+                                                  {"validTo", "2024-12-31T00:00:00"},
+                                                  {"promotionType", 1},
+                                                  {"promotionValue", 10}}}},
+        });
+    }
+    QJsonArray categoryRows;
+    const int tops = categories / 10;
+    for (int i = 0; i < categories; ++i) {
+        QJsonArray links;
+        for (int k = 0; k < 20; ++k)
+            links.append(
+                QJsonObject{{"productId", QString("prod-%1").arg((i * 20 + k) % products)}});
+        QJsonObject row{{"categoryId", QString("cat-%1").arg(i)},
+                        {"sortKey", (i * 31) % categories},
+                        {"isDeleted", false},
+                        {"hasSubCategory", i < tops},
+                        {"categoryLanguages", languages("name", "Kategorie ")},
+                        {"products", links}};
+        if (i >= tops) row["parentCategoryId"] = QString("cat-%1").arg(i % tops);
+        categoryRows.append(row);
+    }
+    return QJsonDocument(QJsonObject{{"categories", categoryRows},
+                                     {"products", productRows},
+                                     {"filters", QJsonArray{}},
+                                     {"plateCategories", QJsonArray{}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+void BM_MasterDataFullLoad(benchmark::State& state) {
+    platform::Context context(std::make_unique<platform::Scheduler>());
+    context.setLogToStderr(false);
+    auto http = std::make_shared<platform::net::FakeHttpPort>();
+    context.setPort<platform::net::HttpPort>(http);
+    ConfigManager::instance().init(
+        QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
+    const QByteArray document = makeDocument(300, 5000);
+    auto& api = ApiMasterData::instance();
+    for (auto _ : state) {
+        api.fetch(MasterDataModeEnum::LOAD_ALL);
+        http->last().respond(200, document);
+        context.scheduler().advance(0);
+        http->clear();
+        context.clearLog();
+    }
+    state.counters["products"] = static_cast<double>(ProductModel::instance().products().size());
+    state.counters["categories"] =
+        static_cast<double>(CategoryModel::instance().categories().size());
+    state.counters["bytes"] = static_cast<double>(document.size());
+    state.SetLabel("300 categories, 5000 products");
+}
+BENCHMARK(BM_MasterDataFullLoad)->Unit(benchmark::kMillisecond);
+
+// What the order menu asks of the loaded tree.
+void BM_CategoryParents(benchmark::State& state) {
+    platform::Context context(std::make_unique<platform::Scheduler>());
+    context.setLogToStderr(false);
+    auto http = std::make_shared<platform::net::FakeHttpPort>();
+    context.setPort<platform::net::HttpPort>(http);
+    ConfigManager::instance().init(
+        QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
+    ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
+    http->last().respond(200, makeDocument(300, 5000));
+    context.scheduler().advance(0);
+    for (auto _ : state) benchmark::DoNotOptimize(CategoryModel::instance().getAllParents());
+}
+BENCHMARK(BM_CategoryParents)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
