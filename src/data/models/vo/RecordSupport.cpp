@@ -10,6 +10,11 @@ qint64 currentLanguageId() {
     return language ? language->id : LanguageEnum::DE.id;
 }
 
+QString currentLanguageCode() {
+    const LanguageEnum* language = L::instance().locale();
+    return language ? language->code : LanguageEnum::DE.code;
+}
+
 QString mediaUrl(const QString& file, int width) {
     if (file.isEmpty()) return {};
     return ConfigManager::instance().getMediaUrl(file, width);

@@ -6,6 +6,8 @@
 // the media service's addresses.
 namespace recordsupport {
 qint64 currentLanguageId();
+// The code of the current language ("de", "fr", "en").
+QString currentLanguageCode();
 // No address for a record without a picture file.
 QString mediaUrl(const QString& file, int width);
 }  // namespace recordsupport

@@ -1,0 +1,21 @@
+#include "data/models/LocationModel.h"
+
+#include "data/models/vo/JsonRead.h"
+
+#include <algorithm>
+
+void LocationModel::init(const QJsonArray& rows) {
+    std::vector<QJsonObject> sorted;
+    for (const QJsonValue& v : rows) sorted.push_back(v.toObject());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return QString::compare(jsonread::text(a, "sortKey"), jsonread::text(b, "sortKey")) < 0;
+    });
+    models_.clear();
+    for (const QJsonObject& o : sorted) models_.push_back(std::make_shared<Location>(o));
+}
+
+std::shared_ptr<Location> LocationModel::getById(const QString& id) const {
+    for (const auto& m : models_)
+        if (m->id() == id) return m;
+    return nullptr;
+}

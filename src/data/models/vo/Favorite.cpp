@@ -1,0 +1,9 @@
+#include "data/models/vo/Favorite.h"
+
+#include "data/models/vo/JsonRead.h"
+
+Favorite::Favorite(const QJsonObject& json)
+    : name(jsonread::text(json, "name")),
+      description(jsonread::text(json, "description")),
+      url(jsonread::text(json, "url")),
+      sortKey(jsonread::uint32(json, "sortKey")) {}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+// One favourite web link.
+class Favorite {
+public:
+    explicit Favorite(const QJsonObject& json);
+
+    QString name;
+    QString description;
+    QUrl url;
+    quint32 sortKey = 0;
+};
