@@ -76,13 +76,23 @@ QByteArray makeDocument(int categories, int products) {
         .toJson(QJsonDocument::Compact);
 }
 
+// A run with the fake port and the sample branch.
+struct Run {
+    Run() {
+        context.setLogToStderr(false);
+        context.setPort<platform::net::HttpPort>(http);
+        ConfigManager::instance().init(
+            QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
+    }
+    platform::Context context{std::make_unique<platform::Scheduler>()};
+    std::shared_ptr<platform::net::FakeHttpPort> http =
+        std::make_shared<platform::net::FakeHttpPort>();
+};
+
 void BM_MasterDataFullLoad(benchmark::State& state) {
-    platform::Context context(std::make_unique<platform::Scheduler>());
-    context.setLogToStderr(false);
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    context.setPort<platform::net::HttpPort>(http);
-    ConfigManager::instance().init(
-        QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
+    Run run;
+    auto& context = run.context;
+    auto& http = run.http;
     const QByteArray document = makeDocument(300, 5000);
     auto& api = ApiMasterData::instance();
     for (auto _ : state) {
@@ -102,12 +112,9 @@ BENCHMARK(BM_MasterDataFullLoad)->Unit(benchmark::kMillisecond);
 
 // What the order menu asks of the loaded tree.
 void BM_CategoryParents(benchmark::State& state) {
-    platform::Context context(std::make_unique<platform::Scheduler>());
-    context.setLogToStderr(false);
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    context.setPort<platform::net::HttpPort>(http);
-    ConfigManager::instance().init(
-        QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
+    Run run;
+    auto& context = run.context;
+    auto& http = run.http;
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
     http->last().respond(200, makeDocument(300, 5000));
     context.scheduler().advance(0);
