@@ -1,0 +1,88 @@
+#include "hub/signalr/TaskCommands.h"
+
+#include "hub/async/EmptyTask.h"
+#include "hub/async/TaskEx.h"
+#include "hub/async/TaskInterop.h"
+#include "hub/async/TaskSource.h"
+#include "hub/async/Util.h"
+#include "hub/async/Value.h"
+
+#include "platform/net/HttpLoader.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSysInfo>
+
+namespace TaskCommands {
+
+using platform::net::WebSocket;
+using platform::net::WebSocketEvent;
+
+TaskPtr empty() {
+    return std::make_shared<EmptyTask>();
+}
+
+TaskPtr connectWebSocket(const platform::net::WebSocketPtr& socket) {
+    auto task = TaskSource::create();
+    auto race = TaskInterop::listenForEventOrErrorEvents(
+        *socket, WebSocket::OPENED, {WebSocket::CONNECTION_FAILED, WebSocket::IO_ERROR});
+    ITask* raw = race.get();
+    race->await([raw, task] {
+        if (raw->isCompleted()) {
+            task->trySetResult();
+            return;
+        }
+        auto notice = std::dynamic_pointer_cast<WebSocketEvent>(asEvent(raw->fault()));
+        task->trySetFault(notice ? notice->text : valueText(raw->fault()));
+    });
+    socket->connect();
+    return task;
+}
+
+TaskPtr closeWebSocket(const platform::net::WebSocketPtr& socket) {
+    if (!socket->isOpen()) return TaskEx::wrap({});
+    auto closed = TaskInterop::listenForEvent(*socket, WebSocket::CLOSED);
+    socket->close(true);
+    return closed;
+}
+
+TaskPtr sendDataToWebSocket(const platform::net::WebSocketPtr& socket, const QString& text) {
+    QJsonParseError error;
+    QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
+    socket->sendText(text);
+    return empty();
+}
+
+QString userAgent(const QString& version) {
+    return QStringLiteral("SignalR.Client.Quarn/%1 (%2)")
+        .arg(version, QSysInfo::prettyProductName());
+}
+
+TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const QString& version,
+                      const platform::net::HttpHeaderList& headers, const CancelTokenPtr& token) {
+    platform::net::HttpRequest request;
+    request.method = QStringLiteral("POST");
+    request.url = address;
+    request.body = formData;
+    request.userAgent = userAgent(version);
+    request.headers = headers;
+    auto loader = std::make_shared<platform::net::HttpLoader>();
+    auto answer = TaskInterop::listenForEvent(*loader, platform::net::HttpLoader::COMPLETE, token);
+    if (token) {
+        std::weak_ptr<platform::net::HttpLoader> weak = loader;
+        token->onCancelled([weak] {
+            if (auto l = weak.lock()) l->close();
+        });
+    }
+    loader->load(request);
+    // The chain holds the loader until the answer, and a turn longer so that
+    // it is not destroyed inside its own notice; a failure leaves it waiting.
+    return answer->continueWith([loader]() {
+        Util::defer([loader] {});
+        return loader->data.toString();
+    });
+}
+
+}  // namespace TaskCommands

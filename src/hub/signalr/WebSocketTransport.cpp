@@ -1,0 +1,194 @@
+#include "hub/signalr/WebSocketTransport.h"
+
+#include "hub/async/TaskInterop.h"
+#include "hub/async/Value.h"
+#include "hub/signalr/HeartbeatMonitor.h"
+#include "hub/signalr/IConnection.h"
+#include "hub/signalr/TaskCommands.h"
+#include "hub/signalr/TransportHelpers.h"
+
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Log.h"
+
+using platform::net::WebSocket;
+using platform::net::WebSocketEvent;
+
+namespace {
+platform::Scheduler& scheduler() {
+    return platform::Context::current().scheduler();
+}
+}  // namespace
+
+IClientTransport::~IClientTransport() = default;
+IRequest::~IRequest() = default;
+
+WebSocketTransport::WebSocketTransport() = default;
+
+WebSocketTransport::~WebSocketTransport() {
+    if (!platform::Context::hasCurrent()) return;
+    cancelTimer(retryTimer_);
+    cancelTimer(windowTimer_);
+}
+
+void WebSocketTransport::cancelTimer(platform::TaskId& id) {
+    if (id) scheduler().cancel(id);
+    id = 0;
+}
+
+TaskPtr WebSocketTransport::negotiate(IConnection& connection, const QString& connectionData) {
+    QString url = TransportHelpers::createNegotiateUrl(connection, connectionData);
+    connection.log(QStringLiteral("Negotiating Connection to {0}"), {url});
+    return TaskInterop::loadText(url, 10000, connection.headers());
+}
+
+TaskPtr WebSocketTransport::start(IConnection* connection, const QString& connectionData,
+                                  const CancelTokenSourcePtr& disconnectToken) {
+    if (!connection) throw ArgumentError(QStringLiteral("connection"));
+    connection_ = connection;
+    connectionData_ = connectionData;
+    disconnectToken_ = disconnectToken;
+    return connectAttempt(false);
+}
+
+QString WebSocketTransport::connectUrl(bool reconnect) const {
+    using TransportHelpers::encodeURIComponent;
+    const QUrl& url = connection_->url();
+    QString address = url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0
+                          ? QStringLiteral("wss://")
+                          : QStringLiteral("ws://");
+    address += url.host(QUrl::FullyEncoded);
+    if (url.port() != -1) address += QLatin1Char(':') + QString::number(url.port());
+    QString path = url.path(QUrl::FullyEncoded);
+    if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    address += path + (reconnect ? QStringLiteral("reconnect") : QStringLiteral("connect"));
+    address += QStringLiteral("?transport=webSockets");
+    address +=
+        QStringLiteral("&connectionToken=") + encodeURIComponent(connection_->connectionToken());
+    if (!connectionData_.isEmpty())
+        address += QStringLiteral("&connectionData=") + encodeURIComponent(connectionData_);
+    if (!connection_->groupsToken().isEmpty())
+        address += QStringLiteral("&groupsToken=") + encodeURIComponent(connection_->groupsToken());
+    address += QStringLiteral("&tid=") +
+               QString::number(platform::Context::current().randomUnit(), 'g', 16);
+    return address;
+}
+
+TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
+    QString address = connectUrl(reconnect);
+    if (!connection_->keepAliveData())
+        throw IllegalOperationError(
+            QStringLiteral("No keep-alive data: the socket's time-out cannot be set."));
+    int timeout = int(connection_->keepAliveData()->timeout / 4);
+    socketListeners_.clear();
+    socket_ = platform::Context::current().port<platform::net::WebSocketPort>().create(
+        QUrl(address, QUrl::StrictMode), QStringLiteral("*"), timeout);
+    socketListeners_ +=
+        socket_->addEventListener(WebSocket::MESSAGE, [this](platform::Event& e) { onMessage(e); });
+    WebSocketWrapperRequest request(socket_);
+    connection_->prepareRequest(request);
+    return TaskCommands::connectWebSocket(socket_);
+}
+
+TaskPtr WebSocketTransport::send(IConnection&, const QString& text, const QString&) {
+    if (!socket_) return TaskCommands::empty();
+    return TaskCommands::sendDataToWebSocket(socket_, text);
+}
+
+TaskPtr WebSocketTransport::stop(IConnection&) {
+    if (!socket_) return TaskCommands::empty();
+    auto socket = socket_;
+    std::weak_ptr<WebSocketTransport> weak = weak_from_this();
+    return TaskCommands::closeWebSocket(socket)->continueWith([weak, socket] {
+        auto self = weak.lock();
+        if (self && self->socket_ == socket) self->dropSocket();
+    });
+}
+
+void WebSocketTransport::dropSocket() {
+    socketListeners_.clear();
+    socket_.reset();
+}
+
+void WebSocketTransport::abort(IConnection& connection, double, const QString& connectionData) {
+    TransportHelpers::abort(connection, name(), connectionData);
+}
+
+void WebSocketTransport::onMessage(const platform::Event& event) {
+    const auto* message = dynamic_cast<const WebSocketEvent*>(&event);
+    if (!message || message->binary || !connection_) return;
+    // Processing may disconnect, which lets go of this transport.
+    auto self = shared_from_this();
+    connection_->log(message->text);
+    bool shouldReconnect = false;
+    bool disconnected = false;
+    TransportHelpers::processResponse(*connection_, message->text, shouldReconnect, disconnected);
+    if (disconnected && !(disconnectToken_ && disconnectToken_->isCancelled()))
+        connection_->disconnect();
+}
+
+void WebSocketTransport::lostConnection(IConnection& connection) {
+    connection_ = &connection;
+    if (connection.monitor()) connection.monitor()->stop();
+    if (socket_) {
+        socketListeners_.clear();
+        socket_->close(false);
+    }
+    connection.changeState(ConnectionState::CONNECTED, ConnectionState::RECONNECTING);
+    std::weak_ptr<WebSocketTransport> weak = weak_from_this();
+    cancelTimer(windowTimer_);
+    windowTimer_ = scheduler().callLater(connection.reconnectWindow(), [weak] {
+        if (auto self = weak.lock()) self->windowEnded();
+    });
+    retry_ = true;
+    reconnectAttempt();
+    connection.onReconnecting();
+}
+
+void WebSocketTransport::reconnectAttempt() {
+    retryTimer_ = 0;
+    if (!retry_ || !connection_) return;
+    connection_->markActive();
+    connection_->log(QStringLiteral("Attempting reconnect..."));
+    TaskPtr attempt;
+    try {
+        attempt = connectAttempt(true);
+    } catch (...) {
+        attempt = TaskSource::create();
+        std::static_pointer_cast<TaskSource>(attempt)->trySetFault(currentFault());
+    }
+    auto socket = socket_;
+    std::weak_ptr<WebSocketTransport> weak = weak_from_this();
+    attempt->await([weak, attempt = attempt.get(), socket] {
+        auto self = weak.lock();
+        // A window that ran out, or a newer attempt, leaves this one without effect.
+        if (!self || !self->retry_ || self->socket_ != socket) return;
+        if (attempt->isCompleted()) {
+            self->connection_->log(QStringLiteral("Reconnect Complete Called"));
+            self->retry_ = false;
+            self->cancelTimer(self->windowTimer_);
+            if (self->connection_->monitor()) self->connection_->monitor()->start();
+            self->connection_->onReconnected();
+            return;
+        }
+        self->connection_->log(QStringLiteral("Reconnect Failed:{0}"),
+                               {valueText(attempt->fault())});
+        self->dropSocket();
+        double pause = self->connection_->keepAliveData()
+                           ? self->connection_->keepAliveData()->timeout / 4
+                           : 0;
+        self->retryTimer_ = scheduler().callLater(pause, [weak] {
+            if (auto s = weak.lock()) s->reconnectAttempt();
+        });
+    });
+}
+
+void WebSocketTransport::windowEnded() {
+    windowTimer_ = 0;
+    retry_ = false;
+    cancelTimer(retryTimer_);
+    if (!connection_) return;
+    IConnection& connection = *connection_;
+    auto self = shared_from_this();
+    if (socket_) stop(connection);
+    connection.disconnect();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "hub/signalr/Connection.h"
+#include "hub/signalr/SignalREvent.h"
+
+#include "platform/net/FakeHttp.h"
+#include "platform/net/FakeWebSocket.h"
+
+#include "support/TestContext.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+// A Context with the fake HTTP and socket ports, and helpers that play the
+// server's part of the negotiation and the socket.
+class HubTestBase : public testsupport::ContextTest {
+protected:
+    HubTestBase() {
+        context.setPort<platform::net::HttpPort>(http);
+        context.setPort<platform::net::WebSocketPort>(sockets);
+    }
+
+    static QByteArray negotiation(double keepAlive = 20, const QString& token = "tok+1",
+                                  double disconnectTimeout = 30) {
+        QJsonObject o{{"Url", "/signalr"},
+                      {"ConnectionToken", token},
+                      {"ConnectionId", "cid-1"},
+                      {"KeepAliveTimeout", keepAlive},
+                      {"DisconnectTimeout", disconnectTimeout},
+                      {"TryWebSockets", true},
+                      {"ProtocolVersion", "1.3"},
+                      {"TransportConnectTimeout", 5}};
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    }
+    // Answers the pending negotiation and lets the socket attempt begin.
+    void answerNegotiation(const QByteArray& body = negotiation()) {
+        http->last().respond(200, body);
+        advance(0);
+    }
+    platform::net::FakeWebSocket& socket() { return *sockets->last(); }
+    // Records the connection's notices by type (state changes with the new state).
+    void record(Connection& connection) {
+        for (const auto& type :
+             {SignalREvent::STATE_CHANGED, SignalREvent::CONNECTED, SignalREvent::RECONNECTING,
+              SignalREvent::RECONNECTED, SignalREvent::CONNECTION_SLOW, SignalREvent::DISCONNECTED,
+              SignalREvent::CLOSED, SignalREvent::ERROR, SignalREvent::RECEIVED}) {
+            connection.addEventListener(type, [this](platform::Event& e) {
+                if (auto* s = dynamic_cast<SignalRStateChangedEvent*>(&e))
+                    notices << "state:" + stateText(s->newState);
+                else if (auto* r = dynamic_cast<SignalRReceivedEvent*>(&e))
+                    notices << "received:" + QString::fromUtf8(QJsonDocument(r->message.toObject())
+                                                                   .toJson(QJsonDocument::Compact));
+                else
+                    notices << e.type();
+            });
+        }
+    }
+    int count(const QString& notice) const { return int(notices.count(notice)); }
+
+    std::shared_ptr<platform::net::FakeHttpPort> http =
+        std::make_shared<platform::net::FakeHttpPort>();
+    std::shared_ptr<platform::net::FakeWebSocketPort> sockets =
+        std::make_shared<platform::net::FakeWebSocketPort>();
+    QStringList notices;
+};
