@@ -18,9 +18,10 @@
 // exchange's notices.
 //
 // Adding a client: build the header list in the constructor (or per call),
-// describe each call with an Endpoint (method, when the body is read, the
+// take its calls' rows from ApiEndpoints (method, when the body is read, the
 // alert's text id), call send() with the address and body, and override
-// processResponse() when the body must be read into something.
+// processResponse() when the body must be read into something. A value from
+// outside that goes into an address passes through encodeComponent().
 class AbstractApi : public platform::net::HttpLoader {
 public:
     static inline const QString CLEAR = QStringLiteral("clear");
@@ -78,6 +79,10 @@ protected:
     QString getAuthCode() const;
     // The standing header, "X-Dorv-Version" with the version code.
     static platform::net::HttpHeader standingHeader();
+    // "Accept" with "application/json".
+    static platform::net::HttpHeader acceptHeader() { return {HEADER_ACCEPT, JSON}; }
+    // "X-Dorv" with the day code of now.
+    platform::net::HttpHeader dayCodeHeader() const { return {HEADER_DAY_CODE, getAuthCode()}; }
 
     // The answer handling every client shares: 400 or more goes to onError()
     // and is not announced; otherwise the body is read when the endpoint says

@@ -2,19 +2,16 @@
 
 #include "core/ConfigManager.h"
 #include "core/Log.h"
+#include "data/api/ApiEndpoints.h"
 
 #include <QJsonObject>
 
-namespace {
-const AbstractApi::Endpoint kAppMode{QStringLiteral("GET"), AbstractApi::ReadWhen::Status200, {}};
-}  // namespace
-
 ApiApplicationMode::ApiApplicationMode() {
-    urlRequest.headers.append({HEADER_ACCEPT, JSON});
+    urlRequest.headers.append(acceptHeader());
 }
 
 void ApiApplicationMode::fetch() {
-    send(kAppMode, ConfigManager::URL_JSON_APPLICATION_MODE());
+    send(ApiEndpoints::APPLICATION_MODE, ConfigManager::URL_JSON_APPLICATION_MODE());
 }
 
 bool ApiApplicationMode::processResponse() {

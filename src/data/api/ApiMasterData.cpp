@@ -1,5 +1,7 @@
 #include "data/api/ApiMasterData.h"
 
+#include "data/api/ApiEndpoints.h"
+
 #include "core/ConfigManager.h"
 #include "core/Log.h"
 #include "core/enum/MasterDataModeEnum.h"
@@ -16,8 +18,6 @@
 #include <QJsonObject>
 
 namespace {
-const AbstractApi::Endpoint kFetch{QStringLiteral("GET"), AbstractApi::ReadWhen::Status200, {}};
-
 QDateTime deviceNow() {
     return platform::Context::current().scheduler().wallNow();
 }
@@ -44,11 +44,12 @@ void ApiMasterData::fetch(const MasterDataModeEnum& mode) {
     }
     const LanguageEnum* language = L::instance().locale();
     urlRequest.headers = {
-        {HEADER_ACCEPT, JSON},
+        acceptHeader(),
         {QStringLiteral("If-Modified-Since"), since},
         {QStringLiteral("Accept-Language"), language ? language->code : LanguageEnum::DE.code}};
-    send(kFetch, config.getUrl(3) + QStringLiteral("/MasterData?clienttypeid=1&restaurantid=") +
-                     QString::number(config.restaurant->id));
+    send(ApiEndpoints::MASTER_DATA, config.getUrl(3) +
+                                        QStringLiteral("/MasterData?clienttypeid=1&restaurantid=") +
+                                        QString::number(config.restaurant->id));
 }
 
 bool ApiMasterData::processResponse() {

@@ -2,16 +2,12 @@
 
 #include "core/ConfigManager.h"
 #include "core/Log.h"
+#include "data/api/ApiEndpoints.h"
 
 #include <QJsonDocument>
 
-namespace {
-const AbstractApi::Endpoint kServiceCall{
-    QStringLiteral("PUT"), AbstractApi::ReadWhen::Status200, {}};
-}  // namespace
-
 ApiServiceCall::ApiServiceCall() : url_(ConfigManager::instance().getUrl(1)) {
-    urlRequest.headers.append({HEADER_ACCEPT, JSON});
+    urlRequest.headers.append(acceptHeader());
 }
 
 void ApiServiceCall::call(const QJsonObject& record) {
@@ -22,7 +18,7 @@ void ApiServiceCall::cancel(const QJsonObject& record) {
 }
 
 void ApiServiceCall::put(const QJsonObject& record) {
-    send(kServiceCall, url_ + QStringLiteral("/ServiceCalls"),
+    send(ApiEndpoints::SERVICE_CALL, url_ + QStringLiteral("/ServiceCalls"),
          QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
