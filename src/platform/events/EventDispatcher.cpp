@@ -1,5 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <atomic>
 
@@ -25,18 +27,23 @@ bool ListenerHandle::active() const {
 
 EventDispatcher::EventDispatcher() : alive_(std::make_shared<DispatcherAlive>()) {}
 
-EventDispatcher::~EventDispatcher() { removeAllListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllListeners();
+}
 
 ListenerHandle EventDispatcher::addEventListener(const QString& type, Listener listener,
                                                  bool useCapture, int priority) {
-    auto entry = std::make_shared<Entry>(Entry{nextId_++, std::move(listener), useCapture, priority});
+    auto entry =
+        std::make_shared<Entry>(Entry{nextId_++, std::move(listener), useCapture, priority});
     auto& list = listeners_[type];
     // Stable by priority: a new listener goes after every one of equal or higher priority.
     auto pos = std::find_if(list.begin(), list.end(),
                             [priority](const auto& e) { return e->priority < priority; });
     list.insert(pos, entry);
     ++g_liveListeners;
-    return ListenerHandle(alive_, this, entry->id);
+    ListenerHandle handle(alive_, this, entry->id);
+    listenersChanged(type);
+    return handle;
 }
 
 void EventDispatcher::removeEventListener(const ListenerHandle& handle) {
@@ -51,7 +58,9 @@ bool EventDispatcher::removeById(std::uint64_t id) {
                 (*e)->removed = true;
                 list.erase(e);
                 --g_liveListeners;
+                QString type = it.key();
                 if (list.empty()) listeners_.erase(it);
+                listenersChanged(type);
                 return true;
             }
         }
@@ -60,12 +69,14 @@ bool EventDispatcher::removeById(std::uint64_t id) {
 }
 
 void EventDispatcher::removeAllListeners() {
+    QStringList types = listeners_.keys();
     for (auto& list : listeners_)
         for (auto& e : list) {
             e->removed = true;
             --g_liveListeners;
         }
     listeners_.clear();
+    for (const auto& type : types) listenersChanged(type);
 }
 
 bool EventDispatcher::hasEventListener(const QString& type) const {
@@ -79,7 +90,9 @@ std::size_t EventDispatcher::listenerCount() const {
     return n;
 }
 
-std::int64_t EventDispatcher::liveListenerCount() { return g_liveListeners; }
+std::int64_t EventDispatcher::liveListenerCount() {
+    return g_liveListeners;
+}
 
 void EventDispatcher::invoke(Event& event, EventPhase phase) {
     auto it = listeners_.find(event.type());
@@ -91,7 +104,8 @@ void EventDispatcher::invoke(Event& event, EventPhase phase) {
     for (auto& entry : snapshot) {
         if (alive.expired()) return;
         if (entry->removed) continue;
-        bool wanted = phase == EventPhase::AtTarget || (phase == EventPhase::Capturing) == entry->capture;
+        bool wanted =
+            phase == EventPhase::AtTarget || (phase == EventPhase::Capturing) == entry->capture;
         if (phase == EventPhase::AtTarget && entry->capture) wanted = false;
         if (!wanted) continue;
         entry->fn(event);
@@ -99,7 +113,9 @@ void EventDispatcher::invoke(Event& event, EventPhase phase) {
     }
 }
 
-bool EventDispatcher::dispatchEvent(Event& event) { return dispatchAlong(event, {}); }
+bool EventDispatcher::dispatchEvent(Event& event) {
+    return dispatchAlong(event, {});
+}
 
 bool EventDispatcher::dispatchAlong(Event& event, const std::vector<EventDispatcher*>& ancestors) {
     event.target_ = this;

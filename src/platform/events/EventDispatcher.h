@@ -28,8 +28,7 @@ public:
 
 private:
     friend class EventDispatcher;
-    ListenerHandle(std::weak_ptr<DispatcherAlive> alive, EventDispatcher* owner,
-                   std::uint64_t id)
+    ListenerHandle(std::weak_ptr<DispatcherAlive> alive, EventDispatcher* owner, std::uint64_t id)
         : alive_(std::move(alive)), owner_(owner), id_(id) {}
     std::weak_ptr<DispatcherAlive> alive_;
     EventDispatcher* owner_ = nullptr;
@@ -82,6 +81,9 @@ protected:
     std::weak_ptr<DispatcherAlive> aliveToken() const { return alive_; }
     // Runs the phases along `ancestors` (nearest parent first, root last).
     bool dispatchAlong(Event& event, const std::vector<EventDispatcher*>& ancestors);
+    // Called after the listeners of `type` changed (one added or removed); lets a
+    // subclass start or stop work that only matters while someone listens.
+    virtual void listenersChanged(const QString& type) {}
 
 private:
     friend class ListenerHandle;

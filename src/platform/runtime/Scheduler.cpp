@@ -20,7 +20,8 @@ qint64 monotonicMs() {
     return timer.elapsed();
 }
 // Virtual runs start on a fixed, ordinary day so that dates in tests repeat.
-const qint64 kVirtualEpochMs = QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+const qint64 kVirtualEpochMs =
+    QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
 }  // namespace
 
 Scheduler::Scheduler(Clock clock, int frameRate) : clock_(clock), frameRate_(frameRate) {
@@ -69,9 +70,13 @@ TaskId Scheduler::callEvery(double intervalMs, std::function<void()> fn) {
     return id;
 }
 
-void Scheduler::cancel(TaskId id) { live_.erase(id); }
+void Scheduler::cancel(TaskId id) {
+    live_.erase(id);
+}
 
-bool Scheduler::isPending(TaskId id) const { return live_.count(id) != 0; }
+bool Scheduler::isPending(TaskId id) const {
+    return live_.count(id) != 0;
+}
 
 void Scheduler::push(TaskId id, double due) {
     queue_.push(Item{due, seq_++, id});
@@ -89,16 +94,25 @@ void Scheduler::removeFrame(TaskId id) {
     auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
                            [id](const auto& p) { return p.first == id; });
     if (it != frameListeners_.end()) frameListeners_.erase(it);
+    if (frameListeners_.empty() && frameTask_ != 0) {
+        cancel(frameTask_);
+        frameTask_ = 0;
+    }
 }
 
-void Scheduler::setFrameRate(int fps) { frameRate_ = std::max(1, fps); }
+void Scheduler::setFrameRate(int fps) {
+    frameRate_ = std::max(1, fps);
+}
 
 void Scheduler::scheduleFrame() {
     if (frameTask_ != 0 || frameListeners_.empty()) return;
     // Frames fall on the grid of the frame interval so that they interleave with
     // timers the same way in every run.
     double interval = frameInterval();
-    double due = (std::floor(now() / interval) + 1) * interval;
+    // The small bias keeps a frame that ran exactly on the grid from being
+    // rescheduled for the same moment when the division rounds down.
+    double due = (std::floor(now() / interval + 1e-9) + 1) * interval;
+    if (due <= now()) due += interval;
     frameTask_ = callLater(due - now(), [this] { runFrame(); });
 }
 

@@ -68,6 +68,15 @@ TEST_F(SchedulerTest, FramesInterleaveWithTimersByTime) {
     EXPECT_EQ(scheduler().pendingCount(), 0u) << "no frames are queued without listeners";
 }
 
+TEST_F(SchedulerTest, FramesKeepTheirRateOverALongRun) {
+    // Frame times that land on the grid after rounding must not repeat at once.
+    int frames = 0;
+    scheduler().onFrame([&] { ++frames; });
+    advance(100);
+    advance(10000);
+    EXPECT_NEAR(frames, 606, 1);
+}
+
 TEST_F(SchedulerTest, FrameListenerAddedDuringAFrameWaitsForTheNext) {
     int first = 0, second = 0;
     scheduler().onFrame([&] {

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Effects.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <QJsonObject>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+class DisplayObjectContainer;
+class Stage;
+struct RenderState;
+
+// A node of the retained display tree. Containers own their children through
+// std::shared_ptr; the parent link is non-owning and cleared when the child
+// leaves (or the parent goes), so it never dangles.
+//
+// Events dispatched on a display object run capture, target and bubble phases
+// along the parent chain as it stood when the dispatch began; every object of
+// that chain stays alive until the dispatch ends.
+//
+// The setters that tweens and subclasses drive are virtual.
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject();
+    ~DisplayObject() override;
+
+    // Number of display objects alive in the process (for leak checks).
+    static std::int64_t liveCount();
+
+    // The type shown by the tree dump ("Sprite", "TextField", …).
+    virtual QString typeName() const { return QStringLiteral("DisplayObject"); }
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    virtual void setX(double v);
+    virtual void setY(double v);
+    void setPosition(double x, double y) {
+        setX(x);
+        setY(y);
+    }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    virtual void setScaleX(double v);
+    virtual void setScaleY(double v);
+    void setScale(double s) {
+        setScaleX(s);
+        setScaleY(s);
+    }
+    // Degrees, kept within -180..180.
+    double rotation() const { return rotation_; }
+    virtual void setRotation(double degrees);
+    double alpha() const { return alpha_; }
+    virtual void setAlpha(double v);
+    bool visible() const { return visible_; }
+    virtual void setVisible(bool v);
+
+    // Size of the bounds in the parent's space; setting one scales the object
+    // (a text field resizes its box instead).
+    virtual double width() const;
+    virtual double height() const;
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
+
+    const ColorTransform& colorTransform() const { return colorTransform_; }
+    virtual void setColorTransform(const ColorTransform& ct);
+    // Tint towards `rgb` by `amount` (0..1); clearTint returns to no tint.
+    void setTint(std::uint32_t rgb, double amount = 1.0) {
+        setColorTransform(ColorTransform::tint(rgb, amount));
+    }
+    void clearTint() { setColorTransform(ColorTransform{}); }
+
+    const std::vector<DropShadowFilter>& filters() const { return filters_; }
+    virtual void setFilters(std::vector<DropShadowFilter> filters);
+
+    // Shows only this rectangle of the object's own space, moved to its origin.
+    const std::optional<QRectF>& scrollRect() const { return scrollRect_; }
+    virtual void setScrollRect(std::optional<QRectF> rect);
+    // Shows the object only where `mask` has content; the mask itself is not drawn.
+    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    bool isMask() const { return maskUsers_ > 0; }
+
+    bool mouseEnabled() const { return mouseEnabled_; }
+    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    // Whether a second click within the stage's interval is a double click.
+    bool doubleClickEnabled() const { return doubleClickEnabled_; }
+    void setDoubleClickEnabled(bool v) { doubleClickEnabled_ = v; }
+    // Objects that can take pointer input (sprites, buttons, text fields, the stage).
+    virtual bool isInteractive() const { return false; }
+    // Whether a press on this object gives it the keyboard focus.
+    virtual bool acceptsFocus() const { return false; }
+
+    DisplayObjectContainer* parent() const { return parent_; }
+    // The stage this object is on, or null.
+    Stage* stage() const;
+    // The topmost ancestor (the stage when on stage).
+    const DisplayObject* root() const;
+    template <class T = DisplayObject>
+    std::shared_ptr<T> sharedAs() {
+        return std::dynamic_pointer_cast<T>(weak_from_this().lock());
+    }
+
+    // Own transform (position, rotation, scale) into the parent's space.
+    QTransform localMatrix() const;
+    // From this object's space into its parent's (includes the scroll offset).
+    QTransform toParentMatrix() const;
+    // From this object's space into the root's (the stage's when on stage).
+    QTransform concatenatedMatrix() const;
+    QPointF localToGlobal(QPointF local) const;
+    QPointF globalToLocal(QPointF global) const;
+    // The pointer in this object's space.
+    double mouseX() const;
+    double mouseY() const;
+
+    // Bounds of the object and its descendants in targetSpace (null: the root's space).
+    QRectF getBounds(const DisplayObject* targetSpace = nullptr) const;
+    QRectF getRect(const DisplayObject* targetSpace = nullptr) const {
+        return getBounds(targetSpace);
+    }
+    // Whether the global point lies on the object: on its bounds, or with shapeFlag
+    // on its drawn content.
+    bool hitTestPoint(double globalX, double globalY, bool shapeFlag = false) const;
+    // Whether the bounding boxes overlap.
+    bool hitTestObject(const DisplayObject& other) const;
+
+    // Runs capture, target and bubble along the parent chain.
+    bool dispatchEvent(Event& event) override;
+    using EventDispatcher::dispatchEvent;
+    bool willTrigger(const QString& type) const override;
+
+    // Expires when this object is destroyed.
+    std::weak_ptr<DispatcherAlive> lifeToken() const { return aliveToken(); }
+
+    // The tree dump of this object and its descendants.
+    QJsonObject dumpTree() const;
+
+    // --- for subclasses and the renderer ---
+
+    // Own content in own space (no children); empty when none.
+    virtual QRectF contentBounds() const { return {}; }
+    // Own content drawn in own space; the painter's transform maps it to the device.
+    virtual void paintContent(QPainter& painter, const RenderState& state) const {}
+    // Whether `local` lies on own content (shapeFlag false: on its bounds).
+    virtual bool hitContent(QPointF local, bool shapeFlag) const;
+    // Adds the content's outline (own space) for use as a mask.
+    virtual void addContentOutline(class QPainterPath& path) const;
+    // Bounds of content and descendants in this object's space (scrollRect and mask applied).
+    virtual QRectF localBounds() const;
+    // Calls fn for each child in paint order (back to front).
+    virtual void forEachChild(const std::function<void(const DisplayObject&)>& fn) const {}
+
+    // Marks the stage for a repaint.
+    void invalidate() const;
+
+protected:
+    // One frame passed: dispatches ENTER_FRAME. A clip overrides it to advance
+    // its timeline first. Called while the object listens to ENTER_FRAME or
+    // asked for frames with setFrameDriven.
+    virtual void frameTick();
+    void setFrameDriven(bool on);
+    // The tree dump of this object alone (type, name, position, …).
+    virtual void describe(QJsonObject& out) const;
+    // Layout depends on size (text fields): called when something might change it.
+    void listenersChanged(const QString& type) override;
+
+    // Hooks for the stage tree: this object joined or left a stage.
+    virtual void onAddedToStage() {}
+    virtual void onRemovedFromStage() {}
+
+private:
+    friend class DisplayObjectContainer;
+    friend class Stage;
+    friend class FrameTicker;
+    void updateFrameMembership();
+    void setParentLink(DisplayObjectContainer* p) { parent_ = p; }
+
+    QString name_;
+    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool mouseEnabled_ = true;
+    bool doubleClickEnabled_ = false;
+    bool frameDriven_ = false;
+    bool isStage_ = false;
+    bool inFrameTicker_ = false;
+    ColorTransform colorTransform_;
+    std::vector<DropShadowFilter> filters_;
+    std::optional<QRectF> scrollRect_;
+    std::shared_ptr<DisplayObject> mask_;
+    int maskUsers_ = 0;
+    DisplayObjectContainer* parent_ = nullptr;
+};
+
+// A non-owning reference to a display object that reads as null once it is gone
+// (also for objects not held by a shared_ptr, like a stage kept as a member).
+class DisplayRef {
+public:
+    DisplayRef() = default;
+    DisplayRef(DisplayObject* o)
+        : object_(o), alive_(o ? o->lifeToken() : std::weak_ptr<DispatcherAlive>{}) {}
+    DisplayObject* get() const { return alive_.expired() ? nullptr : object_; }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const DisplayObject* o) const { return get() == o; }
+
+private:
+    DisplayObject* object_ = nullptr;
+    std::weak_ptr<DispatcherAlive> alive_;
+};
+
+}  // namespace platform

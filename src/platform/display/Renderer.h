@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+
+class QPainter;
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+
+// Paints the display tree with QPainter: onto a window, or onto a QImage for
+// tests and snapshots. Colour transforms and drop shadows are drawn through an
+// offscreen layer of the object; scroll rectangles and masks clip.
+class Renderer {
+public:
+    // The stage, background included; `stageToDevice` maps stage coordinates to
+    // the painter's device.
+    static void paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice);
+    // One object and its descendants; `parentToDevice` maps its parent's space.
+    static void paintObject(QPainter& painter, const DisplayObject& object,
+                            const QTransform& parentToDevice, double parentAlpha = 1.0);
+    // The whole stage scaled to `size` (the design size when empty).
+    static QImage renderStage(const Stage& stage, QSize size = {});
+    // The transform that shows the design screen centred and letterboxed in `target`.
+    static QTransform letterbox(QSizeF design, QSizeF target);
+};
+
+}  // namespace platform

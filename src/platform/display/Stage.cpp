@@ -1,0 +1,243 @@
+#include "platform/display/Stage.h"
+
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <unordered_set>
+
+namespace platform {
+
+namespace {
+
+enum class HitKind { Miss, Block, Target };
+struct Hit {
+    HitKind kind = HitKind::Miss;
+    const DisplayObject* target = nullptr;
+};
+
+bool takesInput(const DisplayObject& o) {
+    return o.isInteractive() && o.mouseEnabled();
+}
+
+bool clippedOut(const DisplayObject& o, QPointF global) {
+    if (o.scrollRect() && !o.scrollRect()->contains(o.globalToLocal(global))) return true;
+    return o.mask() && !o.mask()->hitTestPoint(global.x(), global.y(), true);
+}
+
+// Whether visible content of o or its descendants lies under the point.
+bool visibleContentAt(const DisplayObject& o, QPointF global) {
+    if (!o.visible() || o.isMask() || clippedOut(o, global)) return false;
+    if (o.hitContent(o.globalToLocal(global), true)) return true;
+    if (!dynamic_cast<const DisplayObjectContainer*>(&o)) return false;
+    bool hit = false;
+    o.forEachChild([&](const DisplayObject& c) {
+        if (!hit) hit = visibleContentAt(c, global);
+    });
+    return hit;
+}
+
+// Content of a non-interactive object blocks and goes to its nearest ancestor that
+// takes input; an interactive object with mouseEnabled off lets the pointer through
+// to what lies below, unless one of its children takes it.
+Hit hitInput(const DisplayObject& o, QPointF global) {
+    if (!o.visible() || o.isMask() || clippedOut(o, global)) return {};
+    auto block = [&]() -> Hit {
+        if (takesInput(o)) return {HitKind::Target, &o};
+        if (o.isInteractive()) return {};
+        return {HitKind::Block, nullptr};
+    };
+    auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    if (c && c->mouseChildren()) {
+        const auto& kids = c->children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            Hit r = hitInput(**it, global);
+            if (r.kind == HitKind::Target) return r;
+            if (r.kind == HitKind::Block) return block();
+        }
+        if (o.hitContent(o.globalToLocal(global), true)) return block();
+        return {};
+    }
+    if (!visibleContentAt(o, global)) return {};
+    return block();
+}
+
+std::vector<DisplayObject*> chainOf(DisplayObject* o) {
+    std::vector<DisplayObject*> out;
+    for (; o; o = o->parent()) out.push_back(o);
+    return out;
+}
+
+}  // namespace
+
+Stage::Stage(int width, int height) : width_(width), height_(height) {
+    isStage_ = true;
+    if (Context::hasCurrent())
+        doubleClickMs_ = Context::current()
+                             .setting(QStringLiteral("doubleClickInterval"), QStringLiteral("500"))
+                             .toDouble();
+}
+
+Stage::~Stage() = default;
+
+void Stage::setColor(std::uint32_t rgb) {
+    if (rgb == color_) return;
+    color_ = rgb;
+    markDirty();
+}
+
+void Stage::markDirty() {
+    if (dirty_) return;
+    dirty_ = true;
+    if (repaintRequest_) repaintRequest_();
+}
+
+DisplayObject* Stage::inputTargetAt(QPointF p) {
+    Hit r = hitInput(*this, p);
+    if (r.kind == HitKind::Target) return const_cast<DisplayObject*>(r.target);
+    return this;
+}
+
+void Stage::dispatchPointer(const QString& type, DisplayObject& target, bool bubbles,
+                            DisplayObject* related) {
+    MouseEvent e(type, bubbles, pointer_, target.globalToLocal(pointer_), down_, related);
+    target.dispatchEvent(e);
+    if (e.updateRequested()) updateAsked_ = true;
+}
+
+void Stage::updateOver(DisplayObject* target) {
+    DisplayObject* old = overTarget_.get();
+    if (old == target) return;
+    overTarget_ = target;
+    auto oldChain = chainOf(old), newChain = chainOf(target);
+    std::vector<std::shared_ptr<DisplayObject>> keep;
+    for (auto* o : oldChain) keep.push_back(o->sharedAs());
+    for (auto* o : newChain) keep.push_back(o->sharedAs());
+    std::unordered_set<DisplayObject*> oldSet(oldChain.begin(), oldChain.end());
+    std::unordered_set<DisplayObject*> newSet(newChain.begin(), newChain.end());
+    std::vector<DisplayRef> leaving, entering;
+    for (auto* o : oldChain)
+        if (!newSet.count(o)) leaving.emplace_back(o);
+    for (auto it = newChain.rbegin(); it != newChain.rend(); ++it)
+        if (!oldSet.count(*it)) entering.emplace_back(*it);
+    DisplayRef oldRef(old), newRef(target);
+
+    if (auto* o = oldRef.get()) dispatchPointer(MouseEvent::MOUSE_OUT, *o, true, newRef.get());
+    for (auto& ref : leaving)
+        if (auto* o = ref.get()) dispatchPointer(MouseEvent::ROLL_OUT, *o, false, newRef.get());
+    for (auto& ref : entering)
+        if (auto* o = ref.get()) dispatchPointer(MouseEvent::ROLL_OVER, *o, false, oldRef.get());
+    if (auto* o = newRef.get()) dispatchPointer(MouseEvent::MOUSE_OVER, *o, true, oldRef.get());
+}
+
+void Stage::afterInput(bool) {
+    if (updateAsked_) {
+        updateAsked_ = false;
+        if (immediateRepaint_) immediateRepaint_();
+    }
+}
+
+void Stage::pointerDown(QPointF p) {
+    pointer_ = p;
+    down_ = true;
+    DisplayObject* t = inputTargetAt(p);
+    auto keep = t->sharedAs();
+    DisplayRef ref(t);
+    updateOver(t);
+    DisplayObject* f = ref.get();
+    while (f && !f->acceptsFocus()) f = f->parent();
+    if (f) setFocus(f);
+    pressTarget_ = ref;
+    if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_DOWN, *o, true);
+    afterInput(true);
+}
+
+void Stage::pointerMove(QPointF p) {
+    pointer_ = p;
+    DisplayObject* t = inputTargetAt(p);
+    auto keep = t->sharedAs();
+    DisplayRef ref(t);
+    updateOver(t);
+    if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_MOVE, *o, true);
+    afterInput(true);
+}
+
+void Stage::pointerUp(QPointF p) {
+    pointer_ = p;
+    down_ = false;
+    DisplayObject* t = inputTargetAt(p);
+    auto keep = t->sharedAs();
+    DisplayRef ref(t);
+    updateOver(t);
+    if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_UP, *o, true);
+    DisplayRef pressed = pressTarget_;
+    pressTarget_ = {};
+    auto keepPressed = pressed ? pressed.get()->sharedAs() : nullptr;
+    if (auto* o = ref.get(); o && pressed.get() == o) {
+        double now = Context::hasCurrent() ? Context::current().scheduler().now() : 0;
+        if (o->doubleClickEnabled() && lastClickTarget_.get() == o &&
+            now - lastClickTime_ <= doubleClickMs_) {
+            lastClickTarget_ = {};
+            dispatchPointer(MouseEvent::DOUBLE_CLICK, *o, true);
+        } else {
+            lastClickTarget_ = o;
+            lastClickTime_ = now;
+            dispatchPointer(MouseEvent::CLICK, *o, true);
+        }
+    } else if (auto* o = pressed.get()) {
+        dispatchPointer(MouseEvent::RELEASE_OUTSIDE, *o, false);
+    }
+    afterInput(true);
+}
+
+void Stage::setFocus(DisplayObject* object) {
+    DisplayObject* old = focus_.get();
+    if (old == object) return;
+    focus_ = object;
+    DisplayRef oldRef(old), newRef(object);
+    auto keepOld = old ? old->sharedAs() : nullptr;
+    auto keepNew = object ? object->sharedAs() : nullptr;
+    if (auto* o = oldRef.get()) {
+        FocusEvent e(FocusEvent::FOCUS_OUT, newRef.get());
+        o->dispatchEvent(e);
+    }
+    if (auto* o = newRef.get()) {
+        FocusEvent e(FocusEvent::FOCUS_IN, oldRef.get());
+        o->dispatchEvent(e);
+    }
+}
+
+void Stage::keyDown(unsigned charCode, unsigned keyCode, bool shift, bool ctrl, bool alt) {
+    DisplayObject* target = focus_.get() ? focus_.get() : this;
+    auto keep = target->sharedAs();
+    KeyboardEvent e(KeyboardEvent::KEY_DOWN, charCode, keyCode, shift, ctrl, alt);
+    target->dispatchEvent(e);
+}
+
+void Stage::keyUp(unsigned charCode, unsigned keyCode, bool shift, bool ctrl, bool alt) {
+    DisplayObject* target = focus_.get() ? focus_.get() : this;
+    auto keep = target->sharedAs();
+    KeyboardEvent e(KeyboardEvent::KEY_UP, charCode, keyCode, shift, ctrl, alt);
+    target->dispatchEvent(e);
+}
+
+void Stage::typeText(const QString& text) {
+    for (QChar ch : text) {
+        unsigned code = (ch == u'\n') ? Keyboard::ENTER : ch.unicode();
+        unsigned key = Keyboard::codeForChar(ch);
+        bool shift = ch.isUpper();
+        keyDown(code, key, shift);
+        keyUp(code, key, shift);
+    }
+}
+
+void Stage::objectLeaving(DisplayObject* object) {
+    auto within = [object](DisplayObject* o) {
+        for (; o; o = o->parent())
+            if (o == object) return true;
+        return false;
+    };
+    if (within(focus_.get())) focus_ = {};
+    if (within(overTarget_.get())) overTarget_ = {};
+}
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#include "platform/display/Renderer.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+#include "support/TestContext.h"
+
+using namespace platform;
+
+namespace {
+
+class RenderTest : public testsupport::ContextTest {
+protected:
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 100);
+
+    std::shared_ptr<Sprite> rect(std::uint32_t color, double x, double y, double w, double h) {
+        auto s = std::make_shared<Sprite>();
+        s->graphics().beginFill(color);
+        s->graphics().drawRect(0, 0, w, h);
+        s->setPosition(x, y);
+        return stage->add(s);
+    }
+    QRgb at(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
+};
+
+TEST_F(RenderTest, PaintsASmallSceneInOrder) {
+    stage->setColor(0x102030);
+    rect(0xFF0000, 10, 10, 50, 50);
+    auto top = rect(0x00FF00, 40, 40, 50, 50);
+    auto circle = std::make_shared<Shape>();
+    circle->graphics().beginFill(0x0000FF);
+    circle->graphics().drawCircle(150, 50, 20);
+    stage->addChild(circle);
+
+    QImage img = Renderer::renderStage(*stage);
+    ASSERT_EQ(img.size(), QSize(200, 100));
+    EXPECT_EQ(at(img, 5, 5), 0x102030u);
+    EXPECT_EQ(at(img, 20, 20), 0xFF0000u);
+    EXPECT_EQ(at(img, 50, 50), 0x00FF00u);  // the later child lies on top
+    EXPECT_EQ(at(img, 150, 50), 0x0000FFu);
+    EXPECT_EQ(at(img, 133, 33), 0x102030u);  // outside the circle, inside its box
+
+    top->setVisible(false);
+    img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 50, 50), 0xFF0000u);
+}
+
+TEST_F(RenderTest, AlphaTintAndRotation) {
+    auto half = rect(0xFFFFFF, 0, 0, 20, 20);
+    half->setAlpha(0.5);
+    auto tinted = rect(0xFFFFFF, 30, 0, 20, 20);
+    tinted->setTint(0xFF0000);
+    auto turned = rect(0xFFFFFF, 100, 50, 40, 10);
+    turned->setRotation(90);  // now covers x 90..100, y 50..90
+
+    QImage img = Renderer::renderStage(*stage);
+    QRgb h = img.pixel(10, 10);
+    EXPECT_NEAR(qRed(h), 128, 2);
+    EXPECT_EQ(at(img, 40, 10), 0xFF0000u);
+    EXPECT_EQ(at(img, 95, 80), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 120, 55), 0x000000u);
+}
+
+TEST_F(RenderTest, ScrollRectMaskAndScaledOutput) {
+    auto clipped = rect(0xFFFFFF, 0, 0, 100, 100);
+    clipped->setScrollRect(QRectF(0, 0, 30, 30));
+    auto masked = rect(0x00FF00, 100, 0, 100, 100);
+    auto m = std::make_shared<Shape>();
+    m->graphics().beginFill(0);
+    m->graphics().drawRect(150, 0, 50, 50);
+    stage->addChild(m);
+    masked->setMask(m);
+
+    QImage img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 20, 20), 0xFFFFFFu);
+    EXPECT_EQ(at(img, 50, 50), 0x000000u);
+    EXPECT_EQ(at(img, 120, 20), 0x000000u);  // masked away
+    EXPECT_EQ(at(img, 170, 20), 0x00FF00u);
+    EXPECT_EQ(at(img, 170, 70), 0x000000u);  // the mask itself is not drawn
+
+    QImage big = Renderer::renderStage(*stage, QSize(400, 200));
+    EXPECT_EQ(at(big, 40, 40), 0xFFFFFFu);
+    EXPECT_EQ(at(big, 100, 100), 0x000000u);
+}
+
+TEST_F(RenderTest, DropShadowFallsBelowRight) {
+    stage->setColor(0xFFFFFF);
+    auto s = rect(0xFF0000, 50, 20, 40, 40);
+    DropShadowFilter shadow;
+    shadow.distance = 10;
+    shadow.blurX = shadow.blurY = 0;
+    s->setFilters({shadow});
+    QImage img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 70, 40), 0xFF0000u);
+    EXPECT_LT(qRed(img.pixel(95, 65)), 40);  // shadow
+    EXPECT_EQ(at(img, 45, 15), 0xFFFFFFu);   // none up and left
+}
+
+TEST_F(RenderTest, GradientRunsAcrossTheBox) {
+    auto s = std::make_shared<Sprite>();
+    s->graphics().beginGradientFill(GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255},
+                                    Graphics::createGradientBox(200, 100));
+    s->graphics().drawRect(0, 0, 200, 100);
+    stage->addChild(s);
+    QImage img = Renderer::renderStage(*stage);
+    EXPECT_LT(qRed(img.pixel(2, 50)), 10);
+    EXPECT_NEAR(qRed(img.pixel(100, 50)), 128, 4);
+    EXPECT_GT(qRed(img.pixel(197, 50)), 245);
+}
+
+TEST(LetterboxTest, CentresTheDesignScreen) {
+    QTransform wide = Renderer::letterbox({1280, 800}, {1920, 1000});
+    EXPECT_NEAR(wide.m11(), 1.25, 1e-9);
+    EXPECT_NEAR(wide.dx(), (1920 - 1600) / 2.0, 1e-9);
+    EXPECT_NEAR(wide.dy(), 0, 1e-9);
+    QTransform tall = Renderer::letterbox({1280, 800}, {640, 800});
+    EXPECT_NEAR(tall.m11(), 0.5, 1e-9);
+    EXPECT_NEAR(tall.dy(), 200, 1e-9);
+}
+
+}  // namespace
