@@ -70,8 +70,15 @@ public:
                 r.setRawHeader("Cache-Control", "no-cache");
         }
 
-        QNetworkReply* reply =
-            manager.sendCustomRequest(r, request.method.toLatin1(), request.body);
+        // A GET or HEAD without a body goes out without any body header.
+        const QByteArray method = request.method.toLatin1();
+        QNetworkReply* reply = nullptr;
+        if (request.body.isEmpty() && method == "GET")
+            reply = manager.get(r);
+        else if (request.body.isEmpty() && method == "HEAD")
+            reply = manager.head(r);
+        else
+            reply = manager.sendCustomRequest(r, method, request.body);
         state_->reply = reply;
         std::weak_ptr<State> weak = state_;
         auto touch = [weak] {

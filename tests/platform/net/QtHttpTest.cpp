@@ -117,7 +117,7 @@ TEST_F(QtHttpTest, SendsMethodHeadersInOrderOnceAndBodyWithItsType) {
     EXPECT_TRUE(ours.contains("User-Agent: dorv-test"));
     EXPECT_EQ(ours.size(), 5);
 
-    // The cookie of the first answer is not sent back; a GET has no content type.
+    // The cookie of the first answer is not sent back; a GET has no body headers.
     seen.clear();
     server.reply = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
     r.method = "GET";
@@ -129,7 +129,7 @@ TEST_F(QtHttpTest, SendsMethodHeadersInOrderOnceAndBodyWithItsType) {
     ASSERT_EQ(server.requests.size(), 2);
     for (const QString& line : server.headerLines(1)) {
         EXPECT_FALSE(line.toLower().startsWith("cookie")) << line.toStdString();
-        EXPECT_FALSE(line.toLower().startsWith("content-type")) << line.toStdString();
+        EXPECT_FALSE(line.toLower().startsWith("content-")) << line.toStdString();
     }
 }
 
