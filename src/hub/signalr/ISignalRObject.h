@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QMetaType>
+
+#include <functional>
+#include <memory>
+
+// A payload class: made with no arguments, filled from one decoded JSON value.
+class ISignalRObject {
+public:
+    virtual ~ISignalRObject();
+    virtual void parse(const QJsonValue& value) = 0;
+};
+
+using SignalRObjectPtr = std::shared_ptr<ISignalRObject>;
+Q_DECLARE_METATYPE(SignalRObjectPtr)
+
+// Makes a new payload object; empty for the plain object class, whose
+// payloads are the JSON values themselves.
+using PayloadClass = std::function<SignalRObjectPtr()>;
+
+template <class T>
+PayloadClass payloadClass() {
+    return [] { return std::make_shared<T>(); };
+}
