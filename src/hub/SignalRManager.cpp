@@ -1,0 +1,144 @@
+#include "hub/SignalRManager.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "core/enum/RestaurantEnum.h"
+#include "core/event/AppEvent.h"
+#include "data/models/CategoryModel.h"
+#include "data/models/ProductModel.h"
+#include "data/models/vo/Customer.h"
+#include "hub/async/Value.h"
+#include "hub/signalr/SignalREvent.h"
+
+#include "platform/runtime/Scheduler.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The payload of every client method the kiosk takes.
+class ResponseObject : public ISignalRObject {
+public:
+    void parse(const QJsonValue& value) override {
+        const QJsonObject o = value.toObject();
+        data = o.value(QStringLiteral("data"));
+        issuer = o.value(QStringLiteral("issuer")).toString();
+        const QJsonValue stamp = o.value(QStringLiteral("timeStamp"));
+        timeStamp = stamp.isString() ? QDateTime::fromString(stamp.toString(), Qt::ISODateWithMs)
+                                     : QDateTime();
+        if (!timeStamp.isValid())
+            throw Error(QStringLiteral("The message has no valid timeStamp."));
+    }
+    QJsonValue data;
+    QString issuer;
+    QDateTime timeStamp;
+    QString clientType;
+};
+
+const ResponseObject& response(const QVariant& payload) {
+    auto object = std::dynamic_pointer_cast<ResponseObject>(payload.value<SignalRObjectPtr>());
+    if (!object) throw Error(QStringLiteral("The message carries no single payload."));
+    return *object;
+}
+
+QString jsonText(const QJsonObject& o) {
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QJsonValue textOrNull(const QString& text) {
+    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QJsonArray rowsOf(const ResponseObject& r) {
+    if (!r.data.isArray()) throw Error(QStringLiteral("The message's data is not a list."));
+    return r.data.toArray();
+}
+
+}  // namespace
+
+SignalRManager::SignalRManager() {
+    ConfigManager& config = ConfigManager::instance();
+    listeners_ += connection_.on<SignalRStateChangedEvent>(
+        SignalREvent::STATE_CHANGED, [this](SignalRStateChangedEvent& e) {
+            Log::log(QStringLiteral("SignalR onStateChange: ") + stateText(e.newState));
+            dispatchEvent(SignalREvent::STATE_CHANGED);
+        });
+    connection_.init(config.getSocketUrl(3), {}, false);
+    proxy_ = &connection_.createHubProxy(config.socketHub);
+    const PayloadClass type = payloadClass<ResponseObject>();
+    proxy_->on(LISTEN_KEEP_ALIVE, type, [this](const QVariant& p) { onKeepAlive(p); });
+    proxy_->on(LISTEN_AVAILABILITY_UPDATE, type,
+               [this](const QVariant& p) { onAvailabilityUpdate(p); });
+    proxy_->on(LISTEN_PRODUCT_CHANGE, type, [this](const QVariant& p) { onProductChange(p); });
+    proxy_->on(LISTEN_CATEGORY_CHANGE, type, [this](const QVariant& p) { onCategoryChange(p); });
+    proxy_->on(LISTEN_SSO_LOGIN, type, [this](const QVariant& p) { onSsoLogin(p); });
+    connection_.start()->await([this] {
+        if (connection_.state() == ConnectionState::CONNECTED)
+            proxy_->invoke(SEND_REGISTER_RESTAURANT, {textOrNull(issuer())});
+    });
+}
+
+SignalRManager::~SignalRManager() = default;
+
+QString SignalRManager::issuer() const {
+    return ConfigManager::instance().issuer;
+}
+
+QString SignalRManager::timeStamp() {
+    QDateTime utc = platform::Context::current().scheduler().wallNow().toUTC();
+    return utc.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm")) + QStringLiteral(":00Z");
+}
+
+void SignalRManager::onKeepAlive(const QVariant& payload) {
+    response(payload);
+    QJsonObject alive{{QStringLiteral("timeStamp"), timeStamp()},
+                      {QStringLiteral("issuer"), textOrNull(issuer())}};
+    proxy_->invoke(SEND_ALIVE, {jsonText(alive)});
+}
+
+void SignalRManager::onAvailabilityUpdate(const QVariant& payload) {
+    const ResponseObject& r = response(payload);
+    Log::log(QStringLiteral("SignalR onAvailabilityUpdate"));
+    if (!r.data.isObject()) throw Error(QStringLiteral("The message's data is not an object."));
+    const QJsonObject data = r.data.toObject();
+    const QJsonValue id = data.value(QStringLiteral("productId"));
+    const QString productId =
+        id.isDouble() ? QString::number(id.toDouble(), 'g', 17) : id.toString();
+    ProductModel::instance().updateAvailability(
+        productId, isTruthy(QVariant::fromValue(data.value(QStringLiteral("isActive")))));
+}
+
+void SignalRManager::onProductChange(const QVariant& payload) {
+    const ResponseObject& r = response(payload);
+    Log::log(QStringLiteral("SignalR onProductChange"));
+    for (const auto& row : rowsOf(r)) ProductModel::instance().update(row.toObject());
+}
+
+void SignalRManager::onCategoryChange(const QVariant& payload) {
+    const ResponseObject& r = response(payload);
+    Log::log(QStringLiteral("SignalR onCategoryChange"));
+    for (const auto& row : rowsOf(r)) CategoryModel::instance().update(row.toObject());
+}
+
+void SignalRManager::onSsoLogin(const QVariant& payload) {
+    const ResponseObject& r = response(payload);
+    // The token is never written anywhere but into the guest.
+    const QString token = r.data.toObject().value(QStringLiteral("at")).toString();
+    ConfigManager::instance().customer = std::make_shared<Customer>(token);
+    dispatchEvent(AppEvent::SSO_LOGIN);
+}
+
+void SignalRManager::callService(bool open) {
+    const ConfigManager& config = ConfigManager::instance();
+    QJsonObject data{
+        {QStringLiteral("restaurantId"),
+         config.restaurant ? QJsonValue(config.restaurant->id) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("dorvNo"), double(config.seatNumber)},
+        {QStringLiteral("callState"), open}};
+    QJsonObject call{{QStringLiteral("timeStamp"), timeStamp()},
+                     {QStringLiteral("issuer"), textOrNull(issuer())},
+                     {QStringLiteral("data"), data}};
+    proxy_->invoke(SEND_SERVICE_CALL, {jsonText(call)});
+}

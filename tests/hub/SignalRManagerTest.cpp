@@ -1,0 +1,200 @@
+#include "hub/SignalRManager.h"
+
+#include "hub/async/AsyncTestSupport.h"
+#include "hub/signalr/HubTestSupport.h"
+
+#include "core/ConfigManager.h"
+#include "core/event/AppEvent.h"
+#include "data/models/CategoryModel.h"
+#include "data/models/ProductModel.h"
+#include "data/models/vo/Customer.h"
+
+#include <QJsonArray>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+QJsonObject product(const QString& id, double price, bool available = true) {
+    return QJsonObject{{"productId", id}, {"sortKey", 1},       {"plateCategoryid", 0},
+                       {"price", price},  {"isDeleted", false}, {"isAvailable", available}};
+}
+
+// Branch 98 at seat 5 against https://main.test, hub "hub".
+class SignalRManagerTest : public HubTestBase {
+protected:
+    SignalRManagerTest() {
+        ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", "https://main.test"},
+                                                   {"socketHub", "hub"}});
+        ProductModel::instance().init({product("p1", 2), product("p2", 3)});
+        ProductModel::instance().addEventListener(
+            AppEvent::UPDATE_COMPLETE,
+            [this](platform::Event& e) { updates << static_cast<AppEvent&>(e).updatedId(); });
+    }
+    // Makes the adapter and lets its connection open.
+    SignalRManager& startConnected() {
+        auto& manager = SignalRManager::instance();
+        answerNegotiation();
+        socket().serveOpen();
+        return manager;
+    }
+    QJsonObject sent(int i) {
+        return QJsonDocument::fromJson(socket().sent.at(i).toUtf8()).object();
+    }
+    QJsonObject sentArgument(int i) {
+        return QJsonDocument::fromJson(sent(i).value("A").toArray().at(0).toString().toUtf8())
+            .object();
+    }
+    void serveCall(const QString& method, const QJsonValue& data,
+                   const QJsonValue& stamp = "2027-01-04T12:00:00Z") {
+        QJsonObject arg{{"data", data}, {"issuer", "server"}};
+        if (!stamp.isUndefined()) arg["timeStamp"] = stamp;
+        QJsonObject call{{"H", "hub"}, {"M", method}, {"A", QJsonArray{arg}}};
+        QJsonObject frame{{"C", "c"}, {"M", QJsonArray{call}}};
+        socket().serveText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    }
+    QStringList updates;
+};
+
+TEST_F(SignalRManagerTest, ConnectsAndRegistersTheIssuerCodeFirst) {
+    auto& manager = SignalRManager::instance();
+    EXPECT_TRUE(logContains("*** SignalR onStateChange: Disconnected"));
+    EXPECT_TRUE(logContains("*** SignalR onStateChange: Connecting"));
+    EXPECT_EQ(manager.state(), ConnectionState::CONNECTING);
+    EXPECT_EQ(http->last().request.url,
+              "https://main.test/signalr/negotiate?clientProtocol=1.3&connectionData=%5B%7B%22name%"
+              "22%3A%22hub%22%7D%5D");
+    answerNegotiation();
+    socket().serveOpen();
+    EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
+    ASSERT_EQ(socket().sent.size(), 1);
+    EXPECT_EQ(sent(0), QJsonObject({{"I", "0"},
+                                    {"H", "hub"},
+                                    {"M", "registerRestaurant"},
+                                    {"A", QJsonArray{"098005"}},
+                                    {"S", QJsonObject()}}));
+    try {
+        SignalRManager second;
+        FAIL() << "a second adapter was made";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Singleton... use SignalManager.instance");
+    }
+    // A reconnect keeps the token: no second registration.
+    advance(22300);
+    socket().serveOpen();
+    EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
+    EXPECT_EQ(socket().sent.size(), 0);
+}
+
+TEST_F(SignalRManagerTest, NoRegistrationWhenTheStartEndsDisconnected) {
+    auto& manager = SignalRManager::instance();
+    http->last().respond(500, "down");
+    advance(0);
+    EXPECT_EQ(manager.state(), ConnectionState::DISCONNECTED);
+    EXPECT_TRUE(sockets->sockets.empty());
+    advance(900000);
+    EXPECT_EQ(http->count(), 1u) << "the adapter does not start again";
+}
+
+TEST_F(SignalRManagerTest, KeepAliveIsAnsweredWithAUtcTimeStamp) {
+    // Local time is already the next year.
+    struct LocalZone {
+        QByteArray before = qgetenv("TZ");
+        LocalZone() { setenv("TZ", "Pacific/Kiritimati", 1), tzset(); }
+        ~LocalZone() {
+            before.isNull() ? unsetenv("TZ") : setenv("TZ", before.constData(), 1), tzset();
+        }
+    } zone;
+    startConnected();
+    scheduler().setWallNow(QDateTime(QDate(2027, 12, 31), QTime(23, 59, 41), QTimeZone::utc()));
+    serveCall("keepAlive", QJsonValue());
+    ASSERT_EQ(socket().sent.size(), 2);
+    EXPECT_EQ(sent(1).value("M"), "alive");
+    EXPECT_TRUE(sent(1).value("A").toArray().at(0).isString()) << "the argument is a JSON text";
+    EXPECT_EQ(sentArgument(1),
+              QJsonObject({{"timeStamp", "2027-12-31T23:59:00Z"}, {"issuer", "098005"}}));
+    scheduler().setWallNow(QDateTime(QDate(2027, 3, 5), QTime(9, 7, 41), QTimeZone::utc()));
+    EXPECT_EQ(SignalRManager::timeStamp(), "2027-03-05T09:07:00Z");
+}
+
+TEST_F(SignalRManagerTest, MenuChangesReachTheModelsAndBadDataIsDroppedAlone) {
+    startConnected();
+    QVariantList errors;
+    SignalRManager::instance().connection().on<SignalRErrorEvent>(
+        SignalREvent::ERROR, [&](SignalRErrorEvent& e) { errors << e.message; });
+    serveCall("productChanged", QJsonArray{product("p2", 9), product("p1", 8)});
+    EXPECT_EQ(updates, QStringList({"p2", "p1"}));
+    EXPECT_EQ(ProductModel::instance().getById("p1")->price, 8);
+    EXPECT_TRUE(logContains("*** SignalR onProductChange"));
+    updates.clear();
+    serveCall("productChanged", QJsonObject{{"not", "a list"}});
+    serveCall("availabilityUpdate", QJsonObject{{"productId", "p1"}, {"isActive", true}});
+    EXPECT_TRUE(updates.isEmpty()) << "availability unchanged: no notice";
+    serveCall("availabilityUpdate", QJsonObject{{"productId", "p1"}, {"isActive", false}});
+    EXPECT_EQ(updates, QStringList({"p1"}));
+    EXPECT_FALSE(ProductModel::instance().getById("p1")->isAvailable);
+    EXPECT_EQ(errors.size(), 1);
+    serveCall("categoryChanged", QJsonArray{QJsonObject{{"categoryId", "c9"},
+                                                        {"sortKey", 1},
+                                                        {"isDeleted", false},
+                                                        {"products", QJsonArray{}}}});
+    EXPECT_TRUE(logContains("*** SignalR onCategoryChange"));
+    EXPECT_TRUE(CategoryModel::instance().getById("c9"));
+}
+
+TEST_F(SignalRManagerTest, MalformedTimeStampsAndUnsubscribedMethodsHaveNoEffect) {
+    startConnected();
+    int errors = 0;
+    SignalRManager::instance().connection().addEventListener(SignalREvent::ERROR,
+                                                             [&](platform::Event&) { ++errors; });
+    serveCall("availabilityUpdate", QJsonObject{{"productId", "p1"}, {"isActive", false}}, "soon");
+    serveCall("availabilityUpdate", QJsonObject{{"productId", "p1"}, {"isActive", false}},
+              QJsonValue());
+    EXPECT_EQ(errors, 2);
+    EXPECT_TRUE(ProductModel::instance().getById("p1")->isAvailable);
+    serveCall("resetCounter", QJsonObject{});
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(socket().sent.size(), 1);
+}
+
+TEST_F(SignalRManagerTest, SsoLoginSetsTheGuestAndNeverLogsTheToken) {
+    auto& manager = startConnected();
+    int logins = 0;
+    manager.addEventListener(AppEvent::SSO_LOGIN, [&](platform::Event& e) {
+        EXPECT_FALSE(e.bubbles());
+        ++logins;
+    });
+    serveCall("ssoLogin", QJsonObject{{"at", "secret-token-1"}});
+    ASSERT_TRUE(ConfigManager::instance().customer);
+    EXPECT_EQ(ConfigManager::instance().customer->accessToken(), "secret-token-1");
+    serveCall("ssoLogin", QJsonObject{{"at", "secret-token-2"}});
+    EXPECT_EQ(ConfigManager::instance().customer->accessToken(), "secret-token-2");
+    EXPECT_EQ(logins, 2);
+    EXPECT_FALSE(logContains("secret-token"));
+}
+
+TEST_F(SignalRManagerTest, ServiceCallsGoOnlyWhileConnected) {
+    auto& manager = startConnected();
+    scheduler().setWallNow(QDateTime(QDate(2027, 1, 4), QTime(12, 30, 5), QTimeZone::utc()));
+    manager.callService(true);
+    ASSERT_EQ(socket().sent.size(), 2);
+    EXPECT_EQ(sent(1).value("M"), "serviceCall");
+    EXPECT_EQ(
+        sentArgument(1),
+        QJsonObject(
+            {{"timeStamp", "2027-01-04T12:30:00Z"},
+             {"issuer", "098005"},
+             {"data", QJsonObject{{"restaurantId", 98}, {"dorvNo", 5}, {"callState", true}}}}));
+    advance(22300);
+    ASSERT_EQ(manager.state(), ConnectionState::RECONNECTING);
+    manager.callService(false);
+    socket().serveOpen();
+    EXPECT_TRUE(socket().sent.isEmpty()) << "dropped while reconnecting";
+}
+
+}  // namespace
