@@ -13,6 +13,9 @@ namespace platform::net {
 
 namespace {
 
+// How long a close waits for the server's closing reply.
+constexpr int kCloseReplyMs = 5000;
+
 class QtWebSocket : public WebSocket, public std::enable_shared_from_this<QtWebSocket> {
 public:
     QtWebSocket(const QUrl& address, const QString& origin, int timeoutMs)
@@ -81,6 +84,11 @@ public:
         if (waitForReply && state_ == State::Open) {
             state_ = State::Closing;
             socket_->close();
+            // A server that never answers the close must not hold the socket.
+            std::weak_ptr<QtWebSocket> weak = weak_from_this();
+            timer_ = scheduler_.callLater(kCloseReplyMs, [weak] {
+                if (auto self = weak.lock()) self->closeReplyMissing();
+            });
             return;
         }
         state_ = State::Closed;
@@ -109,6 +117,7 @@ private:
         if (state_ == State::Connecting) {
             failWith(socket_->errorString());
         } else if (state_ == State::Open || state_ == State::Closing) {
+            stopTimer();
             state_ = State::Closed;
             post(WebSocketEvent(CLOSED, socket_->closeReason()));
         }
@@ -121,6 +130,14 @@ private:
         } else if (state_ == State::Open || state_ == State::Closing) {
             post(WebSocketEvent(IO_ERROR, text));
         }
+    }
+    void closeReplyMissing() {
+        timer_ = 0;
+        if (state_ != State::Closing) return;
+        state_ = State::Closed;
+        QObject::disconnect(socket_.get(), nullptr, nullptr, nullptr);
+        socket_->abort();
+        post(WebSocketEvent(CLOSED, QStringLiteral("no reply to the close")));
     }
     void timedOut() {
         timer_ = 0;

@@ -48,8 +48,8 @@ public:
     // One text message; dropped when the socket is not open.
     virtual void sendText(const QString& text) = 0;
     // With waitForReply the socket sends its close frame and announces CLOSED
-    // once the server has answered; without it, it drops the connection and
-    // announces nothing.
+    // once the server has answered (the Qt socket waits 5 s at most); without
+    // it, it drops the connection and announces nothing.
     virtual void close(bool waitForReply) = 0;
     virtual State state() const = 0;
     bool isOpen() const { return state() == State::Open; }
