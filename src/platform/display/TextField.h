@@ -1,0 +1,164 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <QFont>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTextLayout;
+
+namespace platform {
+
+enum class TextFieldAutoSize { None, Left, Center, Right };
+enum class TextFormatAlign { Left, Center, Right, Justify };
+enum class TextFieldType { Dynamic, Input };
+
+// The format of a run of text. Unset fields leave what is there (setTextFormat)
+// or differ within the range asked about (getTextFormat).
+struct TextFormat {
+    std::optional<QString> font;  // family; empty: the application's default font
+    std::optional<double> size;   // pixels
+    std::optional<std::uint32_t> color;
+    std::optional<bool> bold, italic, underline;
+    // Paragraph fields: they apply to whole paragraphs.
+    std::optional<TextFormatAlign> align;
+    std::optional<double> leading, leftMargin, rightMargin, indent;
+    std::optional<double> letterSpacing;
+
+    TextFormat() = default;
+    TextFormat(QString font, double size, std::uint32_t color, bool bold = false,
+               bool italic = false)
+        : font(std::move(font)), size(size), color(color), bold(bold), italic(italic) {}
+
+    // Takes every field that `other` sets.
+    void merge(const TextFormat& other);
+    // Keeps only the fields equal in both.
+    void intersect(const TextFormat& other);
+    bool operator==(const TextFormat&) const = default;
+    QFont qfont() const;
+};
+
+// Text: plain or an HTML subset (b, i, u, br, p align, font face/size/color),
+// formats on ranges, auto size, word wrap. The text is laid out once per change
+// and the layout kept for painting and measuring.
+class TextField : public DisplayObject {
+public:
+    TextField();
+    ~TextField() override;
+    QString typeName() const override { return QStringLiteral("TextField"); }
+    bool isInteractive() const override { return true; }
+    bool acceptsFocus() const override { return type_ == TextFieldType::Input; }
+
+    // Line breaks are "\n" ("\r" and "\r\n" read as one).
+    const QString& text() const { return text_; }
+    virtual void setText(const QString& text);
+    QString htmlText() const;
+    virtual void setHtmlText(const QString& html);
+    void appendText(const QString& text);
+    // Replaces [begin, end) with text in the format of the character at begin.
+    virtual void replaceText(int begin, int end, const QString& text);
+    int length() const { return int(text_.size()); }
+
+    // The format of text set from now on (setText, appendText).
+    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    void setDefaultTextFormat(const TextFormat& format);
+    // Applies the fields set in `format` to [begin, end) (-1: the whole text;
+    // end -1: begin + 1).
+    void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);
+    TextFormat getTextFormat(int begin = -1, int end = -1) const;
+    std::uint32_t textColor() const;
+    void setTextColor(std::uint32_t rgb);
+
+    TextFieldAutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(TextFieldAutoSize mode);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    // Whether the field takes more than one line of input (Enter); shown text
+    // breaks at its line breaks either way.
+    bool multiline() const { return multiline_; }
+    void setMultiline(bool on) { multiline_ = on; }
+    bool selectable() const { return selectable_; }
+    void setSelectable(bool on) { selectable_ = on; }
+    TextFieldType type() const { return type_; }
+    virtual void setType(TextFieldType type) { type_ = type; }
+    int maxChars() const { return maxChars_; }
+    void setMaxChars(int n) { maxChars_ = n; }
+    // The characters an input field takes (empty: any), as the display platform
+    // writes them ("0-9", "A-Za-z ", "^x").
+    const QString& restrict() const { return restrict_; }
+    void setRestrict(const QString& chars) { restrict_ = chars; }
+    bool displayAsPassword() const { return password_; }
+    void setDisplayAsPassword(bool on);
+
+    bool border() const { return border_; }
+    void setBorder(bool on);
+    std::uint32_t borderColor() const { return borderColor_; }
+    void setBorderColor(std::uint32_t rgb);
+    bool background() const { return background_; }
+    void setBackground(bool on);
+    std::uint32_t backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::uint32_t rgb);
+
+    // Size of the laid out text (without the 2-pixel gutter).
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+    QString getLineText(int line) const;
+    // The box of one character in the field's space (empty when not shown).
+    QRectF getCharBoundaries(int index) const;
+    // The character under a point of the field's space, or -1.
+    int getCharIndexAtPoint(double x, double y) const;
+    // Number of layouts done in this process (tests check laziness with it).
+    static std::int64_t layoutCount();
+
+    // Width and height set the box; with auto size the box follows the text.
+    void setWidth(double w) override;
+    void setHeight(double h) override;
+    double boxWidth() const;
+    double boxHeight() const;
+
+    QRectF contentBounds() const override;
+    void paintContent(QPainter& painter, const RenderState& state) const override;
+
+    static constexpr double kGutter = 2;
+
+protected:
+    void describe(QJsonObject& out) const override;
+    // The layout is stale; called by every change of text, format or box.
+    void textChanged();
+
+private:
+    struct Line {
+        int paragraph;
+        int start;   // in text_
+        int length;  // without the line break
+        double x, y, width, height, ascent;
+    };
+    void ensureLayout() const;
+    void doLayout() const;
+    std::pair<int, int> paragraphRange(int index) const;
+    QString shownText() const;
+
+    QString text_;
+    std::vector<TextFormat> formats_;  // one fully set format per character
+    TextFormat defaultFormat_;
+    TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
+    TextFieldType type_ = TextFieldType::Dynamic;
+    bool wordWrap_ = false, multiline_ = false, selectable_ = true, password_ = false;
+    bool border_ = false, background_ = false;
+    std::uint32_t borderColor_ = 0x000000, backgroundColor_ = 0xFFFFFF;
+    int maxChars_ = 0;
+    QString restrict_;
+    mutable double boxW_ = 100, boxH_ = 100;
+
+    mutable bool layoutValid_ = false;
+    mutable std::vector<std::unique_ptr<QTextLayout>> layouts_;
+    mutable std::vector<Line> lines_;
+    mutable double textW_ = 0, textH_ = 0;
+};
+
+}  // namespace platform
