@@ -1,0 +1,52 @@
+#include "data/RFIDManager.h"
+
+#include "core/Log.h"
+#include "core/event/AppEvent.h"
+#include "data/api/ApiPlate.h"
+#include "data/models/vo/Product.h"
+#include "data/nfcReader/NfcTagReader.h"
+#include "data/nfcReader/TagReaderEvent.h"
+
+RFIDManager::RFIDManager() : _nfcReader(NfcTagReader::getInstance()), _api(ApiPlate::instance()) {
+    using platform::Event;
+    // However the lookup ends, the cover comes down once; the announcement
+    // reaches this listener before the exchange's own end does.
+    listeners_ += _api.addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) {
+        endLookup();
+        auto product = _api.product();
+        AppEvent e = product ? AppEvent(AppEvent::SHOW_PRODUCT, product->id())
+                             : AppEvent(AppEvent::SHOW_PRODUCT);
+        dispatchEvent(e);
+    });
+    listeners_ += _api.addEventListener(ApiPlate::COMPLETE, [this](Event&) { endLookup(); });
+    listeners_ += _api.addEventListener(ApiPlate::IO_ERROR, [this](Event&) { endLookup(); });
+
+    if (!_nfcReader.isSupported()) return;
+    listeners_ +=
+        _nfcReader.addEventListener(TagReaderEvent::TAG_RECEIVED, [this](Event&) { onTag(); });
+    _nfcReader.initNfcReader(QString());
+}
+
+RFIDManager::~RFIDManager() = default;
+
+void RFIDManager::init(std::function<void(bool)> toggleLoadingbar) {
+    _toggleLoadingbar = std::move(toggleLoadingbar);
+}
+
+void RFIDManager::onTag() {
+    cover(true);
+    const QString tagId = _nfcReader.getTagInfo();
+    Log::log(QStringLiteral("plateId: ") + tagId);
+    lookupRunning_ = true;
+    if (!_api.fetch(tagId)) endLookup();
+}
+
+void RFIDManager::endLookup() {
+    if (!lookupRunning_) return;
+    lookupRunning_ = false;
+    cover(false);
+}
+
+void RFIDManager::cover(bool on) {
+    if (_toggleLoadingbar) _toggleLoadingbar(on);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/api/AbstractApi.h"
+#include "platform/runtime/Context.h"
+
+// Fetches the product list of one product id, for a product page with ordering.
+class ApiProduct : public AbstractApi, public platform::Single<ApiProduct> {
+public:
+    static constexpr const char* kSingletonError = "Singleton... use ApiProduct.instance";
+
+    ApiProduct();
+    void fetch(const QString& productId);
+    // The "productId" of the first element of the last list read.
+    const QString& productId() const { return productId_; }
+
+protected:
+    bool processResponse() override;
+
+private:
+    QString productId_;
+};

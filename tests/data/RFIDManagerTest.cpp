@@ -1,0 +1,117 @@
+#include "DataFixture.h"
+
+#include "core/event/AppEvent.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/RFIDManager.h"
+#include "platform/device/FakeExtension.h"
+#include "platform/device/NfcExtension.h"
+
+namespace {
+
+using namespace platform::device;
+
+class RFIDManagerTest : public testsupport::DataTest {
+protected:
+    RFIDManagerTest() { context.setPort<ExtensionPort>(nfc); }
+    // Makes the manager, gives it the cover and records what it does.
+    RFIDManager& make() {
+        RFIDManager& m = RFIDManager::instance();
+        m.init([this](bool on) { seen << (on ? "cover up" : "cover down"); });
+        scope += m.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) {
+            EXPECT_FALSE(e.bubbles());
+            seen << (e.productId().isNull() ? QString("show no id") : "show " + e.productId());
+        });
+        return m;
+    }
+    QStringList alertTexts() {
+        QStringList out;
+        for (const auto& a : alerts()) out << a.message + " / " + a.title;
+        return out;
+    }
+
+    std::shared_ptr<DesktopExtensionPort> nfc = std::make_shared<DesktopExtensionPort>(true);
+    platform::ListenerScope scope;
+    QStringList seen;
+};
+
+TEST_F(RFIDManagerTest, EveryEndOfALookupTakesTheCoverDownOnce) {
+    const QString plateAlert =
+        L::i18n(Index::DIALOG_ERROR_API_PLATE) + " / " + L::i18n(Index::DIALOG_ERROR_TITLE);
+    struct Case {
+        const char* name;
+        int status;  // 0: the transfer fails
+        QByteArray body;
+        QString shown;  // empty: nothing shown, the plate alert instead
+    };
+    const Case cases[] = {
+        {"known plate", 200, R"({"productId":"P42","prices":[]})", "show P42"},
+        {"unknown plate", 204, "", "show no id"},
+        {"other success", 202, "whatever", "show no id"},
+        {"not found", 404, "", ""},
+        {"server error", 500, "", ""},
+        {"no network", 0, "", ""},
+        {"not a product", 200, "[1,2]", ""},
+        {"not json", 200, "<html>", ""},
+    };
+    make();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        platform::device::AlertRecorder::instance().clear();
+        nfc->injectTag("04A1B2");
+        advance(0);
+        ASSERT_EQ(seen, QStringList({"cover up"}));
+        EXPECT_EQ(last().request.url, "https://main.test/api/KaitenProducts/98/04A1B2");
+        if (c.status)
+            answer(c.status, c.body);
+        else
+            failTransfer();
+        QStringList expected{"cover up", "cover down"};
+        if (!c.shown.isEmpty()) expected << c.shown;
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(alertTexts(), c.shown.isEmpty() ? QStringList{plateAlert} : QStringList{});
+    }
+    EXPECT_TRUE(logContains("*** plateId: 04A1B2"));
+}
+
+TEST_F(RFIDManagerTest, ATagDuringALookupStartsAnotherUnderTheSameCover) {
+    make();
+    nfc->injectTag("T1");
+    advance(0);
+    auto& first = last();
+    nfc->injectTag("T2");
+    advance(0);
+    EXPECT_TRUE(first.closed()) << "the first lookup is abandoned";
+    EXPECT_EQ(seen, QStringList({"cover up", "cover up"}));
+    answer(200, R"({"productId":"P2"})");
+    EXPECT_EQ(seen, QStringList({"cover up", "cover up", "cover down", "show P2"}));
+    advance(10000);
+    EXPECT_EQ(seen.size(), 4);
+}
+
+TEST_F(RFIDManagerTest, AStartUpHandsANewCoverSwitch) {
+    RFIDManager& m = make();
+    QStringList other;
+    m.init([&](bool on) { other << (on ? "up" : "down"); });
+    nfc->injectTag("T1");
+    advance(0);
+    answer(204);
+    EXPECT_EQ(other, QStringList({"up", "down"}));
+    EXPECT_EQ(seen, QStringList({"show no id"}));
+}
+
+TEST_F(RFIDManagerTest, ReadsTagsOnlyWhereTheDeviceCan) {
+    for (bool supported : {false, true}) {
+        platform::Context run(std::make_unique<platform::Scheduler>());
+        auto port = std::make_shared<FakeExtensionPort>();
+        auto ext = port->add(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
+        ext->setResult(nfc::IS_SUPPORTED, supported);
+        run.setPort<ExtensionPort>(port);
+        RFIDManager::instance();
+        EXPECT_EQ(ext->countOf(nfc::READ_TAG), supported ? 1 : 0);
+        if (supported) EXPECT_EQ(ext->calls().back().args, QVariantList({QString()}));
+    }
+}
+
+}  // namespace
