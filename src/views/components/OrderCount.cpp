@@ -1,0 +1,16 @@
+#include "views/components/OrderCount.h"
+
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+
+#include <cmath>
+
+QString OrderCount::caption() const {
+    QString text = L::i18n(Index::BTN_ORDER).toUpper();
+    if (quantity_ > 0) {
+        // An unknown price (none) shows as 0.00 rather than "nan".
+        const double total = std::isfinite(unitPrice_) ? quantity_ * unitPrice_ : 0.0;
+        text += QStringLiteral(" %1 x %2").arg(quantity_).arg(total, 0, 'f', 2);
+    }
+    return text;
+}

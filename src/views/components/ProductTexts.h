@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+class Product;
+
+// A product's name line: the name, then a blank and the units when the
+// current language has units. The name part is what gets the name's format.
+struct ProductNameLine {
+    QString name;
+    QString units;
+
+    static ProductNameLine of(const Product& product);
+    QString text() const { return units.isEmpty() ? name : name + QLatin1Char(' ') + units; }
+};
