@@ -1,0 +1,724 @@
+#include "backend/Backend.h"
+
+#include "backend/MediaPainter.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace backend {
+
+namespace {
+
+const auto kCaseless = QRegularExpression::CaseInsensitiveOption;
+
+QRegularExpression pathRe(const QString& pattern, bool caseless = true) {
+    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                              caseless ? kCaseless : QRegularExpression::NoPatternOption);
+}
+
+std::optional<int> intText(const QString& text) {
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// A JSON value by key, compared without case, as the chain's servers bind bodies.
+QJsonValue caseless(const QJsonObject& o, const QString& key) {
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.key().compare(key, Qt::CaseInsensitive) == 0) return it.value();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+std::optional<qint64> wholeNumber(const QJsonValue& v) {
+    if (v.isDouble() && v.toDouble() == double(v.toInteger())) return v.toInteger();
+    if (v.isString()) {
+        bool ok = false;
+        const qint64 n = v.toString().toLongLong(&ok);
+        if (ok) return n;
+    }
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> bodyObject(const HttpRequest& r) {
+    QJsonParseError e;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body, &e);
+    if (!doc.isObject()) return std::nullopt;
+    return doc.object();
+}
+
+// "If-Modified-Since" as the kiosk writes it: local time, no zone, maybe shortened.
+std::optional<QDateTime> sinceOf(const QByteArray& header) {
+    const QString text = QString::fromLatin1(header).trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    for (const char* format :
+         {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm", "yyyy-MM-dd", "yyyy-MM", "yyyy"}) {
+        const QDateTime t = QDateTime::fromString(text, QLatin1String(format));
+        if (t.isValid()) return t;
+        const QDate d = QDate::fromString(text, QLatin1String(format));
+        if (d.isValid()) return d.startOfDay();
+    }
+    return std::nullopt;
+}
+
+const char* kNotJsonBody =
+    "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
+    "<body><h1>Bad Gateway</h1><p>The upstream server did not answer.</p></body></html>";
+
+}  // namespace
+
+QJsonObject Fault::toJson() const {
+    QJsonObject o{{"endpoint", endpoint}, {"count", remaining}};
+    if (status) o.insert("status", status);
+    if (delayMs > 0) o.insert("delayMs", delayMs);
+    if (drop) o.insert("drop", true);
+    if (truncate) o.insert("truncate", true);
+    if (noAnswer) o.insert("noAnswer", true);
+    if (notJson) o.insert("notJson", true);
+    if (body) o.insert("body", QString::fromUtf8(*body));
+    if (!contentType.isEmpty()) o.insert("contentType", QString::fromLatin1(contentType));
+    return o;
+}
+
+std::optional<Fault> Fault::fromJson(const QJsonObject& o, QString* error) {
+    Fault f;
+    f.endpoint = o.value("endpoint").toString();
+    if (f.endpoint.isEmpty()) {
+        *error = QStringLiteral("a fault needs an \"endpoint\"");
+        return std::nullopt;
+    }
+    f.remaining = o.value("count").toInt(1);
+    f.status = o.value("status").toInt(0);
+    f.delayMs = o.value("delayMs").toDouble(0);
+    f.drop = o.value("drop").toBool();
+    f.truncate = o.value("truncate").toBool();
+    f.noAnswer = o.value("noAnswer").toBool();
+    f.notJson = o.value("notJson").toBool();
+    if (o.contains("body")) f.body = o.value("body").toString().toUtf8();
+    f.contentType = o.value("contentType").toString().toLatin1();
+    if (f.remaining == 0 || (f.status != 0 && (f.status < 100 || f.status > 599)) ||
+        f.delayMs < 0) {
+        *error = QStringLiteral("bad fault: count must not be 0, status 100..599, delayMs >= 0");
+        return std::nullopt;
+    }
+    if (!f.status && !f.delayMs && !f.drop && !f.truncate && !f.noAnswer && !f.notJson && !f.body) {
+        *error = QStringLiteral(
+            "a fault needs one of status, delayMs, drop, truncate, noAnswer, notJson, body");
+        return std::nullopt;
+    }
+    return f;
+}
+
+Backend::Backend(QObject* parent) : QObject(parent) {
+    buildHttpsRoutes();
+    buildHttpRoutes();
+    buildControlRoutes();
+}
+
+QDateTime Backend::now() const {
+    return platform::Context::current().scheduler().wallNow();
+}
+
+bool Backend::start(const BackendOptions& options, QString* error) {
+    options_ = options;
+    if (!store_.load(options.dataDir, now(), error)) return false;
+    tls_ = prepareTls(options.tlsDir, options.certHosts, now(), error);
+    if (!tls_) return false;
+    const QSslConfiguration tls = tls_->serverConfiguration();
+    https_ = new HttpServer(
+        QStringLiteral("https"),
+        [this](const HttpRequest& r) { return serve(httpsRoutes_, r, true); }, this);
+    http_ = new HttpServer(
+        QStringLiteral("http"),
+        [this](const HttpRequest& r) { return serve(httpRoutes_, r, true); }, this);
+    control_ = new HttpServer(
+        QStringLiteral("control"),
+        [this](const HttpRequest& r) { return serve(controlRoutes_, r, false); }, this);
+    const QHostAddress loopback(QHostAddress::LocalHost);
+    struct Listen {
+        HttpServer* server;
+        quint16 port;
+        const QSslConfiguration* tls;
+        const char* name;
+    };
+    for (const Listen& l : {Listen{https_, options.httpsPort, &tls, "https"},
+                            Listen{http_, options.httpPort, nullptr, "http"},
+                            Listen{control_, options.controlPort, nullptr, "control"}}) {
+        if (!l.server->listen(loopback, l.port, l.tls)) {
+            *error = QStringLiteral("cannot listen on the %1 port %2: %3")
+                         .arg(QLatin1String(l.name))
+                         .arg(l.port)
+                         .arg(l.server->errorString());
+            return false;
+        }
+    }
+    return true;
+}
+
+QString Backend::serverBase() const {
+    return QStringLiteral("https://127.0.0.1:") + QString::number(https_ ? https_->port() : 0);
+}
+QString Backend::staticBase() const {
+    return serverBase() + QStringLiteral("/static/");
+}
+QString Backend::mediaBase() const {
+    return serverBase() + QStringLiteral("/");
+}
+
+QJsonObject Backend::info() const {
+    const QString http = QStringLiteral("http://127.0.0.1:") + QString::number(http_->port());
+    QJsonObject o{
+        {"https", https_->port()},
+        {"http", http_->port()},
+        {"control", control_->port()},
+        {"ca", tls_ ? tls_->caPath : QString()},
+        {"pid", qint64(QCoreApplication::applicationPid())},
+        {"server", serverBase()},
+        {"api1", serverBase()},
+        {"static", staticBase()},
+        {"media", mediaBase()},
+        {"probe", http + QStringLiteral("/")},
+        {"systemPage", http + QStringLiteral("/system")},
+        {"controlUrl", QStringLiteral("http://127.0.0.1:") + QString::number(control_->port())}};
+    for (auto it = extraInfo_.begin(); it != extraInfo_.end(); ++it) o.insert(it.key(), it.value());
+    return o;
+}
+
+QStringList Backend::endpointNames() const {
+    QStringList names;
+    for (const QList<Route>* routes : {&httpsRoutes_, &httpRoutes_})
+        for (const Route& r : *routes)
+            if (!names.contains(r.name)) names << r.name;
+    return names;
+}
+
+std::optional<Fault> Backend::takeFault(const QString& endpoint) {
+    for (int i = 0; i < faults_.size(); ++i) {
+        Fault& f = faults_[i];
+        if (f.endpoint != endpoint) continue;
+        Fault taken = f;
+        if (f.remaining > 0 && --f.remaining == 0) faults_.removeAt(i);
+        return taken;
+    }
+    return std::nullopt;
+}
+
+HttpResponse Backend::applyFault(const Fault& f, HttpResponse real) const {
+    HttpResponse out;
+    if (f.drop) {
+        out = HttpResponse::drop();
+    } else if (f.noAnswer) {
+        out = HttpResponse::hold();
+    } else if (f.status || f.notJson || f.body) {
+        const int status = f.status ? f.status : 200;
+        if (f.body) {
+            out = HttpResponse::bytes(
+                *f.body, f.contentType.isEmpty() ? "text/plain; charset=utf-8" : f.contentType,
+                status);
+        } else if (f.notJson) {
+            out = HttpResponse::bytes(kNotJsonBody, "text/html; charset=utf-8", status);
+        } else if (status == 204 || status == 304) {
+            out = HttpResponse::empty(status);
+        } else {
+            out = HttpResponse::error(status, QStringLiteral("injected fault"));
+        }
+    } else {
+        out = std::move(real);  // a delay alone: the real answer, late
+    }
+    if (f.truncate && out.kind == HttpResponse::Kind::Answer)
+        out.kind = HttpResponse::Kind::Truncate;
+    out.delayMs += f.delayMs;
+    return out;
+}
+
+HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& request, bool record) {
+    const Route* route = nullptr;
+    QRegularExpressionMatch match;
+    bool pathKnown = false;
+    for (const Route& r : routes) {
+        QRegularExpressionMatch m = r.path.match(request.path);
+        if (!m.hasMatch()) continue;
+        pathKnown = true;
+        if (r.method != request.method) continue;
+        route = &r;
+        match = m;
+        break;
+    }
+    qsizetype index = -1;
+    if (record) {
+        QJsonArray headers;
+        for (const auto& h : request.headers)
+            headers.append(QJsonArray{QString::fromLatin1(h.first), QString::fromUtf8(h.second)});
+        const QString scheme = request.listener == QLatin1String("https") ? QStringLiteral("https")
+                                                                          : QStringLiteral("http");
+        requests_.append(QJsonObject{
+            {"seq", nextSeq_++},
+            {"time", now().toUTC().toString(Qt::ISODateWithMs)},
+            {"listener", request.listener},
+            {"endpoint", route ? route->name : QString()},
+            {"method", QString::fromLatin1(request.method)},
+            {"url", scheme + QStringLiteral("://") + QString::fromLatin1(request.header("Host")) +
+                        QString::fromUtf8(request.target)},
+            {"target", QString::fromUtf8(request.target)},
+            {"path", request.path},
+            {"headers", headers},
+            {"body", QString::fromUtf8(request.body)}});
+        index = requests_.size() - 1;
+    }
+    HttpResponse response;
+    std::optional<Fault> fault;
+    if (!route) {
+        response = HttpResponse::error(
+            pathKnown ? 405 : 404,
+            pathKnown ? QStringLiteral("method not allowed") : QStringLiteral("not found"));
+    } else {
+        fault = takeFault(route->name);
+        const bool replaces = fault && (fault->drop || fault->noAnswer || fault->status ||
+                                        fault->notJson || fault->body);
+        // An injected failure does not reach the endpoint: no order is taken, no score kept.
+        response = replaces ? applyFault(*fault, {}) : route->handler(request, match);
+        if (fault && !replaces) response = applyFault(*fault, std::move(response));
+    }
+    if (index >= 0) {
+        QJsonObject entry = requests_.at(index).toObject();
+        switch (response.kind) {
+            case HttpResponse::Kind::Drop:
+                entry.insert("outcome", "dropped");
+                break;
+            case HttpResponse::Kind::Truncate:
+                entry.insert("outcome", "cut off");
+                break;
+            case HttpResponse::Kind::Hold:
+                entry.insert("outcome", "no answer");
+                break;
+            case HttpResponse::Kind::Answer:
+                entry.insert("status", response.status);
+                break;
+        }
+        if (fault) entry.insert("fault", fault->toJson());
+        requests_.replace(index, entry);
+    }
+    if (options_.echoRequests && record)
+        std::fprintf(stderr, "%s %s %s -> %d%s\n", qPrintable(request.listener),
+                     request.method.constData(), request.target.constData(),
+                     response.kind == HttpResponse::Kind::Answer ? response.status : 0,
+                     fault ? " (fault)" : "");
+    return response;
+}
+
+void Backend::buildHttpsRoutes() {
+    auto add = [this](const char* name, const char* method, const QString& pattern,
+                      RouteHandler h) {
+        httpsRoutes_.append(
+            Route{QString::fromLatin1(name), method, pathRe(pattern), std::move(h)});
+    };
+    using M = const QRegularExpressionMatch&;
+    using R = const HttpRequest&;
+    add("MasterData", "GET", "/api/MasterData", [this](R r, M) { return masterData(r); });
+    add("KaitenProducts", "GET", "/api/KaitenProducts/([^/]+)/([^/]+)",
+        [this](R r, M m) { return plate(r, m); });
+    add("Products", "GET", "/api/Products", [this](R r, M) { return products(r); });
+    add("QRCode", "GET", "/api/DORV/([^/]+)/([^/]+)/QRCode",
+        [this](R r, M m) { return qrCode(r, m); });
+    add("Customers", "GET", "/api/Customers", [this](R r, M) { return customers(r); });
+    add("HighscoreList", "GET", "/api/Games/Highscore/([^/]+)/([^/]+)",
+        [this](R r, M m) { return highScoreList(r, m); });
+    add("HighscoreSave", "POST", "/api/Games/Highscore",
+        [this](R r, M) { return highScoreSave(r); });
+    add("Orders", "POST", "/api/Orders", [this](R r, M) { return orders(r); });
+    add("ServiceCalls", "PUT", "/api/ServiceCalls", [this](R r, M) { return serviceCalls(r); });
+    add("signal", "GET", "/static/signal.json", [this](R, M) {
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", store_.signal()}}));
+    });
+    add("videoPage", "GET", "/static/dorv-video-page.html",
+        [this](R, M) { return staticFile(QStringLiteral("dorv-video-page.html")); });
+    add("locations", "GET", "/static/dorv2_landscape_assets/locations.json", [this](R, M) {
+        return staticFile(QStringLiteral("dorv2_landscape_assets/locations.json"));
+    });
+    add("favorites", "GET", "/static/dorv2_landscape_assets/favorites.json", [this](R, M) {
+        return staticFile(QStringLiteral("dorv2_landscape_assets/favorites.json"));
+    });
+    add("introConfig", "GET", "/static/dorv2_landscape_assets/img_intro/config.json", [this](R, M) {
+        return staticFile(QStringLiteral("dorv2_landscape_assets/img_intro/config.json"));
+    });
+    add("introMedia", "GET", "/static/dorv2_landscape_assets/img_intro/([^/]+)",
+        [this](R r, M m) { return introMedia(r, m.captured(1)); });
+    add("static", "GET", "/static/(.+)", [this](R, M m) { return staticFile(m.captured(1)); });
+    add("media", "GET", "/(?:media|dev-media)/([^/]+)",
+        [this](R r, M m) { return media(r, m.captured(1)); });
+}
+
+void Backend::buildHttpRoutes() {
+    httpRoutes_.append(Route{QStringLiteral("probe"), "GET", pathRe(QStringLiteral("/(?:probe)?")),
+                             [](const HttpRequest&, const QRegularExpressionMatch&) {
+                                 return HttpResponse::bytes(
+                                     "<!DOCTYPE html><html><body>online</body></html>",
+                                     "text/html; charset=utf-8");
+                             }});
+    httpRoutes_.append(
+        Route{QStringLiteral("systemPage"), "GET", pathRe(QStringLiteral("/system")),
+              [](const HttpRequest&, const QRegularExpressionMatch&) {
+                  return HttpResponse::bytes(
+                      "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Korvel's "
+                      "system</title></head><body><h1>Korvel's kiosk system page</h1><p>Stand-in "
+                      "back-end on loopback.</p></body></html>",
+                      "text/html; charset=utf-8");
+              }});
+}
+
+void Backend::buildControlRoutes() {
+    auto add = [this](const char* method, const QString& pattern, RouteHandler h) {
+        controlRoutes_.append(Route{QString::fromLatin1(method) + ' ' + pattern, method,
+                                    pathRe(pattern, false), std::move(h)});
+    };
+    using M = const QRegularExpressionMatch&;
+    using R = const HttpRequest&;
+    add("GET", "/info", [this](R, M) { return HttpResponse::json(QJsonDocument(info())); });
+    add("GET", "/requests", [this](R r, M) {
+        const qint64 after = r.queryValue(QStringLiteral("after")).toLongLong();
+        QJsonArray out;
+        for (const QJsonValue& v : requests_)
+            if (v.toObject().value("seq").toInteger() > after) out.append(v);
+        return HttpResponse::json(QJsonDocument(out));
+    });
+    add("DELETE", "/requests", [this](R, M) {
+        clearRequests();
+        return HttpResponse::empty(204);
+    });
+    add("GET", "/endpoints", [this](R, M) {
+        return HttpResponse::json(QJsonDocument(QJsonArray::fromStringList(endpointNames())));
+    });
+    add("GET", "/faults", [this](R, M) {
+        QJsonArray out;
+        for (const Fault& f : faults_) out.append(f.toJson());
+        return HttpResponse::json(QJsonDocument(out));
+    });
+    add("POST", "/faults", [this](R r, M) { return controlFaults(r); });
+    add("DELETE", "/faults", [this](R, M) {
+        clearFaults();
+        return HttpResponse::empty(204);
+    });
+    add("GET", "/data/products/([^/]+)", [this](R, M m) {
+        auto row = store_.product(m.captured(1));
+        return row ? HttpResponse::json(QJsonDocument(*row))
+                   : HttpResponse::error(404, QStringLiteral("no such product"));
+    });
+    add("POST", "/data/products/([^/]+)", [this](R r, M m) { return controlChangeProduct(r, m); });
+    add("POST", "/data/products", [this](R r, M) { return controlAddProduct(r); });
+    add("PUT", "/signal", [this](R r, M) { return controlSignal(r); });
+    add("POST", "/signal", [this](R r, M) { return controlSignal(r); });
+    add("GET", "/orders",
+        [this](R, M) { return HttpResponse::json(QJsonDocument(store_.orders())); });
+    add("GET", "/service-calls",
+        [this](R, M) { return HttpResponse::json(QJsonDocument(store_.serviceCalls())); });
+}
+
+HttpResponse Backend::masterData(const HttpRequest& r) {
+    if (r.queryValue(QStringLiteral("clienttypeid")) != QLatin1String("1"))
+        return HttpResponse::error(400, QStringLiteral("clienttypeid must be 1"));
+    const auto branch = intText(r.queryValue(QStringLiteral("restaurantid")));
+    if (!branch) return HttpResponse::error(400, QStringLiteral("restaurantid must be a number"));
+    if (!store_.knownBranch(*branch))
+        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+    return HttpResponse::json(
+        QJsonDocument(store_.masterData(sinceOf(r.header("If-Modified-Since")))));
+}
+
+HttpResponse Backend::plate(const HttpRequest&, const QRegularExpressionMatch& m) {
+    const auto branch = intText(m.captured(1));
+    if (!branch || !store_.knownBranch(*branch))
+        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+    const auto productId = store_.productForTag(*branch, m.captured(2));
+    if (!productId) return HttpResponse::empty(204);
+    const auto row = store_.productForSale(*productId);
+    return row ? HttpResponse::json(QJsonDocument(*row)) : HttpResponse::empty(204);
+}
+
+HttpResponse Backend::products(const HttpRequest& r) {
+    if (r.queryValue(QStringLiteral("clienttypeid")) != QLatin1String("1"))
+        return HttpResponse::error(400, QStringLiteral("clienttypeid must be 1"));
+    const auto branch = intText(r.queryValue(QStringLiteral("restaurantId")));
+    if (!branch || !store_.knownBranch(*branch))
+        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+    const QString id = r.queryValue(QStringLiteral("productid"));
+    if (id.isEmpty()) return HttpResponse::error(400, QStringLiteral("productid missing"));
+    const auto row = store_.productForSale(id);
+    return row ? HttpResponse::json(QJsonDocument(QJsonArray{*row})) : HttpResponse::empty(204);
+}
+
+HttpResponse Backend::qrCode(const HttpRequest&, const QRegularExpressionMatch& m) {
+    const auto branch = intText(m.captured(1));
+    if (!branch || !store_.knownBranch(*branch))
+        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+    const auto seat = intText(m.captured(2));
+    if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seat number"));
+    auto pad = [](int n) {
+        return n < 100 ? QString::number(n).rightJustified(3, '0') : QString::number(n);
+    };
+    const QString issuer = pad(*branch) + pad(*seat);
+    auto& random = platform::Context::current().random();
+    QString session;
+    for (int i = 0; i < 4; ++i) session += QString::number(random(), 16).rightJustified(8, '0');
+    return HttpResponse::json(QJsonDocument(
+        QJsonObject{{"qrCode", QStringLiteral("https://my.korvels.ch/dorv/login?issuer=") + issuer +
+                                   QStringLiteral("&session=") + session},
+                    {"issuer", issuer}}));
+}
+
+HttpResponse Backend::customers(const HttpRequest& r) {
+    const QString auth = QString::fromUtf8(r.header("Authorization"));
+    const qsizetype blank = auth.indexOf(' ');
+    if (blank < 0 || auth.left(blank).compare(QLatin1String("bearer"), Qt::CaseInsensitive) != 0)
+        return HttpResponse::error(401, QStringLiteral("bearer token required"));
+    const auto customer = store_.customerForToken(auth.mid(blank + 1).trimmed());
+    return customer ? HttpResponse::json(QJsonDocument(*customer))
+                    : HttpResponse::error(401, QStringLiteral("unknown or expired token"));
+}
+
+HttpResponse Backend::highScoreList(const HttpRequest& r, const QRegularExpressionMatch& m) {
+    const auto game = intText(m.captured(1));
+    const auto branch = intText(m.captured(2));
+    if (!game || !Store::knownGame(*game))
+        return HttpResponse::error(404, QStringLiteral("unknown game"));
+    if (!branch || !store_.knownBranch(*branch))
+        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+    int top = 10;
+    if (r.hasQuery(QStringLiteral("topCounter"))) {
+        const auto t = intText(r.queryValue(QStringLiteral("topCounter")));
+        if (!t || *t < 1 || *t > 1000)
+            return HttpResponse::error(400, QStringLiteral("topCounter must be 1..1000"));
+        top = *t;
+    }
+    return HttpResponse::json(QJsonDocument(store_.highScores(*game, *branch, top)));
+}
+
+HttpResponse Backend::highScoreSave(const HttpRequest& r) {
+    const auto body = bodyObject(r);
+    if (!body) return HttpResponse::error(400, QStringLiteral("body must be a JSON object"));
+    const auto game = wholeNumber(caseless(*body, QStringLiteral("gameId")));
+    const auto branch = wholeNumber(caseless(*body, QStringLiteral("restaurantId")));
+    const auto score = wholeNumber(caseless(*body, QStringLiteral("score")));
+    const auto language = wholeNumber(caseless(*body, QStringLiteral("languageId")));
+    const QString name = caseless(*body, QStringLiteral("userName")).toString().trimmed();
+    if (!game || !Store::knownGame(int(*game)))
+        return HttpResponse::error(400, QStringLiteral("unknown gameId"));
+    if (!branch || !store_.knownBranch(int(*branch)))
+        return HttpResponse::error(400, QStringLiteral("unknown restaurantId"));
+    if (!score || *score < 0)
+        return HttpResponse::error(400, QStringLiteral("score must be a whole number >= 0"));
+    if (!language || (*language < 1 || *language > 3))
+        return HttpResponse::error(400, QStringLiteral("languageId must be 1, 2 or 3"));
+    if (name.isEmpty() || name.size() > 40)
+        return HttpResponse::error(400, QStringLiteral("userName must have 1..40 characters"));
+    store_.addHighScore(QJsonObject{{"gameId", *game},
+                                    {"restaurantId", *branch},
+                                    {"userName", name},
+                                    {"score", *score},
+                                    {"languageId", *language}});
+    return HttpResponse::json(QJsonDocument(QJsonObject{{"saved", true}}));
+}
+
+HttpResponse Backend::orders(const HttpRequest& r) {
+    const auto body = bodyObject(r);
+    if (!body) return HttpResponse::error(400, QStringLiteral("body must be a JSON object"));
+    const QJsonValue items = caseless(*body, QStringLiteral("orderItems"));
+    if (!items.isArray() || items.toArray().isEmpty())
+        return HttpResponse::error(
+            400, QStringLiteral("orderItems must be a list with at least one line"));
+    double total = 0;
+    for (const QJsonValue& v : items.toArray()) {
+        const QJsonObject line = v.toObject();
+        const QString id = caseless(line, QStringLiteral("productId")).toString();
+        const auto quantity = wholeNumber(caseless(line, QStringLiteral("quantity")));
+        const auto row = store_.productForSale(id);
+        if (!row) return HttpResponse::error(400, QStringLiteral("unknown product: ") + id);
+        if (!quantity || *quantity < 1)
+            return HttpResponse::error(400, QStringLiteral("quantity must be 1 or more"));
+        if (!row->value("isAvailable").toBool())
+            return HttpResponse::error(409, QStringLiteral("product not available: ") + id);
+        total += row->value("price").toDouble() * double(*quantity);
+    }
+    if (wholeNumber(caseless(*body, QStringLiteral("clientTypeId"))) != 1)
+        return HttpResponse::error(400, QStringLiteral("clientTypeId must be 1"));
+    const auto branch = wholeNumber(caseless(*body, QStringLiteral("restaurantId")));
+    if (!branch || !store_.knownBranch(int(*branch)))
+        return HttpResponse::error(400, QStringLiteral("unknown restaurantId"));
+    const auto seat = wholeNumber(caseless(*body, QStringLiteral("seatNumber")));
+    if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seatNumber"));
+    const auto language = wholeNumber(caseless(*body, QStringLiteral("languageId")));
+    if (!language || *language < 1 || *language > 3)
+        return HttpResponse::error(400, QStringLiteral("languageId must be 1, 2 or 3"));
+    if (!wholeNumber(caseless(*body, QStringLiteral("paymentMethodId"))))
+        return HttpResponse::error(400, QStringLiteral("paymentMethodId missing"));
+    const QString orderId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject kept = *body;
+    kept.insert("orderId", orderId);
+    kept.insert("receivedAt", now().toUTC().toString(Qt::ISODate));
+    store_.recordOrder(kept);
+    return HttpResponse::json(QJsonDocument(QJsonObject{{"orderId", orderId}, {"total", total}}));
+}
+
+HttpResponse Backend::serviceCalls(const HttpRequest& r) {
+    const auto body = bodyObject(r);
+    if (!body) return HttpResponse::error(400, QStringLiteral("body must be a JSON object"));
+    const auto seat = wholeNumber(caseless(*body, QStringLiteral("seatnumber")));
+    const auto branch = wholeNumber(caseless(*body, QStringLiteral("Restaurantid")));
+    const QJsonValue open = caseless(*body, QStringLiteral("OpenCall"));
+    if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seatnumber"));
+    if (!branch || !store_.knownBranch(int(*branch)))
+        return HttpResponse::error(400, QStringLiteral("unknown Restaurantid"));
+    if (!open.isBool())
+        return HttpResponse::error(400, QStringLiteral("OpenCall must be true or false"));
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    store_.recordServiceCall(QJsonObject{{"serviceCallId", id},
+                                         {"restaurantId", *branch},
+                                         {"seatNumber", *seat},
+                                         {"open", open.toBool()},
+                                         {"receivedAt", now().toUTC().toString(Qt::ISODate)}});
+    return HttpResponse::json(
+        QJsonDocument(QJsonObject{{"serviceCallId", id}, {"open", open.toBool()}}));
+}
+
+QByteArray Backend::withBases(QByteArray text) const {
+    text.replace("{media}", mediaBase().toUtf8());
+    text.replace("{static}", staticBase().toUtf8());
+    text.replace("{server}", serverBase().toUtf8());
+    return text;
+}
+
+HttpResponse Backend::staticFile(const QString& relative) {
+    // Confine the path to the static folder: no "..", no links out of it.
+    const QString root = QDir(store_.dataDir() + QStringLiteral("/static")).canonicalPath();
+    const QString cleaned = QDir::cleanPath(relative);
+    if (root.isEmpty() || cleaned.startsWith(QLatin1String("..")) || cleaned.startsWith('/') ||
+        cleaned.contains(QLatin1String("/../")))
+        return HttpResponse::error(404, QStringLiteral("not found"));
+    const QFileInfo info(root + '/' + cleaned);
+    const QString canonical = info.canonicalFilePath();
+    if (canonical.isEmpty() || !canonical.startsWith(root + '/') || !info.isFile())
+        return HttpResponse::error(404, QStringLiteral("not found"));
+    QFile f(canonical);
+    if (!f.open(QIODevice::ReadOnly)) return HttpResponse::error(404, QStringLiteral("not found"));
+    QByteArray data = f.readAll();
+    const QString suffix = info.suffix().toLower();
+    QByteArray type = "application/octet-stream";
+    if (suffix == QLatin1String("json")) {
+        type = "application/json; charset=utf-8";
+        data = withBases(data);
+        // dates in static documents may be relative too
+        QJsonParseError e;
+        QJsonDocument doc = QJsonDocument::fromJson(data, &e);
+        if (!doc.isNull()) {
+            const QJsonValue resolved = resolveDates(
+                doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object()), now());
+            data = (resolved.isArray() ? QJsonDocument(resolved.toArray())
+                                       : QJsonDocument(resolved.toObject()))
+                       .toJson(QJsonDocument::Compact);
+        }
+    } else if (suffix == QLatin1String("html")) {
+        type = "text/html; charset=utf-8";
+        data = withBases(data);
+    } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+        type = "image/jpeg";
+    } else if (suffix == QLatin1String("mp4")) {
+        type = "video/mp4";
+    }
+    return HttpResponse::bytes(data, type);
+}
+
+HttpResponse Backend::media(const HttpRequest& r, const QString& name) {
+    const auto spec = store_.picture(name);
+    if (!spec) return HttpResponse::error(404, QStringLiteral("no such picture"));
+    int width = 309;
+    if (r.hasQuery(QStringLiteral("width"))) {
+        const auto w = intText(r.queryValue(QStringLiteral("width")));
+        if (!w || *w < 1 || *w > MediaPainter::kMaxWidth)
+            return HttpResponse::error(400, QStringLiteral("width must be 1..4096"));
+        width = *w;
+    }
+    int quality = 80;
+    if (r.hasQuery(QStringLiteral("quality"))) {
+        const auto q = intText(r.queryValue(QStringLiteral("quality")));
+        if (!q || *q < 1 || *q > 100)
+            return HttpResponse::error(400, QStringLiteral("quality must be 1..100"));
+        quality = *q;
+    }
+    const QString format = r.queryValue(QStringLiteral("format")).toLower();
+    if (!format.isEmpty() && format != QLatin1String("jpg") && format != QLatin1String("jpeg"))
+        return HttpResponse::error(400, QStringLiteral("only format=jpg is served"));
+    return HttpResponse::bytes(MediaPainter::jpeg(MediaPainter::draw(*spec, width), quality),
+                               "image/jpeg");
+}
+
+HttpResponse Backend::introMedia(const HttpRequest& r, const QString& name) {
+    const auto spec = store_.introPicture(name);
+    if (!spec) return staticFile(QStringLiteral("dorv2_landscape_assets/img_intro/") + name);
+    const auto w = intText(r.queryValue(QStringLiteral("width")));
+    const int width = w && *w >= 1 && *w <= MediaPainter::kMaxWidth ? *w : 1280;
+    return HttpResponse::bytes(MediaPainter::jpeg(MediaPainter::draw(*spec, width), 85),
+                               "image/jpeg");
+}
+
+HttpResponse Backend::controlFaults(const HttpRequest& r) {
+    QJsonParseError e;
+    const QJsonDocument doc = QJsonDocument::fromJson(r.body, &e);
+    QJsonArray list = doc.isArray() ? doc.array() : QJsonArray{doc.object()};
+    if (doc.isNull())
+        return HttpResponse::error(400,
+                                   QStringLiteral("body must be a fault object or a list of them"));
+    const QStringList names = endpointNames();
+    QList<Fault> armed;
+    for (const QJsonValue& v : list) {
+        QString error;
+        auto f = Fault::fromJson(v.toObject(), &error);
+        if (!f) return HttpResponse::error(400, error);
+        if (!names.contains(f->endpoint))
+            return HttpResponse::error(400, QStringLiteral("unknown endpoint; known: ") +
+                                                names.join(QStringLiteral(", ")));
+        armed.append(*f);
+    }
+    QJsonArray out;
+    for (const Fault& f : armed) {
+        armFault(f);
+        out.append(f.toJson());
+    }
+    return HttpResponse::json(QJsonDocument(out), 201);
+}
+
+HttpResponse Backend::controlChangeProduct(const HttpRequest& r, const QRegularExpressionMatch& m) {
+    const auto body = bodyObject(r);
+    if (!body)
+        return HttpResponse::error(
+            400, QStringLiteral("body must be a JSON object of the keys to change"));
+    const auto row = store_.changeProduct(m.captured(1), *body, now());
+    return row ? HttpResponse::json(QJsonDocument(*row))
+               : HttpResponse::error(404, QStringLiteral("no such product"));
+}
+
+HttpResponse Backend::controlAddProduct(const HttpRequest& r) {
+    const auto body = bodyObject(r);
+    if (!body || !body->value("product").isObject())
+        return HttpResponse::error(
+            400, QStringLiteral("body must be {\"product\": {...}, \"categoryId\": \"...\"}"));
+    QString error;
+    const auto row = store_.addProduct(body->value("product").toObject(),
+                                       body->value("categoryId").toString(), now(), &error);
+    return row ? HttpResponse::json(QJsonDocument(*row), 201) : HttpResponse::error(400, error);
+}
+
+HttpResponse Backend::controlSignal(const HttpRequest& r) {
+    const auto body = bodyObject(r);
+    if (!body || !body->value("signal").isBool())
+        return HttpResponse::error(400, QStringLiteral("body must be {\"signal\": true|false}"));
+    store_.setSignal(body->value("signal").toBool());
+    return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", store_.signal()}}));
+}
+
+}  // namespace backend

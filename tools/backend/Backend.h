@@ -1,0 +1,132 @@
+#pragma once
+
+#include "backend/HttpServer.h"
+#include "backend/Store.h"
+#include "backend/Tls.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace backend {
+
+struct BackendOptions {
+    QString dataDir;
+    QString tlsDir;
+    quint16 httpsPort = 0;
+    quint16 httpPort = 0;
+    quint16 controlPort = 0;
+    QStringList certHosts{QStringLiteral("localhost"), QStringLiteral("127.0.0.1")};
+    bool echoRequests = false;  // one line per request on stderr
+};
+
+// A fault armed for the next requests of one endpoint.
+struct Fault {
+    QString endpoint;
+    int remaining = 1;  // < 0: until cleared
+    int status = 0;     // 0: the endpoint's own status
+    double delayMs = 0;
+    bool drop = false;      // close the connection without an answer
+    bool truncate = false;  // the real answer's head and half its body, then close
+    bool noAnswer = false;  // keep the connection open and never answer
+    bool notJson = false;   // a body that is not JSON
+    std::optional<QByteArray> body;
+    QByteArray contentType;
+
+    QJsonObject toJson() const;
+    static std::optional<Fault> fromJson(const QJsonObject& o, QString* error);
+};
+
+// The whole stand-in on loopback: the main server's REST API, the second server's
+// service calls, the static content and the media service over HTTPS; the
+// connectivity probe and the system page over plain HTTP; the control port.
+class Backend : public QObject {
+    Q_OBJECT
+
+public:
+    using RouteHandler =
+        std::function<HttpResponse(const HttpRequest&, const QRegularExpressionMatch&)>;
+    struct Route {
+        QString name;  // the endpoint name that faults and the request log use
+        QByteArray method;
+        QRegularExpression path;
+        RouteHandler handler;
+    };
+
+    explicit Backend(QObject* parent = nullptr);
+
+    bool start(const BackendOptions& options, QString* error);
+    // The first line the program prints: ports, CA path and the base addresses.
+    QJsonObject info() const;
+
+    Store& store() { return store_; }
+    HttpServer* https() const { return https_; }
+    // More endpoints on the HTTPS port (the hub's negotiation, for one), matched
+    // before the built-in ones.
+    void addHttpsRoute(Route route) { httpsRoutes_.prepend(std::move(route)); }
+    void setInfoEntry(const QString& key, const QJsonValue& value) {
+        extraInfo_.insert(key, value);
+    }
+
+    QString serverBase() const;  // "https://127.0.0.1:port"
+    QString staticBase() const;  // serverBase + "/static/"
+    QString mediaBase() const;   // serverBase + "/"
+
+    const QJsonArray& requests() const { return requests_; }
+    void clearRequests() { requests_ = {}; }
+    void armFault(const Fault& fault) { faults_.append(fault); }
+    void clearFaults() { faults_.clear(); }
+    QStringList endpointNames() const;
+
+private:
+    HttpResponse serve(const QList<Route>& routes, const HttpRequest& request, bool record);
+    std::optional<Fault> takeFault(const QString& endpoint);
+    HttpResponse applyFault(const Fault& fault, HttpResponse real) const;
+
+    void buildHttpsRoutes();
+    void buildHttpRoutes();
+    void buildControlRoutes();
+
+    HttpResponse masterData(const HttpRequest& r);
+    HttpResponse plate(const HttpRequest& r, const QRegularExpressionMatch& m);
+    HttpResponse products(const HttpRequest& r);
+    HttpResponse qrCode(const HttpRequest& r, const QRegularExpressionMatch& m);
+    HttpResponse customers(const HttpRequest& r);
+    HttpResponse highScoreList(const HttpRequest& r, const QRegularExpressionMatch& m);
+    HttpResponse highScoreSave(const HttpRequest& r);
+    HttpResponse orders(const HttpRequest& r);
+    HttpResponse serviceCalls(const HttpRequest& r);
+    HttpResponse staticFile(const QString& relative);
+    HttpResponse media(const HttpRequest& r, const QString& name);
+    HttpResponse introMedia(const HttpRequest& r, const QString& name);
+
+    HttpResponse controlFaults(const HttpRequest& r);
+    HttpResponse controlChangeProduct(const HttpRequest& r, const QRegularExpressionMatch& m);
+    HttpResponse controlAddProduct(const HttpRequest& r);
+    HttpResponse controlSignal(const HttpRequest& r);
+
+    QDateTime now() const;
+    QByteArray withBases(QByteArray text) const;
+
+    BackendOptions options_;
+    Store store_;
+    std::optional<TlsMaterial> tls_;
+    HttpServer* https_ = nullptr;
+    HttpServer* http_ = nullptr;
+    HttpServer* control_ = nullptr;
+    QList<Route> httpsRoutes_;
+    QList<Route> httpRoutes_;
+    QList<Route> controlRoutes_;
+    QList<Fault> faults_;
+    QJsonArray requests_;
+    qint64 nextSeq_ = 1;
+    QJsonObject extraInfo_;
+};
+
+}  // namespace backend

@@ -1,0 +1,339 @@
+#include "backend/Store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace backend {
+
+namespace {
+
+// Rows read from the data folder count as changed long before any client asked.
+const QDateTime kLoadedRowsChanged(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+
+std::optional<QJsonDocument> readJson(const QString& path, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read ") + path;
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parseError);
+    if (doc.isNull()) {
+        *error = path + QStringLiteral(": ") + parseError.errorString();
+        return std::nullopt;
+    }
+    return doc;
+}
+
+QString idText(const QJsonValue& v) {
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return QString::number(v.toInteger());
+    return {};
+}
+
+QString baseName(const QString& file) {
+    const qsizetype dot = file.indexOf('.');
+    return dot < 0 ? file : file.left(dot);
+}
+
+// The detail picture's name: "_detail" before the first dot, as the kiosk names it.
+QString detailName(const QString& file) {
+    const qsizetype dot = file.indexOf('.');
+    return dot < 0 ? file : file.left(dot) + QStringLiteral("_detail") + file.mid(dot);
+}
+
+QString germanText(const QJsonArray& languages, const QString& key) {
+    for (const QJsonValue& l : languages)
+        if (l.toObject().value(QStringLiteral("languageId")).toInt() == 1)
+            return l.toObject().value(key).toString();
+    return {};
+}
+
+}  // namespace
+
+QJsonValue resolveDates(const QJsonValue& value, const QDateTime& now) {
+    static const QRegularExpression token(QStringLiteral("^\\{today([+-]\\d+)d\\}$"));
+    if (value.isString()) {
+        const auto m = token.match(value.toString());
+        if (!m.hasMatch()) return value;
+        const QDate day = now.toUTC().date().addDays(m.captured(1).toInt());
+        return QDateTime(day, QTime(0, 0), Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& v : value.toArray()) out.append(resolveDates(v, now));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = resolveDates(it.value(), now);
+        return out;
+    }
+    return value;
+}
+
+int Store::Table::indexOf(const QString& id) const {
+    for (int i = 0; i < rows.size(); ++i)
+        if (idText(rows[i].json.value(idKey)) == id) return i;
+    return -1;
+}
+
+QJsonArray Store::Table::since(const std::optional<QDateTime>& since) const {
+    QJsonArray out;
+    for (const Row& r : rows)
+        if (!since || r.modified >= *since) out.append(r.json);
+    return out;
+}
+
+Store::Store(QObject* parent) : QObject(parent) {}
+
+bool Store::load(const QString& dataDirPath, const QDateTime& now, QString* error) {
+    QString ignored;
+    if (!error) error = &ignored;
+    const QDir dir(dataDirPath);
+    dataDir_ = dir.absolutePath();
+    auto table = [&](Table& t, const QString& file) {
+        auto doc = readJson(dir.filePath(file), error);
+        if (!doc) return false;
+        t.rows.clear();
+        for (const QJsonValue& v : resolveDates(doc->array(), now).toArray())
+            t.rows.append(Row{v.toObject(), kLoadedRowsChanged});
+        return true;
+    };
+    if (!table(categories_, QStringLiteral("catalogue/categories.json")) ||
+        !table(products_, QStringLiteral("catalogue/products.json")) ||
+        !table(filters_, QStringLiteral("catalogue/filters.json")) ||
+        !table(plates_, QStringLiteral("catalogue/plateCategories.json")))
+        return false;
+
+    auto locations = readJson(
+        dir.filePath(QStringLiteral("static/dorv2_landscape_assets/locations.json")), error);
+    if (!locations) return false;
+    branches_.clear();
+    for (const QJsonValue& v : locations->array())
+        branches_.insert(v.toObject().value(QStringLiteral("id")).toInt(),
+                         v.toObject().value(QStringLiteral("name")).toString());
+
+    auto tags = readJson(dir.filePath(QStringLiteral("plates.json")), error);
+    if (!tags) return false;
+    tags_.clear();
+    for (const QJsonValue& v : tags->array()) {
+        const QJsonObject t = v.toObject();
+        tags_.insert(QString::number(t.value(QStringLiteral("restaurantId")).toInt()) + '/' +
+                         t.value(QStringLiteral("tagId")).toString().toUpper(),
+                     t.value(QStringLiteral("productId")).toString());
+    }
+
+    auto customers = readJson(dir.filePath(QStringLiteral("customers.json")), error);
+    if (!customers) return false;
+    customers_.clear();
+    for (const QJsonValue& v : customers->array())
+        customers_.insert(v.toObject().value(QStringLiteral("accessToken")).toString(),
+                          v.toObject().value(QStringLiteral("customer")).toObject());
+
+    auto scores = readJson(dir.filePath(QStringLiteral("highscores.json")), error);
+    if (!scores) return false;
+    highScores_.clear();
+    for (const QJsonValue& v : scores->array()) highScores_.append(v.toObject());
+
+    auto intro = readJson(
+        dir.filePath(QStringLiteral("static/dorv2_landscape_assets/img_intro/config.json")), error);
+    if (!intro) return false;
+    introConfig_ = intro->object();
+
+    auto signalDoc = readJson(dir.filePath(QStringLiteral("static/signal.json")), error);
+    if (!signalDoc) return false;
+    signal_ = signalDoc->object().value(QStringLiteral("signal")).toBool();
+    return true;
+}
+
+QJsonObject Store::masterData(const std::optional<QDateTime>& since) const {
+    return QJsonObject{{QStringLiteral("categories"), categories_.since(since)},
+                       {QStringLiteral("products"), products_.since(since)},
+                       {QStringLiteral("filters"), filters_.since(since)},
+                       {QStringLiteral("plateCategories"), plates_.since(since)}};
+}
+
+std::optional<QJsonObject> Store::product(const QString& id) const {
+    const int i = products_.indexOf(id);
+    if (i < 0) return std::nullopt;
+    return products_.rows[i].json;
+}
+
+std::optional<QJsonObject> Store::productForSale(const QString& id) const {
+    auto row = product(id);
+    if (!row || row->value(QStringLiteral("isDeleted")).toBool()) return std::nullopt;
+    const int colour = row->value(QStringLiteral("plateCategoryid")).toInt();
+    if (colour > 0) {
+        const int p = plates_.indexOf(QString::number(colour));
+        if (p >= 0)
+            row->insert(QStringLiteral("price"),
+                        plates_.rows[p].json.value(QStringLiteral("price")));
+    }
+    return row;
+}
+
+std::optional<QString> Store::productForTag(int branch, const QString& tagId) const {
+    const auto it = tags_.constFind(QString::number(branch) + '/' + tagId.toUpper());
+    if (it == tags_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+bool Store::knownGame(int id) {
+    return id == 1 || (id >= 3 && id <= 8);
+}
+
+std::optional<QJsonObject> Store::customerForToken(const QString& token) const {
+    const auto it = customers_.constFind(token);
+    if (token.isEmpty() || it == customers_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+QJsonArray Store::highScores(int game, int branch, int top) const {
+    QList<QJsonObject> rows;
+    for (const QJsonObject& s : highScores_)
+        if (s.value(QStringLiteral("gameId")).toInt() == game &&
+            s.value(QStringLiteral("restaurantId")).toInt() == branch)
+            rows.append(s);
+    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(QStringLiteral("score")).toInteger() >
+               b.value(QStringLiteral("score")).toInteger();
+    });
+    QJsonArray out;
+    for (const QJsonObject& s : rows.mid(0, top))
+        out.append(QJsonObject{
+            {QStringLiteral("restaurantName"), s.value(QStringLiteral("restaurantName"))},
+            {QStringLiteral("userName"), s.value(QStringLiteral("userName"))},
+            {QStringLiteral("score"), s.value(QStringLiteral("score"))}});
+    return out;
+}
+
+void Store::addHighScore(const QJsonObject& entry) {
+    QJsonObject row = entry;
+    row.insert(QStringLiteral("restaurantName"),
+               branchName(entry.value(QStringLiteral("restaurantId")).toInt()));
+    highScores_.append(row);
+}
+
+void Store::setSignal(bool on) {
+    if (signal_ == on) return;
+    signal_ = on;
+    emit signalChanged(on);
+}
+
+std::optional<PictureSpec> Store::picture(const QString& fileName) const {
+    if (fileName.isEmpty()) return std::nullopt;
+    for (const Row& r : plates_.rows)
+        if (r.json.value(QStringLiteral("imageFile")).toString() == fileName)
+            return PictureSpec{
+                PictureSpec::Kind::Plate, baseName(fileName),
+                germanText(r.json.value(QStringLiteral("plateCategoryLanguages")).toArray(),
+                           QStringLiteral("name")),
+                idText(r.json.value(QStringLiteral("plateCategoryId"))).toInt()};
+    for (const Row& r : products_.rows) {
+        const QString image = r.json.value(QStringLiteral("imageRectangular")).toString();
+        if (image.isEmpty() || (image != fileName && detailName(image) != fileName)) continue;
+        return PictureSpec{PictureSpec::Kind::Dish, baseName(image),
+                           germanText(r.json.value(QStringLiteral("productLanguages")).toArray(),
+                                      QStringLiteral("nameShort")),
+                           r.json.value(QStringLiteral("plateCategoryid")).toInt()};
+    }
+    for (const Row& r : categories_.rows)
+        if (r.json.value(QStringLiteral("imageRectangular")).toString() == fileName)
+            return PictureSpec{
+                PictureSpec::Kind::Category, baseName(fileName),
+                germanText(r.json.value(QStringLiteral("categoryLanguages")).toArray(),
+                           QStringLiteral("name")),
+                0};
+    const QString locationPrefix = QStringLiteral("location-");
+    if (fileName.startsWith(locationPrefix)) {
+        for (auto it = branches_.cbegin(); it != branches_.cend(); ++it) {
+            QString slug = it.value().toLower();
+            slug.remove(QStringLiteral("korvel's "));
+            slug.replace(' ', '-');
+            if (fileName == locationPrefix + slug + QStringLiteral(".jpg"))
+                return PictureSpec{PictureSpec::Kind::Restaurant, baseName(fileName), it.value(),
+                                   0};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureSpec> Store::introPicture(const QString& fileName) const {
+    for (const QJsonValue& v : introConfig_.value(QStringLiteral("images")).toArray())
+        if (v.toString() == fileName)
+            return PictureSpec{PictureSpec::Kind::Intro, baseName(fileName), {}, 0};
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> Store::changeProduct(const QString& id, const QJsonObject& changes,
+                                                const QDateTime& now) {
+    const int i = products_.indexOf(id);
+    if (i < 0) return std::nullopt;
+    Row& row = products_.rows[i];
+    const bool wasAvailable = row.json.value(QStringLiteral("isAvailable")).toBool();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        if (it.key() != products_.idKey) row.json.insert(it.key(), resolveDates(it.value(), now));
+    row.modified = now;
+    // A price change of a colour's price product is a change of that colour's plate row too.
+    const int colour = row.json.value(QStringLiteral("plateCategoryid")).toInt();
+    const QString internal = row.json.value(QStringLiteral("internalName")).toString();
+    if (colour > 0 && internal.startsWith(QStringLiteral("PLATE_")) &&
+        changes.contains(QStringLiteral("price"))) {
+        const int p = plates_.indexOf(QString::number(colour));
+        if (p >= 0) {
+            plates_.rows[p].json.insert(QStringLiteral("price"),
+                                        changes.value(QStringLiteral("price")));
+            plates_.rows[p].modified = now;
+        }
+    }
+    emit productChanged(row.json);
+    const bool available = row.json.value(QStringLiteral("isAvailable")).toBool();
+    if (available != wasAvailable) emit availabilityChanged(id, available);
+    return row.json;
+}
+
+std::optional<QJsonObject> Store::addProduct(QJsonObject row, const QString& categoryId,
+                                             const QDateTime& now, QString* error) {
+    QString id = idText(row.value(products_.idKey));
+    if (id.isEmpty()) {
+        id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        row.insert(products_.idKey, id);
+    }
+    if (products_.indexOf(id) >= 0) {
+        *error = QStringLiteral("a product with this id exists: ") + id;
+        return std::nullopt;
+    }
+    int c = -1;
+    if (!categoryId.isEmpty()) {
+        c = categories_.indexOf(categoryId);
+        if (c < 0) {
+            *error = QStringLiteral("no such category: ") + categoryId;
+            return std::nullopt;
+        }
+    }
+    row = resolveDates(row, now).toObject();
+    if (!row.contains(QStringLiteral("isDeleted"))) row.insert(QStringLiteral("isDeleted"), false);
+    if (!row.contains(QStringLiteral("isAvailable")))
+        row.insert(QStringLiteral("isAvailable"), true);
+    products_.rows.append(Row{row, now});
+    emit productChanged(row);
+    if (c >= 0) {
+        Row& category = categories_.rows[c];
+        QJsonArray links = category.json.value(QStringLiteral("products")).toArray();
+        links.append(QJsonObject{{QStringLiteral("productId"), id},
+                                 {QStringLiteral("sortKey"), (links.size() + 1) * 10}});
+        category.json.insert(QStringLiteral("products"), links);
+        category.modified = now;
+        emit categoryChanged(category.json);
+    }
+    return row;
+}
+
+}  // namespace backend
