@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+}
+
+namespace platform::tween {
+
+// The values a tween runs between for one property; a missing end is the
+// property's value when the tween starts.
+struct Ends {
+    std::optional<double> from;
+    std::optional<double> to;
+};
+
+// One animated property of one target.
+class Track {
+public:
+    explicit Track(QString name) : name_(std::move(name)) {}
+    virtual ~Track() = default;
+    // The property this track writes; tweens of the same channel replace each other
+    // (autoAlpha and alpha are one channel).
+    const QString& name() const { return name_; }
+    virtual QString channel() const { return name_; }
+    // The property's value now, where it is a plain number.
+    virtual std::optional<double> read() const { return std::nullopt; }
+    // Reads what the tween starts from (or runs to) off the target.
+    virtual void begin() = 0;
+    // Writes the value at an eased ratio (may lie outside 0..1 for elastic eases).
+    virtual void render(double ratio) = 0;
+
+private:
+    QString name_;
+};
+
+// A number read and written through a getter and a setter.
+class NumberTrack : public Track {
+public:
+    NumberTrack(QString name, std::function<double()> get, std::function<void(double)> set,
+                Ends ends);
+    void begin() override;
+    void render(double ratio) override;
+    std::optional<double> read() const override { return get_(); }
+
+protected:
+    std::function<double()> get_;
+    std::function<void(double)> set_;
+    Ends ends_;
+    double start_ = 0;
+    double end_ = 0;
+};
+
+// What a tween animates: an identity (for the replacement of a running tween of a
+// property and for killing a target's tweens), the properties by name, and,
+// optionally, the life of its owner: a tween whose owner is gone stops silently.
+//
+// Display objects bind their own properties (x, y, rotation, alpha, autoAlpha,
+// scaleX, scaleY, scale, width, height, tint, dropShadow*). Anything else names its
+// numbers with property():
+//     Target(this).property("speed", [this] { return speed_; },
+//                           [this](double v) { speed_ = v; })
+class Target {
+public:
+    using Getter = std::function<double()>;
+    using Setter = std::function<void(double)>;
+    using Resolver = std::function<std::unique_ptr<Track>(const QString& name, const Ends& ends)>;
+
+    explicit Target(const void* key, Resolver resolver = {}, std::weak_ptr<const void> life = {});
+    // A display object's own properties; its tweens stop when it is destroyed.
+    Target(DisplayObject& object);                         // NOLINT: a display object is a target
+    Target(const std::shared_ptr<DisplayObject>& object);  // NOLINT
+    // One plain number, as the property "value".
+    static Target value(double& number);
+
+    Target& property(const QString& name, Getter get, Setter set);
+
+    const void* key() const { return key_; }
+    bool alive() const;
+    // Nullptr for a property the target does not have.
+    std::unique_ptr<Track> track(const QString& name, const Ends& ends) const;
+
+private:
+    struct Property {
+        QString name;
+        Getter get;
+        Setter set;
+    };
+    const void* key_;
+    Resolver resolver_;
+    std::weak_ptr<const void> life_;
+    bool watchesLife_ = false;
+    std::vector<Property> properties_;
+};
+
+}  // namespace platform::tween

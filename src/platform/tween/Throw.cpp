@@ -1,0 +1,123 @@
+#include "platform/tween/Throw.h"
+
+#include "platform/runtime/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::tween {
+
+namespace {
+
+// Moves one property from its start, leaving at the start velocity, to its end at
+// rest. When the velocity points towards the end the path follows the throw's
+// ease; otherwise (at rest, or thrown away from the end) it is a cubic that goes
+// on past the start, turns and settles on the end.
+class ThrowTrack : public Track {
+public:
+    ThrowTrack(std::unique_ptr<Track> writer, QString channel, double start, double end,
+               double velocity, Ease ease)
+        : Track(writer->name()),
+          writer_(std::move(writer)),
+          channel_(std::move(channel)),
+          start_(start),
+          end_(end),
+          velocity_(velocity),
+          ease_(ease) {
+        double delta = end_ - start_;
+        followsEase_ = velocity_ != 0 && delta * velocity_ > 0;
+    }
+    void setDuration(double seconds) { duration_ = seconds; }
+    QString channel() const override { return channel_; }
+    void begin() override { writer_->begin(); }
+    void render(double u) override {
+        double delta = end_ - start_;
+        double value;
+        if (u >= 1)
+            value = end_;
+        else if (followsEase_)
+            value = start_ + delta * ease_(u);
+        else
+            value = start_ + delta * (3 * u * u - 2 * u * u * u) +
+                    velocity_ * duration_ * u * (1 - u) * (1 - u);
+        writer_->render(value);  // the writer runs from 0 to 1, so it writes value itself
+    }
+    bool followsEase() const { return followsEase_; }
+
+private:
+    std::unique_ptr<Track> writer_;
+    QString channel_;
+    double start_, end_, velocity_;
+    Ease ease_;
+    double duration_ = 0;
+    bool followsEase_ = false;
+};
+
+double nearest(const std::vector<double>& values, double to) {
+    double best = values.front();
+    for (double v : values)
+        if (std::abs(v - to) < std::abs(best - to)) best = v;
+    return best;
+}
+
+}  // namespace
+
+double naturalEnd(double start, double velocity, double resistance, Ease ease) {
+    double r = std::max(resistance, 1e-6);
+    return start + velocity * std::abs(velocity) / (r * initialSlope(ease));
+}
+
+std::shared_ptr<Tween> throwProps(const Target& target, const ThrowVars& vars) {
+    Ease ease = vars.ease ? vars.ease : ease::strongOut;
+    double k = initialSlope(ease);
+    double minD = std::max(0.0, vars.minDuration);
+    double maxD = std::max(minD, vars.maxDuration);
+    std::vector<std::unique_ptr<Track>> tracks;
+    std::vector<ThrowTrack*> throwTracks;
+    double duration = 0;
+    for (const ThrowProperty& p : vars.properties) {
+        auto writer = target.track(p.name, Ends{0.0, 1.0});
+        std::optional<double> now = writer ? writer->read() : std::nullopt;
+        if (!writer || !now) {
+            debugLine(QStringLiteral("*** tween: the target has no property ") + p.name);
+            continue;
+        }
+        QString channel = writer->channel();
+        double start = *now;
+        double r = std::max(p.resistance, 1e-6);
+        double end = naturalEnd(start, p.velocity, r, ease);
+        if (!p.ends.empty()) {
+            end = nearest(p.ends, end);
+        } else {
+            // With crossed limits the upper one wins.
+            if (p.min) end = std::max(end, *p.min);
+            if (p.max) end = std::min(end, *p.max);
+        }
+        auto track =
+            std::make_unique<ThrowTrack>(std::move(writer), channel, start, end, p.velocity, ease);
+        double delta = std::abs(end - start);
+        double speed = std::abs(p.velocity);
+        double d;
+        if (track->followsEase()) {
+            // Leave at the start velocity: the ease's slope k covers delta in d.
+            d = std::clamp(k * delta / speed, minD, maxD);
+        } else if (delta == 0 && speed == 0) {
+            d = 0;
+        } else {
+            bool overshoots = speed > 0;
+            d = std::clamp(speed / r + std::sqrt(2 * delta / r), minD,
+                           maxD + (overshoots ? std::max(0.0, vars.overshootTolerance) : 0));
+        }
+        duration = std::max(duration, d);
+        throwTracks.push_back(track.get());
+        tracks.push_back(std::move(track));
+    }
+    for (ThrowTrack* t : throwTracks) t->setDuration(duration);
+    auto tween = Tween::withTracks(target, duration, std::move(tracks), ease::linear);
+    tween->setOnUpdate(vars.onUpdate);
+    tween->setOnComplete(vars.onComplete);
+    tween->play();
+    return tween;
+}
+
+}  // namespace platform::tween

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+
+#include <optional>
+#include <vector>
+
+namespace platform::tween {
+
+// One property of an inertia throw: its start velocity (units per second), the
+// resistance that slows it (units per second per second), and where it may come
+// to rest: on the nearest of `ends` to its natural end, or, without ends, at its
+// natural end clamped to [min, max].
+struct ThrowProperty {
+    QString name;
+    double velocity = 0;
+    double resistance = 100;
+    std::vector<double> ends;
+    std::optional<double> min;
+    std::optional<double> max;
+};
+
+struct ThrowVars {
+    std::vector<ThrowProperty> properties;
+    double maxDuration = 10;
+    double minDuration = 0.2;
+    // Seconds beyond maxDuration that a throw may take when it must first go on
+    // past its end and come back (thrown away from where it has to rest).
+    double overshootTolerance = 1;
+    Ease ease = ease::strongOut;
+    Animation::Callback onUpdate;
+    Animation::Callback onComplete;
+};
+
+// Where one property would come to rest by resistance alone, with the given ease.
+double naturalEnd(double start, double velocity, double resistance, Ease ease = ease::strongOut);
+
+// Plays the throw at once. The tween leaves the property moving at the start
+// velocity and ends on its end value at rest.
+std::shared_ptr<Tween> throwProps(const Target& target, const ThrowVars& vars);
+
+}  // namespace platform::tween
