@@ -99,6 +99,10 @@ const std::vector<ConfigManager::Setting>& ConfigManager::settingDefaults() {
         {"caBundle", "", "PEM file of extra trusted CAs for HTTPS and WSS"},
         {"documentsDir", "", "documents folder; empty: the platform's"},
         {"storageDir", "", "app storage folder; empty: the platform's"},
+        {"filePermission", "granted",
+         "file-access permission at start on desktop: granted, refused or undecided"},
+        {"filePermissionAnswer", "granted",
+         "the answer to the permission request while undecided: granted or refused"},
         {"accessCode", "LRLM", "zone letters of the hidden set-up gesture"},
     };
     return rows;

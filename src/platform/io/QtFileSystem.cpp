@@ -1,6 +1,7 @@
 #include "platform/io/QtFileSystem.h"
 
 #include "platform/runtime/Context.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QDir>
@@ -11,10 +12,27 @@
 
 namespace platform::io {
 
-QtFileSystem::QtFileSystem(QString documentsDir, QString storageDir, Permission answer)
+QtFileSystem::QtFileSystem(QString documentsDir, QString storageDir, Permission start,
+                           Permission answer)
     : documentsDir_(QDir::cleanPath(documentsDir)),
       storageDir_(QDir::cleanPath(storageDir)),
-      answer_(answer) {}
+      answer_(answer) {
+    permission_ = start;
+}
+
+namespace {
+
+Permission permissionSetting(const QString& name, Permission fallback) {
+    const QString value = Context::current().setting(name).trimmed().toLower();
+    if (value.isEmpty()) return fallback;
+    if (value == QLatin1String("granted")) return Permission::Granted;
+    if (value == QLatin1String("refused")) return Permission::Refused;
+    if (value == QLatin1String("undecided")) return Permission::Undecided;
+    debugLine(QStringLiteral("io: unknown %1 \"%2\", taken as granted").arg(name, value));
+    return Permission::Granted;
+}
+
+}  // namespace
 
 std::shared_ptr<QtFileSystem> QtFileSystem::fromSettings() {
     Context& c = Context::current();
@@ -23,9 +41,14 @@ std::shared_ptr<QtFileSystem> QtFileSystem::fromSettings() {
     QString storage = c.setting(QStringLiteral("storageDir"));
     if (storage.isEmpty())
         storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const bool refused = c.setting(QStringLiteral("filePermission")) == QLatin1String("refused");
-    return std::make_shared<QtFileSystem>(docs, storage,
-                                          refused ? Permission::Refused : Permission::Granted);
+    const Permission start =
+        permissionSetting(QStringLiteral("filePermission"), Permission::Granted);
+    Permission answer = start;
+    if (start == Permission::Undecided) {
+        answer = permissionSetting(QStringLiteral("filePermissionAnswer"), Permission::Granted);
+        if (answer == Permission::Undecided) answer = Permission::Granted;
+    }
+    return std::make_shared<QtFileSystem>(docs, storage, start, answer);
 }
 
 std::optional<QString> QtFileSystem::localPath(Root root, const QString& path) const {

@@ -7,14 +7,17 @@
 namespace platform::io {
 
 // The file system over QFile and QDir. Desktop systems ask nobody for file
-// access: a request is granted unless the run was made with the answer
-// "refused" (a setting, to show that road).
+// access, so the permission is a setting, to show every road: it starts as
+// `start` and a request answers `answer`.
 class QtFileSystem : public FileSystem {
 public:
-    QtFileSystem(QString documentsDir, QString storageDir, Permission answer = Permission::Granted);
+    QtFileSystem(QString documentsDir, QString storageDir, Permission start = Permission::Undecided,
+                 Permission answer = Permission::Granted);
     // Folders from the Context settings "documentsDir" and "storageDir", or the
-    // platform's documents and app-data folders when they are empty; the answer
-    // to a request from "filePermission" ("granted" or "refused").
+    // platform's documents and app-data folders when they are empty. The
+    // permission from "filePermission": "granted" (also when unset), "refused",
+    // or "undecided", whose request answers "filePermissionAnswer" ("granted"
+    // unless "refused").
     static std::shared_ptr<QtFileSystem> fromSettings();
 
     bool exists(Root root, const QString& path) const override;

@@ -141,18 +141,50 @@ protected:
     QTemporaryDir tmp;
 };
 
-TEST_F(QtFileSystemTest, TakesItsFoldersAndAnswerFromTheSettings) {
+TEST_F(QtFileSystemTest, TakesItsFoldersFromTheSettings) {
     context.setSetting("documentsDir", tmp.path() + "/d");
     context.setSetting("storageDir", tmp.path() + "/s");
-    context.setSetting("filePermission", "refused");
     auto fs = QtFileSystem::fromSettings();
     ASSERT_TRUE(fs->write(Root::Storage, "a.jpg", "A"));
     ASSERT_TRUE(fs->write(Root::Documents, "b.txt", "B"));
     EXPECT_TRUE(QFile::exists(tmp.path() + "/s/a.jpg"));
     EXPECT_TRUE(QFile::exists(tmp.path() + "/d/b.txt"));
-    fs->requestPermission({});
-    advance(0);
-    EXPECT_EQ(fs->permission(), Permission::Refused);
+}
+
+TEST_F(QtFileSystemTest, TakesThePermissionAndTheAnswerToARequestFromTheSettings) {
+    struct Case {
+        const char* permission;
+        const char* answer;
+        Permission start;
+        Permission afterRequest;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, Permission::Granted, Permission::Granted},
+        {"granted", "refused", Permission::Granted, Permission::Granted},
+        {"refused", nullptr, Permission::Refused, Permission::Refused},
+        {"undecided", nullptr, Permission::Undecided, Permission::Granted},
+        {"undecided", "refused", Permission::Undecided, Permission::Refused},
+        {"Undecided", "undecided", Permission::Undecided, Permission::Granted},
+        {"maybe", nullptr, Permission::Granted, Permission::Granted},
+    };
+    for (const Case& c : cases) {
+        platform::Context local(
+            std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Virtual));
+        local.setLogToStderr(false);
+        local.setSetting("documentsDir", tmp.path() + "/d");
+        local.setSetting("storageDir", tmp.path() + "/s");
+        if (c.permission) local.setSetting("filePermission", c.permission);
+        if (c.answer) local.setSetting("filePermissionAnswer", c.answer);
+        auto fs = QtFileSystem::fromSettings();
+        const std::string label =
+            std::string(c.permission ? c.permission : "-") + "/" + (c.answer ? c.answer : "-");
+        EXPECT_EQ(fs->permission(), c.start) << label;
+        std::optional<Permission> heard;
+        fs->requestPermission([&](Permission p) { heard = p; });
+        local.scheduler().advance(0);
+        EXPECT_EQ(heard, c.afterRequest) << label;
+        EXPECT_EQ(fs->permission(), c.afterRequest) << label;
+    }
 }
 
 TEST_F(QtFileSystemTest, AFileWhereAFolderIsNeededFailsTheWrite) {

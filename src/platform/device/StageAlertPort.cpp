@@ -1,0 +1,170 @@
+#include "platform/device/StageAlertPort.h"
+
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+#include <algorithm>
+
+namespace platform::device {
+
+namespace {
+
+// Device-default dark theme.
+constexpr std::uint32_t kCover = 0x000000;
+constexpr double kCoverAlpha = 0.6;
+constexpr std::uint32_t kPanel = 0x2D2D2D;
+constexpr std::uint32_t kTitle = 0xFFFFFF;
+constexpr std::uint32_t kMessage = 0xC8C8C8;
+constexpr std::uint32_t kButtonText = 0x80CBC4;
+constexpr std::uint32_t kButtonPressed = 0x3A3A3A;
+constexpr double kPadding = 32;
+constexpr double kRadius = 12;
+
+std::shared_ptr<TextField> text(const QString& s, double size, std::uint32_t color, bool bold,
+                                double width) {
+    auto tf = std::make_shared<TextField>();
+    tf->setDefaultTextFormat(TextFormat(QString(), size, color, bold));
+    tf->setWordWrap(width > 0);
+    tf->setAutoSize(TextFieldAutoSize::Left);
+    if (width > 0) tf->setWidth(width);
+    tf->setSelectable(false);
+    tf->setMouseEnabled(false);
+    tf->setText(s);
+    return tf;
+}
+
+}  // namespace
+
+class StageAlertPort::Dialog : public Sprite {
+public:
+    Dialog(StageAlertPort& port, ShownAlert alert, Callback onButton)
+        : alert_(std::move(alert)), onButton_(std::move(onButton)) {
+        setName(QStringLiteral("nativeAlert"));
+        const double w = Stage::kDesignWidth, h = Stage::kDesignHeight;
+        // The cover takes every tap meant for what lies beneath.
+        auto cover = std::make_shared<Sprite>();
+        cover->graphics().beginFill(kCover, kCoverAlpha);
+        cover->graphics().drawRect(0, 0, w, h);
+        cover->graphics().endFill();
+        addChild(cover);
+
+        auto panel = std::make_shared<Sprite>();
+        panel->setName(QStringLiteral("panel"));
+        const double inner = PANEL_WIDTH - 2 * kPadding;
+        double y = kPadding;
+        if (!alert_.title.isEmpty()) {
+            auto title = text(alert_.title, 28, kTitle, true, inner);
+            title->setName(QStringLiteral("tfTitle"));
+            title->setPosition(kPadding, y);
+            panel->addChild(title);
+            y += title->height() + 16;
+        }
+        auto message = text(alert_.message, 22, kMessage, false, inner);
+        message->setName(QStringLiteral("tfMessage"));
+        message->setPosition(kPadding, y);
+        panel->addChild(message);
+        y += message->height() + 24;
+
+        // Buttons sit at the bottom right, the first one rightmost, as the
+        // platform lays out its dialog buttons.
+        double right = PANEL_WIDTH - kPadding / 2;
+        for (int i = 0; i < alert_.buttons.size(); ++i) {
+            auto label = text(alert_.buttons[i].toUpper(), 22, kButtonText, true, 0);
+            const double bw = std::max(110.0, label->width() + 40);
+            auto button = std::make_shared<Sprite>();
+            button->setName(QStringLiteral("button") + QString::number(i));
+            button->graphics().beginFill(kPanel, 1);
+            button->graphics().drawRoundRect(0, 0, bw, BUTTON_HEIGHT, 8);
+            button->graphics().endFill();
+            label->setPosition((bw - label->width()) / 2, (BUTTON_HEIGHT - label->height()) / 2);
+            button->addChild(label);
+            right -= bw;
+            button->setPosition(right, y);
+            right -= 8;
+            button->setMouseChildren(false);
+            std::weak_ptr<DispatcherAlive> alive = lifeToken();
+            auto* b = button.get();
+            listeners_ += button->addEventListener(
+                MouseEvent::MOUSE_DOWN, [b](Event&) { b->setTint(kButtonPressed, 0.5); });
+            listeners_ +=
+                button->addEventListener(MouseEvent::CLICK, [&port, this, i, alive](Event&) {
+                    if (!alive.expired()) port.close(this, i);
+                });
+            panel->addChild(button);
+        }
+        y += BUTTON_HEIGHT + kPadding / 2;
+        panel->graphics().beginFill(kPanel, 1);
+        panel->graphics().drawRoundRect(0, 0, PANEL_WIDTH, y, 2 * kRadius);
+        panel->graphics().endFill();
+        panel->setPosition(std::round((w - PANEL_WIDTH) / 2), std::round((h - y) / 2));
+        addChildAt(panel, 1);
+    }
+
+    const ShownAlert& alert() const { return alert_; }
+    Callback takeCallback() { return std::move(onButton_); }
+
+private:
+    ShownAlert alert_;
+    Callback onButton_;
+    ListenerScope listeners_;
+};
+
+StageAlertPort::StageAlertPort(Stage& stage) : stage_(stage), layer_(std::make_shared<Sprite>()) {
+    layer_->setName(LAYER_NAME);
+    stage_.addChild(layer_);
+    // Whatever is laid on the stage later still lies beneath the dialogs.
+    addedListener_ = stage_.addEventListener(DisplayEvent::ADDED, [this](Event& e) {
+        auto* added = dynamic_cast<DisplayObject*>(e.target());
+        if (added && added != layer_.get() && added->parent() == &stage_) raise();
+    });
+}
+
+StageAlertPort::~StageAlertPort() {
+    addedListener_.remove();
+    if (layer_->parent()) layer_->parent()->removeChild(layer_.get());
+}
+
+void StageAlertPort::raise() {
+    if (layer_->parent() != &stage_) {
+        stage_.addChild(layer_);
+        return;
+    }
+    if (stage_.getChildIndex(layer_.get()) != stage_.numChildren() - 1)
+        stage_.setChildIndex(layer_.get(), stage_.numChildren() - 1);
+}
+
+void StageAlertPort::show(const QString& title, const QString& message, const QStringList& buttons,
+                          Callback onButton) {
+    QStringList labels = buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons;
+    auto dialog =
+        std::make_shared<Dialog>(*this, ShownAlert{title, message, labels}, std::move(onButton));
+    dialogs_.push_back(dialog);
+    layer_->addChild(dialog);
+    raise();
+}
+
+std::vector<ShownAlert> StageAlertPort::openAlerts() const {
+    std::vector<ShownAlert> out;
+    for (const auto& d : dialogs_) out.push_back(d->alert());
+    return out;
+}
+
+bool StageAlertPort::pressButton(int index) {
+    if (dialogs_.empty()) return false;
+    Dialog* top = dialogs_.back().get();
+    if (index < 0 || index >= top->alert().buttons.size()) return false;
+    close(top, index);
+    return true;
+}
+
+void StageAlertPort::close(Dialog* dialog, int index) {
+    auto it = std::find_if(dialogs_.begin(), dialogs_.end(),
+                           [dialog](const auto& d) { return d.get() == dialog; });
+    if (it == dialogs_.end()) return;
+    std::shared_ptr<Dialog> held = *it;  // lives until its callback has run
+    dialogs_.erase(it);
+    layer_->removeChild(held.get());
+    if (Callback cb = held->takeCallback()) cb(index);
+}
+
+}  // namespace platform::device
