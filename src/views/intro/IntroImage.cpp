@@ -1,0 +1,45 @@
+#include "views/intro/IntroImage.h"
+
+#include "core/Log.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+IntroImage::IntroImage(platform::io::FileSystem& files, QString path)
+    : files_(files), path_(std::move(path)) {}
+
+IntroImage::~IntroImage() = default;
+
+void IntroImage::load(const QByteArray& bytes, std::function<void()> done) {
+    pending_ = std::make_shared<int>(0);
+    std::weak_ptr<int> token = pending_;
+    platform::Context::current().scheduler().defer([this, token, bytes, done = std::move(done)] {
+        if (token.expired()) return;
+        pending_.reset();
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QImage image = reader.read();
+        if (image.isNull())
+            Log::log(QStringLiteral("ERROR loading ") + reader.errorString());
+        else
+            image_ = std::move(image);
+        if (done) done();
+    });
+}
+
+void IntroImage::cancel() { pending_.reset(); }
+
+QImage IntroImage::scaledToWidth(int width) const {
+    if (image_.isNull()) return {};
+    return image_.scaledToWidth(width, Qt::SmoothTransformation);
+}
+
+bool IntroImage::deleteFile() {
+    if (files_.remove(platform::io::Root::Storage, path_)) return true;
+    Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") + path_);
+    return false;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/io/FileSystem.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The decoder of one intro picture file of the app storage folder: it decodes
+// the file's bytes on a later turn of the event thread and can delete the
+// file. Destroying it or calling cancel() drops a decoding still to come.
+class IntroImage {
+public:
+    IntroImage(platform::io::FileSystem& files, QString path);
+    ~IntroImage();
+
+    const QString& path() const { return path_; }
+
+    // Decodes on a later turn; `done` hears the end, successful or not (a
+    // failure writes "ERROR loading " + the reader's text).
+    void load(const QByteArray& bytes, std::function<void()> done);
+    void cancel();
+
+    bool decoded() const { return !image_.isNull(); }
+    const QImage& image() const { return image_; }
+    // The picture scaled to `width` pixels, its proportions kept, smoothly.
+    QImage scaledToWidth(int width) const;
+    // Drops the pixel data.
+    void release() { image_ = QImage(); }
+
+    // Deletes the file; a failure writes "ERROR deleting file\n" + the reason.
+    bool deleteFile();
+
+private:
+    platform::io::FileSystem& files_;
+    QString path_;
+    QImage image_;
+    std::shared_ptr<int> pending_;
+};

@@ -1,0 +1,105 @@
+#include "views/intro/IntroSync.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+using platform::io::Root;
+
+namespace {
+QString jsonText(const QJsonObject& o) {
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+}  // namespace
+
+IntroSync::IntroSync(platform::io::FileSystem& files, Hooks hooks)
+    : files_(files), hooks_(std::move(hooks)) {}
+
+void IntroSync::fetchFailed() {
+    Log::log(QStringLiteral("ERROR fetching update time json"));
+    hooks_.showFolder();
+}
+
+std::optional<double> IntroSync::lastUpdate(const QJsonObject& config) {
+    const QJsonValue v = config.value(QStringLiteral("lastUpdate"));
+    if (!v.isDouble()) return std::nullopt;
+    return v.toDouble();
+}
+
+void IntroSync::answered(const QJsonObject& config) {
+    answer_ = config;
+    const QString copyPath = ConfigManager::PATH_INTRO_CONFIG_FILE();
+    if (!files_.exists(Root::Documents, copyPath)) {
+        const QString first = QStringLiteral("{\"lastUpdate\":0}");
+        Log::log(QStringLiteral("write timestamp ") + first);
+        if (!files_.writeText(Root::Documents, copyPath, first))
+            Log::log(QStringLiteral("ERROR writing timestamp"));
+        download();
+        return;
+    }
+    const std::optional<QByteArray> bytes = files_.read(Root::Documents, copyPath);
+    QJsonParseError error{};
+    const QJsonDocument copy =
+        bytes ? QJsonDocument::fromJson(*bytes, &error) : QJsonDocument();
+    const std::optional<double> stored = lastUpdate(copy.object());
+    // A copy without a readable time would block every later update, so it
+    // counts as one that does not parse.
+    if (!bytes || error.error != QJsonParseError::NoError || !copy.isObject() || !stored) {
+        Log::log(QStringLiteral("ERROR json ") + copyPath + QStringLiteral("could not be parsed"));
+        download();
+        return;
+    }
+    const std::optional<double> fetched = lastUpdate(config);
+    if (fetched && *fetched > *stored) {
+        emptyFolder();
+        download();
+        return;
+    }
+    hooks_.showFolder();
+}
+
+bool IntroSync::isSafeName(const QJsonValue& entry) {
+    if (platform::io::isPlainFileName(entry.toString())) return true;
+    Log::log(QStringLiteral("intro medium skipped, not a plain file name: ") +
+             QString::fromUtf8(QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Compact)));
+    return false;
+}
+
+void IntroSync::download() {
+    if (!answer_.value(QStringLiteral("images")).isArray()) {
+        hooks_.showFolder();
+        return;
+    }
+    QVector<Download> list;
+    const QJsonArray images = answer_.value(QStringLiteral("images")).toArray();
+    const QString base = ConfigManager::URL_INTRO_IMAGES();
+    for (int i = 0; i < images.size(); ++i) {
+        if (!isSafeName(images.at(i))) continue;
+        const QString name = images.at(i).toString();
+        list.append({QString::number(i), base + name, name});
+    }
+    Log::log(jsonText(answer_));
+    downloading_ = true;
+    hooks_.download(list);
+}
+
+void IntroSync::downloadsDone() {
+    if (!downloading_) return;
+    downloading_ = false;
+    if (!files_.writeText(Root::Documents, ConfigManager::PATH_INTRO_CONFIG_FILE(),
+                          jsonText(answer_)))
+        Log::log(QStringLiteral("ERROR writing timestamp"));
+    hooks_.showFolder();
+}
+
+void IntroSync::emptyFolder() {
+    const QString folder = ConfigManager::PATH_INTRO_DIRECTORY;
+    files_.mkdir(Root::Storage, folder);
+    for (const QString& name : files_.list(Root::Storage, folder))
+        if (!files_.remove(Root::Storage, folder + name))
+            Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") +
+                     folder + name);
+}
