@@ -3,6 +3,7 @@
 #include "platform/io/QtFileSystem.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
+#include "support/BackendProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,9 +22,8 @@ protected:
         port = std::make_unique<device::QtVideoPort>(files);
     }
     void copyVideo(const QString& name) {
-        const QString source = QString::fromLocal8Bit(qgetenv("DORV_SOURCE_DIR")) +
-                               "/tools/backend/data/static/dorv2_landscape_assets/img_intro/"
-                               "intro-video.mp4";
+        const QString source = testsupport::BackendProcess::sampleDataDir() +
+                               "/static/dorv2_landscape_assets/img_intro/intro-video.mp4";
         ASSERT_TRUE(QFile::copy(source, dir.path() + "/storage/img_intro/" + name))
             << source.toStdString();
     }
