@@ -1,4 +1,4 @@
-#include "OrderFixture.h"
+#include "views/OrderFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/LanguageEnum.h"

@@ -1,0 +1,27 @@
+#include "views/components/FoodIcons.h"
+
+#include "core/enum/FoodInfoEnum.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "views/components/OrderArt.h"
+
+std::shared_ptr<platform::Bitmap> FoodIcons::onIcon(const FoodInfoEnum* food) {
+    auto& icon = icons_[food];
+    if (!icon) {
+        icon = std::make_shared<platform::Bitmap>(OrderArt::foodIconImage(*food, true), true);
+        icon->setName(QStringLiteral("bmp_") + food->name);
+        icon->setMouseEnabled(false);
+    }
+    return icon;
+}
+
+std::shared_ptr<platform::Bitmap> FoodIcons::place(const FoodInfoEnum* food,
+                                                   platform::DisplayObjectContainer& parent,
+                                                   double x, double y, double size) {
+    auto icon = onIcon(food);
+    const double natural = icon->bitmapData().width();
+    icon->setScale(natural > 0 ? size / natural : 1);
+    icon->setPosition(x, y);
+    icon->setAlpha(1);
+    parent.addChild(icon);
+    return icon;
+}

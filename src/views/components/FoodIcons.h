@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/runtime/Context.h"
+
+#include <map>
+#include <memory>
+
+class FoodInfoEnum;
+
+// The lit food icons: one shared picture per food type, so it stands in one
+// place at a time and moves between the selected tile and the product detail.
+class FoodIcons : public platform::Single<FoodIcons> {
+public:
+    static constexpr const char* kSingletonError = "Singleton - use FoodIcons.instance";
+
+    // The food type's shared picture, named "bmp_" and the type's name.
+    std::shared_ptr<platform::Bitmap> onIcon(const FoodInfoEnum* food);
+    // Puts the shared picture on `parent` at (x, y), `size` px square, fully
+    // opaque; taken from wherever it stood.
+    std::shared_ptr<platform::Bitmap> place(const FoodInfoEnum* food,
+                                            platform::DisplayObjectContainer& parent, double x,
+                                            double y, double size);
+
+private:
+    std::map<const FoodInfoEnum*, std::shared_ptr<platform::Bitmap>> icons_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class FoodInfoEnum;
+
+// The drawn parts of the order menu's tiles and of the product detail, made in
+// code with the names their classes look up.
+namespace OrderArt {
+
+// The kiosk's one corner radius.
+constexpr double CORNER = 12;
+constexpr std::uint32_t TEXT_NORMAL = 0x999999;
+constexpr std::uint32_t TEXT_SELECTED = 0xFFFFFF;
+constexpr std::uint32_t TILE_NORMAL = 0x000000;
+constexpr std::uint32_t TILE_SELECTED = 0x333333;
+
+// A filled rounded box, drawn white so that a tint gives its colour.
+std::shared_ptr<platform::Shape> box(const QString& name, double w, double h,
+                                     std::uint32_t color = 0xFFFFFF, double corner = CORNER);
+// A one-line or word-wrapped text field in white that takes no taps.
+std::shared_ptr<platform::TextField> text(
+    const QString& name, const QString& font, double size, double x, double y, double w, double h,
+    platform::TextFormatAlign align = platform::TextFormatAlign::Left);
+// The red-ringed "not available" mark, drawn white for its tint.
+std::shared_ptr<platform::Sprite> unavailableIcon();
+// A food type's picture, for the shared lit icon.
+QImage foodIconImage(const FoodInfoEnum& food, bool lit);
+// A new outline icon of a food type, for a tile that is not selected.
+std::shared_ptr<platform::Sprite> offIcon(const FoodInfoEnum& food);
+
+// The promotion mark: frame 1 a running promotion (accent colour), frame 2 a
+// coming one (orange).
+class PromotionIcon : public platform::Sprite {
+public:
+    PromotionIcon();
+    void gotoAndStop(int frame);
+    int currentFrame() const { return frame_; }
+
+private:
+    int frame_ = 0;
+};
+
+}  // namespace OrderArt

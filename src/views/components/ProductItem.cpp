@@ -1,0 +1,148 @@
+#include "views/components/ProductItem.h"
+
+#include "core/FontManager.h"
+#include "core/enum/FoodInfoEnum.h"
+#include "data/models/ProductModel.h"
+#include "views/components/FoodIcons.h"
+#include "views/components/OrderMenuLayout.h"
+#include "views/components/ProductTexts.h"
+
+namespace {
+constexpr double PICTURE_Y = 35;
+constexpr double NAME_Y = 216;
+constexpr double PRICE_Y = 246;
+}  // namespace
+
+ProductItem::ProductItem(ProductPtr product)
+    : product_(std::move(product)),
+      foodInfo_(product_ ? product_->foodInfo() : decltype(foodInfo_){}) {
+    // The tile takes a tap as one object.
+    setMouseChildren(false);
+    background_ = OrderArt::box(QStringLiteral("btnProductItem"), ITEM_WIDTH, ITEM_HEIGHT);
+    addChild(background_);
+
+    pictureBox_ =
+        OrderArt::box(QStringLiteral("pictureBox"), ITEM_WIDTH, IMAGE_HEIGHT, 0x404040, 0);
+    pictureBox_->setY(PICTURE_Y);
+    pictureBox_->setMouseEnabled(false);
+    addChild(pictureBox_);
+
+    tfProduct_ = OrderArt::text(QStringLiteral("tfProduct"), FontManager::META_REGULAR,
+                                FontManager::FONT_BODY, 12, NAME_Y, ITEM_WIDTH - 24, 26,
+                                platform::TextFormatAlign::Center);
+    addChild(tfProduct_);
+    tfPrice_ =
+        OrderArt::text(QStringLiteral("tfPrice"), FontManager::META_REGULAR, FontManager::FONT_BODY,
+                       12, PRICE_Y, ITEM_WIDTH - 24, 26, platform::TextFormatAlign::Center);
+    tfPrice_->setAutoSize(platform::TextFieldAutoSize::Center);
+    addChild(tfPrice_);
+    iconUnavailable_ = OrderArt::unavailableIcon();
+    iconUnavailable_->setPosition(ITEM_WIDTH / 2.0, PRICE_Y + 13);
+    addChild(iconUnavailable_);
+
+    addOffIcons();
+    applyColors();
+    updatePromotionIcon();
+    updateAvailability();
+    updateTexts();
+}
+
+QList<const FoodInfoEnum*> ProductItem::foodInfo() const {
+    return foodInfo_;
+}
+
+void ProductItem::update() {
+    if (ProductPtr current = ProductModel::instance().getById(id())) product_ = current;
+    updatePromotionIcon();
+    updateAvailability();
+    updateTexts();
+}
+
+void ProductItem::select() {
+    if (!selected_) {
+        selected_ = true;
+        applyColors();
+        dropOffIcons();
+    }
+    placeLitIcons();
+}
+
+void ProductItem::unselect() {
+    selected_ = false;
+    applyColors();
+    dropLitIcons();
+    dropOffIcons();
+    addOffIcons();
+}
+
+void ProductItem::onRemovedFromStage() {
+    dropLitIcons();
+}
+
+void ProductItem::applyColors() {
+    background_->setTint(selected_ ? OrderArt::TILE_SELECTED : OrderArt::TILE_NORMAL);
+    const std::uint32_t text = selected_ ? OrderArt::TEXT_SELECTED : OrderArt::TEXT_NORMAL;
+    tfProduct_->setTint(text);
+    tfPrice_->setTint(text);
+}
+
+void ProductItem::updatePromotionIcon() {
+    const bool wanted = product_ && product_->hasPromotion();
+    if (wanted && !promotionIcon_) {
+        promotionIcon_ = std::make_shared<OrderArt::PromotionIcon>();
+        promotionIcon_->setPosition(20, 10);
+        addChild(promotionIcon_);
+    } else if (!wanted && promotionIcon_) {
+        removeChild(promotionIcon_);
+        promotionIcon_.reset();
+    }
+}
+
+void ProductItem::updateAvailability() {
+    const bool available = product_ && product_->isAvailable;
+    tfPrice_->setVisible(available);
+    iconUnavailable_->setVisible(!available);
+    iconUnavailable_->setTint(selected_ ? 0x000000 : OrderArt::TEXT_NORMAL);
+}
+
+void ProductItem::updateTexts() {
+    if (!product_) return;
+    const ProductNameLine line = ProductNameLine::of(*product_);
+    tfProduct_->setText(line.text());
+    platform::TextFormat nameFormat;
+    nameFormat.font = FontManager::META_REGULAR;
+    nameFormat.size = FontManager::FONT_BODY;
+    tfProduct_->setTextFormat(nameFormat, 0, int(line.name.size()));
+    tfPrice_->setText(product_->getFormattedPrice());
+}
+
+void ProductItem::placeLitIcons() {
+    dropLitIcons();
+    for (int i = 0; i < foodInfo_.size(); ++i)
+        litIcons_.push_back(FoodIcons::instance().place(
+            foodInfo_[i], *this, OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y,
+            OrderMenuLayout::TILE_ICON_SIZE));
+}
+
+void ProductItem::dropLitIcons() {
+    // A lit icon that a detail has taken meanwhile stays where it is.
+    for (const auto& icon : litIcons_)
+        if (icon->parent() == this) removeChild(icon);
+    litIcons_.clear();
+}
+
+void ProductItem::addOffIcons() {
+    for (int i = 0; i < foodInfo_.size(); ++i) {
+        auto icon = OrderArt::offIcon(*foodInfo_[i]);
+        icon->setName(QStringLiteral("mc_") + foodInfo_[i]->name);
+        icon->setTint(OrderArt::TEXT_NORMAL);
+        icon->setPosition(OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y);
+        addChild(icon);
+        offIcons_.push_back(icon);
+    }
+}
+
+void ProductItem::dropOffIcons() {
+    for (const auto& icon : offIcons_) removeChild(icon);
+    offIcons_.clear();
+}
