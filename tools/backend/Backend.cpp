@@ -17,6 +17,9 @@ namespace backend {
 
 namespace {
 
+// Drawn pictures kept at most; far more than the sample data has.
+constexpr int kMediaCacheSize = 4000;
+
 const auto kCaseless = QRegularExpression::CaseInsensitiveOption;
 
 QRegularExpression pathRe(const QString& pattern, bool caseless = true) {
@@ -653,8 +656,20 @@ HttpResponse Backend::media(const HttpRequest& r, const QString& name) {
     const QString format = r.queryValue(QStringLiteral("format")).toLower();
     if (!format.isEmpty() && format != QLatin1String("jpg") && format != QLatin1String("jpeg"))
         return HttpResponse::error(400, QStringLiteral("only format=jpg is served"));
-    return HttpResponse::bytes(MediaPainter::jpeg(MediaPainter::draw(*spec, width), quality),
-                               "image/jpeg");
+    // Kept once drawn, as a media service keeps its resized pictures; a data
+    // change that alters a picture changes its key.
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
+                            .arg(static_cast<int>(spec->kind))
+                            .arg(spec->key, spec->title)
+                            .arg(spec->colorId)
+                            .arg(width)
+                            .arg(quality);
+    auto it = mediaCache_.constFind(key);
+    if (it == mediaCache_.constEnd()) {
+        if (mediaCache_.size() >= kMediaCacheSize) mediaCache_.clear();
+        it = mediaCache_.insert(key, MediaPainter::jpeg(MediaPainter::draw(*spec, width), quality));
+    }
+    return HttpResponse::bytes(*it, "image/jpeg");
 }
 
 HttpResponse Backend::introMedia(const HttpRequest& r, const QString& name) {

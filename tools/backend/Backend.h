@@ -4,6 +4,7 @@
 #include "backend/Store.h"
 #include "backend/Tls.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -123,6 +124,8 @@ private:
     QList<Route> httpsRoutes_;
     QList<Route> httpRoutes_;
     QList<Route> controlRoutes_;
+    // Drawn media pictures by everything their drawing depends on.
+    QHash<QString, QByteArray> mediaCache_;
     QList<Fault> faults_;
     QJsonArray requests_;
     qint64 nextSeq_ = 1;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/ConfigManager.h"
+#include "platform/io/QtFileSystem.h"
+#include "platform/net/QtHttp.h"
+#include "support/IntegrationTest.h"
+
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// The kiosk's data layer against the stand-in back-end over the real HTTP port:
+// branch Probenau (98), seat 5, the production addresses of this run's server,
+// and an app storage folder of its own.
+class ContentIntegrationTest : public IntegrationTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(startBackend());
+        context.setSetting("staticBase", backend.staticBase());
+        context.setSetting("mediaBase", backend.mediaBase());
+        context.setSetting("documentsDir", folder.path() + "/documents");
+        context.setSetting("storageDir", folder.path() + "/storage");
+        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
+        files = platform::io::QtFileSystem::fromSettings();
+        context.setPort<platform::io::FileSystem>(files);
+        ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", backend.serverBase()},
+                                                   {"devServer", backend.serverBase()}});
+    }
+
+    bool logContains(const QString& needle) const {
+        for (const auto& line : context.logLines())
+            if (line.contains(needle)) return true;
+        return false;
+    }
+
+    QTemporaryDir folder;
+    std::shared_ptr<platform::io::QtFileSystem> files;
+};
+
+}  // namespace testsupport
