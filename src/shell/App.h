@@ -1,9 +1,29 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace shell {
 
-// Makes the Qt application, the run's Context with the Qt ports and the window,
-// and runs the kiosk until it quits.
+// The command line of dorv-kiosk.
+struct AppOptions {
+    QString controlPath;         // --control PATH: open the control channel there
+    bool fullscreen = false;     // --fullscreen
+    QString snapFile;            // --snap FILE: write a PNG of the stage
+    double snapAfterMs = 0;      // --snap-after MS: when to write it
+    bool quitAfterSnap = false;  // --quit-after-snap
+    std::vector<std::pair<QString, QString>> settings;  // --set NAME=VALUE, repeatable
+    QStringList errors;                                 // what could not be read
+};
+
+AppOptions parseOptions(const QStringList& arguments);
+
+// Makes the Qt application, the run's Context on real time and the window, and
+// runs the kiosk until it quits.
 int runApp(int argc, char** argv);
 
 }  // namespace shell

@@ -129,7 +129,7 @@ void Stage::updateOver(DisplayObject* target) {
     if (auto* o = newRef.get()) dispatchPointer(MouseEvent::MOUSE_OVER, *o, true, oldRef.get());
 }
 
-void Stage::afterInput(bool) {
+void Stage::afterInput() {
     if (updateAsked_) {
         updateAsked_ = false;
         if (immediateRepaint_) immediateRepaint_();
@@ -148,7 +148,7 @@ void Stage::pointerDown(QPointF p) {
     if (f) setFocus(f);
     pressTarget_ = ref;
     if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_DOWN, *o, true);
-    afterInput(true);
+    afterInput();
 }
 
 void Stage::pointerMove(QPointF p) {
@@ -158,7 +158,7 @@ void Stage::pointerMove(QPointF p) {
     DisplayRef ref(t);
     updateOver(t);
     if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_MOVE, *o, true);
-    afterInput(true);
+    afterInput();
 }
 
 void Stage::pointerUp(QPointF p) {
@@ -186,7 +186,7 @@ void Stage::pointerUp(QPointF p) {
     } else if (auto* o = pressed.get()) {
         dispatchPointer(MouseEvent::RELEASE_OUTSIDE, *o, false);
     }
-    afterInput(true);
+    afterInput();
 }
 
 void Stage::setFocus(DisplayObject* object) {

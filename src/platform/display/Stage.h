@@ -76,7 +76,7 @@ private:
     void dispatchPointer(const QString& type, DisplayObject& target, bool bubbles,
                          DisplayObject* related = nullptr);
     void updateOver(DisplayObject* target);
-    void afterInput(bool updateRequested);
+    void afterInput();
 
     int width_, height_;
     std::uint32_t color_ = 0x000000;

@@ -1,0 +1,232 @@
+#include "platform/display/ControlChannel.h"
+
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <deque>
+
+namespace platform {
+
+struct ControlChannel::Client {
+    std::unique_ptr<QLocalSocket> socket;
+    QByteArray buffer;
+    std::deque<QString> lines;
+    bool busy = false;
+};
+
+namespace {
+// Two numbers, or an error reply.
+bool point(const QStringList& args, QPointF& out) {
+    if (args.size() != 2) return false;
+    bool okX = false, okY = false;
+    double x = args[0].toDouble(&okX), y = args[1].toDouble(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y)) return false;
+    out = QPointF(x, y);
+    return true;
+}
+}  // namespace
+
+ControlChannel::ControlChannel(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {
+    registerBuiltIns();
+}
+
+ControlChannel::~ControlChannel() {
+    *alive_ = false;
+    for (auto& c : clients_) c->socket->disconnect();
+    clients_.clear();
+    if (server_) server_->close();
+}
+
+QJsonObject ControlChannel::ok(QJsonObject fields) {
+    fields[QStringLiteral("ok")] = true;
+    return fields;
+}
+
+QJsonObject ControlChannel::error(const QString& message) {
+    return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), message}};
+}
+
+void ControlChannel::addCommand(const QString& name, Command command) {
+    commands_[name.toLower()] = std::move(command);
+}
+
+QStringList ControlChannel::commandNames() const {
+    QStringList names = commands_.keys();
+    names.sort();
+    return names;
+}
+
+void ControlChannel::registerBuiltIns() {
+    auto pointer = [this](void (Stage::*fn)(QPointF), const QString& name) {
+        return [this, fn, name](const QStringList& args, const QString&, Reply reply) {
+            QPointF p;
+            if (!point(args, p)) return reply(error(name + QStringLiteral(" needs X Y")));
+            (stage_.get()->*fn)(p);
+            reply(ok());
+        };
+    };
+    addCommand(QStringLiteral("press"), pointer(&Stage::pointerDown, QStringLiteral("press")));
+    addCommand(QStringLiteral("move"), pointer(&Stage::pointerMove, QStringLiteral("move")));
+    addCommand(QStringLiteral("release"), pointer(&Stage::pointerUp, QStringLiteral("release")));
+    addCommand(QStringLiteral("tap"), [this](const QStringList& args, const QString&, Reply reply) {
+        QPointF p;
+        if (!point(args, p)) return reply(error(QStringLiteral("tap needs X Y")));
+        stage_->pointerMove(p);
+        stage_->pointerDown(p);
+        stage_->pointerUp(p);
+        reply(ok());
+    });
+    addCommand(QStringLiteral("type"),
+               [this](const QStringList&, const QString& rest, Reply reply) {
+                   stage_->typeText(rest);
+                   reply(ok());
+               });
+    addCommand(QStringLiteral("key"), [this](const QStringList& args, const QString&, Reply reply) {
+        if (args.size() != 1) return reply(error(QStringLiteral("key needs NAME")));
+        unsigned code = Keyboard::codeForName(args[0]);
+        if (code == 0) return reply(error(QStringLiteral("unknown key ") + args[0]));
+        unsigned charCode = 0;
+        if (code == Keyboard::ENTER || code == Keyboard::TAB || code == Keyboard::SPACE ||
+            code == Keyboard::BACKSPACE || code == Keyboard::ESCAPE)
+            charCode = code == Keyboard::BACKSPACE ? 8 : code;
+        else if (args[0].size() == 1)
+            charCode = args[0].at(0).unicode();
+        stage_->keyDown(charCode, code);
+        stage_->keyUp(charCode, code);
+        reply(ok());
+    });
+    addCommand(QStringLiteral("snap"),
+               [this](const QStringList& args, const QString& rest, Reply reply) {
+                   QString file = rest.trimmed();
+                   if (file.isEmpty()) return reply(error(QStringLiteral("snap needs FILE")));
+                   QImage img = Renderer::renderStage(*stage_);
+                   if (!img.save(file, "PNG"))
+                       return reply(error(QStringLiteral("cannot write ") + file));
+                   reply(ok({{QStringLiteral("file"), file},
+                             {QStringLiteral("width"), img.width()},
+                             {QStringLiteral("height"), img.height()}}));
+               });
+    addCommand(QStringLiteral("tree"), [this](const QStringList&, const QString&, Reply reply) {
+        reply(ok({{QStringLiteral("tree"), stage_->dumpTree()}}));
+    });
+    addCommand(QStringLiteral("wait"), [](const QStringList& args, const QString&, Reply reply) {
+        bool okMs = false;
+        double ms = args.size() == 1 ? args[0].toDouble(&okMs) : 0;
+        if (!okMs || ms < 0 || !std::isfinite(ms))
+            return reply(error(QStringLiteral("wait needs MS")));
+        auto& scheduler = Context::current().scheduler();
+        scheduler.callLater(ms, [reply, &scheduler] {
+            reply(ok({{QStringLiteral("now"), scheduler.now()}}));
+        });
+    });
+    addCommand(QStringLiteral("help"), [this](const QStringList&, const QString&, Reply reply) {
+        reply(ok({{QStringLiteral("commands"), QJsonArray::fromStringList(commandNames())}}));
+    });
+}
+
+void ControlChannel::execute(const QString& line, const Reply& reply) {
+    QString trimmed = line.trimmed();
+    if (trimmed.isEmpty()) return reply(error(QStringLiteral("empty command")));
+    int space = int(trimmed.indexOf(u' '));
+    QString name = (space < 0 ? trimmed : trimmed.left(space)).toLower();
+    QString rest = space < 0 ? QString() : trimmed.mid(space + 1);
+    auto it = commands_.find(name);
+    if (it == commands_.end()) return reply(error(QStringLiteral("unknown command ") + name));
+    QStringList args = rest.split(u' ', Qt::SkipEmptyParts);
+    // A command may answer once only; later answers are dropped.
+    auto answered = std::make_shared<bool>(false);
+    it.value()(args, rest, [reply, answered](QJsonObject r) {
+        if (*answered) return;
+        *answered = true;
+        reply(std::move(r));
+    });
+}
+
+bool ControlChannel::listen(const QString& path) {
+    server_ = std::make_unique<QLocalServer>();
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(path);
+    if (!server_->listen(path)) {
+        debugLine(QStringLiteral("control channel: cannot listen at %1: %2")
+                      .arg(path, server_->errorString()));
+        server_.reset();
+        return false;
+    }
+    QObject::connect(server_.get(), &QLocalServer::newConnection, [this] { accept(); });
+    debugLine(QStringLiteral("control channel: listening at ") + path);
+    return true;
+}
+
+QString ControlChannel::path() const {
+    return server_ ? server_->fullServerName() : QString();
+}
+
+void ControlChannel::accept() {
+    while (QLocalSocket* raw = server_->nextPendingConnection()) {
+        raw->setParent(nullptr);
+        auto client = std::make_shared<Client>();
+        client->socket.reset(raw);
+        clients_.push_back(client);
+        std::weak_ptr<Client> weak = client;
+        QObject::connect(raw, &QLocalSocket::readyRead, [this, weak] {
+            auto c = weak.lock();
+            if (!c) return;
+            c->buffer += c->socket->readAll();
+            int nl;
+            while ((nl = int(c->buffer.indexOf('\n'))) >= 0) {
+                c->lines.push_back(QString::fromUtf8(c->buffer.left(nl)));
+                c->buffer.remove(0, nl + 1);
+            }
+            // Over-long input without a line break is dropped, not buffered forever.
+            if (c->buffer.size() > 1 << 20) c->buffer.clear();
+            pump(c);
+        });
+        QObject::connect(raw, &QLocalSocket::disconnected, [this, weak] {
+            auto c = weak.lock();
+            if (!c) return;
+            c->lines.clear();
+            // Deleted on a later turn: this slot runs inside the socket.
+            Context::current().scheduler().defer([this, c, alive = alive_] {
+                if (!*alive) return;
+                std::erase(clients_, c);
+            });
+        });
+    }
+}
+
+void ControlChannel::pump(const std::shared_ptr<Client>& client) {
+    while (!client->busy && !client->lines.empty()) {
+        QString line = client->lines.front();
+        client->lines.pop_front();
+        if (line.trimmed().isEmpty()) continue;
+        client->busy = true;
+        std::weak_ptr<Client> weak = client;
+        execute(line, [this, weak, alive = alive_](QJsonObject reply) {
+            if (!*alive) return;
+            auto c = weak.lock();
+            if (!c) return;
+            QByteArray out = QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
+            if (c->socket->state() == QLocalSocket::ConnectedState) {
+                c->socket->write(out);
+                c->socket->flush();
+            }
+            c->busy = false;
+            // Later lines run on a later turn so a quick answer does not nest.
+            Context::current().scheduler().defer([this, weak, alive] {
+                if (!*alive) return;
+                if (auto c2 = weak.lock()) pump(c2);
+            });
+        });
+    }
+}
+
+}  // namespace platform

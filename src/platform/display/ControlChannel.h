@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+class Stage;
+
+// The desktop control channel: a Unix-domain socket through which tests and a
+// person at a desktop drive the kiosk, one command per line and one JSON line
+// answering each, in order. Commands live in a registry so that later layers
+// add their own (addCommand).
+class ControlChannel {
+public:
+    using Reply = std::function<void(QJsonObject)>;
+    // args: the words after the name; rest: the whole text after the name.
+    using Command = std::function<void(const QStringList& args, const QString& rest, Reply reply)>;
+
+    // Registers press, move, release, tap, type, key, snap, tree, wait, help.
+    explicit ControlChannel(std::shared_ptr<Stage> stage);
+    ~ControlChannel();
+
+    void addCommand(const QString& name, Command command);
+    QStringList commandNames() const;
+
+    // Opens the socket at path (a stale socket file there is replaced); only the
+    // user running the kiosk may connect. False, with a debug line, on failure.
+    bool listen(const QString& path);
+    QString path() const;
+
+    // Runs one command line; reply is called once (maybe later, as for wait).
+    void execute(const QString& line, const Reply& reply);
+
+    static QJsonObject ok(QJsonObject fields = {});
+    static QJsonObject error(const QString& message);
+
+private:
+    struct Client;
+    void registerBuiltIns();
+    void accept();
+    void pump(const std::shared_ptr<Client>& client);
+
+    std::shared_ptr<Stage> stage_;
+    QHash<QString, Command> commands_;
+    std::unique_ptr<QLocalServer> server_;
+    std::vector<std::shared_ptr<Client>> clients_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace platform

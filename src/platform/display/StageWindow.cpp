@@ -1,0 +1,144 @@
+#include "platform/display/StageWindow.h"
+
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTouchEvent>
+
+namespace platform {
+
+namespace {
+unsigned keyCodeOf(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Backspace:
+            return Keyboard::BACKSPACE;
+        case Qt::Key_Tab:
+            return Keyboard::TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Keyboard::ENTER;
+        case Qt::Key_Shift:
+            return Keyboard::SHIFT;
+        case Qt::Key_Control:
+            return Keyboard::CONTROL;
+        case Qt::Key_Escape:
+            return Keyboard::ESCAPE;
+        case Qt::Key_Space:
+            return Keyboard::SPACE;
+        case Qt::Key_PageUp:
+            return Keyboard::PAGE_UP;
+        case Qt::Key_PageDown:
+            return Keyboard::PAGE_DOWN;
+        case Qt::Key_End:
+            return Keyboard::END;
+        case Qt::Key_Home:
+            return Keyboard::HOME;
+        case Qt::Key_Left:
+            return Keyboard::LEFT;
+        case Qt::Key_Up:
+            return Keyboard::UP;
+        case Qt::Key_Right:
+            return Keyboard::RIGHT;
+        case Qt::Key_Down:
+            return Keyboard::DOWN;
+        case Qt::Key_Delete:
+            return Keyboard::DELETE_KEY;
+        default:
+            break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return unsigned(qtKey);
+    return 0;
+}
+}  // namespace
+
+StageWindow::StageWindow(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {
+    setTitle(QStringLiteral("dorv-kiosk"));
+    resize(stage_->stageWidth(), stage_->stageHeight());
+    stage_->setRepaintRequest([this] { update(); });
+    stage_->setImmediateRepaint([this] { paintNow(); });
+}
+
+StageWindow::~StageWindow() {
+    stage_->setRepaintRequest({});
+    stage_->setImmediateRepaint({});
+}
+
+QPointF StageWindow::toStage(QPointF p) const {
+    QTransform m = Renderer::letterbox(QSizeF(stage_->stageWidth(), stage_->stageHeight()), size());
+    return m.inverted().map(p);
+}
+
+void StageWindow::paintNow() {
+    update();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+void StageWindow::paintEvent(QPaintEvent*) {
+    ++paints_;
+    QPainter p(this);
+    p.fillRect(QRect(QPoint(0, 0), size()), Qt::black);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                     QPainter::TextAntialiasing);
+    stage_->clearDirty();
+    Renderer::paintStage(
+        p, *stage_,
+        Renderer::letterbox(QSizeF(stage_->stageWidth(), stage_->stageHeight()), size()));
+}
+
+void StageWindow::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) stage_->pointerDown(toStage(e->position()));
+}
+
+void StageWindow::mouseMoveEvent(QMouseEvent* e) {
+    stage_->pointerMove(toStage(e->position()));
+}
+
+void StageWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) stage_->pointerUp(toStage(e->position()));
+}
+
+void StageWindow::touchEvent(QTouchEvent* e) {
+    // The first touch point drives the pointer; further fingers are ignored.
+    for (const auto& point : e->points()) {
+        if (touchId_ < 0 && point.state() == QEventPoint::Pressed) {
+            touchId_ = point.id();
+            stage_->pointerDown(toStage(point.position()));
+        } else if (point.id() == touchId_) {
+            if (point.state() == QEventPoint::Released) {
+                stage_->pointerUp(toStage(point.position()));
+                touchId_ = -1;
+            } else if (point.state() == QEventPoint::Updated) {
+                stage_->pointerMove(toStage(point.position()));
+            }
+        }
+    }
+    e->accept();
+}
+
+void StageWindow::key(QKeyEvent* e, bool down) {
+    QString text = e->text();
+    unsigned charCode = text.size() == 1 ? text.at(0).unicode() : 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) charCode = Keyboard::ENTER;
+    bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier,
+         alt = e->modifiers() & Qt::AltModifier;
+    if (down)
+        stage_->keyDown(charCode, keyCodeOf(e->key()), shift, ctrl, alt);
+    else
+        stage_->keyUp(charCode, keyCodeOf(e->key()), shift, ctrl, alt);
+}
+
+void StageWindow::keyPressEvent(QKeyEvent* e) {
+    key(e, true);
+}
+
+void StageWindow::keyReleaseEvent(QKeyEvent* e) {
+    key(e, false);
+}
+
+}  // namespace platform

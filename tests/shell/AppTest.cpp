@@ -1,0 +1,64 @@
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageWindow.h"
+#include "shell/App.h"
+#include "shell/SamplePage.h"
+
+#include "support/TestContext.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(AppOptionsTest, ReadsTheFlags) {
+    auto o = shell::parseOptions({"dorv-kiosk", "--control", "/tmp/c.sock", "--fullscreen",
+                                  "--snap", "out.png", "--snap-after", "1500", "--quit-after-snap",
+                                  "--set", "a=1", "--set", "url=http://x/?q=2"});
+    EXPECT_TRUE(o.errors.isEmpty());
+    EXPECT_EQ(o.controlPath, "/tmp/c.sock");
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.snapFile, "out.png");
+    EXPECT_DOUBLE_EQ(o.snapAfterMs, 1500);
+    EXPECT_TRUE(o.quitAfterSnap);
+    ASSERT_EQ(o.settings.size(), 2u);
+    EXPECT_EQ(o.settings[1].first, "url");
+    EXPECT_EQ(o.settings[1].second, "http://x/?q=2");
+}
+
+TEST(AppOptionsTest, ReportsWhatItCannotRead) {
+    const QStringList bad[] = {{"k", "--control"},
+                               {"k", "--snap-after", "soon"},
+                               {"k", "--set", "novalue"},
+                               {"k", "--set", "=x"},
+                               {"k", "--bogus"}};
+    for (const auto& args : bad)
+        EXPECT_FALSE(shell::parseOptions(args).errors.isEmpty()) << args.join(' ').toStdString();
+}
+
+class SamplePageTest : public testsupport::ContextTest {};
+
+TEST_F(SamplePageTest, ATapOnTheButtonChangesThePicture) {
+    auto stage = std::make_shared<Stage>();
+    auto page = stage->add(std::make_shared<shell::SamplePage>());
+    QImage before = Renderer::renderStage(*stage);
+    QPointF centre(shell::SamplePage::kButtonX + shell::SamplePage::kButtonW / 2,
+                   shell::SamplePage::kButtonY + shell::SamplePage::kButtonH / 2);
+    stage->pointerDown(centre);
+    stage->pointerUp(centre);
+    EXPECT_EQ(page->taps(), 1);
+    EXPECT_NE(Renderer::renderStage(*stage), before);
+    stage->pointerDown({10, 10});
+    stage->pointerUp({10, 10});
+    EXPECT_EQ(page->taps(), 1);
+}
+
+TEST_F(SamplePageTest, WindowMapsItsPixelsToDesignCoordinates) {
+    auto stage = std::make_shared<Stage>();
+    StageWindow window(stage);
+    window.resize(1920, 1000);  // wider: bars left and right, scale 1.25
+    QPointF p = window.toStage(QPointF(160 + 1.25 * 100, 1.25 * 200));
+    EXPECT_NEAR(p.x(), 100, 1e-9);
+    EXPECT_NEAR(p.y(), 200, 1e-9);
+}
+
+}  // namespace
