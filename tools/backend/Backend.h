@@ -71,6 +71,8 @@ public:
     // More endpoints on the HTTPS port (the hub's negotiation, for one), matched
     // before the built-in ones.
     void addHttpsRoute(Route route) { httpsRoutes_.prepend(std::move(route)); }
+    // More commands on the control port (the hub's, for one).
+    void addControlRoute(Route route) { controlRoutes_.prepend(std::move(route)); }
     void setInfoEntry(const QString& key, const QJsonValue& value) {
         extraInfo_.insert(key, value);
     }

@@ -1,4 +1,5 @@
 #include "backend/Backend.h"
+#include "backend/HubServer.h"
 #include "backend/MediaPainter.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dorv-backend: %s\n", qPrintable(error));
         return 1;
     }
+    backend::HubServer hub(server);
+    hub.attach();
     const QByteArray line = QJsonDocument(server.info()).toJson(QJsonDocument::Compact);
     std::fprintf(stdout, "%s\n", line.constData());
     std::fflush(stdout);

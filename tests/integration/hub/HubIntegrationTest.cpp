@@ -1,0 +1,155 @@
+// The kiosk's hub adapter against the stand-in hub over WSS, through the real
+// Qt HTTP and WebSocket ports, with the back-end's test CA.
+#include "support/IntegrationTest.h"
+
+#include "core/ConfigManager.h"
+#include "core/event/AppEvent.h"
+#include "data/models/ProductModel.h"
+#include "hub/SignalRManager.h"
+#include "hub/signalr/SignalREvent.h"
+#include "platform/net/QtHttp.h"
+#include "platform/net/QtWebSocket.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+namespace {
+
+QJsonObject product(const QString& id, double price) {
+    return QJsonObject{{"productId", id}, {"sortKey", 1},       {"plateCategoryid", 0},
+                       {"price", price},  {"isDeleted", false}, {"isAvailable", true}};
+}
+
+class HubIntegrationTest : public testsupport::IntegrationTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(startBackend());
+        context.setSetting("caBundle", backend.caPath());
+        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
+        context.setPort<platform::net::WebSocketPort>(
+            std::make_shared<platform::net::QtWebSocketPort>());
+        ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", backend.serverBase()},
+                                                   {"socketHub", "kioskHub"}});
+        ProductModel::instance().init({product("p1", 2.5)});
+        // A short keep-alive time-out, so a silent server is noticed in seconds.
+        hubControl("PUT", "/hub/keepalive-timeout", QJsonObject{{"seconds", 2}});
+    }
+    QJsonDocument hubControl(const QByteArray& method, const QString& path,
+                             const QJsonObject& body = {}) {
+        int status = 0;
+        auto answer = backend.control(method, path, QJsonDocument(body), &status);
+        EXPECT_EQ(status / 100, 2) << path.toStdString();
+        return answer;
+    }
+    QJsonArray invocations() { return hubControl("GET", "/hub/invocations").array(); }
+    QJsonArray invocationsOf(const QString& method) {
+        QJsonArray out;
+        for (const auto& v : invocations())
+            if (v.toObject().value("M").toString() == method) out.append(v);
+        return out;
+    }
+    QJsonObject connectionRecord() {
+        return hubControl("GET", "/hub/connections").array().last().toObject();
+    }
+    SignalRManager& startConnected() {
+        auto& manager = SignalRManager::instance();
+        EXPECT_TRUE(waitFor([&] { return manager.state() == ConnectionState::CONNECTED; }));
+        EXPECT_TRUE(waitFor([&] { return !invocationsOf("registerRestaurant").isEmpty(); }));
+        return manager;
+    }
+    bool waitForState(SignalRManager& manager, const ConnectionState* state) {
+        return waitFor([&] { return manager.state() == state; });
+    }
+};
+
+TEST_F(HubIntegrationTest, RegistersFirstAndAnswersKeepAlive) {
+    startConnected();
+    QJsonObject first = invocations().first().toObject();
+    first.remove("connectionId");
+    first.remove("receivedAt");
+    EXPECT_EQ(first, QJsonObject({{"I", "0"},
+                                  {"H", "kioskHub"},
+                                  {"M", "registerRestaurant"},
+                                  {"A", QJsonArray{"098005"}},
+                                  {"S", QJsonObject()}}));
+    hubControl("POST", "/hub/call", QJsonObject{{"method", "keepAlive"}, {"data", QJsonValue()}});
+    ASSERT_TRUE(waitFor([&] { return !invocationsOf("alive").isEmpty(); }));
+    const QJsonObject alive = invocationsOf("alive").first().toObject();
+    EXPECT_EQ(alive.value("I"), "1");
+    const QJsonObject argument =
+        QJsonDocument::fromJson(alive.value("A").toArray().at(0).toString().toUtf8()).object();
+    EXPECT_EQ(argument.value("issuer"), "098005");
+    EXPECT_TRUE(argument.value("timeStamp").toString().endsWith(":00Z"));
+}
+
+TEST_F(HubIntegrationTest, ProductChangeReachesTheModelAndABadFrameIsOnlyReported) {
+    auto& manager = startConnected();
+    int errors = 0;
+    manager.connection().addEventListener(SignalREvent::ERROR, [&](platform::Event&) { ++errors; });
+    hubControl("POST", "/hub/garbage");
+    ASSERT_TRUE(waitFor([&] { return errors == 1; }));
+    QStringList updated;
+    ProductModel::instance().addEventListener(AppEvent::UPDATE_COMPLETE, [&](platform::Event& e) {
+        updated << static_cast<AppEvent&>(e).updatedId();
+    });
+    hubControl("POST", "/hub/call",
+               QJsonObject{{"method", "productChanged"}, {"data", QJsonArray{product("p1", 4.9)}}});
+    ASSERT_TRUE(waitFor([&] { return !updated.isEmpty(); }));
+    EXPECT_EQ(updated, QStringList({"p1"}));
+    EXPECT_DOUBLE_EQ(ProductModel::instance().getById("p1")->price, 4.9);
+    EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
+}
+
+TEST_F(HubIntegrationTest, ReconnectsWithTokenAndGroupsTokenAfterADroppedSilentSocket) {
+    auto& manager = startConnected();
+    const QJsonObject before = connectionRecord();
+    hubControl("PUT", "/hub/keepalives", QJsonObject{{"on", false}});
+    hubControl("POST", "/hub/drop");
+    ASSERT_TRUE(waitForState(manager, ConnectionState::RECONNECTING));
+    hubControl("PUT", "/hub/keepalives", QJsonObject{{"on", true}});
+    ASSERT_TRUE(waitForState(manager, ConnectionState::CONNECTED));
+    const QJsonObject record = connectionRecord();
+    EXPECT_EQ(record.value("connectionId"), before.value("connectionId")) << "the same connection";
+    const QJsonObject attempt = record.value("attempts").toArray().last().toObject();
+    EXPECT_EQ(attempt.value("path"), "/signalr/reconnect");
+    QUrlQuery query(attempt.value("query").toString());
+    EXPECT_EQ(query.queryItemValue("transport"), "webSockets");
+    EXPECT_EQ(query.queryItemValue("groupsToken", QUrl::FullyDecoded),
+              record.value("groupsToken").toString());
+    EXPECT_FALSE(query.queryItemValue("connectionToken").isEmpty());
+    // Invocations go on with the next ids after the reconnect.
+    hubControl("POST", "/hub/call", QJsonObject{{"method", "keepAlive"}, {"data", QJsonValue()}});
+    ASSERT_TRUE(waitFor([&] { return !invocationsOf("alive").isEmpty(); }));
+    EXPECT_EQ(invocationsOf("alive").first().toObject().value("I"), "1");
+    EXPECT_EQ(invocationsOf("registerRestaurant").size(), 1) << "no second registration";
+}
+
+TEST_F(HubIntegrationTest, RefusedReconnectsEndDisconnectedAfterTheWindow) {
+    context.setSetting("hubReconnectWindowMs", "3000");
+    auto& manager = startConnected();
+    hubControl("PUT", "/hub/keepalives", QJsonObject{{"on", false}});
+    hubControl("PUT", "/hub/reconnects", QJsonObject{{"refuse", true}});
+    hubControl("POST", "/hub/drop");
+    ASSERT_TRUE(waitForState(manager, ConnectionState::RECONNECTING));
+    const double lostAt = context.scheduler().now();
+    ASSERT_TRUE(waitForState(manager, ConnectionState::DISCONNECTED));
+    EXPECT_GE(context.scheduler().now() - lostAt, 2900);
+    int refused = 0;
+    for (const auto& a : connectionRecord().value("attempts").toArray())
+        if (a.toObject().value("refused").toBool()) ++refused;
+    EXPECT_GE(refused, 2) << "attempt, pause, attempt ...";
+}
+
+TEST_F(HubIntegrationTest, DisconnectCommandEndsTheConnection) {
+    auto& manager = startConnected();
+    hubControl("POST", "/hub/disconnect");
+    ASSERT_TRUE(waitForState(manager, ConnectionState::DISCONNECTED));
+    context.scheduler().waitFor([] { return false; }, 3000);
+    EXPECT_EQ(manager.state(), ConnectionState::DISCONNECTED) << "nothing reconnects";
+}
+
+}  // namespace

@@ -1,0 +1,308 @@
+#include "backend/HubServer.h"
+
+#include "backend/Backend.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace backend {
+
+namespace {
+
+const QString kDefaultHub = QStringLiteral("kioskHub");
+
+QString compact(const QJsonObject& o) {
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+// Tokens hold "+", "/" and "=" so that a client has to encode them.
+QString randomToken(int bytes) {
+    QByteArray raw(bytes, Qt::Uninitialized);
+    for (auto& b : raw) b = char(QRandomGenerator::global()->bounded(256));
+    return QString::fromLatin1(raw.toBase64());
+}
+
+QString utcStamp() {
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+QString hubNameOf(const QString& connectionData) {
+    const QJsonArray hubs = QJsonDocument::fromJson(connectionData.toUtf8()).array();
+    for (const auto& h : hubs) {
+        QString name = h.toObject().value(QStringLiteral("name")).toString();
+        if (!name.isEmpty()) return name;
+    }
+    return kDefaultHub;
+}
+
+void refuse(QTcpSocket* socket, int status, const QByteArray& why) {
+    QByteArray answer =
+        "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) +
+        "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(why.size()) +
+        "\r\nConnection: close\r\n\r\n" + why;
+    socket->write(answer);
+    socket->flush();
+    socket->disconnectFromHost();
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+QJsonObject bodyObject(const HttpRequest& r) {
+    return QJsonDocument::fromJson(r.body).object();
+}
+
+}  // namespace
+
+HubServer::HubServer(Backend& backend, QObject* parent)
+    : QObject(parent),
+      backend_(backend),
+      sockets_(
+          new QWebSocketServer(QStringLiteral("dorv-hub"), QWebSocketServer::NonSecureMode, this)),
+      keepAlive_(new QTimer(this)) {
+    connect(sockets_, &QWebSocketServer::newConnection, this, &HubServer::takeSocket);
+    connect(keepAlive_, &QTimer::timeout, this, &HubServer::sendKeepAlives);
+    keepAlive_->start(int(keepAliveTimeoutSeconds_ * 1000 / 3));
+}
+
+HubServer::~HubServer() = default;
+
+void HubServer::attach() {
+    using R = const HttpRequest&;
+    using M = const QRegularExpressionMatch&;
+    auto route = [](const char* name, const char* method, const char* path,
+                    Backend::RouteHandler handler) {
+        return Backend::Route{QString::fromLatin1(name), method,
+                              QRegularExpression(QStringLiteral("^%1$").arg(path)),
+                              std::move(handler)};
+    };
+    backend_.addHttpsRoute(route("signalrNegotiate", "GET", "/signalr/negotiate",
+                                 [this](R r, M) { return negotiate(r); }));
+    backend_.addHttpsRoute(
+        route("signalrAbort", "POST", "/signalr/abort", [this](R r, M) { return abort(r); }));
+    backend_.https()->setUpgradeHandler(
+        [this](QTcpSocket* socket, const HttpRequest& head) { return upgrade(socket, head); });
+
+    backend_.addControlRoute(
+        route("hubCall", "POST", "/hub/call", [this](R r, M) { return controlCall(r); }));
+    backend_.addControlRoute(route("hubInvocations", "GET", "/hub/invocations", [this](R, M) {
+        return HttpResponse::json(QJsonDocument(invocations_));
+    }));
+    backend_.addControlRoute(
+        route("hubInvocationsClear", "DELETE", "/hub/invocations", [this](R, M) {
+            invocations_ = {};
+            return HttpResponse::empty(204);
+        }));
+    backend_.addControlRoute(route("hubConnections", "GET", "/hub/connections", [this](R, M) {
+        QJsonArray list;
+        for (const auto& [token, c] : clients_) list.append(clientJson(c));
+        return HttpResponse::json(QJsonDocument(list));
+    }));
+    backend_.addControlRoute(route("hubDrop", "POST", "/hub/drop", [this](R, M) {
+        int dropped = 0;
+        for (auto& [token, c] : clients_) {
+            if (!c.socket) continue;
+            c.socket->abort();
+            ++dropped;
+        }
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"dropped", dropped}}));
+    }));
+    backend_.addControlRoute(route("hubGarbage", "POST", "/hub/garbage", [this](R, M) {
+        int sent = 0;
+        for (auto& [token, c] : clients_) {
+            if (!c.socket) continue;
+            c.socket->sendTextMessage(QStringLiteral("this frame is not JSON {"));
+            ++sent;
+        }
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
+    }));
+    backend_.addControlRoute(route("hubDisconnect", "POST", "/hub/disconnect", [this](R, M) {
+        int sent = broadcast([this](Client& c) {
+            QJsonObject frame = batch(c);
+            frame.insert(QStringLiteral("D"), 1);
+            return frame;
+        });
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
+    }));
+    backend_.addControlRoute(route("hubKeepAlives", "PUT", "/hub/keepalives", [this](R r, M) {
+        return controlSwitch(r, keepAlivesOn_, QStringLiteral("on"));
+    }));
+    backend_.addControlRoute(route("hubReconnects", "PUT", "/hub/reconnects", [this](R r, M) {
+        return controlSwitch(r, refuseReconnects_, QStringLiteral("refuse"));
+    }));
+    backend_.addControlRoute(
+        route("hubKeepAliveTimeout", "PUT", "/hub/keepalive-timeout", [this](R r, M) {
+            double seconds = bodyObject(r).value(QStringLiteral("seconds")).toDouble();
+            if (seconds <= 0)
+                return HttpResponse::error(400, QStringLiteral("seconds must be above 0"));
+            keepAliveTimeoutSeconds_ = seconds;
+            keepAlive_->start(std::max(50, int(seconds * 1000 / 3)));
+            return HttpResponse::json(QJsonDocument(QJsonObject{{"seconds", seconds}}));
+        }));
+    backend_.setInfoEntry(QStringLiteral("hub"),
+                          backend_.serverBase() + QStringLiteral("/signalr"));
+}
+
+HttpResponse HubServer::negotiate(const HttpRequest& r) {
+    if (r.queryValue(QStringLiteral("clientProtocol")).isEmpty())
+        return HttpResponse::error(400, QStringLiteral("clientProtocol is missing"));
+    Client c;
+    c.connectionId = QStringLiteral("conn-%1").arg(nextId_++);
+    c.token = randomToken(24);
+    c.groupsToken = QStringLiteral("groups:") + randomToken(9);
+    c.hubName = hubNameOf(r.queryValue(QStringLiteral("connectionData")));
+    QJsonObject answer{{"Url", "/signalr"},
+                       {"ConnectionToken", c.token},
+                       {"ConnectionId", c.connectionId},
+                       {"KeepAliveTimeout", keepAliveTimeoutSeconds_},
+                       {"DisconnectTimeout", 30.0},
+                       {"ConnectionTimeout", 110.0},
+                       {"TryWebSockets", true},
+                       {"ProtocolVersion", r.queryValue(QStringLiteral("clientProtocol"))},
+                       {"TransportConnectTimeout", 5.0},
+                       {"LongPollDelay", 0.0}};
+    clients_[c.token] = c;
+    return HttpResponse::json(QJsonDocument(answer));
+}
+
+HttpResponse HubServer::abort(const HttpRequest& r) {
+    auto it = clients_.find(r.queryValue(QStringLiteral("connectionToken")));
+    if (it == clients_.end()) return HttpResponse::error(400, QStringLiteral("unknown connection"));
+    it->second.aborted = true;
+    if (it->second.socket) it->second.socket->close();
+    return HttpResponse::empty(200);
+}
+
+bool HubServer::upgrade(QTcpSocket* socket, const HttpRequest& head) {
+    const bool connecting = head.path == QLatin1String("/signalr/connect");
+    const bool reconnecting = head.path == QLatin1String("/signalr/reconnect");
+    if (!connecting && !reconnecting) return false;
+    auto it = clients_.find(head.queryValue(QStringLiteral("connectionToken")));
+    if (head.queryValue(QStringLiteral("transport")) != QLatin1String("webSockets") ||
+        it == clients_.end() || it->second.aborted) {
+        refuse(socket, 400, "unknown connection");
+        return true;
+    }
+    QJsonObject attempt{
+        {"path", head.path},
+        {"query", QString::fromUtf8(head.target.mid(head.target.indexOf('?') + 1))}};
+    if (reconnecting && refuseReconnects_) {
+        attempt.insert(QStringLiteral("refused"), true);
+        it->second.attempts.append(attempt);
+        refuse(socket, 503, "reconnects are refused");
+        return true;
+    }
+    it->second.attempts.append(attempt);
+    sockets_->handleConnection(socket);
+    return true;
+}
+
+void HubServer::takeSocket() {
+    while (QWebSocket* socket = sockets_->nextPendingConnection()) {
+        socket->setParent(this);
+        const QUrl url = socket->requestUrl();
+        const QUrlQuery query(url);
+        const QString token =
+            query.queryItemValue(QStringLiteral("connectionToken"), QUrl::FullyDecoded);
+        auto it = clients_.find(token);
+        if (it == clients_.end()) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown"));
+            continue;
+        }
+        Client& c = it->second;
+        if (c.socket && c.socket != socket) c.socket->abort();
+        c.socket = socket;
+        tokenOf_[socket] = token;
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { onText(socket, text); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            tokenOf_.erase(socket);
+            socket->deleteLater();
+        });
+        QJsonObject first = batch(c);
+        if (url.path().endsWith(QLatin1String("/connect"))) first.insert(QStringLiteral("S"), 1);
+        first.insert(QStringLiteral("G"), c.groupsToken);
+        socket->sendTextMessage(compact(first));
+    }
+}
+
+HubServer::Client* HubServer::clientOf(QWebSocket* socket) {
+    auto t = tokenOf_.find(socket);
+    if (t == tokenOf_.end()) return nullptr;
+    auto c = clients_.find(t->second);
+    return c == clients_.end() ? nullptr : &c->second;
+}
+
+void HubServer::onText(QWebSocket* socket, const QString& text) {
+    Client* c = clientOf(socket);
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (!c || !message.contains(QStringLiteral("I"))) return;
+    QJsonObject record = message;
+    record.insert(QStringLiteral("connectionId"), c->connectionId);
+    record.insert(QStringLiteral("receivedAt"), utcStamp());
+    invocations_.append(record);
+    socket->sendTextMessage(
+        compact(QJsonObject{{"I", message.value(QStringLiteral("I"))}, {"R", true}}));
+}
+
+void HubServer::sendKeepAlives() {
+    if (!keepAlivesOn_) return;
+    for (auto& [token, c] : clients_)
+        if (c.socket && c.socket->state() == QAbstractSocket::ConnectedState)
+            c.socket->sendTextMessage(QStringLiteral("{}"));
+}
+
+QJsonObject HubServer::batch(Client& c, const QJsonArray& messages) {
+    return QJsonObject{{"C", QStringLiteral("d-%1,%2").arg(c.connectionId).arg(++c.batches)},
+                       {"M", messages}};
+}
+
+int HubServer::broadcast(const std::function<QJsonObject(Client&)>& frame) {
+    int sent = 0;
+    for (auto& [token, c] : clients_) {
+        if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) continue;
+        c.socket->sendTextMessage(compact(frame(c)));
+        ++sent;
+    }
+    return sent;
+}
+
+HttpResponse HubServer::controlCall(const HttpRequest& r) {
+    const QJsonObject body = bodyObject(r);
+    const QString method = body.value(QStringLiteral("method")).toString();
+    if (method.isEmpty()) return HttpResponse::error(400, QStringLiteral("method is missing"));
+    // Raw arguments, or the kiosk's one argument made from "data".
+    QJsonArray args = body.value(QStringLiteral("args")).toArray();
+    if (!body.contains(QStringLiteral("args")))
+        args = QJsonArray{QJsonObject{{"data", body.value(QStringLiteral("data"))},
+                                      {"issuer", QStringLiteral("backend")},
+                                      {"timeStamp", utcStamp()}}};
+    int sent = broadcast([&](Client& c) {
+        return batch(c, QJsonArray{QJsonObject{{"H", c.hubName}, {"M", method}, {"A", args}}});
+    });
+    return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
+}
+
+HttpResponse HubServer::controlSwitch(const HttpRequest& r, bool& flag, const QString& key) {
+    const QJsonValue value = bodyObject(r).value(key);
+    if (!value.isBool())
+        return HttpResponse::error(400, key + QStringLiteral(" must be true or false"));
+    flag = value.toBool();
+    return HttpResponse::json(QJsonDocument(QJsonObject{{key, flag}}));
+}
+
+QJsonObject HubServer::clientJson(const Client& c) const {
+    return QJsonObject{
+        {"connectionId", c.connectionId},
+        {"hub", c.hubName},
+        {"groupsToken", c.groupsToken},
+        {"open", bool(c.socket) && c.socket->state() == QAbstractSocket::ConnectedState},
+        {"aborted", c.aborted},
+        {"attempts", c.attempts}};
+}
+
+}  // namespace backend
