@@ -20,11 +20,9 @@ void NumberTrack::render(double ratio) {
 
 Target::Target(const void* key, Resolver resolver, std::weak_ptr<const void> life)
     : key_(key), resolver_(std::move(resolver)), life_(std::move(life)) {
-    // An empty weak_ptr that never owned anything watches nothing.
-    watchesLife_ = !life_.owner_before(std::weak_ptr<const void>{}) &&
-                           !std::weak_ptr<const void>{}.owner_before(life_)
-                       ? false
-                       : true;
+    // A weak_ptr that never watched anything shares no owner with an empty one.
+    std::weak_ptr<const void> none;
+    watchesLife_ = life_.owner_before(none) || none.owner_before(life_);
 }
 
 Target Target::value(double& number) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -75,7 +76,9 @@ public:
     explicit Target(const void* key, Resolver resolver = {}, std::weak_ptr<const void> life = {});
     // A display object's own properties; its tweens stop when it is destroyed.
     Target(DisplayObject& object);                         // NOLINT: a display object is a target
-    Target(const std::shared_ptr<DisplayObject>& object);  // NOLINT
+    template <class T, class = std::enable_if_t<std::is_convertible_v<T*, DisplayObject*>>>
+    Target(const std::shared_ptr<T>& object)  // NOLINT
+        : Target(static_cast<DisplayObject&>(*object)) {}
     // One plain number, as the property "value".
     static Target value(double& number);
 

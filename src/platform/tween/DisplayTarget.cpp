@@ -1,0 +1,196 @@
+// The tweenable properties of display objects.
+#include "platform/display/DisplayObject.h"
+#include "platform/tween/Target.h"
+#include "platform/tween/Tween.h"
+
+#include <array>
+
+namespace platform::tween {
+
+namespace {
+
+using Get = double (*)(const DisplayObject&);
+using Set = void (*)(DisplayObject&, double);
+
+struct Plain {
+    const char* name;
+    Get get;
+    Set set;
+};
+
+const Plain kPlain[] = {
+    {"x", [](const DisplayObject& o) { return o.x(); }, [](DisplayObject& o, double v) { o.setX(v); }},
+    {"y", [](const DisplayObject& o) { return o.y(); }, [](DisplayObject& o, double v) { o.setY(v); }},
+    {"rotation", [](const DisplayObject& o) { return o.rotation(); },
+     [](DisplayObject& o, double v) { o.setRotation(v); }},
+    {"alpha", [](const DisplayObject& o) { return o.alpha(); },
+     [](DisplayObject& o, double v) { o.setAlpha(v); }},
+    {"scaleX", [](const DisplayObject& o) { return o.scaleX(); },
+     [](DisplayObject& o, double v) { o.setScaleX(v); }},
+    {"scaleY", [](const DisplayObject& o) { return o.scaleY(); },
+     [](DisplayObject& o, double v) { o.setScaleY(v); }},
+    {"scale", [](const DisplayObject& o) { return o.scaleX(); },
+     [](DisplayObject& o, double v) { o.setScale(v); }},
+    {"width", [](const DisplayObject& o) { return o.width(); },
+     [](DisplayObject& o, double v) { o.setWidth(v); }},
+    {"height", [](const DisplayObject& o) { return o.height(); },
+     [](DisplayObject& o, double v) { o.setHeight(v); }},
+};
+
+// Alpha that also hides the object while it is fully transparent.
+class AutoAlphaTrack : public NumberTrack {
+public:
+    AutoAlphaTrack(DisplayObject* o, Ends ends)
+        : NumberTrack(
+              QStringLiteral("autoAlpha"), [o] { return o->visible() ? o->alpha() : 0.0; },
+              [o](double v) {
+                  o->setAlpha(v);
+                  o->setVisible(v > 0);
+              },
+              ends) {}
+    QString channel() const override { return QStringLiteral("alpha"); }
+};
+
+ColorTransform lerp(const ColorTransform& a, const ColorTransform& b, double r) {
+    auto l = [r](double x, double y) { return x + (y - x) * r; };
+    ColorTransform c;
+    c.redMultiplier = l(a.redMultiplier, b.redMultiplier);
+    c.greenMultiplier = l(a.greenMultiplier, b.greenMultiplier);
+    c.blueMultiplier = l(a.blueMultiplier, b.blueMultiplier);
+    c.alphaMultiplier = l(a.alphaMultiplier, b.alphaMultiplier);
+    c.redOffset = l(a.redOffset, b.redOffset);
+    c.greenOffset = l(a.greenOffset, b.greenOffset);
+    c.blueOffset = l(a.blueOffset, b.blueOffset);
+    c.alphaOffset = l(a.alphaOffset, b.alphaOffset);
+    return c;
+}
+
+ColorTransform tintOf(double value) {
+    if (value < 0) return ColorTransform{};
+    return ColorTransform::tint(std::uint32_t(value) & 0xFFFFFF, 1.0);
+}
+
+// Tint towards a colour or back to none: the colour transform runs between the
+// two, so a half-way tint is half the colour over half the picture.
+class TintTrack : public Track {
+public:
+    TintTrack(DisplayObject* o, Ends ends) : Track(QStringLiteral("tint")), o_(o), ends_(ends) {}
+    void begin() override {
+        start_ = ends_.from ? tintOf(*ends_.from) : o_->colorTransform();
+        end_ = ends_.to ? tintOf(*ends_.to) : o_->colorTransform();
+    }
+    void render(double ratio) override { o_->setColorTransform(lerp(start_, end_, ratio)); }
+
+private:
+    DisplayObject* o_;
+    Ends ends_;
+    ColorTransform start_, end_;
+};
+
+// One field of the object's first drop shadow (made when it has none).
+class ShadowTrack : public Track {
+public:
+    using Field = double DropShadowFilter::*;
+    ShadowTrack(QString name, DisplayObject* o, Field field, Ends ends)
+        : Track(std::move(name)), o_(o), field_(field), ends_(ends) {}
+    void begin() override {
+        double now = shadow().*field_;
+        start_ = ends_.from.value_or(now);
+        end_ = ends_.to.value_or(now);
+    }
+    void render(double ratio) override {
+        DropShadowFilter f = shadow();
+        f.*field_ = start_ + (end_ - start_) * ratio;
+        write(f);
+    }
+    std::optional<double> read() const override { return shadow().*field_; }
+
+protected:
+    DropShadowFilter shadow() const {
+        return o_->filters().empty() ? DropShadowFilter{} : o_->filters().front();
+    }
+    void write(const DropShadowFilter& f) {
+        auto filters = o_->filters();
+        if (filters.empty())
+            filters.push_back(f);
+        else
+            filters.front() = f;
+        o_->setFilters(std::move(filters));
+    }
+    DisplayObject* o_;
+
+private:
+    Field field_;
+    Ends ends_;
+    double start_ = 0, end_ = 0;
+};
+
+class ShadowColorTrack : public Track {
+public:
+    ShadowColorTrack(DisplayObject* o, Ends ends)
+        : Track(QStringLiteral("dropShadowColor")), o_(o), ends_(ends) {}
+    void begin() override {
+        std::uint32_t now = current().color;
+        start_ = ends_.from ? std::uint32_t(*ends_.from) : now;
+        end_ = ends_.to ? std::uint32_t(*ends_.to) : now;
+    }
+    void render(double ratio) override {
+        auto channel = [&](int shift) {
+            double a = (start_ >> shift) & 0xFF, b = (end_ >> shift) & 0xFF;
+            return std::uint32_t(std::clamp(std::lround(a + (b - a) * ratio), 0L, 255L)) << shift;
+        };
+        auto filters = o_->filters();
+        if (filters.empty()) filters.emplace_back();
+        filters.front().color = channel(16) | channel(8) | channel(0);
+        o_->setFilters(std::move(filters));
+    }
+
+private:
+    DropShadowFilter current() const {
+        return o_->filters().empty() ? DropShadowFilter{} : o_->filters().front();
+    }
+    DisplayObject* o_;
+    Ends ends_;
+    std::uint32_t start_ = 0, end_ = 0;
+};
+
+struct ShadowField {
+    const char* name;
+    ShadowTrack::Field field;
+};
+const ShadowField kShadow[] = {
+    {"dropShadowDistance", &DropShadowFilter::distance},
+    {"dropShadowAngle", &DropShadowFilter::angle},
+    {"dropShadowAlpha", &DropShadowFilter::alpha},
+    {"dropShadowBlurX", &DropShadowFilter::blurX},
+    {"dropShadowBlurY", &DropShadowFilter::blurY},
+    {"dropShadowStrength", &DropShadowFilter::strength},
+};
+
+std::unique_ptr<Track> displayTrack(DisplayObject* o, const QString& name, const Ends& ends) {
+    for (const Plain& p : kPlain) {
+        if (name == QLatin1String(p.name)) {
+            Get get = p.get;
+            Set set = p.set;
+            return std::make_unique<NumberTrack>(
+                name, [o, get] { return get(*o); }, [o, set](double v) { set(*o, v); }, ends);
+        }
+    }
+    if (name == QLatin1String("autoAlpha")) return std::make_unique<AutoAlphaTrack>(o, ends);
+    if (name == QLatin1String("tint")) return std::make_unique<TintTrack>(o, ends);
+    if (name == QLatin1String("dropShadowColor")) return std::make_unique<ShadowColorTrack>(o, ends);
+    for (const ShadowField& f : kShadow)
+        if (name == QLatin1String(f.name)) return std::make_unique<ShadowTrack>(name, o, f.field, ends);
+    return nullptr;
+}
+
+}  // namespace
+
+Target::Target(DisplayObject& object)
+    : Target(
+          &object,
+          [o = &object](const QString& name, const Ends& ends) { return displayTrack(o, name, ends); },
+          std::weak_ptr<const void>(object.lifeToken())) {}
+
+
+}  // namespace platform::tween
