@@ -19,8 +19,10 @@ struct Plain {
 };
 
 const Plain kPlain[] = {
-    {"x", [](const DisplayObject& o) { return o.x(); }, [](DisplayObject& o, double v) { o.setX(v); }},
-    {"y", [](const DisplayObject& o) { return o.y(); }, [](DisplayObject& o, double v) { o.setY(v); }},
+    {"x", [](const DisplayObject& o) { return o.x(); },
+     [](DisplayObject& o, double v) { o.setX(v); }},
+    {"y", [](const DisplayObject& o) { return o.y(); },
+     [](DisplayObject& o, double v) { o.setY(v); }},
     {"rotation", [](const DisplayObject& o) { return o.rotation(); },
      [](DisplayObject& o, double v) { o.setRotation(v); }},
     {"alpha", [](const DisplayObject& o) { return o.alpha(); },
@@ -178,9 +180,11 @@ std::unique_ptr<Track> displayTrack(DisplayObject* o, const QString& name, const
     }
     if (name == QLatin1String("autoAlpha")) return std::make_unique<AutoAlphaTrack>(o, ends);
     if (name == QLatin1String("tint")) return std::make_unique<TintTrack>(o, ends);
-    if (name == QLatin1String("dropShadowColor")) return std::make_unique<ShadowColorTrack>(o, ends);
+    if (name == QLatin1String("dropShadowColor"))
+        return std::make_unique<ShadowColorTrack>(o, ends);
     for (const ShadowField& f : kShadow)
-        if (name == QLatin1String(f.name)) return std::make_unique<ShadowTrack>(name, o, f.field, ends);
+        if (name == QLatin1String(f.name))
+            return std::make_unique<ShadowTrack>(name, o, f.field, ends);
     return nullptr;
 }
 
@@ -189,8 +193,9 @@ std::unique_ptr<Track> displayTrack(DisplayObject* o, const QString& name, const
 Target::Target(DisplayObject& object)
     : Target(
           &object,
-          [o = &object](const QString& name, const Ends& ends) { return displayTrack(o, name, ends); },
+          [o = &object](const QString& name, const Ends& ends) {
+              return displayTrack(o, name, ends);
+          },
           std::weak_ptr<const void>(object.lifeToken())) {}
-
 
 }  // namespace platform::tween

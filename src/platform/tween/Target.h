@@ -75,7 +75,7 @@ public:
 
     explicit Target(const void* key, Resolver resolver = {}, std::weak_ptr<const void> life = {});
     // A display object's own properties; its tweens stop when it is destroyed.
-    Target(DisplayObject& object);                         // NOLINT: a display object is a target
+    Target(DisplayObject& object);  // NOLINT: a display object is a target
     template <class T, class = std::enable_if_t<std::is_convertible_v<T*, DisplayObject*>>>
     Target(const std::shared_ptr<T>& object)  // NOLINT
         : Target(static_cast<DisplayObject&>(*object)) {}

@@ -66,8 +66,11 @@ TEST_F(DisplayTweenTest, TintTowardsAColourAndBackToNone) {
 }
 
 TEST_F(DisplayTweenTest, DropShadowProperties) {
-    tw::to(sprite, 0.2, tw::Vars{{"dropShadowDistance", 3}, {"dropShadowBlurX", 15},
-                                  {"dropShadowAngle", 90}, {"dropShadowColor", 0x804020}});
+    tw::to(sprite, 0.2,
+           tw::Vars{{"dropShadowDistance", 3},
+                    {"dropShadowBlurX", 15},
+                    {"dropShadowAngle", 90},
+                    {"dropShadowColor", 0x804020}});
     advance(300);
     ASSERT_EQ(sprite->filters().size(), 1u);
     EXPECT_EQ(sprite->filters()[0].distance, 3);

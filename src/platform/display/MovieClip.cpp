@@ -1,0 +1,283 @@
+#include "platform/display/MovieClip.h"
+
+#include "platform/runtime/Log.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+double eased(MovieClip::KeyEase e, double t) {
+    switch (e) {
+        case MovieClip::KeyEase::In:
+            return t * t;
+        case MovieClip::KeyEase::Out:
+            return 1 - (1 - t) * (1 - t);
+        case MovieClip::KeyEase::InOut:
+            return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case MovieClip::KeyEase::Linear:
+            break;
+    }
+    return t;
+}
+
+void setValue(DisplayObject& o, const QString& name, double v) {
+    if (name == QLatin1String("x"))
+        o.setX(v);
+    else if (name == QLatin1String("y"))
+        o.setY(v);
+    else if (name == QLatin1String("rotation"))
+        o.setRotation(v);
+    else if (name == QLatin1String("alpha"))
+        o.setAlpha(v);
+    else if (name == QLatin1String("scaleX"))
+        o.setScaleX(v);
+    else if (name == QLatin1String("scaleY"))
+        o.setScaleY(v);
+    else if (name == QLatin1String("width"))
+        o.setWidth(v);
+    else if (name == QLatin1String("height"))
+        o.setHeight(v);
+    else if (name == QLatin1String("visible"))
+        o.setVisible(v != 0);
+}
+
+}  // namespace
+
+MovieClip::MovieClip() = default;
+MovieClip::~MovieClip() = default;
+
+QString MovieClip::currentLabel() const {
+    const Label* best = nullptr;
+    for (const Label& l : labels_)
+        if (l.frame <= current_ && (!best || l.frame >= best->frame)) best = &l;
+    return best ? best->name : QString();
+}
+
+QString MovieClip::currentFrameLabel() const {
+    for (const Label& l : labels_)
+        if (l.frame == current_) return l.name;
+    return {};
+}
+
+int MovieClip::frameOfLabel(const QString& label) const {
+    for (const Label& l : labels_)
+        if (l.name == label) return l.frame;
+    return 0;
+}
+
+int MovieClip::resolve(const QString& labelOrFrame) const {
+    if (int f = frameOfLabel(labelOrFrame)) return f;
+    bool ok = false;
+    int n = labelOrFrame.toInt(&ok);
+    if (ok) return n;
+    debugLine(QStringLiteral("*** MovieClip ") + name() + QStringLiteral(": no frame label ") +
+              labelOrFrame);
+    return 0;
+}
+
+void MovieClip::play() {
+    playing_ = true;
+    updateDriven();
+}
+
+void MovieClip::stop() {
+    playing_ = false;
+    updateDriven();
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+    playing_ = true;
+    updateDriven();
+    moveTo(frame);
+}
+
+void MovieClip::gotoAndPlay(const QString& labelOrFrame) {
+    if (int f = resolve(labelOrFrame)) gotoAndPlay(f);
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    playing_ = false;
+    updateDriven();
+    moveTo(frame);
+}
+
+void MovieClip::gotoAndStop(const QString& labelOrFrame) {
+    if (int f = resolve(labelOrFrame)) gotoAndStop(f);
+}
+
+void MovieClip::nextFrame() {
+    playing_ = false;
+    updateDriven();
+    if (current_ < total_) moveTo(current_ + 1);
+}
+
+void MovieClip::prevFrame() {
+    playing_ = false;
+    updateDriven();
+    if (current_ > 1) moveTo(current_ - 1);
+}
+
+void MovieClip::addFrameScript(int frame, std::function<void()> script) {
+    if (script)
+        scripts_[frame] = std::move(script);
+    else
+        scripts_.erase(frame);
+}
+
+void MovieClip::setTotalFrames(int n) {
+    total_ = std::max(1, n);
+    current_ = std::min(current_, total_);
+    updateDriven();
+}
+
+void MovieClip::addLabel(const QString& name, int frame) {
+    labels_.push_back(Label{name, std::clamp(frame, 1, total_)});
+}
+
+void MovieClip::addAction(int frame, Action action) {
+    actions_[frame].push_back(std::move(action));
+}
+
+void MovieClip::addKeyframe(const QString& childName, Keyframe keyframe) {
+    auto& track = keyframes_[childName];
+    track.baseTaken = false;
+    auto& list = track.keys;
+    list.push_back(std::move(keyframe));
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.frame < b.frame; });
+}
+
+void MovieClip::start() {
+    current_ = 1;
+    playing_ = true;
+    enter(1);
+    updateDriven();
+}
+
+void MovieClip::moveTo(int frame) {
+    frame = std::clamp(frame, 1, total_);
+    if (frame == current_) return;
+    enter(frame);
+}
+
+void MovieClip::enter(int frame) {
+    auto keep = sharedAs();
+    std::uint64_t move = ++moves_;
+    if (frame != current_ && hasEventListener(FRAME_LEFT)) {
+        Event left(FRAME_LEFT);
+        EventDispatcher::dispatchEvent(left);
+        if (moves_ != move) return;
+    }
+    current_ = frame;
+    applyKeyframes();
+    if (hasEventListener(FRAME_ENTERED)) {
+        Event entered(FRAME_ENTERED);
+        EventDispatcher::dispatchEvent(entered);
+        if (moves_ != move) return;
+    }
+    auto it = actions_.find(frame);
+    if (it != actions_.end()) {
+        auto actions = it->second;
+        for (const Action& a : actions) {
+            switch (a.kind) {
+                case Action::Kind::Stop:
+                    stop();
+                    break;
+                case Action::Kind::Play:
+                    play();
+                    break;
+                case Action::Kind::GotoAndPlay:
+                    gotoAndPlay(a.target);
+                    break;
+                case Action::Kind::GotoAndStop:
+                    gotoAndStop(a.target);
+                    break;
+                case Action::Kind::Dispatch: {
+                    Event e(a.eventType, a.bubbles);
+                    dispatchEvent(e);
+                    break;
+                }
+            }
+            if (moves_ != move) return;
+        }
+    }
+    auto script = scripts_.find(frame);
+    if (script != scripts_.end()) {
+        auto fn = script->second;
+        fn();
+    }
+}
+
+double MovieClip::valueOf(const DisplayObject& o, const QString& name) {
+    if (name == QLatin1String("x")) return o.x();
+    if (name == QLatin1String("y")) return o.y();
+    if (name == QLatin1String("rotation")) return o.rotation();
+    if (name == QLatin1String("alpha")) return o.alpha();
+    if (name == QLatin1String("scaleX")) return o.scaleX();
+    if (name == QLatin1String("scaleY")) return o.scaleY();
+    if (name == QLatin1String("width")) return o.width();
+    if (name == QLatin1String("height")) return o.height();
+    if (name == QLatin1String("visible")) return o.visible() ? 1 : 0;
+    return 0;
+}
+
+void MovieClip::applyKeyframes() {
+    for (auto& [childName, track] : keyframes_) {
+        auto child = getChildByName(childName);
+        if (!child) continue;
+        // A keyframe holds the child's whole state: what it leaves out is the
+        // child's own value from before the timeline first moved it.
+        if (!track.baseTaken) {
+            for (const Keyframe& k : track.keys)
+                for (const auto& [prop, v] : k.values)
+                    track.base.emplace(prop, valueOf(*child, prop));
+            track.baseTaken = true;
+        }
+        const Keyframe* at = nullptr;
+        const Keyframe* next = nullptr;
+        for (const Keyframe& k : track.keys) {
+            if (k.frame <= current_)
+                at = &k;
+            else if (!next)
+                next = &k;
+        }
+        if (!at) continue;
+        auto valueAt = [&](const Keyframe& k, const QString& prop) {
+            auto it = k.values.find(prop);
+            return it != k.values.end() ? it->second : track.base[prop];
+        };
+        for (const auto& [prop, base] : track.base) {
+            double v = valueAt(*at, prop);
+            if (at->tween && next && prop != QLatin1String("visible")) {
+                double t = double(current_ - at->frame) / double(next->frame - at->frame);
+                v += (valueAt(*next, prop) - v) * eased(at->ease, t);
+            }
+            setValue(*child, prop, v);
+        }
+    }
+}
+
+void MovieClip::frameTick() {
+    if (playing_ && total_ > 1) {
+        auto keep = sharedAs();
+        enter(current_ < total_ ? current_ + 1 : 1);
+    }
+    DisplayObject::frameTick();
+}
+
+void MovieClip::updateDriven() {
+    setFrameDriven(playing_ && total_ > 1);
+}
+
+void MovieClip::describe(QJsonObject& out) const {
+    Sprite::describe(out);
+    out[QStringLiteral("currentFrame")] = current_;
+    out[QStringLiteral("totalFrames")] = total_;
+    if (!currentLabel().isEmpty()) out[QStringLiteral("currentLabel")] = currentLabel();
+}
+
+}  // namespace platform
