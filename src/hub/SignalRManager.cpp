@@ -74,10 +74,21 @@ SignalRManager::SignalRManager() {
     proxy_->on(LISTEN_PRODUCT_CHANGE, type, [this](const QVariant& p) { onProductChange(p); });
     proxy_->on(LISTEN_CATEGORY_CHANGE, type, [this](const QVariant& p) { onCategoryChange(p); });
     proxy_->on(LISTEN_SSO_LOGIN, type, [this](const QVariant& p) { onSsoLogin(p); });
-    connection_.start()->await([this] {
-        if (connection_.state() == ConnectionState::CONNECTED)
-            proxy_->invoke(SEND_REGISTER_RESTAURANT, {textOrNull(issuer())});
+    // A start whose socket did not open stands as CONNECTED, and its
+    // registration goes nowhere; the reconnect that opens a socket sends it
+    // again. A registration the server answered is not repeated.
+    listeners_ += connection_.addEventListener(SignalREvent::RECONNECTED, [this](platform::Event&) {
+        if (registration_ && !registration_->isCompleted()) registerRestaurant();
     });
+    connection_.start()->await([this] {
+        if (connection_.state() == ConnectionState::CONNECTED) registerRestaurant();
+    });
+}
+
+void SignalRManager::registerRestaurant() {
+    registration_ = proxy_->invoke(SEND_REGISTER_RESTAURANT, {textOrNull(issuer())});
+    // Failed by a reconnect or a disconnect when the server never answered.
+    registration_->catchWith([] {});
 }
 
 SignalRManager::~SignalRManager() = default;

@@ -46,8 +46,11 @@ private:
     void onCategoryChange(const QVariant& payload);
     void onSsoLogin(const QVariant& payload);
     QString issuer() const;
+    void registerRestaurant();
 
     HubConnection connection_;
     HubProxy* proxy_ = nullptr;
+    // The registration sent last; answered once the server has it.
+    TaskPtr registration_;
     platform::ListenerScope listeners_;
 };

@@ -84,11 +84,27 @@ TEST_F(SignalRManagerTest, ConnectsAndRegistersTheIssuerCodeFirst) {
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "Singleton... use SignalManager.instance");
     }
-    // A reconnect keeps the token: no second registration.
+    // A reconnect keeps the token: an answered registration is not repeated.
+    socket().serveText(R"({"I":"0"})");
     advance(22300);
     socket().serveOpen();
     EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
     EXPECT_EQ(socket().sent.size(), 0);
+}
+
+TEST_F(SignalRManagerTest, RegistrationThatWentNowhereIsSentOnceASocketOpens) {
+    auto& manager = SignalRManager::instance();
+    answerNegotiation();
+    socket().serveFail("refused");
+    ASSERT_EQ(manager.state(), ConnectionState::CONNECTED) << "no socket, but connected";
+    EXPECT_TRUE(socket().sent.isEmpty());
+    advance(22300);
+    ASSERT_EQ(manager.state(), ConnectionState::RECONNECTING);
+    socket().serveOpen();
+    ASSERT_EQ(socket().sent.size(), 1);
+    EXPECT_EQ(sent(0).value("M"), "registerRestaurant");
+    EXPECT_EQ(sent(0).value("I"), "1");
+    EXPECT_EQ(sent(0).value("A"), QJsonArray({"098005"}));
 }
 
 TEST_F(SignalRManagerTest, NoRegistrationWhenTheStartEndsDisconnected) {
@@ -180,6 +196,7 @@ TEST_F(SignalRManagerTest, SsoLoginSetsTheGuestAndNeverLogsTheToken) {
 
 TEST_F(SignalRManagerTest, ServiceCallsGoOnlyWhileConnected) {
     auto& manager = startConnected();
+    socket().serveText(R"({"I":"0"})");  // the registration arrived
     scheduler().setWallNow(QDateTime(QDate(2027, 1, 4), QTime(12, 30, 5), QTimeZone::utc()));
     manager.callService(true);
     ASSERT_EQ(socket().sent.size(), 2);
