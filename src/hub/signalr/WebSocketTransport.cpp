@@ -10,6 +10,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
+
 using platform::net::WebSocket;
 using platform::net::WebSocketEvent;
 
@@ -78,7 +80,8 @@ TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
     if (!connection_->keepAliveData())
         throw IllegalOperationError(
             QStringLiteral("No keep-alive data: the socket's time-out cannot be set."));
-    int timeout = int(connection_->keepAliveData()->timeout / 4);
+    // An absurd keep-alive time-out from the server must not overflow the socket's.
+    int timeout = int(std::clamp(connection_->keepAliveData()->timeout / 4, 1.0, 2147483647.0));
     socketListeners_.clear();
     socket_ = platform::Context::current().port<platform::net::WebSocketPort>().create(
         QUrl(address, QUrl::StrictMode), QStringLiteral("*"), timeout);

@@ -129,6 +129,14 @@ TEST_F(ConnectionTest, SchemeDecidesWsOrWss) {
     }
 }
 
+TEST_F(ConnectionTest, AHugeKeepAliveTimeOutIsBoundedForTheSocket) {
+    init();
+    connection.start();
+    answerNegotiation(negotiation(1e12));
+    ASSERT_EQ(sockets->sockets.size(), 1u);
+    EXPECT_EQ(socket().timeoutMs(), 2147483647);
+}
+
 TEST_F(ConnectionTest, SecondStartGivesTheFirstTask) {
     init();
     auto first = connection.start();
