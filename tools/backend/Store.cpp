@@ -266,6 +266,8 @@ std::optional<PictureSpec> Store::picture(const QString& fileName) const {
 }
 
 std::optional<PictureSpec> Store::introPicture(const QString& fileName) const {
+    // Videos are files of the static folder, never drawn.
+    if (fileName.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) return std::nullopt;
     for (const QJsonValue& v : introConfig_.value(QStringLiteral("images")).toArray())
         if (v.toString() == fileName)
             return PictureSpec{PictureSpec::Kind::Intro, baseName(fileName), {}, 0};

@@ -443,6 +443,10 @@ TEST_F(BackendApiTest, MediaServiceDrawsEveryPictureAtTheAskedWidth) {
              .toArray()) {
         const Reply r =
             https.get(backend.staticBase() + "dorv2_landscape_assets/img_intro/" + v.toString());
+        if (v.toString().endsWith(".mp4")) {
+            EXPECT_EQ(r.body.mid(4, 4), "ftyp") << "the video file as it lies in the folder";
+            continue;
+        }
         EXPECT_EQ(r.image().size(), QSize(1280, 800)) << v.toString().toStdString();
     }
     EXPECT_EQ(https.get(backend.mediaBase() + "media/nope.jpg?width=309").status, 404);

@@ -1,0 +1,69 @@
+#include "views/intro/IntroVideo.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "platform/runtime/Context.h"
+
+#include <algorithm>
+
+IntroVideo::IntroVideo(QString path, std::function<void()> complete)
+    : VideoView(ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height()),
+      path_(std::move(path)),
+      complete_(std::move(complete)) {
+    open(platform::io::Root::Storage, path_);
+    onEnd = [this] { ended({}); };
+    onError = [this](const QString& text) {
+        ended(QStringLiteral("ERROR playing ") + path_ + QStringLiteral(": ") + text);
+    };
+}
+
+IntroVideo::~IntroVideo() { cancelWatch(); }
+
+void IntroVideo::start() {
+    running_ = true;
+    startedAt_ = platform::Context::current().scheduler().now();
+    play();
+    armWatch();
+}
+
+void IntroVideo::disposeVideo() {
+    running_ = false;
+    cancelWatch();
+    dispose();
+}
+
+void IntroVideo::ended(const QString& why) {
+    if (!running_) return;
+    running_ = false;
+    cancelWatch();
+    if (!why.isEmpty()) Log::log(why);
+    stop();
+    if (complete_) complete_();
+}
+
+// A player learns the duration only after it has opened the file: while it is
+// unknown the bound is looked at again every second.
+void IntroVideo::armWatch() {
+    cancelWatch();
+    auto& scheduler = platform::Context::current().scheduler();
+    const double duration = durationMs();
+    const double bound =
+        startedAt_ + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
+    double wait = bound - scheduler.now();
+    if (wait <= 0) {
+        ended(QStringLiteral("video did not report its end: ") + path_);
+        return;
+    }
+    if (duration < 0) wait = std::min(wait, 1000.0);
+    std::weak_ptr<platform::DispatcherAlive> alive = lifeToken();
+    watch_ = scheduler.callLater(wait, [this, alive] {
+        if (alive.expired()) return;
+        watch_ = 0;
+        if (running_) armWatch();
+    });
+}
+
+void IntroVideo::cancelWatch() {
+    if (watch_) platform::Context::current().scheduler().cancel(watch_);
+    watch_ = 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/device/VideoView.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <functional>
+
+// One intro video of the app storage folder: a 1280 x 800 area that plays the
+// file silently from its start and calls `complete` at its end. A video that
+// fails, or does not report its end within its duration plus END_GRACE_MS
+// (UNKNOWN_LENGTH_MS when the duration is unknown), counts as ended, so the
+// show never stops on one file.
+class IntroVideo : public platform::device::VideoView {
+public:
+    static constexpr double END_GRACE_MS = 5000;
+    static constexpr double UNKNOWN_LENGTH_MS = 60000;
+
+    IntroVideo(QString path, std::function<void()> complete);
+    ~IntroVideo() override;
+    QString typeName() const override { return QStringLiteral("IntroVideo"); }
+
+    const QString& path() const { return path_; }
+    // Plays from the start.
+    void start();
+    // Stops for good; no call follows.
+    void disposeVideo();
+
+private:
+    void ended(const QString& why);
+    void armWatch();
+    void cancelWatch();
+
+    QString path_;
+    std::function<void()> complete_;
+    double startedAt_ = 0;
+    platform::TaskId watch_ = 0;
+    bool running_ = false;
+};
