@@ -273,6 +273,9 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
             {"path", request.path},
             {"headers", headers},
             {"body", QString::fromUtf8(request.body)}});
+        // A long demo run must not grow without end: the oldest entries go first.
+        constexpr qsizetype kKeptRequests = 20000;
+        if (requests_.size() > kKeptRequests) requests_.removeFirst();
         index = requests_.size() - 1;
     }
     HttpResponse response;
