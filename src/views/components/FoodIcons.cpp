@@ -25,3 +25,10 @@ std::shared_ptr<platform::Bitmap> FoodIcons::place(const FoodInfoEnum* food,
     parent.addChild(icon);
     return icon;
 }
+
+void FoodIcons::takeOff(std::vector<std::shared_ptr<platform::DisplayObject>>& icons,
+                        platform::DisplayObjectContainer& holder) {
+    for (const auto& icon : icons)
+        if (icon->parent() == &holder) holder.removeChild(icon);
+    icons.clear();
+}

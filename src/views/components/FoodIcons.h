@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class FoodInfoEnum;
 
@@ -21,6 +22,11 @@ public:
     std::shared_ptr<platform::Bitmap> place(const FoodInfoEnum* food,
                                             platform::DisplayObjectContainer& parent, double x,
                                             double y, double size);
+
+    // Takes `icons` off `holder` where they still stand there (a picture that
+    // another holder took meanwhile stays where it is) and forgets them.
+    static void takeOff(std::vector<std::shared_ptr<platform::DisplayObject>>& icons,
+                        platform::DisplayObjectContainer& holder);
 
 private:
     std::map<const FoodInfoEnum*, std::shared_ptr<platform::Bitmap>> icons_;

@@ -8,9 +8,9 @@
 
 namespace OrderArt {
 
-std::shared_ptr<platform::Shape> box(const QString& name, double w, double h, std::uint32_t color,
-                                     double corner) {
-    auto shape = std::make_shared<platform::Shape>();
+std::shared_ptr<platform::Sprite> box(const QString& name, double w, double h, std::uint32_t color,
+                                      double corner) {
+    auto shape = std::make_shared<platform::Sprite>();
     shape->setName(name);
     shape->graphics().beginFill(color);
     shape->graphics().drawRoundRect(0, 0, w, h, corner * 2);

@@ -24,8 +24,8 @@ constexpr std::uint32_t TILE_NORMAL = 0x000000;
 constexpr std::uint32_t TILE_SELECTED = 0x333333;
 
 // A filled rounded box, drawn white so that a tint gives its colour.
-std::shared_ptr<platform::Shape> box(const QString& name, double w, double h,
-                                     std::uint32_t color = 0xFFFFFF, double corner = CORNER);
+std::shared_ptr<platform::Sprite> box(const QString& name, double w, double h,
+                                      std::uint32_t color = 0xFFFFFF, double corner = CORNER);
 // A one-line or word-wrapped text field in white that takes no taps.
 std::shared_ptr<platform::TextField> text(
     const QString& name, const QString& font, double size, double x, double y, double w, double h,

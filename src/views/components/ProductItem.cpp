@@ -125,10 +125,7 @@ void ProductItem::placeLitIcons() {
 }
 
 void ProductItem::dropLitIcons() {
-    // A lit icon that a detail has taken meanwhile stays where it is.
-    for (const auto& icon : litIcons_)
-        if (icon->parent() == this) removeChild(icon);
-    litIcons_.clear();
+    FoodIcons::takeOff(litIcons_, *this);
 }
 
 void ProductItem::addOffIcons() {

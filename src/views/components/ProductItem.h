@@ -51,7 +51,7 @@ private:
     ProductPtr product_;
     QList<const FoodInfoEnum*> foodInfo_;
     bool selected_ = false;
-    std::shared_ptr<platform::Shape> background_;
+    std::shared_ptr<platform::Sprite> background_;
     std::shared_ptr<platform::DisplayObject> pictureBox_;
     std::shared_ptr<platform::TextField> tfProduct_;
     std::shared_ptr<platform::TextField> tfPrice_;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+#include <functional>
+#include <memory>
+
+// The order confirmation over the detail: a turning spinner, then the done
+// mark and "ordered"; runs its function once, 2.25 s after it was shown.
+class ProductConfirm : public platform::Sprite {
+public:
+    static constexpr double WIDTH = 500;
+    static constexpr double HEIGHT = 240;
+
+    explicit ProductConfirm(std::function<void()> done);
+    ~ProductConfirm() override;
+    QString typeName() const override { return QStringLiteral("ProductConfirm"); }
+
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    void showDone();
+    void stop();
+
+    std::function<void()> done_;
+    std::shared_ptr<platform::Sprite> spinner_;
+    std::shared_ptr<platform::Sprite> circle_;
+    std::shared_ptr<platform::Sprite> logoGray_;
+    std::shared_ptr<platform::TextField> tfInfo_;
+    bool started_ = false;
+};

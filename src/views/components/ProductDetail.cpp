@@ -1,0 +1,230 @@
+#include "views/components/ProductDetail.h"
+
+#include "core/FontManager.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/OrderManager.h"
+#include "data/models/ProductModel.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/tween/Tween.h"
+#include "views/components/FoodIcons.h"
+#include "views/components/OrderArt.h"
+#include "views/components/OrderMenuLayout.h"
+#include "views/components/OrderWidget.h"
+#include "views/components/ProductConfirm.h"
+#include "views/components/ProductTexts.h"
+#include "views/components/PromotionPager.h"
+#include "views/components/Tweenable.h"
+
+#include <QJsonObject>
+
+namespace tw = platform::tween;
+
+namespace {
+
+constexpr double COLUMN_X = 390;
+
+struct FrameLayout {
+    double pictureY, widgetY, iconY, nameY, descriptionY, descriptionHeight;
+};
+constexpr FrameLayout kWithout{110, 627, 560, 405, 445, 105};
+constexpr FrameLayout kWith{60, 670, 610, 352, 390, 94};
+
+}  // namespace
+
+ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
+    : product_(std::move(product)), hasPromotion_(product_ && product_->hasPromotion()) {
+    setName(QStringLiteral("mcProductDetail"));
+    cover_ = OrderArt::box(QStringLiteral("mcCover"), 1280, 800, 0x000000, 0);
+    cover_->setAlpha(0);
+    addChild(cover_);
+    // The column takes the taps that miss its parts, so only the cover closes.
+    column_ = std::make_shared<platform::Sprite>();
+    column_->setName(QStringLiteral("mcColumn"));
+    column_->graphics().beginFill(0x000000, 0);
+    column_->graphics().drawRect(COLUMN_X, 0, ITEM_WIDTH, 1);
+    column_->graphics().endFill();
+    addChild(column_);
+
+    pictureBox_ =
+        OrderArt::box(QStringLiteral("pictureBox"), ITEM_WIDTH, PICTURE_HEIGHT, 0x404040, 0);
+    pictureBox_->setX(COLUMN_X);
+    pictureBox_->setAlpha(0);
+    pictureBox_->setMouseEnabled(false);
+    addChild(pictureBox_);
+
+    tfProduct_ = OrderArt::text(QStringLiteral("tfProduct"), FontManager::META_REGULAR, 22,
+                                COLUMN_X, 0, ITEM_WIDTH, 32);
+    tfProduct_->setTextColor(0xAAAAAA);
+    tfProduct_->setAlpha(0);
+    addChild(tfProduct_);
+    tfDescription_ = OrderArt::text(QStringLiteral("tfDescription"), FontManager::META_REGULAR,
+                                    FontManager::FONT_BODY, COLUMN_X, 0, ITEM_WIDTH, 100);
+    tfDescription_->setWordWrap(true);
+    tfDescription_->setMultiline(true);
+    tfDescription_->setTextColor(0xCCCCCC);
+    tfDescription_->setAlpha(0);
+    addChild(tfDescription_);
+
+    iconUnavailable_ = OrderArt::unavailableIcon();
+    iconUnavailable_->setTint(OrderArt::TEXT_NORMAL);
+    addChild(iconUnavailable_);
+    tfUnavailable_ = OrderArt::text(QStringLiteral("tfUnavailable"), FontManager::META_BOLD,
+                                    FontManager::FONT_BODY, 476, 0, 420, 28);
+    tfUnavailable_->setTextColor(OrderArt::TEXT_NORMAL);
+    addChild(tfUnavailable_);
+
+    orderWidget_ = std::make_shared<OrderWidget>(product_ ? product_->price : 0, quantity);
+    layout();
+
+    listeners_ +=
+        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    listeners_ +=
+        addEventListener(OrderWidget::ORDER_PRODUCT, [this](platform::Event&) { order(); });
+
+    opening_ = tw::Timeline::create();
+    opening_->to(tweenable(*cover_), 0.3, tw::Vars({{"alpha", 0.8}}).ease(tw::ease::quadOut), 0);
+    opening_->to(tweenable(*pictureBox_), 0.5,
+                 tw::Vars({{"alpha", 1}}).ease(tw::ease::quadInOut).onComplete([this] {
+                     putOnOrderWidget();
+                 }),
+                 0.1);
+    opening_->to(tweenable(*tfProduct_), 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut),
+                 0.7);
+    opening_->to(tweenable(*tfDescription_), 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut),
+                 0.8);
+    opening_->setOnReverseComplete([this] { dispatchEvent(CLOSE, true); });
+
+    updatePager();
+    updateAvailability();
+    updateTexts();
+    tw::delayedCall(
+        1.5, [this] { putOnFoodIcons(); }, this);
+}
+
+ProductDetail::~ProductDetail() {
+    stopAll();
+}
+
+void ProductDetail::removeOrderWidget() {
+    widgetRemoved_ = true;
+    orderWidget_->setVisible(false);
+}
+
+void ProductDetail::update() {
+    if (product_)
+        if (ProductPtr current = ProductModel::instance().getById(product_->id()))
+            product_ = current;
+    updatePager();
+    updateAvailability();
+    updateTexts();
+}
+
+void ProductDetail::onRemovedFromStage() {
+    stopAll();
+    listeners_.clear();
+}
+
+void ProductDetail::stopAll() {
+    tw::killDelayedCallsTo(this);
+    if (opening_) opening_->kill();
+}
+
+void ProductDetail::gotoFrame(int frame) {
+    if (frame_ == frame) return;
+    frame_ = frame;
+    layout();
+}
+
+void ProductDetail::layout() {
+    const FrameLayout& f = frame_ == 2 ? kWith : kWithout;
+    pictureBox_->setY(f.pictureY);
+    column_->setY(f.pictureY);
+    column_->setScaleY(f.widgetY + OrderWidget::HEIGHT - f.pictureY);
+    orderWidget_->setY(f.widgetY);
+    tfProduct_->setY(f.nameY);
+    tfDescription_->setY(f.descriptionY);
+    tfDescription_->setHeight(f.descriptionHeight);
+    iconUnavailable_->setPosition(454, f.widgetY + OrderWidget::HEIGHT / 2);
+    tfUnavailable_->setY(f.widgetY + OrderWidget::HEIGHT / 2 - 14);
+    for (const auto& icon : foodIcons_) icon->setY(f.iconY);
+}
+
+void ProductDetail::onTap(platform::Event& e) {
+    e.stopPropagation();
+    if (!closing_ && e.target() == cover_.get()) close();
+}
+
+void ProductDetail::close() {
+    closing_ = true;
+    tw::killDelayedCallsTo(this);
+    listeners_.clear();
+    if (orderWidget_->parent() == this) removeChild(orderWidget_);
+    takeOffFoodIcons();
+    opening_->setTimeScale(2.5);
+    opening_->reverse();
+}
+
+void ProductDetail::order() {
+    if (confirm_ || !product_) return;
+    orderWidget_->setLocked(true);
+    confirm_ = std::make_shared<ProductConfirm>([this] { dispatchEvent(CLOSE, true); });
+    addChild(confirm_);
+    OrderManager::instance().add(QJsonObject{{"productId", product_->id()},
+                                             {"quantity", int(orderWidget_->orderedQuantity())}});
+}
+
+void ProductDetail::putOnOrderWidget() {
+    if (closing_) return;
+    addChildAt(orderWidget_, getChildIndex(iconUnavailable_.get()));
+    updateAvailability();
+}
+
+void ProductDetail::putOnFoodIcons() {
+    if (!product_) return;
+    const auto food = product_->foodInfo();
+    const auto xs = OrderMenuLayout::detailIconXs(food.size());
+    const double y = (frame_ == 2 ? kWith : kWithout).iconY;
+    for (int i = 0; i < food.size(); ++i)
+        foodIcons_.push_back(FoodIcons::instance().place(food[i], *this, xs[i], y,
+                                                         OrderMenuLayout::DETAIL_ICON_SIZE));
+}
+
+void ProductDetail::takeOffFoodIcons() {
+    FoodIcons::takeOff(foodIcons_, *this);
+}
+
+void ProductDetail::updatePager() {
+    if (pager_) {
+        removeChild(pager_);
+        pager_.reset();
+    }
+    if (hasPromotion_ && product_ && product_->isAvailable) {
+        gotoFrame(2);
+        pager_ = std::make_shared<PromotionPager>(product_->promotions);
+        addChildAt(pager_, getChildIndex(iconUnavailable_.get()));
+    }
+}
+
+void ProductDetail::updateAvailability() {
+    const bool available = product_ && product_->isAvailable;
+    orderWidget_->setVisible(available && !widgetRemoved_);
+    iconUnavailable_->setVisible(!available);
+    tfUnavailable_->setVisible(!available);
+}
+
+void ProductDetail::updateTexts() {
+    if (!product_) return;
+    const ProductNameLine line = ProductNameLine::of(*product_);
+    tfProduct_->setText(line.text());
+    platform::TextFormat nameFormat;
+    nameFormat.font = FontManager::META_BLACK;
+    nameFormat.size = 22;
+    nameFormat.color = 0xFFFFFF;
+    tfProduct_->setTextFormat(nameFormat, 0, int(line.name.size()));
+    tfDescription_->setText(product_->getDescription());
+    if (product_->isAvailable)
+        orderWidget_->update(product_->price);
+    else
+        tfUnavailable_->setText(L::i18n(Index::LABEL_PRODUCT_UNAVAILABLE));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "views/components/OrderArt.h"
+
+#include <memory>
+
+class ProductPromotion;
+
+// One page of the promotions pager: the mark, the date line and the text with
+// its value.
+class Promotion : public platform::Sprite {
+public:
+    Promotion(double x, const ProductPromotion& promotion);
+    QString typeName() const override { return QStringLiteral("Promotion"); }
+
+private:
+    std::shared_ptr<platform::TextField> txtPromo_;
+    std::shared_ptr<OrderArt::PromotionIcon> icon_;
+};
