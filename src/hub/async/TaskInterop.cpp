@@ -4,6 +4,10 @@
 #include "hub/async/Util.h"
 #include "hub/async/Value.h"
 
+#include "platform/display/MovieClip.h"
+
+#include <algorithm>
+
 namespace TaskInterop {
 
 TaskPtr defer(const QVariant& result) {
@@ -63,6 +67,36 @@ TaskPtr listenForEventWhere(platform::EventDispatcher& source, const QString& ty
                             const CancelTokenPtr& token) {
     if (!condition) throw ArgumentError(QStringLiteral("condition == null"));
     return listen(source, type, std::move(condition), false, token);
+}
+
+namespace {
+// Frame 0 stands for the clip's last frame.
+TaskPtr listenForFrame(platform::MovieClip& clip, const QString& type, int frame,
+                       const CancelTokenPtr& token) {
+    platform::MovieClip* c = &clip;
+    return listen(
+        clip, type,
+        [c, frame](platform::Event&) {
+            return c->currentFrame() == (frame > 0 ? frame : c->totalFrames());
+        },
+        false, token);
+}
+}  // namespace
+
+TaskPtr listenForEnterFrame(platform::MovieClip& clip, int frame, const CancelTokenPtr& token) {
+    return listenForFrame(clip, platform::MovieClip::FRAME_ENTERED, std::max(1, frame), token);
+}
+
+TaskPtr listenForExitFrame(platform::MovieClip& clip, int frame, const CancelTokenPtr& token) {
+    return listenForFrame(clip, platform::MovieClip::FRAME_LEFT, std::max(1, frame), token);
+}
+
+TaskPtr listenForEnterEndFrame(platform::MovieClip& clip, const CancelTokenPtr& token) {
+    return listenForFrame(clip, platform::MovieClip::FRAME_ENTERED, 0, token);
+}
+
+TaskPtr listenForExitEndFrame(platform::MovieClip& clip, const CancelTokenPtr& token) {
+    return listenForFrame(clip, platform::MovieClip::FRAME_LEFT, 0, token);
 }
 
 TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QString& type,

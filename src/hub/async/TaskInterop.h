@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace platform {
+class MovieClip;
+}
+
 // Adapters that turn notices, timers and requests into tasks. Adapters that
 // listen stop listening as soon as their task settles; a given token cancels
 // the task (and closes a running request).
@@ -31,6 +35,15 @@ TaskPtr listenForEventWhere(platform::EventDispatcher& source, const QString& ty
 TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QString& type,
                                     const QStringList& errorTypes,
                                     const CancelTokenPtr& token = nullptr);
+
+// The first frame-entered (frame-left) notice of the clip at which it shows
+// the frame; the End forms wait for its last frame.
+TaskPtr listenForEnterFrame(platform::MovieClip& clip, int frame,
+                            const CancelTokenPtr& token = nullptr);
+TaskPtr listenForExitFrame(platform::MovieClip& clip, int frame,
+                           const CancelTokenPtr& token = nullptr);
+TaskPtr listenForEnterEndFrame(platform::MovieClip& clip, const CancelTokenPtr& token = nullptr);
+TaskPtr listenForExitEndFrame(platform::MovieClip& clip, const CancelTokenPtr& token = nullptr);
 
 // Requests the address as text; completes with the response text and faults
 // with the loader's error notice (an HttpErrorEvent), also for an answer with

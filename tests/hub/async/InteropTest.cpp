@@ -3,6 +3,7 @@
 #include "hub/async/CancelToken.h"
 #include "hub/async/TaskInterop.h"
 
+#include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/FakeHttp.h"
 
@@ -57,6 +58,28 @@ TEST_F(InteropTest, RaceEndsTheLosersAndHonoursTheCallersToken) {
     EXPECT_EQ(source.listenerCount(), 0u);
     source.dispatchEvent("complete");
     EXPECT_TRUE(cancelled->isCancelled());
+}
+
+TEST_F(InteropTest, FrameListenersWaitForTheirFrame) {
+    auto clip = std::make_shared<platform::MovieClip>();
+    clip->setTotalFrames(4);
+    clip->start();
+    auto entered3 = TaskInterop::listenForEnterFrame(*clip, 3);
+    auto left3 = TaskInterop::listenForExitFrame(*clip, 3);
+    auto enteredEnd = TaskInterop::listenForEnterEndFrame(*clip);
+    auto leftEnd = TaskInterop::listenForExitEndFrame(*clip);
+    auto frames = [&](int n) { advance(n * scheduler().frameInterval() + 0.01); };
+    frames(1);
+    EXPECT_TRUE(entered3->isRunning());
+    frames(1);
+    EXPECT_TRUE(entered3->isCompleted());
+    EXPECT_TRUE(left3->isRunning());
+    frames(1);
+    EXPECT_TRUE(left3->isCompleted());
+    EXPECT_TRUE(enteredEnd->isCompleted());
+    EXPECT_TRUE(leftEnd->isRunning());
+    frames(1);
+    EXPECT_TRUE(leftEnd->isCompleted()) << "leaving frame 4 for frame 1";
 }
 
 TEST_F(InteropTest, LoadTextCompletesWithTheBodyOrFaultsWithTheNotice) {
