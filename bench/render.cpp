@@ -1,5 +1,6 @@
 // Renders a 1280 x 800 stage of 300 objects (180 shapes, 80 text fields, 40
 // bitmaps) to a QImage; reports the time per frame. The budget is 16.7 ms.
+// Still content is drawn from cached pixels; the moving case redraws it all.
 #include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
@@ -65,11 +66,15 @@ std::shared_ptr<Stage> buildStage(bool rotated) {
     return stage;
 }
 
-void renderFrames(benchmark::State& state, bool rotated) {
+// moving: every object moves by a fraction of a pixel each frame, so no cached
+// pixels can be reused (the worst case of a busy screen).
+void renderFrames(benchmark::State& state, bool rotated, bool moving = false) {
     Context context(std::make_unique<Scheduler>(Scheduler::Clock::Virtual));
     auto stage = buildStage(rotated);
     QImage target(1280, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        if (moving)
+            for (const auto& child : stage->children()) child->setX(child->x() + 0.37);
         QPainter p(&target);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
@@ -87,9 +92,13 @@ void BM_RenderStage(benchmark::State& state) {
 void BM_RenderStageRotated(benchmark::State& state) {
     renderFrames(state, true);
 }
+void BM_RenderStageMoving(benchmark::State& state) {
+    renderFrames(state, false, true);
+}
 
 BENCHMARK(BM_RenderStage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderStageRotated)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStageMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

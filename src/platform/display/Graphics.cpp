@@ -29,6 +29,7 @@ void Graphics::clear() {
 }
 
 void Graphics::notify() {
+    ++version_;
     boundsValid_ = false;
     if (changed_) changed_();
 }

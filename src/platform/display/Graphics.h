@@ -61,6 +61,8 @@ public:
                                         double ty = 0);
 
     bool empty() const;
+    // Changes with every drawing command (for caches of the drawn pixels).
+    std::uint64_t version() const { return version_; }
     QRectF bounds() const;
     // Whether the point lies on a fill or a stroke.
     bool hitTest(QPointF p) const;
@@ -91,6 +93,7 @@ private:
     QPen pen_;
     QPainterPath strokePath_;
     QPointF pos_;
+    std::uint64_t version_ = 0;
     mutable bool boundsValid_ = false;
     mutable QRectF bounds_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/RasterCache.h"
 
 #include <QPainter>
 
@@ -15,8 +16,10 @@ public:
     const Graphics& graphics() const { return graphics_; }
 
     QRectF contentBounds() const override { return graphics_.bounds(); }
-    void paintContent(QPainter& painter, const RenderState&) const override {
-        graphics_.paint(painter);
+    void paintContent(QPainter& painter, const RenderState& state) const override {
+        if (!cache_.draw(painter, state, graphics_.bounds(), graphics_.version(),
+                         [this](QPainter& p) { graphics_.paint(p); }))
+            graphics_.paint(painter);
     }
     bool hitContent(QPointF local, bool shapeFlag) const override {
         return shapeFlag ? graphics_.hitTest(local) : graphics_.bounds().contains(local);
@@ -28,6 +31,7 @@ protected:
 
 private:
     Graphics graphics_;
+    mutable RasterCache cache_;
 };
 
 // A container with its own vector drawing, under its children.

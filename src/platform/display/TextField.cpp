@@ -212,16 +212,16 @@ void TextField::setDisplayAsPassword(bool on) {
     if (changeTo(password_, on)) textChanged();
 }
 void TextField::setBorder(bool on) {
-    if (changeTo(border_, on)) invalidate();
+    if (changeTo(border_, on)) appearanceChanged();
 }
 void TextField::setBorderColor(std::uint32_t rgb) {
-    if (changeTo(borderColor_, rgb)) invalidate();
+    if (changeTo(borderColor_, rgb)) appearanceChanged();
 }
 void TextField::setBackground(bool on) {
-    if (changeTo(background_, on)) invalidate();
+    if (changeTo(background_, on)) appearanceChanged();
 }
 void TextField::setBackgroundColor(std::uint32_t rgb) {
-    if (changeTo(backgroundColor_, rgb)) invalidate();
+    if (changeTo(backgroundColor_, rgb)) appearanceChanged();
 }
 
 void TextField::setWidth(double w) {
@@ -246,9 +246,14 @@ double TextField::boxHeight() const {
     return boxH_;
 }
 
+void TextField::appearanceChanged() {
+    ++version_;
+    invalidate();
+}
+
 void TextField::textChanged() {
     layoutValid_ = false;
-    invalidate();
+    appearanceChanged();
     if (autoSize_ == TextFieldAutoSize::None) return;
     // An auto-sized box moves with its anchor, so the layout cannot wait.
     double oldW = boxW_;
@@ -411,8 +416,14 @@ QRectF TextField::contentBounds() const {
     return QRectF(0, 0, boxW_, boxH_);
 }
 
-void TextField::paintContent(QPainter& painter, const RenderState&) const {
+void TextField::paintContent(QPainter& painter, const RenderState& state) const {
     ensureLayout();
+    if (!cache_.draw(painter, state, contentBounds(), version_,
+                     [this](QPainter& p) { paintText(p); }))
+        paintText(painter);
+}
+
+void TextField::paintText(QPainter& painter) const {
     QRectF box(0, 0, boxW_, boxH_);
     if (background_) painter.fillRect(box, QColor(QRgb(backgroundColor_ & 0xFFFFFF)));
     if (border_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/RasterCache.h"
 
 #include <QFont>
 
@@ -139,6 +140,9 @@ private:
         double x, y, width, height, ascent;
     };
     void ensureLayout() const;
+    void paintText(QPainter& painter) const;
+    // Something drawn changed without a new layout (colours, border).
+    void appearanceChanged();
     void doLayout() const;
     std::pair<int, int> paragraphRange(int index) const;
     QString shownText() const;
@@ -155,6 +159,8 @@ private:
     QString restrict_;
     mutable double boxW_ = 100, boxH_ = 100;
 
+    std::uint64_t version_ = 0;
+    mutable RasterCache cache_;
     mutable bool layoutValid_ = false;
     mutable std::vector<std::unique_ptr<QTextLayout>> layouts_;
     mutable std::vector<Line> lines_;

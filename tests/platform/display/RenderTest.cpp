@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 
 #include "support/TestContext.h"
 
@@ -105,6 +106,42 @@ TEST_F(RenderTest, GradientRunsAcrossTheBox) {
     EXPECT_LT(qRed(img.pixel(2, 50)), 10);
     EXPECT_NEAR(qRed(img.pixel(100, 50)), 128, 4);
     EXPECT_GT(qRed(img.pixel(197, 50)), 245);
+}
+
+TEST_F(RenderTest, CachedPixelsFollowChangesOfContentAndPlace) {
+    auto s = rect(0xFF0000, 10, 10, 20, 20);
+    QImage img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 15, 15), 0xFF0000u);
+    s->graphics().clear();
+    s->graphics().beginFill(0x0000FF);
+    s->graphics().drawRect(0, 0, 20, 20);
+    img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 15, 15), 0x0000FFu);
+    s->setX(50.5);  // half a pixel: edges blend as a direct paint would
+    img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 15, 15), 0x000000u);
+    EXPECT_EQ(at(img, 60, 15), 0x0000FFu);
+    EXPECT_NEAR(qBlue(img.pixel(50, 15)), 128, 3);
+    s->setScale(2);
+    img = Renderer::renderStage(*stage);
+    EXPECT_EQ(at(img, 85, 45), 0x0000FFu);
+}
+
+TEST_F(RenderTest, CachedPixelsMatchADirectPaint) {
+    auto a = rect(0xC1C241, 10.3, 10.7, 33.3, 20);
+    a->graphics().lineStyle(2, 0xFFFFFF);
+    a->graphics().drawCircle(10, 10, 8);
+    a->setScale(1.3);
+    auto text = std::make_shared<TextField>();
+    text->setDefaultTextFormat(TextFormat(QString(), 18, 0xFFFFFF));
+    text->setText("Cached");
+    text->setPosition(100.4, 40.6);
+    stage->addChild(text);
+    QImage direct = Renderer::renderStage(*stage);  // first paint: drawn directly
+    QImage cached = Renderer::renderStage(*stage);  // then from the copy
+    EXPECT_EQ(direct, cached);
+    text->setText("Changed");
+    EXPECT_NE(Renderer::renderStage(*stage), cached);
 }
 
 TEST(LetterboxTest, CentresTheDesignScreen) {
