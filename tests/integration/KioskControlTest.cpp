@@ -86,4 +86,24 @@ TEST_F(KioskControlTest, ATapOnTheSampleButtonChangesTheNextSnapshot) {
     EXPECT_TRUE(ask("tree").value("ok").toBool());  // still answering after a bad line
 }
 
+TEST(KioskSnapTest, SnapFlagsWriteAPngAndQuit) {
+    QTemporaryDir dir;
+    QString file = dir.filePath("demo.png");
+    QProcess kiosk;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    kiosk.setProcessEnvironment(env);
+    QString binaryDir = QString::fromLocal8Bit(qgetenv("DORV_BINARY_DIR"));
+    if (binaryDir.isEmpty()) binaryDir = QStringLiteral(DORV_TEST_BINARY_DIR);
+    kiosk.start(binaryDir + "/src/dorv-kiosk",
+                {"--snap", file, "--snap-after", "200", "--quit-after-snap", "--set", "x=1"});
+    ASSERT_TRUE(kiosk.waitForFinished(60000));
+    EXPECT_EQ(kiosk.exitCode(), 0);
+    EXPECT_EQ(QImage(file).size(), QSize(1280, 800));
+
+    kiosk.start(binaryDir + "/src/dorv-kiosk", {"--snap-after", "soon"});
+    ASSERT_TRUE(kiosk.waitForFinished(60000));
+    EXPECT_NE(kiosk.exitCode(), 0);  // a bad command line is refused
+}
+
 }  // namespace
