@@ -1,15 +1,22 @@
 #include "shell/App.h"
 
+#include "core/ConfigManager.h"
+#include "platform/device/NfcExtension.h"
+#include "platform/device/StageAlertPort.h"
 #include "platform/display/ControlChannel.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
+#include "platform/io/QtFileSystem.h"
+#include "platform/net/QtHttp.h"
+#include "platform/net/QtWebSocket.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
-#include "shell/SamplePage.h"
+#include "shell/Main.h"
 
 #include <QApplication>
+#include <QJsonArray>
 
 namespace shell {
 
@@ -54,6 +61,40 @@ AppOptions parseOptions(const QStringList& arguments) {
     return o;
 }
 
+void addKioskCommands(platform::ControlChannel& control,
+                      platform::device::DesktopExtensionPort& extensions,
+                      platform::device::StageAlertPort& alerts) {
+    using Reply = platform::ControlChannel::Reply;
+    // "tag ID": a plate tag held to the reader.
+    control.addCommand(QStringLiteral("tag"),
+                       [&extensions](const QStringList& args, const QString&, Reply reply) {
+                           if (args.size() != 1)
+                               return reply(platform::ControlChannel::error("tag needs an id"));
+                           if (!extensions.injectTag(args[0]))
+                               return reply(platform::ControlChannel::error("no reader reads"));
+                           reply(platform::ControlChannel::ok());
+                       });
+    // "alerts": the native alerts open now, oldest first.
+    control.addCommand(
+        QStringLiteral("alerts"), [&alerts](const QStringList&, const QString&, Reply reply) {
+            QJsonArray list;
+            for (const auto& a : alerts.openAlerts())
+                list.append(QJsonObject{{"title", a.title},
+                                        {"message", a.message},
+                                        {"buttons", QJsonArray::fromStringList(a.buttons)}});
+            reply(platform::ControlChannel::ok({{"alerts", list}}));
+        });
+    // "alert-press INDEX": presses a button of the newest alert.
+    control.addCommand(QStringLiteral("alert-press"),
+                       [&alerts](const QStringList& args, const QString&, Reply reply) {
+                           bool ok = false;
+                           int index = args.value(0).toInt(&ok);
+                           if (!ok || !alerts.pressButton(index))
+                               return reply(platform::ControlChannel::error("no such button"));
+                           reply(platform::ControlChannel::ok());
+                       });
+}
+
 int runApp(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
@@ -65,8 +106,20 @@ int runApp(int argc, char** argv) {
     for (const auto& [name, value] : options.settings) context.setSetting(name, value);
     platform::debugLine(QStringLiteral("*** dorv-kiosk starting"));
 
+    QCoreApplication::setApplicationName(ConfigManager::applicationId());
+    QCoreApplication::setApplicationVersion(QStringLiteral(DORV_VERSION));
+
     auto stage = std::make_shared<platform::Stage>();
-    stage->addChild(std::make_shared<SamplePage>());
+    // The ports of the run, then the root; the alert layer stays on top.
+    auto alerts = std::make_shared<platform::device::StageAlertPort>(*stage);
+    context.setPort<platform::device::AlertPort>(alerts);
+    context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
+    context.setPort<platform::net::WebSocketPort>(
+        std::make_shared<platform::net::QtWebSocketPort>());
+    context.setPort<platform::io::FileSystem>(platform::io::QtFileSystem::fromSettings());
+    auto extensions = std::make_shared<platform::device::DesktopExtensionPort>(true);
+    context.setPort<platform::device::ExtensionPort>(extensions);
+    auto main = Main::create(*stage);
 
     platform::StageWindow window(stage);
     if (options.fullscreen)
@@ -77,6 +130,7 @@ int runApp(int argc, char** argv) {
     std::unique_ptr<platform::ControlChannel> control;
     if (!options.controlPath.isEmpty()) {
         control = std::make_unique<platform::ControlChannel>(stage);
+        addKioskCommands(*control, *extensions, *alerts);
         if (!control->listen(options.controlPath)) return 1;
     }
 
@@ -95,6 +149,7 @@ int runApp(int argc, char** argv) {
     }
     int rc = app.exec();
     stage->removeChildren();
+    main.reset();
     return rc != 0 ? rc : exitCode;
 }
 

@@ -7,6 +7,14 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+class ControlChannel;
+namespace device {
+class DesktopExtensionPort;
+class StageAlertPort;
+}  // namespace device
+}  // namespace platform
+
 namespace shell {
 
 // The command line of dorv-kiosk.
@@ -21,6 +29,11 @@ struct AppOptions {
 };
 
 AppOptions parseOptions(const QStringList& arguments);
+
+// The kiosk's own control-channel commands: "tag", "alerts", "alert-press".
+void addKioskCommands(platform::ControlChannel& control,
+                      platform::device::DesktopExtensionPort& extensions,
+                      platform::device::StageAlertPort& alerts);
 
 // Makes the Qt application, the run's Context on real time and the window, and
 // runs the kiosk until it quits.

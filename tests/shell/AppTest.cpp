@@ -2,7 +2,6 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
 #include "shell/App.h"
-#include "shell/SamplePage.h"
 
 #include "support/TestContext.h"
 
@@ -35,24 +34,9 @@ TEST(AppOptionsTest, ReportsWhatItCannotRead) {
         EXPECT_FALSE(shell::parseOptions(args).errors.isEmpty()) << args.join(' ').toStdString();
 }
 
-class SamplePageTest : public testsupport::ContextTest {};
+class WindowTest : public testsupport::ContextTest {};
 
-TEST_F(SamplePageTest, ATapOnTheButtonChangesThePicture) {
-    auto stage = std::make_shared<Stage>();
-    auto page = stage->add(std::make_shared<shell::SamplePage>());
-    QImage before = Renderer::renderStage(*stage);
-    QPointF centre(shell::SamplePage::kButtonX + shell::SamplePage::kButtonW / 2,
-                   shell::SamplePage::kButtonY + shell::SamplePage::kButtonH / 2);
-    stage->pointerDown(centre);
-    stage->pointerUp(centre);
-    EXPECT_EQ(page->taps(), 1);
-    EXPECT_NE(Renderer::renderStage(*stage), before);
-    stage->pointerDown({10, 10});
-    stage->pointerUp({10, 10});
-    EXPECT_EQ(page->taps(), 1);
-}
-
-TEST_F(SamplePageTest, WindowMapsItsPixelsToDesignCoordinates) {
+TEST_F(WindowTest, WindowMapsItsPixelsToDesignCoordinates) {
     auto stage = std::make_shared<Stage>();
     StageWindow window(stage);
     window.resize(1920, 1000);  // wider: bars left and right, scale 1.25

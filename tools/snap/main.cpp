@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
             positional << args[i];
         }
     }
-    if (positional.size() == 1) positional.prepend(QStringLiteral("sample"));
+    if (positional.size() == 1) positional.prepend(QStringLiteral("main-loading-bar"));
     if (positional.size() != 2) return usage();
     const snap::Renderable* fn = registry.find(positional[0]);
     if (!fn) {

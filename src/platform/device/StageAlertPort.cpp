@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/runtime/Log.h"
 
 #include <algorithm>
 
@@ -109,28 +110,34 @@ private:
     ListenerScope listeners_;
 };
 
-StageAlertPort::StageAlertPort(Stage& stage) : stage_(stage), layer_(std::make_shared<Sprite>()) {
+StageAlertPort::StageAlertPort(Stage& stage) : stage_(&stage), layer_(std::make_shared<Sprite>()) {
     layer_->setName(LAYER_NAME);
-    stage_.addChild(layer_);
+    stage.addChild(layer_);
     // Whatever is laid on the stage later still lies beneath the dialogs.
-    addedListener_ = stage_.addEventListener(DisplayEvent::ADDED, [this](Event& e) {
+    addedListener_ = stage.addEventListener(DisplayEvent::ADDED, [this](Event& e) {
         auto* added = dynamic_cast<DisplayObject*>(e.target());
-        if (added && added != layer_.get() && added->parent() == &stage_) raise();
+        if (added && added != layer_.get() && added->parent() == this->stage()) raise();
     });
 }
 
 StageAlertPort::~StageAlertPort() {
     addedListener_.remove();
-    if (layer_->parent()) layer_->parent()->removeChild(layer_.get());
+    if (stage() && layer_->parent()) layer_->parent()->removeChild(layer_.get());
+}
+
+Stage* StageAlertPort::stage() const {
+    return static_cast<Stage*>(stage_.get());
 }
 
 void StageAlertPort::raise() {
-    if (layer_->parent() != &stage_) {
-        stage_.addChild(layer_);
+    Stage* s = stage();
+    if (!s) return;
+    if (layer_->parent() != s) {
+        s->addChild(layer_);
         return;
     }
-    if (stage_.getChildIndex(layer_.get()) != stage_.numChildren() - 1)
-        stage_.setChildIndex(layer_.get(), stage_.numChildren() - 1);
+    if (s->getChildIndex(layer_.get()) != s->numChildren() - 1)
+        s->setChildIndex(layer_.get(), s->numChildren() - 1);
 }
 
 void StageAlertPort::show(const QString& title, const QString& message, const QStringList& buttons,
@@ -138,6 +145,10 @@ void StageAlertPort::show(const QString& title, const QString& message, const QS
     QStringList labels = buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons;
     auto dialog =
         std::make_shared<Dialog>(*this, ShownAlert{title, message, labels}, std::move(onButton));
+    if (!stage()) {
+        debugLine(QStringLiteral("alert without a stage: ") + title + " / " + message);
+        return;
+    }
     dialogs_.push_back(dialog);
     layer_->addChild(dialog);
     raise();

@@ -16,6 +16,7 @@ namespace platform::device {
 // theme: a dimming cover, a panel with the title, the message and the buttons.
 // Dialogs stack, the newest on top, and stay above everything else on the
 // stage; a tap on a button closes its dialog and reports the button's index.
+// The port may outlive its stage; it then shows nothing.
 class StageAlertPort : public AlertPort {
 public:
     static constexpr double PANEL_WIDTH = 600;
@@ -40,7 +41,9 @@ private:
     void close(Dialog* dialog, int index);
     void raise();
 
-    Stage& stage_;
+    Stage* stage() const;
+
+    DisplayRef stage_;
     std::shared_ptr<Sprite> layer_;
     std::vector<std::shared_ptr<Dialog>> dialogs_;
     ListenerHandle addedListener_;

@@ -1,0 +1,440 @@
+#include "shell/Main.h"
+
+#include "core/ConfigManager.h"
+#include "core/IdleManager.h"
+#include "core/enum/ActionEnum.h"
+#include "core/enum/MasterDataModeEnum.h"
+#include "core/event/AppEvent.h"
+#include "core/event/AssetEvent.h"
+#include "core/event/CategoryEvent.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/AssetManager.h"
+#include "data/NetworkMonitor.h"
+#include "data/PullingManager.h"
+#include "data/RFIDManager.h"
+#include "data/api/ApiMasterData.h"
+#include "data/api/ApiPlate.h"
+#include "data/api/ApiProduct.h"
+#include "data/models/CategoryModel.h"
+#include "data/models/ProductModel.h"
+#include "data/models/vo/Asset.h"
+#include "data/models/vo/Customer.h"
+#include "data/models/vo/Product.h"
+#include "hub/SignalRManager.h"
+#include "platform/display/Stage.h"
+#include "platform/io/FileSystem.h"
+#include "platform/tween/Tween.h"
+#include "views/Pages.h"
+#include "views/components/Art.h"
+#include "views/components/LoadingBar.h"
+#include "views/components/MainLoadingBar.h"
+#include "views/components/MenuButton.h"
+#include "views/proxies/NavigationProxy.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cxxabi.h>
+
+using namespace platform;
+using platform::io::FileSystem;
+using platform::io::Permission;
+using platform::io::Root;
+
+namespace {
+
+FileSystem& files() {
+    return Context::current().port<FileSystem>();
+}
+
+// The class name of a page, for the debug line.
+QString className(const DisplayObject& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    QString name = QString::fromLatin1(status == 0 && plain ? plain : mangled);
+    std::free(plain);
+    return name;
+}
+
+// The drawn notice that a plate's product was not identified.
+std::shared_ptr<Sprite> makeNotice(const QString& body) {
+    auto notice = std::make_shared<Sprite>();
+    auto panel = Art::box(QStringLiteral("mcBackground"), 640, 150, Art::PANEL, 0.96, Art::RADIUS);
+    panel->graphics().lineStyle(3, ConfigManager::ACCENT_COLOR2, 1);
+    panel->graphics().drawRoundRect(0, 0, 640, 150, 2 * Art::RADIUS);
+    panel->graphics().lineStyle();
+    notice->addChild(panel);
+    auto tf = Art::text(QStringLiteral("tfBody"), QStringLiteral("MetaOTBold"), 26, Art::TEXT,
+                        TextFieldAutoSize::Center, 580, TextFormatAlign::Center);
+    tf->setText(body);
+    tf->setPosition(30, (150 - tf->height()) / 2);
+    notice->addChild(tf);
+    notice->setPosition(320, 325);
+    notice->setMouseChildren(false);
+    return notice;
+}
+
+}  // namespace
+
+void Main::registerPages() {
+    ActionEnum::registerPage(ActionEnum::ORDER, [] { return std::make_shared<CategoryPage>(); });
+    ActionEnum::registerPage(ActionEnum::MY_KORVELS, [] { return std::make_shared<LoginPage>(); });
+    ActionEnum::registerPage(ActionEnum::PLATE_PRICES,
+                             [] { return std::make_shared<PlatePricesPage>(); });
+    ActionEnum::registerPage(ActionEnum::ENTERTAINMENT,
+                             [] { return std::make_shared<EntertainmentPage>(); });
+    ActionEnum::registerPage(ActionEnum::GUARANTY,
+                             [] { return std::make_shared<GuaranteePage>(); });
+    ActionEnum::registerPage(ActionEnum::LOCATIONS,
+                             [] { return std::make_shared<LocationsPage>(); });
+    ActionEnum::registerPage(ActionEnum::BRISAL, [] { return std::make_shared<BrisalPage>(); });
+    ActionEnum::registerPage(ActionEnum::BROWSER_FAVORITES,
+                             [] { return std::make_shared<BrowserFavoritesPage>(); });
+    ActionEnum::registerPage(ActionEnum::CONFIG, [] { return std::make_shared<ConfigPage>(); });
+}
+
+std::shared_ptr<Main> Main::create(Stage& stage) {
+    std::shared_ptr<Main> main(new Main(stage));
+    stage.addChildAt(main, 0);
+    main->construct();
+    return main;
+}
+
+Main::Main(Stage& stage) : stage_(stage) {
+    setName(QStringLiteral("root"));
+}
+
+Main::~Main() {
+    tween::killDelayedCallsTo(this);
+    if (_mainLoadingBar) tween::killTweensOf(_mainLoadingBar.get());
+    if (_btnMenuOpen) tween::killTweensOf(_btnMenuOpen.get());
+}
+
+void Main::construct() {
+    // The dark dialog theme, keeping the screen awake and per-point touch
+    // input are the platform's on this device: the stage's alert port draws
+    // dark, the window never sleeps and the stage takes the first touch point.
+    registerPages();
+    L::instance();
+
+    stageListeners_ += stage_.addEventListener(AppEvent::RESET, [this](Event&) { onReset(); });
+    stageListeners_ +=
+        stage_.addEventListener(AppEvent::HIDE_NAVIGATION, [this](Event&) { removeMenu(); });
+    stageListeners_ +=
+        stage_.addEventListener(AppEvent::SHOW_NAVIGATION, [this](Event&) { addMenu(); });
+    stageListeners_ +=
+        stage_.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
+    stageListeners_ += stage_.on<AppEvent>(AppEvent::SHOW_PRODUCT_WITH_ORDER,
+                                           [this](AppEvent& e) { onShowProduct(e); });
+    stageListeners_ += stage_.on<AppEvent>(AppEvent::ACTION_SELECTED, [this](AppEvent& e) {
+        if (e.action()) actionSelected(*e.action());
+    });
+    stageListeners_ +=
+        stage_.on<AppEvent>(AppEvent::SSO_LOGOUT, [this](AppEvent& e) { onLogout(e); });
+    stageListeners_ += stage_.on<CategoryEvent>(CategoryEvent::SHOW_PRODUCTS,
+                                                [this](CategoryEvent& e) { onCategoryChange(e); });
+    stageListeners_ += stage_.on<CategoryEvent>(CategoryEvent::SHOW_SUBCATEGORIES,
+                                                [this](CategoryEvent& e) { onCategoryChange(e); });
+
+    _idleManager = &IdleManager::instance();
+    serviceListeners_ +=
+        _idleManager->addEventListener(IdleManager::USER_IDLE, [this](Event&) { onIdle(); });
+
+    _btnMenuOpen = std::make_shared<MenuButton>();
+    serviceListeners_ +=
+        _btnMenuOpen->addEventListener(MouseEvent::CLICK, [this](Event&) { onClickMenuButton(); });
+    _btnMenuOpen->setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
+
+    _configFile = ConfigManager::PATH_CONFIG_FILE();
+
+    _pullingManager = &PullingManager::instance();
+    serviceListeners_ +=
+        _pullingManager->addEventListener(PullingManager::COMPLETE, [this](Event&) { init(); });
+    _networkMonitor = &NetworkMonitor::instance();
+    _networkMonitor->start();
+}
+
+void Main::init() {
+    FileSystem& fs = files();
+    if (!fs.exists(Root::Documents, _configFile)) {
+        showContent(std::make_shared<ConfigPage>());
+        return;
+    }
+    switch (fs.permission()) {
+        case Permission::Undecided: {
+            std::weak_ptr<int> alive = alive_;
+            fs.requestPermission([this, alive](Permission answer) {
+                if (alive.expired()) return;
+                if (answer == Permission::Granted)
+                    loadConfig();
+                else
+                    alert(PERMISSION_REFUSED, TITLE);
+            });
+            break;
+        }
+        case Permission::Granted:
+            loadConfig();
+            break;
+        case Permission::Refused:
+            // Refused before the start: the start-up stops all the same, and
+            // says why.
+            alert(PERMISSION_REFUSED, TITLE);
+            break;
+    }
+}
+
+void Main::loadConfig() {
+    try {
+        auto bytes = files().read(Root::Documents, _configFile);
+        if (!bytes) throw ConfigError("the settings file cannot be read");
+        ConfigManager::instance().initFromBytes(*bytes);
+    } catch (const ConfigError& e) {
+        log(QStringLiteral("loadConfig: ") + QString::fromUtf8(e.what()));
+        alert(CONFIG_NOT_LOADED, TITLE);
+    }
+    if (ConfigManager::signal()) _signalManager = &SignalRManager::instance();
+    loadMasterData();
+}
+
+void Main::loadMasterData() {
+    loadListeners_.clear();
+    if (_mainLoadingBar) removeFromStage(_mainLoadingBar.get());
+    _mainLoadingBar = std::make_shared<MainLoadingBar>();
+    _mainLoadingBar->setInfoText(L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
+    _mainLoadingBar->setAlpha(0);
+    stage_.addChild(_mainLoadingBar);
+    std::weak_ptr<int> alive = alive_;
+    tween::to(
+        *_mainLoadingBar, 0.5,
+        tween::Vars({{"alpha", 1}}).delay(0.5).ease(tween::ease::quadOut).onComplete([this, alive] {
+            if (alive.expired()) return;
+            _apiMasterData = &ApiMasterData::instance();
+            loadListeners_ +=
+                _apiMasterData->addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) {
+                    loadListeners_.clear();
+                    loadAssets();
+                });
+            _apiMasterData->fetch(MasterDataModeEnum::LOAD_ALL);
+        }));
+}
+
+void Main::loadAssets() {
+    const QString label = L::i18n(Index::LABEL_LOADING_ASSETS).toUpper();
+    _mainLoadingBar->setInfoText(label);
+    _assetManager = &AssetManager::instance();
+    loadListeners_ +=
+        _assetManager->on<AssetEvent>(AssetEvent::ASSETS_PROGRESS, [this, label](AssetEvent& e) {
+            _mainLoadingBar->tfInfo()->setText(label + " " + QString::number(qRound(e.progress())) +
+                                               "%");
+        });
+    loadListeners_ += _assetManager->addEventListener(AssetEvent::ASSETS_LOADED, [this](Event&) {
+        loadListeners_.clear();
+        std::weak_ptr<int> alive = alive_;
+        tween::to(*_mainLoadingBar, 0.3,
+                  tween::Vars({{"alpha", 0}}).ease(tween::ease::quadIn).onComplete([this, alive] {
+                      if (!alive.expired()) endStartup();
+                  }));
+    });
+
+    // Each product's list and detail pictures, then every category's.
+    std::vector<Asset> details;
+    const auto& products = ProductModel::instance().products();
+    details.reserve(products.size());
+    std::vector<const IAsset*> list;
+    for (const ProductPtr& p : products) {
+        details.emplace_back(p->id(), p->getDetailFileUrl(), p->getDetailFileName());
+        list.push_back(p.get());
+        list.push_back(&details.back());
+    }
+    for (const CategoryPtr& c : CategoryModel::instance().categories()) list.push_back(c.get());
+    _assetManager->start(list);
+}
+
+void Main::endStartup() {
+    if (!startedOnce_) {
+        runListeners_ += stage_.addEventListener(MouseEvent::MOUSE_MOVE,
+                                                 [this](Event&) { _idleManager->reset(); });
+    }
+    removeFromStage(_mainLoadingBar.get());
+    _mainLoadingBar.reset();
+    _apiMasterData = nullptr;
+    _assetManager = nullptr;
+    _configFile.clear();
+
+    _naviProxy = &NavigationProxy::instance();
+    if (!startedOnce_) _naviProxy->init([this](const ActionEnum& a) { actionSelected(a); });
+    _naviProxy->setVisible(true);
+
+    RFIDManager& tags = RFIDManager::instance();
+    if (!startedOnce_) {
+        tags.init([this](bool on) { toggleLoadingCover(on); });
+        runListeners_ +=
+            tags.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
+    }
+
+    _btnMenuOpen->setVisible(true);
+    _btnMenuOpen->setAlpha(1);
+    stage_.addChild(_btnMenuOpen);
+    startedOnce_ = true;
+    showContent(std::make_shared<EntryPage>());
+}
+
+void Main::showContent(std::shared_ptr<DisplayObject> page) {
+    if (!page) return;
+    if (dynamic_cast<EntryPage*>(page.get()))
+        _btnMenuOpen->startRipple();
+    else
+        _btnMenuOpen->stopRipple();
+    if (_visibleView && _visibleView->parent() == this) removeChild(_visibleView.get());
+    _visibleView = std::move(page);
+    log(QStringLiteral("showContent: ") + className(*_visibleView));
+    addChild(_visibleView);
+}
+
+void Main::onClickMenuButton() {
+    if (auto page = stage_.getChildByName(ProductPage::NAME)) {
+        stage_.removeChild(page.get());
+        std::weak_ptr<int> alive = alive_;
+        tween::delayedCall(
+            MENU_DELAY_SECONDS,
+            [this, alive] {
+                if (!alive.expired()) openMenu();
+            },
+            this);
+        return;
+    }
+    openMenu();
+}
+
+void Main::openMenu() {
+    if (!_naviProxy) return;
+    stage_.addChild(_naviProxy->view());
+    stage_.addChild(_btnMenuOpen);
+    fadeMenuButton(0);
+    if (auto* games = dynamic_cast<EntertainmentPage*>(_visibleView.get())) games->stopGame();
+}
+
+void Main::fadeMenuButton(double alpha) {
+    tween::to(*_btnMenuOpen, 0.5, tween::Vars({{"autoAlpha", alpha}}));
+}
+
+void Main::addMenu() {
+    if (_naviProxy && _naviProxy->view()->parent())
+        _naviProxy->view()->parent()->removeChild(_naviProxy->view().get());
+    fadeMenuButton(1);
+}
+
+void Main::removeMenu() {
+    if (_naviProxy && _naviProxy->view()->parent())
+        _naviProxy->view()->parent()->removeChild(_naviProxy->view().get());
+    stage_.addChild(_btnMenuOpen);
+    fadeMenuButton(0);
+}
+
+void Main::actionSelected(const ActionEnum& action) {
+    if (&action == &ActionEnum::MY_KORVELS && ConfigManager::instance().customer) {
+        addMenu();
+        showContent(std::make_shared<Dashboard>());
+        return;
+    }
+    ActionEnum::PageFactory factory = action.page();
+    if (!factory) {
+        log(QStringLiteral("actionSelected: no page for action ") + QString::number(action.id));
+        return;
+    }
+    addMenu();
+    showContent(factory());
+}
+
+void Main::onCategoryChange(CategoryEvent& e) {
+    addMenu();
+    if (e.type() == CategoryEvent::SHOW_SUBCATEGORIES)
+        showContent(std::make_shared<CategoryPage>(e.id(), e.backAction()));
+}
+
+void Main::onLogout(AppEvent& e) {
+    ConfigManager::instance().customer.reset();
+    if (!e.action()) return;
+    if (_naviProxy) _naviProxy->selectActionButton(*e.action());
+    actionSelected(*e.action());
+}
+
+void Main::onShowProduct(AppEvent& e) {
+    if (!e.productId().isEmpty()) {
+        showProduct(e.type(), e.productId());
+        return;
+    }
+    log(QStringLiteral("show failed identification"));
+    if (auto old = stage_.getChildByName(NOTICE_NAME)) stage_.removeChild(old.get());
+    auto notice = makeNotice(L::i18n(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION));
+    notice->setName(NOTICE_NAME);
+    stage_.addChild(notice);
+    std::weak_ptr<DisplayObject> weak = notice;
+    tween::delayedCall(
+        NOTICE_SECONDS,
+        [weak] {
+            auto n = weak.lock();
+            if (n && n->parent()) n->parent()->removeChild(n.get());
+        },
+        this);
+}
+
+void Main::showProduct(const QString& type, const QString& id) {
+    if (auto old = stage_.getChildByName(ProductPage::NAME)) stage_.removeChild(old.get());
+    std::shared_ptr<ProductPage> page;
+    if (type == AppEvent::SHOW_PRODUCT) {
+        auto product = ApiPlate::instance().product();
+        if (!product) {
+            log(QStringLiteral("showProduct: no plate product for ") + id);
+            return;
+        }
+        page = std::make_shared<ProductPage>(product, false);
+    } else {
+        const QJsonDocument doc = QJsonDocument::fromJson(ApiProduct::instance().bytes);
+        const QJsonArray rows = doc.array();
+        if (rows.isEmpty() || !rows.first().isObject()) {
+            log(QStringLiteral("showProduct: no product record for ") + id);
+            return;
+        }
+        page =
+            std::make_shared<ProductPage>(std::make_shared<Product>(rows.first().toObject()), true);
+    }
+    page->setName(ProductPage::NAME);
+    std::weak_ptr<ProductPage> weak = page;
+    page->setCallback([weak] {
+        auto p = weak.lock();
+        if (p && p->parent()) p->parent()->removeChild(p.get());
+    });
+    stage_.addChild(page);
+    stage_.addChild(_btnMenuOpen);
+}
+
+void Main::toggleLoadingCover(bool on) {
+    if (on) {
+        if (!_loadingBar) _loadingBar = std::make_shared<LoadingBar>(true);
+        stage_.addChild(_loadingBar);
+    } else if (_loadingBar && _loadingBar->parent() == &stage_) {
+        stage_.removeChild(_loadingBar.get());
+    }
+}
+
+void Main::onIdle() {
+    if (_naviProxy) _naviProxy->isIdle();
+    if (!dynamic_cast<EntryPage*>(_visibleView.get())) showContent(std::make_shared<EntryPage>());
+}
+
+void Main::onReset() {
+    ConfigManager::instance().customer.reset();
+    if (_visibleView && _visibleView->parent() == this) removeChild(_visibleView.get());
+    _visibleView.reset();
+    L::instance().setLocale();
+    _btnMenuOpen->setVisible(false);
+    if (_naviProxy) _naviProxy->setVisible(false);
+    loadMasterData();
+}
+
+void Main::removeFromStage(DisplayObject* object) {
+    if (object && object->parent()) object->parent()->removeChild(object);
+}

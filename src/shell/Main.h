@@ -1,0 +1,117 @@
+#pragma once
+
+#include "core/Log.h"
+#include "platform/display/Sprite.h"
+#include "platform/runtime/Context.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ActionEnum;
+class AppEvent;
+class ApiMasterData;
+class AssetManager;
+class CategoryEvent;
+class IdleManager;
+class LoadingBar;
+class MainLoadingBar;
+class MenuButton;
+class NavigationProxy;
+class NetworkMonitor;
+class PullingManager;
+class SignalRManager;
+
+namespace platform {
+class Stage;
+}
+
+// The root of the kiosk: runs the start-up chain, owns the one page shown in
+// it and the menu button, lays the tag product page and the notice over
+// everything, and answers the navigation, idle, reset and logout events.
+// Everything but the page lies on the stage, above this root.
+class Main : public platform::Sprite {
+public:
+    static inline const QString NOTICE_NAME = QStringLiteral("mcProductNotIdentified");
+    static inline const QString PERMISSION_REFUSED =
+        QStringLiteral("File Permission kann nicht abgelehnt werden");
+    static inline const QString CONFIG_NOT_LOADED =
+        QStringLiteral("config_dorv.txt konnte nicht geladen werden");
+    static inline const QString TITLE = QStringLiteral("Achtung");
+    static constexpr double NOTICE_SECONDS = 3;
+    static constexpr double MENU_DELAY_SECONDS = 0.3;
+
+    // Makes the root, lays it on the stage and runs the construction steps.
+    static std::shared_ptr<Main> create(platform::Stage& stage);
+    ~Main() override;
+    QString typeName() const override { return QStringLiteral("Main"); }
+
+    // The debug log and the native alert of the whole kiosk.
+    static void log(const QString& message) { Log::log(message); }
+    static void alert(const QString& message, const QString& title = QStringLiteral("Hinweis"),
+                      const QStringList& buttons = {}) {
+        Log::alert(message, title, buttons);
+    }
+    static void debug(const QString& message, const QString& title = QStringLiteral("Debug")) {
+        Log::debug(message, title);
+    }
+
+    // The only way a page is shown.
+    void showContent(std::shared_ptr<platform::DisplayObject> page);
+    void actionSelected(const ActionEnum& action);
+
+    const std::shared_ptr<platform::DisplayObject>& visibleView() const { return _visibleView; }
+    const std::shared_ptr<MenuButton>& menuButton() const { return _btnMenuOpen; }
+    const std::shared_ptr<MainLoadingBar>& mainLoadingBar() const { return _mainLoadingBar; }
+    const std::shared_ptr<LoadingBar>& loadingCover() const { return _loadingBar; }
+    bool started() const { return startedOnce_; }
+
+    // Registers the page of every action row for this run.
+    static void registerPages();
+
+private:
+    explicit Main(platform::Stage& stage);
+    void construct();
+
+    void init();
+    void loadConfig();
+    void loadMasterData();
+    void loadAssets();
+    void endStartup();
+
+    void onClickMenuButton();
+    void openMenu();
+    void addMenu();
+    void removeMenu();
+    void onCategoryChange(CategoryEvent& e);
+    void onLogout(AppEvent& e);
+    void onShowProduct(AppEvent& e);
+    void showProduct(const QString& type, const QString& id);
+    void toggleLoadingCover(bool on);
+    void onIdle();
+    void onReset();
+    void fadeMenuButton(double alpha);
+    void removeFromStage(platform::DisplayObject* object);
+
+    platform::Stage& stage_;
+    std::shared_ptr<platform::DisplayObject> _visibleView;
+    NavigationProxy* _naviProxy = nullptr;
+    std::shared_ptr<MainLoadingBar> _mainLoadingBar;
+    std::shared_ptr<LoadingBar> _loadingBar;
+    QString _configFile;
+    ApiMasterData* _apiMasterData = nullptr;
+    AssetManager* _assetManager = nullptr;
+    IdleManager* _idleManager = nullptr;
+    SignalRManager* _signalManager = nullptr;
+    std::shared_ptr<MenuButton> _btnMenuOpen;
+    NetworkMonitor* _networkMonitor = nullptr;
+    PullingManager* _pullingManager = nullptr;
+
+    bool startedOnce_ = false;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::ListenerScope stageListeners_;
+    platform::ListenerScope serviceListeners_;
+    platform::ListenerScope loadListeners_;
+    platform::ListenerScope runListeners_;
+};

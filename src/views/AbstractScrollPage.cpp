@@ -1,0 +1,246 @@
+#include "views/AbstractScrollPage.h"
+
+#include "core/ConfigManager.h"
+#include "core/enum/MasterDataModeEnum.h"
+#include "core/event/AppEvent.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/api/ApiMasterData.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/tween/Throw.h"
+#include "platform/tween/Tween.h"
+#include "views/components/Art.h"
+#include "views/components/LoadingBar.h"
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+double now() {
+    return Context::current().scheduler().now();
+}
+}  // namespace
+
+// One reload: its bar on the stage and its wait for the client. It outlives a
+// page that is cleaned up or destroyed, so the bar always comes down.
+struct AbstractScrollPage::Reload {
+    std::shared_ptr<LoadingBar> bar;
+    ListenerScope listeners;
+    std::weak_ptr<DispatcherAlive> page;
+    bool ended = false;
+
+    void end(const std::function<void()>& localize) {
+        if (ended) return;
+        ended = true;
+        listeners.clear();
+        auto held = bar;
+        tween::to(*held, 0.3,
+                  tween::Vars({{"alpha", 0}}).ease(tween::ease::quadIn).onComplete([held] {
+                      if (held->parent()) held->parent()->removeChild(held.get());
+                  }));
+        if (localize && !page.expired()) localize();
+    }
+};
+
+AbstractScrollPage::AbstractScrollPage() {
+    setName(QStringLiteral("mcAbstractPage"));
+    // The drawn page: background, logo, back button and title.
+    auto background = Art::box(QStringLiteral("mcBackground"), 1280, 800, 0xFFFFFF);
+    background->setTint(Art::PAGE_BACKGROUND);
+    addChild(background);
+    auto logo = std::make_shared<Sprite>();
+    logo->setName(QStringLiteral("mcLogo"));
+    auto logoText = Art::text(QStringLiteral("tfLogo"), QStringLiteral("MetaOTBlack"), 30,
+                              ConfigManager::ACCENT_COLOR);
+    logoText->setText(QStringLiteral("KORVEL'S"));
+    logo->addChild(logoText);
+    logo->setPosition(40, 40);
+    addChild(logo);
+    auto back = Art::backButton();
+    addChild(back);
+    auto title =
+        Art::text(QStringLiteral("tfPageTitle"), QStringLiteral("MetaOTBold"), 34, 0xFFFFFF);
+    title->setPosition(130, 44);
+    addChild(title);
+
+    back->setVisible(false);
+    logo->setVisible(false);
+    title->setVisible(false);
+
+    languageListener_ = L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
+                                                       [this](Event&) { onLanguageChanged(); });
+}
+
+AbstractScrollPage::~AbstractScrollPage() {
+    languageListener_.remove();
+    if (mcContainer) tween::killTweensOf(mcContainer.get());
+}
+
+std::shared_ptr<Sprite> AbstractScrollPage::btnBack() const {
+    return childAs<Sprite>(QStringLiteral("btnBack"));
+}
+std::shared_ptr<TextField> AbstractScrollPage::tfPageTitle() const {
+    return childAs<TextField>(QStringLiteral("tfPageTitle"));
+}
+std::shared_ptr<Sprite> AbstractScrollPage::mcLogo() const {
+    return childAs<Sprite>(QStringLiteral("mcLogo"));
+}
+std::shared_ptr<Sprite> AbstractScrollPage::mcBackground() const {
+    return childAs<Sprite>(QStringLiteral("mcBackground"));
+}
+
+double AbstractScrollPage::lowerLimit(double top, double containerHeight) {
+    return (ConfigManager::SCREEN.height() - top) - containerHeight + THROW_BOTTOM_ROOM;
+}
+
+bool AbstractScrollPage::reloading() const {
+    for (const auto& r : _reloads)
+        if (!r->ended) return true;
+    return false;
+}
+
+void AbstractScrollPage::initScroller(unsigned, unsigned top) {
+    if (!mcContainer) mcContainer = std::make_shared<Sprite>();
+    _top = top;
+    mcContainer->setY(top);
+    // A press anywhere across the list, between rows too, reaches the container.
+    const double h = mcContainer->height();
+    mcContainer->graphics().beginFill(0x000000, 0);
+    mcContainer->graphics().drawRect(0, 0, ConfigManager::SCREEN.width(), h);
+    mcContainer->graphics().endFill();
+    pressListener_.remove();
+    pressListener_ =
+        mcContainer->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
+    addChild(mcContainer);
+    _bounds = QRectF(0, top, ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height() - top);
+    // The clip lies in the page's space; the container is drawn live, not cached.
+    auto clip = Art::box(QStringLiteral("mcClip"), _bounds.width(), _bounds.height(), 0xFFFFFF);
+    clip->setPosition(_bounds.x(), _bounds.y());
+    clip->setVisible(true);
+    if (auto old = getChildByName(QStringLiteral("mcClip"))) removeChild(old.get());
+    addChild(clip);
+    mcContainer->setMask(clip);
+}
+
+double AbstractScrollPage::pageY(const MouseEvent& e) const {
+    return globalToLocal(e.stagePoint()).y();
+}
+
+void AbstractScrollPage::onPress(MouseEvent& e) {
+    // A press during a throw is ignored: the throw runs on.
+    if (_flingPhase != &FlingPhaseEnum::ENDED) return;
+    Stage* stage = this->stage();
+    if (!stage) return;
+    tween::killTweensOf(mcContainer.get());
+    _newY = _oldY = mcContainer->y();
+    _newTime = _oldTime = now();
+    _offset = pageY(e) - mcContainer->y();
+    _touchPhase = &TouchPhaseEnum::BEGAN;
+    _touchStart = globalToLocal(e.stagePoint());
+    dragListeners_.clear();
+    dragListeners_ +=
+        stage->on<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& m) { onMove(m); });
+    dragListeners_ +=
+        stage->on<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& m) { onRelease(m); });
+}
+
+void AbstractScrollPage::onMove(MouseEvent& e) {
+    const QPointF p = globalToLocal(e.stagePoint());
+    if (_touchPhase != &TouchPhaseEnum::MOVED) {
+        const QPointF d = p - _touchStart;
+        if (std::hypot(d.x(), d.y()) > SCROLL_THRESHOLD) _touchPhase = &TouchPhaseEnum::MOVED;
+    }
+    if (_touchPhase == &TouchPhaseEnum::MOVED) {
+        const double y = p.y() - _offset;
+        mcContainer->setY(y > _top ? _top : y);
+        const double t = now();
+        if (t - _oldTime > 50) {
+            _oldY = _newY;
+            _oldTime = _newTime;
+            _newY = mcContainer->y();
+            _newTime = t;
+        }
+    }
+    e.updateAfterEvent();
+}
+
+void AbstractScrollPage::onRelease(MouseEvent&) {
+    dragListeners_.clear();
+    if (_touchPhase == &TouchPhaseEnum::MOVED) {
+        _hasMoved = true;
+        _flingPhase = &FlingPhaseEnum::BEGAN;
+        const double dt = (now() - _oldTime) / 1000;
+        const double v = dt > 0 ? (mcContainer->y() - _oldY) / dt : 0;
+        tween::ThrowProperty y;
+        y.name = QStringLiteral("y");
+        y.velocity = v;
+        y.resistance = RESISTANCE;
+        if (!_snapPoints.empty()) {
+            y.ends = _snapPoints;
+        } else {
+            y.max = THROW_TOP_LIMIT;
+            // A list shorter than the screen has its lower limit above its
+            // upper one: it comes to rest at its top.
+            const double low = lowerLimit(_top, mcContainer->height());
+            y.min = std::min(low, double(THROW_TOP_LIMIT));
+            if (low > THROW_TOP_LIMIT) y.min = y.max = _top;
+        }
+        tween::ThrowVars vars;
+        vars.properties = {y};
+        vars.maxDuration = 2;
+        vars.minDuration = 0;
+        vars.overshootTolerance = 1;
+        vars.ease = tween::ease::strongOut;
+        vars.onComplete = [this] { onThrowComplete(); };
+        tween::throwProps(*mcContainer, vars);
+    } else {
+        _flingPhase = &FlingPhaseEnum::ENDED;
+    }
+    _touchPhase = &TouchPhaseEnum::ENDED;
+}
+
+void AbstractScrollPage::onThrowComplete() {
+    _flingPhase = &FlingPhaseEnum::ENDED;
+    _hasMoved = false;
+}
+
+void AbstractScrollPage::onLanguageChanged() {
+    // The reload holds itself through its tween and listeners until it ends.
+    auto reload = std::make_shared<Reload>();
+    reload->page = lifeToken();
+    reload->bar =
+        std::make_shared<LoadingBar>(true, L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
+    reload->bar->setAlpha(0);
+    // A page off the stage has no top to lay the bar on; it reloads all the same.
+    if (Stage* stage = this->stage()) stage->addChild(reload->bar);
+    _reloads.push_back(reload);
+    auto localize = [this] { this->localize(); };
+    auto fetch = [reload, localize] {
+        if (reload->ended) return;
+        ApiMasterData& api = ApiMasterData::instance();
+        reload->listeners += api.addEventListener(
+            AppEvent::LOADING_COMPLETE, [reload, localize](Event&) { reload->end(localize); });
+        // A failed load ends after the client's own alert; the page keeps what it showed.
+        auto failed = [reload](Event&) { reload->end({}); };
+        reload->listeners += api.addEventListener(AbstractApi::CLEAR, failed);
+        reload->listeners += api.addEventListener(net::HttpLoader::COMPLETE, failed);
+        api.fetch(MasterDataModeEnum::LOAD_ALL);
+    };
+    tween::to(*reload->bar, 0.5,
+              tween::Vars({{"alpha", 1}}).delay(0.5).ease(tween::ease::quadOut).onComplete(fetch));
+}
+
+void AbstractScrollPage::cleanup() {
+    languageListener_.remove();
+    dragListeners_.clear();
+    _touchPhase = &TouchPhaseEnum::ENDED;
+    _flingPhase = &FlingPhaseEnum::ENDED;
+    _touchStart = {};
+    // A running reload still takes its bar down when it ends; the page no
+    // longer holds it nor hears of it.
+    for (auto& r : _reloads) r->page.reset();
+    _reloads.clear();
+}

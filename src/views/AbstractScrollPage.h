@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/enum/FlingPhaseEnum.h"
+#include "core/enum/TouchPhaseEnum.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <memory>
+#include <vector>
+
+class ApiMasterData;
+class LoadingBar;
+
+// The base of every page with a vertical list: the page symbol (back button,
+// title, logo, background), a list scrolled by touch with a throw that ends on
+// snap points or between limits, and a reload of all master data behind a
+// full-screen loading bar on every language change.
+//
+// A page creates mcContainer, fills it (rows from y 0 down), sets its x and
+// snapPoints, then calls initScroller(x, top) last. It acts on a tap on a row
+// only while flingPhase is ENDED and hasMoved is false, overrides localize()
+// to relabel, and calls cleanup() when it leaves the display tree.
+class AbstractScrollPage : public platform::Sprite {
+public:
+    static constexpr double SCROLL_THRESHOLD = 20;
+    static constexpr double RESISTANCE = 700;
+    // The limits of a free throw, about the visible height of the list.
+    static constexpr double THROW_TOP_LIMIT = 450;
+    static constexpr double THROW_BOTTOM_ROOM = 400;
+
+    AbstractScrollPage();
+    ~AbstractScrollPage() override;
+    QString typeName() const override { return QStringLiteral("AbstractScrollPage"); }
+
+    // Container y values on which a throw may end; empty: a free throw between limits.
+    void setSnapPoints(std::vector<double> points) { _snapPoints = std::move(points); }
+
+    const TouchPhaseEnum* touchPhase() const { return _touchPhase; }
+    const FlingPhaseEnum* flingPhase() const { return _flingPhase; }
+    bool hasMoved() const { return _hasMoved; }
+    QPointF touchStart() const { return _touchStart; }
+    // Whether a tap on a row counts now.
+    bool tapAllowed() const { return _flingPhase == &FlingPhaseEnum::ENDED && !_hasMoved; }
+
+    std::shared_ptr<platform::Sprite> btnBack() const;
+    std::shared_ptr<platform::TextField> tfPageTitle() const;
+    std::shared_ptr<platform::Sprite> mcLogo() const;
+    std::shared_ptr<platform::Sprite> mcBackground() const;
+
+    std::shared_ptr<platform::Sprite> mcContainer;
+
+    // Where the list rests between limits when the bottom limit lies above the
+    // top one (a list shorter than the screen): at its top.
+    static double lowerLimit(double top, double containerHeight);
+    bool reloading() const;
+
+protected:
+    virtual void initScroller(unsigned x, unsigned top);
+    virtual void localize() {}
+    virtual void cleanup();
+
+    virtual void onPress(platform::MouseEvent& e);
+    virtual void onMove(platform::MouseEvent& e);
+    virtual void onRelease(platform::MouseEvent& e);
+    virtual void onThrowComplete();
+
+private:
+    struct Reload;
+    void onLanguageChanged();
+    double pageY(const platform::MouseEvent& e) const;
+
+    std::vector<double> _snapPoints;
+    const TouchPhaseEnum* _touchPhase = &TouchPhaseEnum::ENDED;
+    const FlingPhaseEnum* _flingPhase = &FlingPhaseEnum::ENDED;
+    bool _hasMoved = false;
+    QPointF _touchStart;
+    QRectF _bounds;
+    double _top = 0;
+    double _newY = 0, _newTime = 0, _oldY = 0, _oldTime = 0;
+    double _offset = 0;
+    std::vector<std::shared_ptr<Reload>> _reloads;
+    platform::ListenerHandle languageListener_;
+    platform::ListenerHandle pressListener_;
+    platform::ListenerScope dragListeners_;
+};

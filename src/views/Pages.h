@@ -1,0 +1,16 @@
+#pragma once
+
+// Every page the shell opens. A page that is still a stand-in comes from
+// views/placeholders/; building the page means replacing its line here.
+#include "views/placeholders/BrisalPage.h"
+#include "views/placeholders/BrowserFavoritesPage.h"
+#include "views/placeholders/CategoryPage.h"
+#include "views/placeholders/ConfigPage.h"
+#include "views/placeholders/Dashboard.h"
+#include "views/placeholders/EntertainmentPage.h"
+#include "views/placeholders/EntryPage.h"
+#include "views/placeholders/GuaranteePage.h"
+#include "views/placeholders/LocationsPage.h"
+#include "views/placeholders/LoginPage.h"
+#include "views/placeholders/PlatePricesPage.h"
+#include "views/placeholders/ProductPage.h"

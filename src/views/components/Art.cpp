@@ -1,0 +1,83 @@
+#include "views/components/Art.h"
+
+#include "core/ConfigManager.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+
+using namespace platform;
+
+std::shared_ptr<TextField> Art::text(const QString& name, const QString& font, double size,
+                                     std::uint32_t color, TextFieldAutoSize autoSize,
+                                     double wrapWidth, TextFormatAlign align) {
+    auto tf = std::make_shared<TextField>();
+    tf->setName(name);
+    TextFormat format(font, size, color);
+    format.align = align;
+    tf->setDefaultTextFormat(format);
+    tf->setSelectable(false);
+    tf->setMouseEnabled(false);
+    if (wrapWidth > 0) {
+        tf->setWordWrap(true);
+        tf->setWidth(wrapWidth);
+    } else if (autoSize == TextFieldAutoSize::Center) {
+        // An empty box, so that x is the centre the text grows about.
+        tf->setWidth(0);
+    }
+    tf->setAutoSize(autoSize);
+    return tf;
+}
+
+std::shared_ptr<Sprite> Art::spinner(const QString& name, double radius, double thickness) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    auto& g = s->graphics();
+    g.lineStyle(thickness, 0x444444, 1, Qt::FlatCap);
+    g.drawCircle(0, 0, radius);
+    QPainterPath arc;
+    arc.arcMoveTo(-radius, -radius, 2 * radius, 2 * radius, 90);
+    arc.arcTo(-radius, -radius, 2 * radius, 2 * radius, 90, -100);
+    g.lineStyle(thickness, ConfigManager::ACCENT_COLOR, 1, Qt::RoundCap);
+    g.drawPath(arc);
+    g.lineStyle();
+    s->setMouseEnabled(false);
+    return s;
+}
+
+std::shared_ptr<Sprite> Art::box(const QString& name, double w, double h, std::uint32_t color,
+                                 double alpha, double radius) {
+    auto s = std::make_shared<Sprite>();
+    s->setName(name);
+    s->graphics().beginFill(color, alpha);
+    if (radius > 0)
+        s->graphics().drawRoundRect(0, 0, w, h, 2 * radius);
+    else
+        s->graphics().drawRect(0, 0, w, h);
+    s->graphics().endFill();
+    return s;
+}
+
+std::shared_ptr<Sprite> Art::dummyImage(double w, double h) {
+    auto s = box(QStringLiteral("mcDummyImage"), w, h, 0x333333);
+    auto& g = s->graphics();
+    const double r = std::min(w, h) * 0.22;
+    g.lineStyle(3, 0x5A5A5A);
+    g.drawEllipse(w / 2 - r * 1.4, h / 2 - r * 0.55, r * 2.8, r * 1.1);
+    g.drawEllipse(w / 2 - r * 0.8, h / 2 - r * 0.3, r * 1.6, r * 0.6);
+    g.lineStyle();
+    s->setMouseEnabled(false);
+    return s;
+}
+
+std::shared_ptr<Sprite> Art::backButton() {
+    auto back = box(QStringLiteral("btnBack"), 80, 80, 0x2E2E2E, 1, RADIUS);
+    back->graphics().lineStyle(6, 0xFFFFFF, 1, Qt::RoundCap, Qt::RoundJoin);
+    back->graphics().moveTo(47, 22);
+    back->graphics().lineTo(29, 40);
+    back->graphics().lineTo(47, 58);
+    back->graphics().lineStyle();
+    back->setButtonMode(true);
+    back->setPosition(30, 24);
+    return back;
+}

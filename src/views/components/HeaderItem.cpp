@@ -1,0 +1,125 @@
+#include "views/components/HeaderItem.h"
+
+#include "core/event/AssetEvent.h"
+#include "data/AssetManager.h"
+#include "platform/io/FileSystem.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Log.h"
+#include "platform/tween/Tween.h"
+#include "views/components/Art.h"
+#include "views/components/LoadingBar.h"
+
+#include <QImage>
+
+using namespace platform;
+using platform::io::Root;
+
+namespace {
+io::FileSystem& files() {
+    return Context::current().port<io::FileSystem>();
+}
+}  // namespace
+
+HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
+    : _record(std::move(record)),
+      _imageFile(_record ? _record->imageFile() : QString()),
+      _delay(delayFrames) {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+    stageListeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
+        if (_picture) _picture->setBitmapData(QImage());
+        decodeToken_.reset();
+        if (cacheListener_.active()) {
+            AssetManager& cache = AssetManager::instance();
+            if (cache.loading()) cache.cancel();
+            stopListeningToCache();
+        }
+    });
+}
+
+HeaderItem::~HeaderItem() {
+    stopListeningToCache();
+    tween::killDelayedCallsTo(this);
+}
+
+bool HeaderItem::showsPlaceholder() const {
+    return getChildByName(QStringLiteral("mcDummyImage")) != nullptr;
+}
+
+void HeaderItem::init(double width, double height) {
+    if (width != 0) _width = width;
+    if (height != 0) _height = height;
+    graphics().clear();
+    graphics().beginFill(Art::PICTURE_BOX);
+    graphics().drawRect(0, 0, _width, _height);
+    graphics().endFill();
+
+    const QString url = _record ? _record->imageUrl() : QString();
+    if (_imageFile.isEmpty() || url.isEmpty() || !io::isPlainFileName(_imageFile)) {
+        addChild(Art::dummyImage(_width > 0 ? _width : 309, _height > 0 ? _height : 232));
+        return;
+    }
+    if (files().exists(Root::Storage, _imageFile)) {
+        decodeLater();
+        return;
+    }
+    if (!_spinner) {
+        _spinner = std::make_shared<LoadingBar>(false, QString(), LoadingBar::SMALL);
+        _spinner->setPosition(_width / 2, _height / 2);
+        addChild(_spinner);
+    }
+    stopListeningToCache();
+    AssetManager& cache = AssetManager::instance();
+    cacheListener_ =
+        cache.addEventListener(AssetEvent::ASSETS_LOADED, [this](Event&) { onAssetsLoaded(); });
+    cache.loadImage(_imageFile, url);
+}
+
+void HeaderItem::update() {
+    if (!_record || _record->imageFile() == _imageFile) return;
+    _imageFile = _record->imageFile();
+    init();
+}
+
+void HeaderItem::onAssetsLoaded() {
+    stopListeningToCache();
+    removeSpinner();
+    // A failed download leaves the grey box.
+    if (files().exists(Root::Storage, _imageFile)) decodeLater();
+}
+
+void HeaderItem::decodeLater() {
+    decodeToken_ = std::make_shared<int>(0);
+    std::weak_ptr<int> token = decodeToken_;
+    tween::delayedCallFrames(
+        _delay,
+        [this, token] {
+            if (!token.expired()) decode();
+        },
+        this);
+}
+
+void HeaderItem::decode() {
+    decodeToken_.reset();
+    auto bytes = files().read(Root::Storage, _imageFile);
+    QImage image;
+    if (bytes) image.loadFromData(*bytes);
+    if (image.isNull()) {
+        debugLine(QStringLiteral("*** picture does not decode, deleted: ") + _imageFile);
+        files().remove(Root::Storage, _imageFile);
+        addChild(Art::dummyImage(_width > 0 ? _width : 309, _height > 0 ? _height : 232));
+        return;
+    }
+    // Laid over an earlier picture; the service delivers it at the asked width.
+    _picture = std::make_shared<Bitmap>(image, true);
+    addChild(_picture);
+}
+
+void HeaderItem::stopListeningToCache() {
+    cacheListener_.remove();
+}
+
+void HeaderItem::removeSpinner() {
+    if (_spinner && _spinner->parent()) _spinner->parent()->removeChild(_spinner.get());
+    _spinner.reset();
+}

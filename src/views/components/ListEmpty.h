@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+// The notice of an empty list: a message in a box, centred on the screen.
+class ListEmpty : public platform::Sprite {
+public:
+    static constexpr double BOX_WIDTH = 640;
+
+    ListEmpty();
+    QString typeName() const override { return QStringLiteral("ListEmpty"); }
+
+    void init(const QString& text);
+
+    const std::shared_ptr<platform::TextField>& tfText() const { return tfText_; }
+    const std::shared_ptr<platform::Sprite>& mcBackground() const { return mcBackground_; }
+
+private:
+    std::shared_ptr<platform::TextField> tfText_;
+    std::shared_ptr<platform::Sprite> mcBackground_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+
+#include <QImage>
+
+// The filler at the end of a list: a background box, optionally with one
+// picture in its bottom-right corner.
+class Spacer : public platform::Sprite {
+public:
+    Spacer();
+    QString typeName() const override { return QStringLiteral("Spacer"); }
+
+    // A negative width means the screen's width.
+    void resize(double height, double width = -1);
+    void setBackgroundColor(std::uint32_t rgb);
+    void setBottomImage(const QImage& image);
+
+    const std::shared_ptr<platform::Sprite>& mcBackground() const { return mcBackground_; }
+    const std::shared_ptr<platform::Bitmap>& picture() const { return picture_; }
+
+private:
+    void align();
+
+    std::shared_ptr<platform::Sprite> mcBackground_;
+    std::shared_ptr<platform::Bitmap> picture_;
+    platform::ListenerHandle removed_;
+};
