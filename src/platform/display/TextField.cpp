@@ -1,5 +1,6 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/EmbeddedFonts.h"
 #include "platform/display/RenderState.h"
 #include "platform/display/TextHtml.h"
 
@@ -63,9 +64,16 @@ void TextFormat::intersect(const TextFormat& o) {
 
 QFont TextFormat::qfont() const {
     QFont f = QGuiApplication::font();
-    if (font && !font->isEmpty()) f.setFamily(*font);
+    if (font && !font->isEmpty()) {
+        if (auto embedded = EmbeddedFonts::font(*font)) {
+            f.setFamily(embedded->family());
+            f.setWeight(embedded->weight());
+        } else {
+            f.setFamily(*font);
+        }
+    }
     f.setPixelSize(std::max(1, int(std::lround(size.value_or(12)))));
-    f.setBold(bold.value_or(false));
+    if (bold.value_or(false)) f.setBold(true);
     f.setItalic(italic.value_or(false));
     f.setUnderline(underline.value_or(false));
     if (letterSpacing && *letterSpacing != 0)

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/MovieClip.h"
+#include "platform/runtime/Context.h"
+
+#include <QHash>
+#include <QImage>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+namespace platform::library {
+
+// A symbol the library lacks, or a child a symbol lacks; the text names both.
+class SymbolError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// The drawn symbols of the kiosk, one JSON file each under assets/library
+// (compiled in as :/library; the setting "libraryPath" names a folder to read
+// instead). assets/library/README.md documents the format.
+//
+// create() makes a new instance: a MovieClip for a clip symbol (also one of one
+// frame), a Bitmap (smoothed) for a bitmap symbol, or the class registered for
+// the symbol. Bitmap symbols are drawn like clips and rasterised once.
+class Library : public Single<Library> {
+public:
+    static constexpr const char* kSingletonError = "Singleton - use library::Library::instance";
+    using Factory = std::function<std::shared_ptr<DisplayObject>()>;
+
+    Library();
+    ~Library();
+
+    bool has(const QString& name) const { return symbols_.contains(name); }
+    QStringList names() const;
+    bool isBitmap(const QString& name) const;
+    // Problems met while reading the symbols (each also a debug line).
+    const QStringList& errors() const { return errors_; }
+
+    // Throws SymbolError for a name the library lacks.
+    std::shared_ptr<DisplayObject> create(const QString& name);
+    std::shared_ptr<MovieClip> createClip(const QString& name);
+    std::shared_ptr<Bitmap> createBitmap(const QString& name);
+    // The picture of a bitmap symbol, rasterised on first use and kept.
+    QImage bitmapData(const QString& name);
+
+    // Builds a clip symbol's children and timeline into `into` (a class that
+    // extends the symbol calls this from its constructor).
+    void build(const QString& name, MovieClip& into);
+    // Instances of `name` (here and nested in other symbols) are made by `factory`.
+    void registerClass(const QString& name, Factory factory);
+
+    // Adds or replaces a symbol from its JSON (tests, tools).
+    bool addSymbol(const QJsonObject& definition, const QString& origin = {});
+    // Reads a file of the library folder (SVG art, pictures).
+    QByteArray readFile(const QString& relativePath) const;
+
+private:
+    struct Symbol {
+        QJsonObject json;
+        QString origin;  // the file it came from, for messages
+    };
+    void loadFolder(const QString& root);
+    void fail(const QString& where, const QString& message);
+    std::shared_ptr<DisplayObject> makeChild(const QString& symbol, const QJsonObject& child,
+                                             int depth);
+    std::shared_ptr<DisplayObject> instantiate(const QString& name, int depth);
+    void buildInto(const QString& name, MovieClip& into, int depth);
+    void applyTimeline(const Symbol& s, MovieClip& into);
+
+    QString root_;
+    QHash<QString, Symbol> symbols_;
+    QHash<QString, Factory> classes_;
+    QHash<QString, QImage> bitmaps_;
+    QStringList errors_;
+    int depth_ = 0;
+};
+
+// The child `name` of a symbol instance as T; throws SymbolError naming the
+// symbol and the child when it is missing or of another kind.
+template <class T = DisplayObject>
+std::shared_ptr<T> childOf(const DisplayObjectContainer& symbol, const QString& symbolName,
+                           const QString& name) {
+    auto child = symbol.getChildByName(name);
+    if (!child)
+        throw SymbolError(
+            QStringLiteral("symbol %1 has no child %2").arg(symbolName, name).toStdString());
+    auto typed = std::dynamic_pointer_cast<T>(child);
+    if (!typed)
+        throw SymbolError(QStringLiteral("child %2 of symbol %1 is a %3")
+                              .arg(symbolName, name, child->typeName())
+                              .toStdString());
+    return typed;
+}
+
+// Base of a class that extends a drawn clip symbol: built from it, it finds its
+// children by name with child<T>().
+class SymbolClip : public MovieClip {
+public:
+    explicit SymbolClip(const QString& symbol);
+    const QString& symbolName() const { return symbol_; }
+    template <class T = DisplayObject>
+    std::shared_ptr<T> child(const QString& name) const {
+        return childOf<T>(*this, symbol_, name);
+    }
+
+protected:
+    void describe(QJsonObject& out) const override;
+
+private:
+    QString symbol_;
+};
+
+}  // namespace platform::library

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <QByteArray>
+#include <QRectF>
+
+#include <memory>
+
+class QSvgRenderer;
+
+namespace platform::library {
+
+// SVG art drawn by QtSvg into a box of the object's own space (the document's
+// view box when no size is given). Drawn as vectors, so it stays sharp at any scale.
+class SvgArt : public DisplayObject {
+public:
+    explicit SvgArt(const QByteArray& svg, QRectF box = {});
+    ~SvgArt() override;
+    QString typeName() const override { return QStringLiteral("SvgArt"); }
+    bool isValid() const;
+
+    QRectF contentBounds() const override { return box_; }
+    void paintContent(QPainter& painter, const RenderState& state) const override;
+
+private:
+    std::unique_ptr<QSvgRenderer> renderer_;
+    QRectF box_;
+};
+
+}  // namespace platform::library

@@ -1,0 +1,145 @@
+#include "platform/display/EmbeddedFonts.h"
+#include "platform/display/TextField.h"
+#include "platform/library/Library.h"
+#include "platform/library/SvgArt.h"
+#include "support/TestContext.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace lib = platform::library;
+using platform::Bitmap;
+using platform::MovieClip;
+using platform::TextField;
+
+namespace {
+
+class LibraryTest : public testsupport::ContextTest {
+protected:
+    lib::Library& library() { return lib::Library::instance(); }
+    QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
+};
+
+TEST_F(LibraryTest, EverySymbolLoadsAndBuilds) {
+    ASSERT_FALSE(library().names().isEmpty());
+    for (const QString& name : library().names()) {
+        SCOPED_TRACE(name.toStdString());
+        auto object = library().create(name);
+        ASSERT_TRUE(object);
+        if (library().isBitmap(name)) {
+            auto bitmap = std::dynamic_pointer_cast<Bitmap>(object);
+            ASSERT_TRUE(bitmap);
+            EXPECT_FALSE(bitmap->bitmapData().isNull());
+            EXPECT_TRUE(bitmap->smoothing());
+        } else {
+            EXPECT_TRUE(std::dynamic_pointer_cast<MovieClip>(object));
+        }
+    }
+    EXPECT_EQ(library().errors(), QStringList()) << library().errors().join("\n").toStdString();
+}
+
+TEST_F(LibraryTest, TheSampleHasItsNamedChildrenOfTheirKinds) {
+    lib::SymbolClip badge("mcSampleBadge");
+    EXPECT_TRUE(badge.child<platform::Shape>("mcBackground"));
+    EXPECT_TRUE(badge.child<lib::SvgArt>("mcLeaf"));
+    EXPECT_TRUE(badge.child<Bitmap>("bmStar"));
+    EXPECT_TRUE(badge.child<MovieClip>("mcDot"));
+    auto title = badge.child<TextField>("tfTitle");
+    EXPECT_EQ(title->text(), "SAMPLE");
+    EXPECT_EQ(title->getTextFormat().font, QString("MetaOTBold"));
+    EXPECT_EQ(badge.child<TextField>("tfBody")->text(), "drawn symbol");
+    EXPECT_EQ(badge.child<MovieClip>("mcDot")->colorTransform(),
+              platform::ColorTransform::tint(0xC1C241, 1));
+    EXPECT_EQ(badge.child("mcBackground")->filters().size(), 1u);
+}
+
+TEST_F(LibraryTest, AMissingChildFailsNamingTheSymbolAndTheChild) {
+    lib::SymbolClip badge("mcSampleBadge");
+    try {
+        badge.child("tfMissing");
+        FAIL() << "no error";
+    } catch (const lib::SymbolError& e) {
+        QString text = e.what();
+        EXPECT_TRUE(text.contains("mcSampleBadge")) << e.what();
+        EXPECT_TRUE(text.contains("tfMissing")) << e.what();
+    }
+    EXPECT_THROW(badge.child<TextField>("mcDot"), lib::SymbolError);
+    EXPECT_THROW(library().create("mcNotDrawn"), lib::SymbolError);
+}
+
+TEST_F(LibraryTest, TheTimelineOfTheSymbol) {
+    auto badge = library().createClip("mcSampleBadge");
+    EXPECT_EQ(badge->totalFrames(), 20);
+    EXPECT_FALSE(badge->isPlaying()) << "frame 1 stops";
+    int pulsed = 0;
+    badge->addEventListener("pulsed", [&](platform::Event&) { ++pulsed; });
+    auto dot = badge->getChildByName("mcDot");
+    badge->gotoAndPlay("pulse");
+    advance(5 * scheduler().frameInterval() + 1);
+    EXPECT_EQ(badge->currentFrame(), 7);
+    EXPECT_GT(dot->scaleX(), 1);
+    EXPECT_LT(dot->scaleX(), 2);
+    advance(20 * scheduler().frameInterval());
+    EXPECT_EQ(pulsed, 1);
+    EXPECT_EQ(badge->currentLabel(), "idle");
+    EXPECT_FALSE(badge->isPlaying());
+    EXPECT_EQ(dot->scaleX(), 1);
+}
+
+TEST_F(LibraryTest, BitmapsAreRasterisedOnceAtTheirSize) {
+    QImage a = library().bitmapData("bmSampleStar");
+    QImage b = library().createBitmap("bmSampleStar")->bitmapData();
+    EXPECT_EQ(a.size(), QSize(48, 48));
+    EXPECT_EQ(a.cacheKey(), b.cacheKey());
+    EXPECT_NE(qAlpha(a.pixel(24, 24)), 0) << "the star is drawn";
+    EXPECT_EQ(qAlpha(a.pixel(1, 47)), 0) << "the corner stays clear";
+}
+
+TEST_F(LibraryTest, BadSymbolsAreReportedAndNothingBreaks) {
+    library().addSymbol(json(R"({"name": "mcBad", "frames": 2,
+        "labels": {"far": 9},
+        "actions": {"1": "fly", "2": {"gotoAndPlay": "nowhere"}},
+        "children": [
+            {"name": "a", "type": "hologram"},
+            {"name": "b", "type": "shape", "draw": [{"rect": [0, 0, 1]}]},
+            {"name": "c", "type": "instance", "symbol": "mcBad"},
+            {"name": "d", "type": "text", "text": "still here"}
+        ]})"));
+    auto clip = library().createClip("mcBad");
+    EXPECT_TRUE(clip->getChildByName("d"));
+    EXPECT_FALSE(clip->getChildByName("a"));
+    for (const char* part : {"hologram", "rect needs", "contains itself", "fly", "nowhere", "far"})
+        EXPECT_TRUE(library().errors().join("\n").contains(part)) << part;
+}
+
+TEST_F(LibraryTest, ARegisteredClassMakesItsSymbolsInstancesAlsoWhenNested) {
+    struct Dot : lib::SymbolClip {
+        Dot() : SymbolClip("mcSampleDot") {}
+    };
+    library().registerClass("mcSampleDot", [] { return std::make_shared<Dot>(); });
+    auto badge = library().createClip("mcSampleBadge");
+    EXPECT_TRUE(std::dynamic_pointer_cast<Dot>(badge->getChildByName("mcDot")));
+}
+
+TEST_F(LibraryTest, EmbeddedFontsByTheirNames) {
+    for (const QString& name : platform::EmbeddedFonts::names()) {
+        auto font = platform::EmbeddedFonts::font(name);
+        ASSERT_TRUE(font) << name.toStdString();
+        platform::TextFormat f(name, 22, 0xFFFFFF);
+        EXPECT_EQ(f.qfont().family(), font->family());
+        EXPECT_EQ(f.qfont().weight(), font->weight());
+    }
+    EXPECT_EQ(platform::EmbeddedFonts::font("ArialRegular")->family(), "Liberation Sans");
+    EXPECT_EQ(platform::EmbeddedFonts::font("MetaOTBold")->family(), "Noto Sans");
+    EXPECT_EQ(platform::EmbeddedFonts::font("MetaOTBold")->weight(), QFont::Bold);
+    // Laid out in the embedded face, a bold line is wider than a regular one.
+    TextField regular, bold;
+    regular.setDefaultTextFormat(platform::TextFormat("MetaOTRegular", 22, 0));
+    bold.setDefaultTextFormat(platform::TextFormat("MetaOTBold", 22, 0));
+    regular.setText("BESTELLEN");
+    bold.setText("BESTELLEN");
+    EXPECT_GT(bold.textWidth(), regular.textWidth());
+}
+
+}  // namespace
