@@ -17,6 +17,7 @@ namespace {
 struct Frame {
     QTransform rootToDevice;  // for masks, which are placed in the root's space
     QRect device;             // the painter's device rectangle
+    QRectF visible;           // what clips leave visible of it, in device pixels
 };
 
 void addMaskPath(const DisplayObject& o, const QTransform& rootToDevice, QPainterPath& out) {
@@ -89,7 +90,8 @@ void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToD
         QPainter lp(&layer);
         lp.setRenderHints(p.renderHints());
         QTransform shift = QTransform::fromTranslate(-area.left(), -area.top());
-        Frame lf{f.rootToDevice * shift, QRect(QPoint(0, 0), area.size())};
+        Frame lf{f.rootToDevice * shift, QRect(QPoint(0, 0), area.size()),
+                 QRectF(QPoint(0, 0), area.size())};
         paintNode(lp, o, parentToDevice * shift, 1.0, lf, true);
     }
     if (!o.colorTransform().isIdentity()) applyColorTransform(layer, o.colorTransform());
@@ -144,23 +146,29 @@ void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDe
     }
     QTransform toDevice = o.toParentMatrix() * parentToDevice;
     bool clipped = o.scrollRect() || o.mask();
+    Frame inner = f;
     if (clipped) {
         p.save();
         if (o.scrollRect()) {
             p.setTransform(toDevice);
             p.setClipRect(*o.scrollRect(), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            inner.visible &= toDevice.mapRect(*o.scrollRect());
         }
         if (o.mask()) {
             QPainterPath path;
             addMaskPath(*o.mask(), f.rootToDevice, path);
             p.setTransform(QTransform());
             p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            inner.visible &= path.boundingRect();
         }
     }
     p.setTransform(toDevice);
     p.setOpacity(alpha);
-    o.paintContent(p, RenderState{toDevice, alpha});
-    o.forEachChild([&](const DisplayObject& c) { paintNode(p, c, toDevice, alpha, f, false); });
+    // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
+    QRectF content = o.contentBounds();
+    if (!content.isNull() && toDevice.mapRect(content).intersects(inner.visible))
+        o.paintContent(p, RenderState{toDevice, alpha});
+    o.forEachChild([&](const DisplayObject& c) { paintNode(p, c, toDevice, alpha, inner, false); });
     if (clipped) p.restore();
 }
 
@@ -176,7 +184,9 @@ void Renderer::paintStage(QPainter& painter, const Stage& stage, const QTransfor
     QRect device = painter.device()
                        ? QRect(0, 0, painter.device()->width(), painter.device()->height())
                        : QRect();
-    Frame f{stageToDevice, device};
+    Frame f{stageToDevice, device,
+            QRectF(device) &
+                stageToDevice.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight()))};
     stage.forEachChild(
         [&](const DisplayObject& c) { paintNode(painter, c, stageToDevice, 1.0, f, false); });
     painter.restore();
@@ -190,7 +200,7 @@ void Renderer::paintObject(QPainter& painter, const DisplayObject& object,
     QTransform rootToDevice =
         object.parent() ? object.parent()->concatenatedMatrix().inverted() * parentToDevice
                         : parentToDevice;
-    Frame f{rootToDevice, device};
+    Frame f{rootToDevice, device, QRectF(device)};
     painter.save();
     paintNode(painter, object, parentToDevice, parentAlpha, f, false);
     painter.restore();

@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
+#include "platform/display/RenderState.h"
+
 #include "support/TestContext.h"
 
 using namespace platform;
@@ -142,6 +144,40 @@ TEST_F(RenderTest, CachedPixelsMatchADirectPaint) {
     EXPECT_EQ(direct, cached);
     text->setText("Changed");
     EXPECT_NE(Renderer::renderStage(*stage), cached);
+}
+
+class CountingShape : public Shape {
+public:
+    void paintContent(QPainter& painter, const RenderState& state) const override {
+        ++paints;
+        Shape::paintContent(painter, state);
+    }
+    mutable int paints = 0;
+};
+
+TEST_F(RenderTest, ContentOutsideTheVisibleAreaIsNotPainted) {
+    auto list = stage->add(std::make_shared<Sprite>());
+    list->setScrollRect(QRectF(0, 0, 100, 50));
+    std::vector<std::shared_ptr<CountingShape>> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto row = std::make_shared<CountingShape>();
+        row->graphics().beginFill(0xFFFFFF);
+        row->graphics().drawRect(0, 0, 100, 20);
+        row->setY(i * 25);
+        list->addChild(row);
+        rows.push_back(row);
+    }
+    auto offStage = rect(0xFFFFFF, 500, 500, 10, 10);
+    (void)Renderer::renderStage(*stage);
+    EXPECT_EQ(rows[0]->paints, 1);
+    EXPECT_EQ(rows[1]->paints, 1);
+    EXPECT_EQ(rows[2]->paints, 0);
+    EXPECT_EQ(rows[9]->paints, 0);
+    list->setScrollRect(QRectF(0, 200, 100, 50));
+    QImage img = Renderer::renderStage(*stage);
+    EXPECT_EQ(rows[8]->paints, 1);
+    EXPECT_EQ(rows[0]->paints, 1);
+    EXPECT_EQ(at(img, 10, 10), 0xFFFFFFu);  // row 8 now at the top
 }
 
 TEST(LetterboxTest, CentresTheDesignScreen) {
