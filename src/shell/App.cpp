@@ -1,6 +1,7 @@
 #include "shell/App.h"
 
 #include "core/ConfigManager.h"
+#include "platform/device/NfcControl.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/ControlChannel.h"
@@ -66,14 +67,7 @@ void addKioskCommands(platform::ControlChannel& control,
                       platform::device::StageAlertPort& alerts) {
     using Reply = platform::ControlChannel::Reply;
     // "tag ID": a plate tag held to the reader.
-    control.addCommand(QStringLiteral("tag"),
-                       [&extensions](const QStringList& args, const QString&, Reply reply) {
-                           if (args.size() != 1)
-                               return reply(platform::ControlChannel::error("tag needs an id"));
-                           if (!extensions.injectTag(args[0]))
-                               return reply(platform::ControlChannel::error("no reader reads"));
-                           reply(platform::ControlChannel::ok());
-                       });
+    platform::device::addTagCommand(control, extensions);
     // "alerts": the native alerts open now, oldest first.
     control.addCommand(
         QStringLiteral("alerts"), [&alerts](const QStringList&, const QString&, Reply reply) {
@@ -117,7 +111,9 @@ int runApp(int argc, char** argv) {
     context.setPort<platform::net::WebSocketPort>(
         std::make_shared<platform::net::QtWebSocketPort>());
     context.setPort<platform::io::FileSystem>(platform::io::QtFileSystem::fromSettings());
-    auto extensions = std::make_shared<platform::device::DesktopExtensionPort>(true);
+    // The desktop NFC reader reads tags only from the control channel.
+    auto extensions =
+        std::make_shared<platform::device::DesktopExtensionPort>(!options.controlPath.isEmpty());
     context.setPort<platform::device::ExtensionPort>(extensions);
     auto main = Main::create(*stage);
 
