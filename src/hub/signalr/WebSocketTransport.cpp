@@ -87,6 +87,9 @@ TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
         QUrl(address, QUrl::StrictMode), QStringLiteral("*"), timeout);
     socketListeners_ +=
         socket_->addEventListener(WebSocket::MESSAGE, [this](platform::Event& e) { onMessage(e); });
+    // The socket's own notices become plain debug lines.
+    socketListeners_ += socket_->on<WebSocketEvent>(
+        WebSocket::DEBUG, [](WebSocketEvent& e) { platform::debugLine(e.text); });
     WebSocketWrapperRequest request(socket_);
     connection_->prepareRequest(request);
     return TaskCommands::connectWebSocket(socket_);

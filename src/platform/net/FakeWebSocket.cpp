@@ -59,6 +59,11 @@ void FakeWebSocket::serveClose(const QString& reason) {
     dispatchEvent(e);
 }
 
+void FakeWebSocket::serveDebug(const QString& text) {
+    WebSocketEvent e(DEBUG, text);
+    dispatchEvent(e);
+}
+
 WebSocketPtr FakeWebSocketPort::create(const QUrl& address, const QString& origin, int timeoutMs) {
     auto socket = std::make_shared<FakeWebSocket>(address, origin, timeoutMs);
     sockets.push_back(socket);

@@ -32,6 +32,8 @@ public:
     void serveBytes(const QByteArray& bytes);
     // The server closes (or answers a close the client began).
     void serveClose(const QString& reason = {});
+    // A debug notice of the socket.
+    void serveDebug(const QString& text);
 
     QStringList sent;
     int connects = 0;

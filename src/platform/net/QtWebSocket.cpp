@@ -119,6 +119,10 @@ private:
         } else if (state_ == State::Open || state_ == State::Closing) {
             stopTimer();
             state_ = State::Closed;
+            // Without a closing handshake the close follows an error.
+            if (!lastError_.isEmpty())
+                post(WebSocketEvent(DEBUG,
+                                    QStringLiteral("WebSocket closed abnormally: ") + lastError_));
             post(WebSocketEvent(CLOSED, socket_->closeReason()));
         }
     }
@@ -128,6 +132,7 @@ private:
         if (state_ == State::Connecting) {
             failWith(text);
         } else if (state_ == State::Open || state_ == State::Closing) {
+            lastError_ = text;
             post(WebSocketEvent(IO_ERROR, text));
         }
     }
@@ -168,6 +173,7 @@ private:
     State state_ = State::Idle;
     TaskId timer_ = 0;
     QStringList sslErrors_;
+    QString lastError_;
 };
 
 }  // namespace

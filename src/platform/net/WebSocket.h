@@ -41,6 +41,9 @@ public:
     // An error on an open socket.
     static inline const QString IO_ERROR = QStringLiteral("ioError");
     static inline const QString MESSAGE = QStringLiteral("message");
+    // Something worth a debug line (an abnormal close, with its code and
+    // reason); never a message's content.
+    static inline const QString DEBUG = QStringLiteral("debug");
 
     enum class State { Idle, Connecting, Open, Closing, Closed };
 

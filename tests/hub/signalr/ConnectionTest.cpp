@@ -286,6 +286,9 @@ TEST_F(ConnectionTest, FramesAndBatches) {
     EXPECT_EQ(notices, QStringList({R"(received:{"I":"0","R":5})", R"(received:{"n":1})",
                                     R"(received:{"n":2})", R"(received:{"n":3})"}));
     EXPECT_EQ(connection.messageId(), "d-7");
+    socket().serveDebug("WebSocket closed abnormally: reset");
+    EXPECT_TRUE(logContains("WebSocket closed abnormally: reset"));
+    EXPECT_FALSE(logContains("*** WebSocket")) << "no app prefix";
     socket().serveBytes("\x01");
     socket().serveText("not json");
     EXPECT_EQ(notices.last(), SignalREvent::ERROR);

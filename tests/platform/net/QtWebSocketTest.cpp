@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTcpServer>
@@ -71,6 +72,8 @@ public:
                 QObject::connect(s, &QWebSocket::textMessageReceived, s, [s](const QString& t) {
                     if (t == "bye")
                         s->close(QWebSocketProtocol::CloseCodeNormal, "bye");
+                    else if (t == "drop")
+                        s->abort();
                     else if (t == "bytes")
                         s->sendBinaryMessage("\x01\x02");
                     else
@@ -94,7 +97,7 @@ protected:
     WebSocketPtr open(const QUrl& url, int timeoutMs = 5000) {
         auto socket = port.create(url, "*", timeoutMs);
         for (const auto& type : {WebSocket::OPENED, WebSocket::CLOSED, WebSocket::CONNECTION_FAILED,
-                                 WebSocket::IO_ERROR, WebSocket::MESSAGE}) {
+                                 WebSocket::IO_ERROR, WebSocket::MESSAGE, WebSocket::DEBUG}) {
             socket->on<WebSocketEvent>(type, [this](WebSocketEvent& e) {
                 seen << e.type() + (e.binary ? " bytes " + e.bytes.toHex() : " " + e.text);
             });
@@ -142,6 +145,18 @@ TEST_F(QtWebSocketTest, ServerCloseIsAnnouncedAndCloseWithoutWaitingIsSilent) {
     context.scheduler().waitFor([] { return false; }, 300);
     EXPECT_EQ(seen, QStringList({"opened "}));
     second->sendText("dropped");  // not open: no error, nothing sent
+}
+
+TEST_F(QtWebSocketTest, ADroppedConnectionIsClosedWithADebugNotice) {
+    EchoServer server;
+    auto socket = open(server.url("ws"));
+    ASSERT_TRUE(waitForSeen(1));
+    socket->sendText("drop");
+    ASSERT_TRUE(context.scheduler().waitFor(
+        [&] { return !seen.filter(QRegularExpression("^closed")).isEmpty(); }, 15000));
+    EXPECT_EQ(seen.filter("debug WebSocket closed abnormally: The remote host closed").size(), 1)
+        << seen.join(" | ").toStdString();
+    EXPECT_TRUE(seen.last().startsWith("closed")) << "the close comes last";
 }
 
 TEST_F(QtWebSocketTest, RefusedAndSilentServersFail) {
