@@ -36,7 +36,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
                                 static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
         throw std::invalid_argument("addChild: an object cannot be its own descendant");
     if (child->parent_ == this) {
-        setChildIndex(child.get(), index);
+        setChildIndex(child.get(), std::clamp(index, 0, numChildren() - 1));
         return child;
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("addChildAt: index");

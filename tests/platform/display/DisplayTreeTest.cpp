@@ -141,6 +141,9 @@ TEST_F(DisplayTreeTest, ChildrenByIndexAndName) {
     EXPECT_EQ(c->getChildAt(0), b);
     c->addChild(b);  // re-adding moves it to the top
     EXPECT_EQ(c->getChildIndex(b.get()), 1);
+    c->addChildAt(b, 0);
+    c->addChildAt(b, 2);  // one past the end: the top, as for a new child
+    EXPECT_EQ(c->getChildIndex(b.get()), 1);
     c->swapChildren(a.get(), b.get());
     EXPECT_EQ(c->getChildAt(0), b);
 
