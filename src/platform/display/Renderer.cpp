@@ -98,26 +98,44 @@ void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToD
 
     QImage result = layer;
     for (const auto& s : o.filters()) {
-        if (s.inner) continue;  // inner shadows are not drawn
+        QColor c(QRgb(s.color & 0xFFFFFF));
+        c.setAlphaF(std::clamp(s.alpha * s.strength, 0.0, 1.0));
+        // The shadow's shape: the object's (outer) or what lies outside it (inner).
         QImage shadow(layer.size(), QImage::Format_ARGB32_Premultiplied);
-        shadow.fill(Qt::transparent);
+        shadow.fill(s.inner ? c : QColor(Qt::transparent));
         {
             QPainter sp(&shadow);
-            sp.drawImage(0, 0, result);
-            sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            QColor c(QRgb(s.color & 0xFFFFFF));
-            c.setAlphaF(std::clamp(s.alpha * s.strength, 0.0, 1.0));
-            sp.fillRect(shadow.rect(), c);
+            if (s.inner) {
+                sp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+                sp.drawImage(0, 0, result);
+            } else {
+                sp.drawImage(0, 0, result);
+                sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                sp.fillRect(shadow.rect(), c);
+            }
         }
         boxBlur(shadow, int(std::round(s.blurX * scale / 2)), int(std::round(s.blurY * scale / 2)),
                 std::clamp(s.quality, 1, 3));
+        double rad = s.angle * M_PI / 180.0;
+        QPointF offset(s.distance * scale * std::cos(rad), s.distance * scale * std::sin(rad));
+        if (s.inner) {
+            // Laid over the object, only where the object is.
+            QImage combined = result;
+            QPainter cp(&combined);
+            if (s.knockout || s.hideObject) {
+                cp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            } else {
+                cp.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            }
+            cp.drawImage(offset, shadow);
+            cp.end();
+            result = combined;
+            continue;
+        }
         QImage combined(layer.size(), QImage::Format_ARGB32_Premultiplied);
         combined.fill(Qt::transparent);
         QPainter cp(&combined);
-        double rad = s.angle * M_PI / 180.0;
-        cp.drawImage(
-            QPointF(s.distance * scale * std::cos(rad), s.distance * scale * std::sin(rad)),
-            shadow);
+        cp.drawImage(offset, shadow);
         if (s.knockout) {
             cp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
             cp.drawImage(0, 0, result);

@@ -319,6 +319,9 @@ void TextField::doLayout() const {
         QTextOption option;
         option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                      : QTextOption::NoWrap);
+        // Wrapped lines but the paragraph's last are stretched to the width.
+        if (wordWrap_ && pf.align == TextFormatAlign::Justify)
+            option.setAlignment(Qt::AlignJustify);
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
         double left = pf.leftMargin.value_or(0), right = pf.rightMargin.value_or(0);

@@ -98,6 +98,21 @@ TEST_F(RenderTest, DropShadowFallsBelowRight) {
     EXPECT_EQ(at(img, 45, 15), 0xFFFFFFu);   // none up and left
 }
 
+TEST_F(RenderTest, InnerShadowDarkensTheInsideEdgeOnly) {
+    stage->setColor(0x0000FF);
+    auto s = rect(0xFFFFFF, 50, 20, 40, 40);
+    DropShadowFilter shadow;
+    shadow.inner = true;
+    shadow.distance = 6;
+    shadow.angle = 0;  // the shadow falls from the left edge inwards
+    shadow.blurX = shadow.blurY = 0;
+    s->setFilters({shadow});
+    QImage img = Renderer::renderStage(*stage);
+    EXPECT_LT(qRed(img.pixel(52, 40)), 40);  // just inside the left edge
+    EXPECT_EQ(at(img, 80, 40), 0xFFFFFFu);   // far from it
+    EXPECT_EQ(at(img, 45, 40), 0x0000FFu);   // nothing outside
+}
+
 TEST_F(RenderTest, GradientRunsAcrossTheBox) {
     auto s = std::make_shared<Sprite>();
     s->graphics().beginGradientFill(GradientType::Linear, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255},

@@ -136,6 +136,24 @@ TEST_F(TextFieldTest, AlignmentPlacesLinesInTheBox) {
     EXPECT_EQ(t->getCharIndexAtPoint(5, 10), -1);
 }
 
+TEST_F(TextFieldTest, JustifiedLinesReachTheRightEdgeButTheLast) {
+    auto t = field("one two three four five six seven eight nine ten eleven twelve");
+    t->setWordWrap(true);
+    t->setWidth(200);
+    TextFormat f;
+    f.align = TextFormatAlign::Justify;
+    t->setTextFormat(f);
+    ASSERT_GT(t->numLines(), 2);
+    auto lineEnd = [&](int line) {
+        QString text = t->getLineText(line);
+        int last = int(text.trimmed().size()) - 1;
+        int start = t->text().indexOf(text.trimmed());
+        return t->getCharBoundaries(start + last).right();
+    };
+    EXPECT_NEAR(lineEnd(0), 198, 1.5);
+    EXPECT_LT(lineEnd(t->numLines() - 1), 190);
+}
+
 TEST_F(TextFieldTest, LaysOutOncePerChangeNotPerQueryOrFrame) {
     auto stage = std::make_shared<Stage>(200, 100);
     auto t = stage->add(field("Hello"));
