@@ -104,17 +104,25 @@ void StageWindow::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void StageWindow::touchEvent(QTouchEvent* e) {
-    // The first touch point drives the pointer; further fingers are ignored.
+    if (e->type() == QEvent::TouchCancel) {
+        // The system took the touch: end the press where the pointer is.
+        if (touchId_ >= 0) stage_->pointerUp(stage_->pointer());
+        touchId_ = -1;
+        e->accept();
+        return;
+    }
+    // The first touch point drives the pointer; further fingers are ignored. A
+    // window is its own scene, so scene positions are window positions.
     for (const auto& point : e->points()) {
         if (touchId_ < 0 && point.state() == QEventPoint::Pressed) {
             touchId_ = point.id();
-            stage_->pointerDown(toStage(point.position()));
+            stage_->pointerDown(toStage(point.scenePosition()));
         } else if (point.id() == touchId_) {
             if (point.state() == QEventPoint::Released) {
-                stage_->pointerUp(toStage(point.position()));
+                stage_->pointerUp(toStage(point.scenePosition()));
                 touchId_ = -1;
             } else if (point.state() == QEventPoint::Updated) {
-                stage_->pointerMove(toStage(point.position()));
+                stage_->pointerMove(toStage(point.scenePosition()));
             }
         }
     }
