@@ -402,10 +402,8 @@ void Main::showProduct(const QString& type, const QString& id) {
             std::make_shared<ProductPage>(std::make_shared<Product>(rows.first().toObject()), true);
     }
     page->setName(ProductPage::NAME);
-    std::weak_ptr<ProductPage> weak = page;
-    page->setCallback([weak] {
-        auto p = weak.lock();
-        if (p && p->parent()) p->parent()->removeChild(p.get());
+    page->setCallback([](ProductPage& p) {
+        if (p.parent()) p.parent()->removeChild(&p);
     });
     stage_.addChild(page);
     stage_.addChild(_btnMenuOpen);

@@ -2,9 +2,10 @@
 
 // Every page the shell opens. A page that is still a stand-in comes from
 // views/placeholders/; building the page means replacing its line here.
+#include "views/CategoryPage.h"
+#include "views/ProductPage.h"
 #include "views/placeholders/BrisalPage.h"
 #include "views/placeholders/BrowserFavoritesPage.h"
-#include "views/placeholders/CategoryPage.h"
 #include "views/placeholders/ConfigPage.h"
 #include "views/placeholders/Dashboard.h"
 #include "views/placeholders/EntertainmentPage.h"
@@ -13,4 +14,3 @@
 #include "views/placeholders/LocationsPage.h"
 #include "views/placeholders/LoginPage.h"
 #include "views/placeholders/PlatePricesPage.h"
-#include "views/placeholders/ProductPage.h"

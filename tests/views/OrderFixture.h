@@ -5,6 +5,7 @@
 #include "core/i18n/L.h"
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
+#include "platform/io/MemoryFileSystem.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,6 +16,11 @@ namespace testsupport {
 // with rows for products and categories that the tests fill in.
 class OrderTest : public DataTest {
 protected:
+    OrderTest() { context.setPort<platform::io::FileSystem>(files); }
+
+    std::shared_ptr<platform::io::MemoryFileSystem> files =
+        std::make_shared<platform::io::MemoryFileSystem>();
+
     static QJsonObject product(const QString& id, double price = 4.5, bool available = true,
                                const QString& units = QStringLiteral("2 Stück")) {
         QJsonArray amounts;

@@ -2,15 +2,16 @@
 
 #include "core/FontManager.h"
 #include "data/models/CategoryModel.h"
+#include "views/components/HeaderItem.h"
 #include "views/components/OrderArt.h"
 
 CategoryItem::CategoryItem(CategoryPtr category) : category_(std::move(category)) {
     setMouseChildren(false);
     background_ = OrderArt::box(QStringLiteral("btnCategory"), ITEM_WIDTH, ITEM_HEIGHT);
     addChild(background_);
-    pictureBox_ =
-        OrderArt::box(QStringLiteral("pictureBox"), ITEM_WIDTH, IMAGE_HEIGHT, 0x404040, 0);
-    pictureBox_->setMouseEnabled(false);
+    pictureBox_ = std::make_shared<HeaderItem>(category_);
+    pictureBox_->setName(QStringLiteral("pictureBox"));
+    pictureBox_->init(ITEM_WIDTH, IMAGE_HEIGHT);
     addChild(pictureBox_);
     tfCategory_ = OrderArt::text(QStringLiteral("tfCategory"), FontManager::META_BOLD,
                                  FontManager::FONT_BODY, 12, IMAGE_HEIGHT + 20, ITEM_WIDTH - 24, 26,
@@ -23,6 +24,7 @@ CategoryItem::CategoryItem(CategoryPtr category) : category_(std::move(category)
 
 void CategoryItem::update() {
     if (CategoryPtr current = CategoryModel::instance().getById(id())) category_ = current;
+    pictureBox_->update();
     updateName();
 }
 

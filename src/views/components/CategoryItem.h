@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+class HeaderItem;
+
 // A category tile: picture and the name in capitals, lit while selected.
 class CategoryItem : public platform::Sprite {
 public:
@@ -37,6 +39,6 @@ private:
     CategoryPtr category_;
     bool selected_ = false;
     std::shared_ptr<platform::Sprite> background_;
-    std::shared_ptr<platform::DisplayObject> pictureBox_;
+    std::shared_ptr<HeaderItem> pictureBox_;
     std::shared_ptr<platform::TextField> tfCategory_;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/enum/FoodInfoEnum.h"
+#include "views/components/Art.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,12 +11,7 @@ namespace OrderArt {
 
 std::shared_ptr<platform::Sprite> box(const QString& name, double w, double h, std::uint32_t color,
                                       double corner) {
-    auto shape = std::make_shared<platform::Sprite>();
-    shape->setName(name);
-    shape->graphics().beginFill(color);
-    shape->graphics().drawRoundRect(0, 0, w, h, corner * 2);
-    shape->graphics().endFill();
-    return shape;
+    return Art::box(name, w, h, color, 1.0, corner);
 }
 
 std::shared_ptr<platform::TextField> text(const QString& name, const QString& font, double size,

@@ -16,8 +16,7 @@ class FoodInfoEnum;
 // code with the names their classes look up.
 namespace OrderArt {
 
-// The kiosk's one corner radius.
-constexpr double CORNER = 12;
+constexpr double CORNER = 12;  // the kiosk's one radius (Art::RADIUS)
 constexpr std::uint32_t TEXT_NORMAL = 0x999999;
 constexpr std::uint32_t TEXT_SELECTED = 0xFFFFFF;
 constexpr std::uint32_t TILE_NORMAL = 0x000000;

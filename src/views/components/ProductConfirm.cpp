@@ -6,7 +6,6 @@
 #include "core/i18n/L.h"
 #include "platform/tween/Tween.h"
 #include "views/components/OrderArt.h"
-#include "views/components/Tweenable.h"
 
 namespace tw = platform::tween;
 
@@ -69,7 +68,7 @@ ProductConfirm::~ProductConfirm() {
 void ProductConfirm::onAddedToStage() {
     if (started_) return;
     started_ = true;
-    tw::to(tweenable(*spinner_), 0.75,
+    tw::to(*spinner_, 0.75,
            tw::Vars({{"rotation", 160}}).ease(tw::ease::linear).onComplete([this] { showDone(); }));
 }
 
@@ -82,10 +81,9 @@ void ProductConfirm::showDone() {
     circle_->setVisible(true);
     tfInfo_->setText(L::i18n(Index::LABEL_PLACED_ORDER));
     tfInfo_->setTint(ConfigManager::ACCENT_COLOR);
-    tw::to(tweenable(*logoGray_), 0.2,
-           tw::Vars({{"alpha", 0}}).ease(tw::ease::quadOut).onComplete([this] {
-               logoGray_->setVisible(false);
-           }));
+    tw::to(*logoGray_, 0.2, tw::Vars({{"alpha", 0}}).ease(tw::ease::quadOut).onComplete([this] {
+        logoGray_->setVisible(false);
+    }));
     tw::delayedCall(
         1.5,
         [this] {

@@ -8,13 +8,13 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/tween/Tween.h"
 #include "views/components/FoodIcons.h"
+#include "views/components/HeaderItem.h"
 #include "views/components/OrderArt.h"
 #include "views/components/OrderMenuLayout.h"
 #include "views/components/OrderWidget.h"
 #include "views/components/ProductConfirm.h"
 #include "views/components/ProductTexts.h"
 #include "views/components/PromotionPager.h"
-#include "views/components/Tweenable.h"
 
 #include <QJsonObject>
 
@@ -23,6 +23,23 @@ namespace tw = platform::tween;
 namespace {
 
 constexpr double COLUMN_X = 390;
+
+// The detail picture of a product: its own file at the detail width.
+class DetailPicture : public IAsset {
+public:
+    explicit DetailPicture(ProductPtr product) : product_(std::move(product)) {}
+    QString id() const override { return product_ ? product_->id() : QString(); }
+    QString imageUrl() const override {
+        return product_ && !product_->imageFile().isEmpty() ? product_->getDetailFileUrl()
+                                                            : QString();
+    }
+    QString imageFile() const override {
+        return product_ ? product_->getDetailFileName() : QString();
+    }
+
+private:
+    ProductPtr product_;
+};
 
 struct FrameLayout {
     double pictureY, widgetY, iconY, nameY, descriptionY, descriptionHeight;
@@ -46,11 +63,11 @@ ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
     column_->graphics().endFill();
     addChild(column_);
 
-    pictureBox_ =
-        OrderArt::box(QStringLiteral("pictureBox"), ITEM_WIDTH, PICTURE_HEIGHT, 0x404040, 0);
+    pictureBox_ = std::make_shared<HeaderItem>(std::make_shared<DetailPicture>(product_));
+    pictureBox_->setName(QStringLiteral("pictureBox"));
     pictureBox_->setX(COLUMN_X);
     pictureBox_->setAlpha(0);
-    pictureBox_->setMouseEnabled(false);
+    pictureBox_->init(ITEM_WIDTH, PICTURE_HEIGHT);
     addChild(pictureBox_);
 
     tfProduct_ = OrderArt::text(QStringLiteral("tfProduct"), FontManager::META_REGULAR, 22,
@@ -83,16 +100,14 @@ ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
         addEventListener(OrderWidget::ORDER_PRODUCT, [this](platform::Event&) { order(); });
 
     opening_ = tw::Timeline::create();
-    opening_->to(tweenable(*cover_), 0.3, tw::Vars({{"alpha", 0.8}}).ease(tw::ease::quadOut), 0);
-    opening_->to(tweenable(*pictureBox_), 0.5,
+    opening_->to(*cover_, 0.3, tw::Vars({{"alpha", 0.8}}).ease(tw::ease::quadOut), 0);
+    opening_->to(*pictureBox_, 0.5,
                  tw::Vars({{"alpha", 1}}).ease(tw::ease::quadInOut).onComplete([this] {
                      putOnOrderWidget();
                  }),
                  0.1);
-    opening_->to(tweenable(*tfProduct_), 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut),
-                 0.7);
-    opening_->to(tweenable(*tfDescription_), 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut),
-                 0.8);
+    opening_->to(*tfProduct_, 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut), 0.7);
+    opening_->to(*tfDescription_, 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut), 0.8);
     opening_->setOnReverseComplete([this] { dispatchEvent(CLOSE, true); });
 
     updatePager();

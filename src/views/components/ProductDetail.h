@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class HeaderItem;
 class OrderWidget;
 class ProductConfirm;
 class PromotionPager;
@@ -61,7 +62,7 @@ private:
     bool widgetRemoved_ = false;
     std::shared_ptr<platform::Sprite> cover_;
     std::shared_ptr<platform::Sprite> column_;
-    std::shared_ptr<platform::DisplayObject> pictureBox_;
+    std::shared_ptr<HeaderItem> pictureBox_;
     std::shared_ptr<platform::TextField> tfProduct_;
     std::shared_ptr<platform::TextField> tfDescription_;
     std::shared_ptr<platform::Sprite> iconUnavailable_;

@@ -4,6 +4,7 @@
 #include "core/enum/FoodInfoEnum.h"
 #include "data/models/ProductModel.h"
 #include "views/components/FoodIcons.h"
+#include "views/components/HeaderItem.h"
 #include "views/components/OrderMenuLayout.h"
 #include "views/components/ProductTexts.h"
 
@@ -21,10 +22,10 @@ ProductItem::ProductItem(ProductPtr product)
     background_ = OrderArt::box(QStringLiteral("btnProductItem"), ITEM_WIDTH, ITEM_HEIGHT);
     addChild(background_);
 
-    pictureBox_ =
-        OrderArt::box(QStringLiteral("pictureBox"), ITEM_WIDTH, IMAGE_HEIGHT, 0x404040, 0);
+    pictureBox_ = std::make_shared<HeaderItem>(product_);
+    pictureBox_->setName(QStringLiteral("pictureBox"));
     pictureBox_->setY(PICTURE_Y);
-    pictureBox_->setMouseEnabled(false);
+    pictureBox_->init(ITEM_WIDTH, IMAGE_HEIGHT);
     addChild(pictureBox_);
 
     tfProduct_ = OrderArt::text(QStringLiteral("tfProduct"), FontManager::META_REGULAR,
@@ -53,6 +54,7 @@ QList<const FoodInfoEnum*> ProductItem::foodInfo() const {
 
 void ProductItem::update() {
     if (ProductPtr current = ProductModel::instance().getById(id())) product_ = current;
+    pictureBox_->update();
     updatePromotionIcon();
     updateAvailability();
     updateTexts();

@@ -11,6 +11,7 @@
 #include <vector>
 
 class FoodInfoEnum;
+class HeaderItem;
 
 // A product tile of the products grid: picture, name with units, price or the
 // unavailable mark, promotion mark and food icons, lit while selected.
@@ -52,7 +53,7 @@ private:
     QList<const FoodInfoEnum*> foodInfo_;
     bool selected_ = false;
     std::shared_ptr<platform::Sprite> background_;
-    std::shared_ptr<platform::DisplayObject> pictureBox_;
+    std::shared_ptr<HeaderItem> pictureBox_;
     std::shared_ptr<platform::TextField> tfProduct_;
     std::shared_ptr<platform::TextField> tfPrice_;
     std::shared_ptr<platform::Sprite> iconUnavailable_;

@@ -6,7 +6,6 @@
 #include "platform/tween/Tween.h"
 #include "views/components/Promotion.h"
 #include "views/components/PromotionPages.h"
-#include "views/components/Tweenable.h"
 
 namespace tw = platform::tween;
 
@@ -81,7 +80,7 @@ void PromotionPager::onTap(platform::Event& e) {
 void PromotionPager::go(int direction) {
     current_ = PromotionPages::step(current_, pageCount_, direction);
     scrolling_ = true;
-    tw::to(tweenable(*strip_), 1,
+    tw::to(*strip_, 1,
            tw::Vars({{"x", -PromotionPages::PAGE_WIDTH * current_}})
                .ease(tw::ease::quadOut)
                .onComplete([this] { scrolling_ = false; }));

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "views/AbstractScrollPage.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AppEvent;
+class ProductDetail;
+class ProductItem;
+
+// The grid of one category's products, laid over its category page; a tap on
+// a tile opens the product's detail over the grid.
+class CategoryProductsPage : public AbstractScrollPage {
+public:
+    static constexpr unsigned LIST_TOP = 135;
+
+    explicit CategoryProductsPage(const QString& categoryId);
+    ~CategoryProductsPage() override;
+    QString typeName() const override { return QStringLiteral("CategoryProductsPage"); }
+
+    // Run with the overlay when its back button is tapped while no detail is open.
+    void setCallback(std::function<void(CategoryProductsPage&)> fn) { callback_ = std::move(fn); }
+
+    const QString& categoryId() const { return categoryId_; }
+    const std::vector<std::shared_ptr<ProductItem>>& tiles() const { return tiles_; }
+    std::shared_ptr<ProductItem> clickedTile() const { return clicked_; }
+    std::shared_ptr<ProductDetail> detail() const { return detail_; }
+
+protected:
+    void localize() override;
+    void onRemovedFromStage() override;
+
+private:
+    void build();
+    void buildScroller();
+    void onTap(platform::Event& e);
+    void onClose();
+    void onUpdate(AppEvent& e);
+    void removeDetail();
+
+    QString categoryId_;
+    std::vector<std::shared_ptr<ProductItem>> tiles_;
+    std::shared_ptr<ProductItem> clicked_;
+    std::shared_ptr<ProductDetail> detail_;
+    std::function<void(CategoryProductsPage&)> callback_;
+    platform::ListenerScope listeners_;
+};

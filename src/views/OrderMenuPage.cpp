@@ -1,0 +1,29 @@
+#include "views/OrderMenuPage.h"
+
+#include "platform/tween/Tween.h"
+#include "views/AbstractScrollPage.h"
+
+namespace tw = platform::tween;
+
+namespace OrderMenuPage {
+
+bool within(platform::EventDispatcher* target, const platform::DisplayObject* object) {
+    for (auto* d = dynamic_cast<platform::DisplayObject*>(target); d; d = d->parent())
+        if (d == object) return true;
+    return false;
+}
+
+void showHeader(AbstractScrollPage& page, const QString& title) {
+    page.btnBack()->setVisible(true);
+    page.tfPageTitle()->setVisible(true);
+    page.tfPageTitle()->setText(title);
+    tw::from(*page.btnBack(), 0.5, tw::Vars({{"alpha", 0}}));
+    tw::from(*page.tfPageTitle(), 0.5, tw::Vars({{"alpha", 0}}));
+}
+
+void scheduleBuild(const void* owner, std::function<void()> tiles, std::function<void()> scroller) {
+    tw::delayedCallFrames(1, std::move(tiles), owner);
+    tw::delayedCallFrames(2, std::move(scroller), owner);
+}
+
+}  // namespace OrderMenuPage

@@ -1,0 +1,59 @@
+#include "views/ProductPage.h"
+
+#include "core/enum/ActionEnum.h"
+#include "core/event/AppEvent.h"
+#include "platform/display/DisplayEvents.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/tween/Tween.h"
+#include "views/OrderMenuPage.h"
+#include "views/components/Art.h"
+#include "views/components/ProductDetail.h"
+
+namespace tw = platform::tween;
+
+ProductPage::ProductPage(ProductPtr product, bool withOrder)
+    : product_(std::move(product)), withOrder_(withOrder) {
+    setName(NAME);
+    // The page symbol: a black background and the back button; no title, no logo.
+    auto background = Art::box(QStringLiteral("mcBackground"), 1280, 800, 0xFFFFFF);
+    background->setTint(0x000000);
+    addChild(background);
+    btnBack_ = Art::backButton();
+    addChild(btnBack_);
+    listeners_ +=
+        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    listeners_ += addEventListener(ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
+    tw::delayedCallFrames(
+        2, [this] { build(); }, this);
+}
+
+ProductPage::~ProductPage() {
+    tw::killDelayedCallsTo(this);
+}
+
+void ProductPage::build() {
+    detail_ = std::make_shared<ProductDetail>(product_, 1);
+    if (!withOrder_) detail_->removeOrderWidget();
+    addChild(detail_);
+    setChildIndex(btnBack_.get(), numChildren() - 1);
+}
+
+void ProductPage::onTap(platform::Event& e) {
+    e.stopPropagation();
+    if (!OrderMenuPage::within(e.target(), btnBack_.get())) return;
+    auto self = sharedAs<ProductPage>();
+    if (callback_) callback_(*this);
+}
+
+void ProductPage::onClose() {
+    auto self = sharedAs<ProductPage>();
+    dispatchEvent(AppEvent(AppEvent::ACTION_SELECTED, &ActionEnum::ORDER, true));
+    if (parent()) parent()->removeChild(this);
+    // The detail raising "close" and this page go once that has returned.
+    platform::Context::current().scheduler().defer([self] {});
+}
+
+void ProductPage::onRemovedFromStage() {
+    tw::killDelayedCallsTo(this);
+}

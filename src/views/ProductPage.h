@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/models/vo/Product.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <functional>
+#include <memory>
+
+class ProductDetail;
+
+// The tag-identified product page, laid over every page: the product's detail
+// on black with a back button. Closing the detail opens the order menu.
+class ProductPage : public platform::Sprite {
+public:
+    static inline const QString NAME = QStringLiteral("productPage");
+
+    explicit ProductPage(ProductPtr product, bool withOrder = false);
+    ~ProductPage() override;
+    QString typeName() const override { return QStringLiteral("ProductPage"); }
+
+    // Run with the page when its back button is tapped.
+    void setCallback(std::function<void(ProductPage&)> fn) { callback_ = std::move(fn); }
+    const ProductPtr& product() const { return product_; }
+    bool withOrder() const { return withOrder_; }
+    std::shared_ptr<ProductDetail> detail() const { return detail_; }
+
+protected:
+    void onRemovedFromStage() override;
+
+private:
+    void build();
+    void onTap(platform::Event& e);
+    void onClose();
+
+    ProductPtr product_;
+    bool withOrder_;
+    std::function<void(ProductPage&)> callback_;
+    std::shared_ptr<platform::Sprite> btnBack_;
+    std::shared_ptr<ProductDetail> detail_;
+    platform::ListenerScope listeners_;
+};
