@@ -27,5 +27,5 @@ function(dorv_add_tests name dir)
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${ARG_LABELS}"
-                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;DORV_SOURCE_DIR=${PROJECT_SOURCE_DIR};DORV_BINARY_DIR=${PROJECT_BINARY_DIR}")
+                   ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -181,9 +181,14 @@ bool Scheduler::advanceUntil(const std::function<bool()>& pred, double maxMs, do
 bool Scheduler::waitFor(const std::function<bool()>& pred, double maxMs) {
     if (clock_ == Clock::Virtual) return advanceUntil(pred, maxMs);
     double end = now() + maxMs;
+    // A short-lived timer bounds each blocking wait, so the loop sleeps until an
+    // event or the next check instead of spinning.
+    QTimer tick;
+    tick.setInterval(20);
+    tick.start();
     while (!pred()) {
         if (now() >= end) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         runDue();
     }
     return true;
