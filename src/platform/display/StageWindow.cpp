@@ -1,6 +1,8 @@
 #include "platform/display/StageWindow.h"
 
 #include "platform/display/Renderer.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
 #include <QCoreApplication>
@@ -96,7 +98,16 @@ void StageWindow::mousePressEvent(QMouseEvent* e) {
 }
 
 void StageWindow::mouseMoveEvent(QMouseEvent* e) {
-    stage_->pointerMove(toStage(e->position()));
+    QPointF p = toStage(e->position());
+    stage_->pointerMove(p);
+    // A desktop mouse shows the hand over buttons.
+    bool hand = false;
+    for (DisplayObject* o = stage_->inputTargetAt(p); o && !hand; o = o->parent()) {
+        if (auto* s = dynamic_cast<Sprite*>(o)) hand = s->buttonMode();
+        if (auto* b = dynamic_cast<SimpleButton*>(o)) hand = b->useHandCursor() && b->enabled();
+    }
+    Qt::CursorShape shape = hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape) setCursor(shape);
 }
 
 void StageWindow::mouseReleaseEvent(QMouseEvent* e) {

@@ -52,6 +52,22 @@ TEST_F(StageWindowInputTest, MouseMapsThroughTheLetterbox) {
     EXPECT_EQ(log, QStringList({"down 100,100", "move 120,120", "up 120,120"}));
 }
 
+TEST_F(StageWindowInputTest, TheMouseShowsTheHandOverButtons) {
+    auto button = stage->add(std::make_shared<Sprite>());
+    button->graphics().beginFill(0);
+    button->graphics().drawRect(0, 0, 100, 100);
+    auto label = button->add(std::make_shared<Sprite>());
+    label->graphics().beginFill(0);
+    label->graphics().drawRect(0, 0, 50, 50);
+    mouse(QEvent::MouseMove, {10, 210}, Qt::NoButton);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+    button->setButtonMode(true);
+    mouse(QEvent::MouseMove, {12, 212}, Qt::NoButton);  // over the label inside it
+    EXPECT_EQ(window.cursor().shape(), Qt::PointingHandCursor);
+    mouse(QEvent::MouseMove, {300, 500}, Qt::NoButton);
+    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
+}
+
 TEST_F(StageWindowInputTest, TheFirstTouchPointDrivesThePointer) {
     touch(QEvent::TouchBegin, {QEventPoint(7, QEventPoint::Pressed, {10, 210}, {10, 210})});
     touch(QEvent::TouchUpdate, {QEventPoint(7, QEventPoint::Updated, {20, 220}, {20, 220}),
