@@ -432,6 +432,7 @@ void TextField::paintContent(QPainter& painter, const RenderState& state) const 
     if (!cache_.draw(painter, state, contentBounds(), version_,
                      [this](QPainter& p) { paintText(p); }))
         paintText(painter);
+    paintCaret(painter);
 }
 
 void TextField::paintText(QPainter& painter) const {

@@ -85,13 +85,24 @@ public:
     bool selectable() const { return selectable_; }
     void setSelectable(bool on) { selectable_ = on; }
     TextFieldType type() const { return type_; }
-    virtual void setType(TextFieldType type) { type_ = type; }
+    // An input field takes the focus on a press and edits its text from key
+    // events: printable characters the restriction allows (up to maxChars),
+    // Backspace, Delete, Left, Right, Home, End, and Enter as a line break when
+    // multiline. Each edit dispatches a bubbling "change". A caret shows while it
+    // has the focus.
+    virtual void setType(TextFieldType type);
     int maxChars() const { return maxChars_; }
     void setMaxChars(int n) { maxChars_ = n; }
     // The characters an input field takes (empty: any), as the display platform
     // writes them ("0-9", "A-Za-z ", "^x").
     const QString& restrict() const { return restrict_; }
     void setRestrict(const QString& chars) { restrict_ = chars; }
+    // Whether the restriction lets `c` be typed.
+    static bool restrictAllows(const QString& restrict, QChar c);
+    // Where typing goes in (0..length).
+    int caretIndex() const { return caret_; }
+    void setCaretIndex(int index);
+    bool hasFocus() const;
     bool displayAsPassword() const { return password_; }
     void setDisplayAsPassword(bool on);
 
@@ -128,6 +139,8 @@ public:
     static constexpr double kGutter = 2;
 
 protected:
+    void paintCaret(QPainter& painter) const;
+    void onKeyDown(class KeyboardEvent& e);
     void describe(QJsonObject& out) const override;
     // The layout is stale; called by every change of text, format or box.
     void textChanged();
@@ -157,6 +170,8 @@ private:
     std::uint32_t borderColor_ = 0x000000, backgroundColor_ = 0xFFFFFF;
     int maxChars_ = 0;
     QString restrict_;
+    int caret_ = 0;
+    ListenerScope inputListeners_;
     mutable double boxW_ = 100, boxH_ = 100;
 
     std::uint64_t version_ = 0;

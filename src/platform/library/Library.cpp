@@ -3,6 +3,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Controls.h"
 #include "platform/library/SvgArt.h"
 #include "platform/runtime/Log.h"
 
@@ -284,6 +285,7 @@ Library::Library() {
     initLibraryResources();
     root_ = Context::current().setting(QStringLiteral("libraryPath"), QStringLiteral(":/library"));
     loadFolder(root_);
+    registerControls(*this);
 }
 
 Library::~Library() = default;

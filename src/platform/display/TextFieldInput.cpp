@@ -1,0 +1,145 @@
+// Editing of input text fields: focus, key events, the caret.
+#include "platform/display/DisplayEvents.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform {
+
+bool TextField::restrictAllows(const QString& restrict, QChar c) {
+    if (restrict.isEmpty()) return true;
+    // Characters and ranges ("a-z") allow; after a "^" they forbid, until the next
+    // "^". "\" takes the next character as it is. A restriction that starts by
+    // forbidding allows everything else.
+    bool allowing = true;
+    bool allowed = restrict.front() == u'^';
+    for (int i = 0; i < restrict.size(); ++i) {
+        QChar ch = restrict[i];
+        if (ch == u'^') {
+            allowing = !allowing;
+            continue;
+        }
+        if (ch == u'\\' && i + 1 < restrict.size()) ch = restrict[++i];
+        QChar last = ch;
+        if (i + 2 < restrict.size()&& restrict[i + 1] == u'-') {
+            int j = i + 2;
+            if (restrict[j] == u'\\' && j + 1 < restrict.size()) ++j;
+            last = restrict[j];
+            i = j;
+        }
+        if (c >= ch && c <= last) allowed = allowing;
+    }
+    return allowed;
+}
+
+void TextField::setType(TextFieldType type) {
+    type_ = type;
+    inputListeners_.clear();
+    if (type != TextFieldType::Input) return;
+    inputListeners_ +=
+        on<KeyboardEvent>(KeyboardEvent::KEY_DOWN, [this](KeyboardEvent& e) { onKeyDown(e); });
+    inputListeners_ += on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) {
+        int at = getCharIndexAtPoint(e.localX(), e.localY());
+        setCaretIndex(at < 0 ? length() : at);
+    });
+    auto repaint = [this](Event&) { invalidate(); };
+    inputListeners_ += addEventListener(FocusEvent::FOCUS_IN, repaint);
+    inputListeners_ += addEventListener(FocusEvent::FOCUS_OUT, repaint);
+}
+
+void TextField::setCaretIndex(int index) {
+    caret_ = std::clamp(index, 0, length());
+    if (hasFocus()) invalidate();
+}
+
+bool TextField::hasFocus() const {
+    Stage* s = stage();
+    return s && s->focus() == this;
+}
+
+void TextField::onKeyDown(KeyboardEvent& e) {
+    if (e.target() != this) return;
+    caret_ = std::clamp(caret_, 0, length());
+    auto edited = [this] {
+        Event change(DisplayEvent::CHANGE, true);
+        dispatchEvent(change);
+    };
+    unsigned code = e.charCode();
+    bool printable = code >= 32 && code != 127;
+    if (!printable) {
+        // Editing keys by key code; their char codes are control codes or none.
+        switch (e.keyCode()) {
+            case Keyboard::BACKSPACE:
+                if (caret_ > 0) {
+                    replaceText(caret_ - 1, caret_, QString());
+                    setCaretIndex(caret_ - 1);
+                    edited();
+                }
+                return;
+            case Keyboard::DELETE_KEY:
+                if (caret_ < length()) {
+                    replaceText(caret_, caret_ + 1, QString());
+                    setCaretIndex(caret_);
+                    edited();
+                }
+                return;
+            case Keyboard::LEFT:
+                setCaretIndex(caret_ - 1);
+                return;
+            case Keyboard::RIGHT:
+                setCaretIndex(caret_ + 1);
+                return;
+            case Keyboard::HOME:
+                setCaretIndex(0);
+                return;
+            case Keyboard::END:
+                setCaretIndex(length());
+                return;
+            default:
+                break;
+        }
+    }
+    if (e.ctrlKey() || e.altKey()) return;
+    QString typed;
+    if (code == Keyboard::ENTER) {
+        if (!multiline_) return;  // Enter reaches the listeners, it types nothing
+        typed = QStringLiteral("\n");
+    } else if (!printable) {
+        return;
+    } else {
+        QChar c{char16_t(code)};
+        if (!restrictAllows(restrict_, c)) return;
+        typed = c;
+    }
+    if (maxChars_ > 0 && length() >= maxChars_) return;
+    replaceText(caret_, caret_, typed);
+    setCaretIndex(caret_ + 1);
+    edited();
+}
+
+void TextField::paintCaret(QPainter& painter) const {
+    if (type_ != TextFieldType::Input || !hasFocus()) return;
+    double size = defaultFormat_.size.value_or(12);
+    QRectF at;
+    if (caret_ < length())
+        at = getCharBoundaries(caret_);
+    else if (length() > 0) {
+        QRectF last = getCharBoundaries(length() - 1);
+        if (text_.back() != u'\n') at = QRectF(last.right(), last.top(), 0, last.height());
+    }
+    if (at.isNull() || at.height() <= 0) {
+        double x = kGutter;
+        if (defaultFormat_.align == TextFormatAlign::Center) x = boxWidth() / 2;
+        if (defaultFormat_.align == TextFormatAlign::Right) x = boxWidth() - kGutter;
+        at = QRectF(x, kGutter, 0, size * 1.2);
+    }
+    painter.save();
+    QColor colour(QRgb(defaultFormat_.color.value_or(0) & 0xFFFFFF));
+    painter.fillRect(QRectF(at.left(), at.top(), 1.5, at.height()), colour);
+    painter.restore();
+}
+
+}  // namespace platform
