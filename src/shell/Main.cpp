@@ -22,6 +22,7 @@
 #include "data/models/vo/Customer.h"
 #include "data/models/vo/Product.h"
 #include "hub/SignalRManager.h"
+#include "platform/device/StageAlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/io/FileSystem.h"
 #include "platform/tween/Tween.h"
@@ -204,7 +205,7 @@ void Main::loadMasterData() {
     _mainLoadingBar = std::make_shared<MainLoadingBar>();
     _mainLoadingBar->setInfoText(L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
     _mainLoadingBar->setAlpha(0);
-    stage_.addChild(_mainLoadingBar);
+    layOnTop(_mainLoadingBar);
     std::weak_ptr<int> alive = alive_;
     tween::to(
         *_mainLoadingBar, 0.5,
@@ -276,7 +277,7 @@ void Main::endStartup() {
 
     _btnMenuOpen->setVisible(true);
     _btnMenuOpen->setAlpha(1);
-    stage_.addChild(_btnMenuOpen);
+    layOnTop(_btnMenuOpen);
     startedOnce_ = true;
     showContent(std::make_shared<EntryPage>());
 }
@@ -310,8 +311,8 @@ void Main::onClickMenuButton() {
 
 void Main::openMenu() {
     if (!_naviProxy) return;
-    stage_.addChild(_naviProxy->view());
-    stage_.addChild(_btnMenuOpen);
+    layOnTop(_naviProxy->view());
+    layOnTop(_btnMenuOpen);
     fadeMenuButton(0);
     if (auto* games = dynamic_cast<EntertainmentPage*>(_visibleView.get())) games->stopGame();
 }
@@ -329,7 +330,7 @@ void Main::addMenu() {
 void Main::removeMenu() {
     if (_naviProxy && _naviProxy->view()->parent())
         _naviProxy->view()->parent()->removeChild(_naviProxy->view().get());
-    stage_.addChild(_btnMenuOpen);
+    layOnTop(_btnMenuOpen);
     fadeMenuButton(0);
 }
 
@@ -370,7 +371,7 @@ void Main::onShowProduct(AppEvent& e) {
     if (auto old = stage_.getChildByName(NOTICE_NAME)) stage_.removeChild(old.get());
     auto notice = makeNotice(L::i18n(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION));
     notice->setName(NOTICE_NAME);
-    stage_.addChild(notice);
+    layOnTop(notice);
     std::weak_ptr<DisplayObject> weak = notice;
     tween::delayedCall(
         NOTICE_SECONDS,
@@ -405,14 +406,14 @@ void Main::showProduct(const QString& type, const QString& id) {
     page->setCallback([](ProductPage& p) {
         if (p.parent()) p.parent()->removeChild(&p);
     });
-    stage_.addChild(page);
-    stage_.addChild(_btnMenuOpen);
+    layOnTop(page);
+    layOnTop(_btnMenuOpen);
 }
 
 void Main::toggleLoadingCover(bool on) {
     if (on) {
         if (!_loadingBar) _loadingBar = std::make_shared<LoadingBar>(true);
-        stage_.addChild(_loadingBar);
+        layOnTop(_loadingBar);
     } else if (_loadingBar && _loadingBar->parent() == &stage_) {
         stage_.removeChild(_loadingBar.get());
     }
@@ -435,4 +436,10 @@ void Main::onReset() {
 
 void Main::removeFromStage(DisplayObject* object) {
     if (object && object->parent()) object->parent()->removeChild(object);
+}
+
+void Main::layOnTop(const std::shared_ptr<DisplayObject>& object) {
+    stage_.addChild(object);
+    auto* port = Context::current().findPort<device::AlertPort>();
+    if (auto* alerts = dynamic_cast<device::StageAlertPort*>(port)) alerts->raise();
 }

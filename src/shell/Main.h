@@ -93,6 +93,8 @@ private:
     void onReset();
     void fadeMenuButton(double alpha);
     void removeFromStage(platform::DisplayObject* object);
+    // Lays an object on the top level, on top (beneath the native alerts).
+    void layOnTop(const std::shared_ptr<platform::DisplayObject>& object);
 
     platform::Stage& stage_;
     std::shared_ptr<platform::DisplayObject> _visibleView;

@@ -102,6 +102,16 @@ bool AbstractScrollPage::reloading() const {
     return false;
 }
 
+double AbstractScrollPage::listHeight() const {
+    // The list's own height, not the part its clip shows.
+    QRectF r = mcContainer->contentBounds();
+    for (const auto& child : mcContainer->children()) {
+        const QRectF b = child->getBounds(mcContainer.get());
+        r = r.isNull() ? b : r.united(b);
+    }
+    return r.height() * mcContainer->scaleY();
+}
+
 void AbstractScrollPage::initScroller(unsigned, unsigned top) {
     if (!mcContainer) mcContainer = std::make_shared<Sprite>();
     _top = top;
@@ -184,7 +194,7 @@ void AbstractScrollPage::onRelease(MouseEvent&) {
             y.max = THROW_TOP_LIMIT;
             // A list shorter than the screen has its lower limit above its
             // upper one: it comes to rest at its top.
-            const double low = lowerLimit(_top, mcContainer->height());
+            const double low = lowerLimit(_top, listHeight());
             y.min = std::min(low, double(THROW_TOP_LIMIT));
             if (low > THROW_TOP_LIMIT) y.min = y.max = _top;
         }

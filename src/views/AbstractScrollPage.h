@@ -56,6 +56,8 @@ public:
     // top one (a list shorter than the screen): at its top.
     static double lowerLimit(double top, double containerHeight);
     bool reloading() const;
+    // The height of the whole list, clip aside.
+    double listHeight() const;
 
 protected:
     virtual void initScroller(unsigned x, unsigned top);

@@ -32,6 +32,9 @@ public:
     std::vector<ShownAlert> openAlerts() const;
     // Presses a button of the newest open dialog, as a tap would; false when none is open.
     bool pressButton(int index);
+    // Lays the dialogs on top again (after an object already on the stage was
+    // moved above them, which the stage does not announce).
+    void raise();
     // The layer that holds the dialogs (tests and the tree dump find it by name).
     const std::shared_ptr<Sprite>& layer() const { return layer_; }
     static inline const QString LAYER_NAME = QStringLiteral("nativeAlerts");
@@ -39,7 +42,6 @@ public:
 private:
     class Dialog;
     void close(Dialog* dialog, int index);
-    void raise();
 
     Stage* stage() const;
 

@@ -1,0 +1,483 @@
+#include "ShellFixture.h"
+
+#include "core/IdleManager.h"
+#include "core/enum/ActionEnum.h"
+#include "core/enum/LanguageEnum.h"
+#include "core/event/AppEvent.h"
+#include "core/event/CategoryEvent.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/RFIDManager.h"
+#include "data/api/ApiPlate.h"
+#include "data/models/vo/Customer.h"
+#include "hub/SignalRManager.h"
+#include "platform/net/FakeWebSocket.h"
+#include "views/Pages.h"
+#include "views/components/LoadingBar.h"
+#include "views/components/MainLoadingBar.h"
+#include "views/components/MenuButton.h"
+#include "views/proxies/NavigationProxy.h"
+
+using namespace platform;
+using platform::io::Permission;
+using platform::io::Root;
+using testsupport::ShellTest;
+
+namespace {
+
+const QString kLoadingProducts = QStringLiteral("PRODUKTE WERDEN GELADEN");
+
+class MainStartTest : public ShellTest {};
+
+TEST_F(MainStartTest, NothingIsShownUntilTheApplicationModeIsRead) {
+    writeGoodSettings();
+    start();
+    advance(60000);  // no answers: offline
+    EXPECT_EQ(visible(), "");
+    EXPECT_FALSE(main->mainLoadingBar());
+    EXPECT_GE(http->count(), 1u);  // the probe
+}
+
+TEST_F(MainStartTest, WithoutASettingsFileTheSetUpPageIsTheOnlyScreen) {
+    start();
+    run(5000);
+    EXPECT_EQ(visible(), "ConfigPage");
+    EXPECT_FALSE(main->mainLoadingBar());
+    EXPECT_FALSE(onStage(main->menuButton().get()));
+    EXPECT_FALSE(main->menuButton()->rippleTimerRunning());
+    EXPECT_EQ(masterDataRequests, 0);
+    EXPECT_FALSE(context.findSingle<RFIDManager>());
+    stage.pointerMove({100, 100});
+    stage.pointerMove({200, 200});
+    EXPECT_FALSE(IdleManager::instance().running());
+    EXPECT_TRUE(openAlerts().empty());
+}
+
+TEST_F(MainStartTest, ARefusedPermissionAlertsAndStopsBeforeTheSettingsAreRead) {
+    struct Case {
+        const char* label;
+        Permission start;
+        Permission answer;
+        int requests;
+    };
+    const Case cases[] = {
+        {"refused at the prompt", Permission::Undecided, Permission::Refused, 1},
+        {"refused before the start", Permission::Refused, Permission::Refused, 0}};
+    for (const Case& c : cases) {
+        freshRun();
+        files->setPermission(c.start);
+        files->setAnswer(c.answer);
+        writeGoodSettings();
+        start();
+        run(2000);
+        ASSERT_EQ(openAlerts().size(), 1u) << c.label;
+        EXPECT_EQ(openAlerts()[0].title, "Achtung") << c.label;
+        EXPECT_EQ(openAlerts()[0].message, "File Permission kann nicht abgelehnt werden")
+            << c.label;
+        EXPECT_EQ(files->permissionRequests(), c.requests) << c.label;
+        EXPECT_FALSE(main->mainLoadingBar()) << c.label;
+        EXPECT_EQ(visible(), "") << c.label;
+        EXPECT_EQ(ConfigManager::instance().restaurant, nullptr) << c.label;
+    }
+}
+
+TEST_F(MainStartTest, AnUndecidedPermissionThatIsGrantedGoesOn) {
+    files->setPermission(Permission::Undecided);
+    files->setAnswer(Permission::Granted);
+    startToEntryPage();
+    EXPECT_EQ(files->permissionRequests(), 1);
+    EXPECT_TRUE(openAlerts().empty());
+}
+
+TEST_F(MainStartTest, ASettingsFileThatCannotBeUsedAlertsAndTheLoadingScreenStays) {
+    struct Case {
+        const char* label;
+        std::function<void(ShellTest&)> write;
+    };
+    const Case cases[] = {
+        {"not JSON", [](ShellTest& t) { t.writeSettings("{restaurant: Probenau"); }},
+        {"no known branch",
+         [](ShellTest& t) { t.writeSettings(R"({"restaurant": "Atlantis", "seatNumber": "5"})"); }},
+        {"unreadable",
+         [](ShellTest& t) { t.files->mkdir(Root::Documents, ConfigManager::PATH_CONFIG_FILE()); }},
+    };
+    for (const Case& c : cases) {
+        freshRun();
+        c.write(*this);
+        start();
+        run(20000);
+        ASSERT_EQ(openAlerts().size(), 1u) << c.label;
+        EXPECT_EQ(openAlerts()[0].title, "Achtung") << c.label;
+        EXPECT_EQ(openAlerts()[0].message, "config_dorv.txt konnte nicht geladen werden")
+            << c.label;
+        // The start-up goes on, but without a branch no master data are asked for.
+        ASSERT_TRUE(main->mainLoadingBar()) << c.label;
+        EXPECT_TRUE(onStage(main->mainLoadingBar().get())) << c.label;
+        EXPECT_TRUE(main->mainLoadingBar()->infoText().startsWith(kLoadingProducts)) << c.label;
+        EXPECT_EQ(masterDataRequests, 0) << c.label;
+        EXPECT_EQ(visible(), "") << c.label;
+    }
+}
+
+TEST_F(MainStartTest, TheLoadingScreenFadesInAndTheMasterDataGoOutWhenItHasFadedIn) {
+    writeGoodSettings();
+    start();
+    ASSERT_TRUE(runUntil([&] { return main->mainLoadingBar() != nullptr; }));
+    auto bar = main->mainLoadingBar();
+    EXPECT_TRUE(onStage(bar.get()));
+    EXPECT_DOUBLE_EQ(bar->alpha(), 0);
+    EXPECT_TRUE(bar->infoText().startsWith(kLoadingProducts));
+    advance(490);
+    EXPECT_DOUBLE_EQ(bar->alpha(), 0);  // the delay
+    EXPECT_EQ(masterDataRequests, 0);
+    advance(520);
+    EXPECT_DOUBLE_EQ(bar->alpha(), 1);
+    serve();
+    EXPECT_EQ(masterDataRequests, 1);
+}
+
+TEST_F(MainStartTest, PicturesAreLoadedWithProgressAndTheEntryPageFollows) {
+    std::vector<QString> infoLines;
+    onePictureAtATime = true;
+    writeGoodSettings();
+    start();
+    ASSERT_TRUE(runUntil([&] {
+        if (auto bar = main->mainLoadingBar()) {
+            const QString t = bar->tfInfo()->text();
+            if (infoLines.empty() || infoLines.back() != t) infoLines.push_back(t);
+        }
+        return visible() == "EntryPage";
+    }));
+    // Two products with list and detail pictures, one category.
+    EXPECT_EQ(pictureRequests, 5);
+    EXPECT_EQ(files->files(Root::Storage).size(), 5);
+    // The cache counts a finished download as done once the next one ends.
+    const QString label = L::i18n(Index::LABEL_LOADING_ASSETS).toUpper();
+    ASSERT_FALSE(infoLines.empty());
+    EXPECT_EQ(infoLines.back(), label + " 80%");
+    EXPECT_TRUE(std::find(infoLines.begin(), infoLines.end(), label + " 20%") != infoLines.end());
+    EXPECT_FALSE(main->mainLoadingBar());
+    EXPECT_FALSE(onStage(QStringLiteral("mcMainLoadingBar")));
+    // The menu button lies on top, with the ripple of the entry page.
+    EXPECT_TRUE(onStage(main->menuButton().get()));
+    EXPECT_TRUE(main->menuButton()->rippleTimerRunning());
+    EXPECT_TRUE(context.findSingle<RFIDManager>());
+    EXPECT_TRUE(context.findSingle<NavigationProxy>());
+    EXPECT_TRUE(logContains("*** showContent: EntryPage"));
+}
+
+TEST_F(MainStartTest, CachedPicturesOrAnEmptyMenuEndThePicturesStepAtOnce) {
+    struct Case {
+        const char* label;
+        bool emptyMenu;
+    };
+    for (const Case& c : {Case{"all cached", false}, Case{"empty menu", true}}) {
+        freshRun();
+        if (c.emptyMenu) {
+            menu["products"] = QJsonArray{};
+            menu["categories"] = QJsonArray{};
+        } else {
+            for (const char* f : {"p1.jpg", "p1_detail.jpg", "p2.jpg", "p2_detail.jpg", "c1.jpg"})
+                files->write(Root::Storage, f, picture());
+        }
+        writeGoodSettings();
+        start();
+        ASSERT_TRUE(runUntil([&] { return masterDataRequests > 0; })) << c.label;
+        const double loaded = scheduler().now();
+        ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }, 2000)) << c.label;
+        // The fade-out (0.3 s) and a frame or two.
+        EXPECT_LE(scheduler().now() - loaded, 400) << c.label;
+        EXPECT_EQ(pictureRequests, 0) << c.label;
+    }
+}
+
+TEST_F(MainStartTest, AFailedMasterDataLoadKeepsTheLoadingScreenUntilTheNextPoll) {
+    masterDataStatus = 500;
+    writeGoodSettings();
+    start();
+    run(5000);
+    EXPECT_EQ(masterDataRequests, 1);
+    EXPECT_TRUE(main->mainLoadingBar());
+    EXPECT_EQ(visible(), "");
+    EXPECT_FALSE(openAlerts().empty());
+    // Polling mode: the next poll, 15 minutes later, completes the start-up.
+    masterDataStatus = 200;
+    run(ConfigManager::PULLING_INTERVAL);
+    EXPECT_EQ(visible(), "EntryPage");
+}
+
+TEST_F(MainStartTest, WithTheHubOnTheHubAdapterIsTakenAfterTheSettings) {
+    context.setPort<net::WebSocketPort>(std::make_shared<net::FakeWebSocketPort>());
+    hubOn = true;
+    writeGoodSettings();
+    start();
+    ASSERT_TRUE(runUntil([&] { return main->mainLoadingBar() != nullptr; }));
+    EXPECT_TRUE(context.findSingle<SignalRManager>());
+}
+
+class MainRunTest : public ShellTest {
+protected:
+    void SetUp() override { startToEntryPage(); }
+    void dispatchOnPage(Event& e) { main->visibleView()->dispatchEvent(e); }
+    void select(const ActionEnum& a) {
+        AppEvent e(AppEvent::ACTION_SELECTED, &a, true);
+        dispatchOnPage(e);
+    }
+    NavigationProxy& wheel() { return NavigationProxy::instance(); }
+    bool menuOpen() { return wheel().view()->parent() == &stage; }
+    void showNotIdentified() {
+        AppEvent e(AppEvent::SHOW_PRODUCT);
+        RFIDManager::instance().dispatchEvent(e);
+    }
+    int notices() {
+        int n = 0;
+        for (const auto& c : stage.children()) n += c->name() == Main::NOTICE_NAME;
+        return n;
+    }
+};
+
+TEST_F(MainRunTest, ActionsOpenTheirPagesAndTheCustomerActionDependsOnALogin) {
+    const std::pair<const ActionEnum*, const char*> rows[] = {
+        {&ActionEnum::ORDER, "CategoryPage"},
+        {&ActionEnum::PLATE_PRICES, "PlatePricesPage"},
+        {&ActionEnum::ENTERTAINMENT, "EntertainmentPage"},
+        {&ActionEnum::GUARANTY, "GuaranteePage"},
+        {&ActionEnum::LOCATIONS, "LocationsPage"},
+        {&ActionEnum::BRISAL, "BrisalPage"},
+        {&ActionEnum::BROWSER_FAVORITES, "BrowserFavoritesPage"},
+        {&ActionEnum::CONFIG, "ConfigPage"},
+        {&ActionEnum::MY_KORVELS, "LoginPage"},
+    };
+    for (const auto& [row, page] : rows) {
+        select(*row);
+        EXPECT_EQ(visible(), page);
+        EXPECT_EQ(main->numChildren(), 1);
+    }
+    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    select(ActionEnum::MY_KORVELS);
+    EXPECT_EQ(visible(), "Dashboard");
+    // A row without a page leaves the page as it is.
+    select(ActionEnum::CHAT);
+    EXPECT_EQ(visible(), "Dashboard");
+}
+
+TEST_F(MainRunTest, TheRippleRunsOnTheEntryPageOnly) {
+    EXPECT_TRUE(main->menuButton()->rippleTimerRunning());
+    select(ActionEnum::CONFIG);
+    EXPECT_FALSE(main->menuButton()->rippleTimerRunning());
+    main->showContent(std::make_shared<EntryPage>());
+    EXPECT_TRUE(main->menuButton()->rippleTimerRunning());
+    advance(MenuButton::RIPPLE_INTERVAL);
+    EXPECT_EQ(main->menuButton()->ripplesPlayed(), 1);
+    select(ActionEnum::ORDER);
+    advance(3 * MenuButton::RIPPLE_INTERVAL);
+    EXPECT_EQ(main->menuButton()->ripplesPlayed(), 1);
+}
+
+TEST_F(MainRunTest, TheMenuButtonOpensTheWheelAtOnceOrAfterTheProductPageHasGone) {
+    tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
+    EXPECT_TRUE(menuOpen());
+    EXPECT_EQ(stage.getChildIndex(main->menuButton().get()),
+              stage.getChildIndex(wheel().view().get()) + 1);
+    advance(600);
+    EXPECT_FALSE(main->menuButton()->visible());  // faded out with auto-alpha
+    // Closing without an action brings the button back.
+    wheel().close();
+    EXPECT_FALSE(menuOpen());
+    advance(600);
+    EXPECT_TRUE(main->menuButton()->visible());
+    EXPECT_DOUBLE_EQ(main->menuButton()->alpha(), 1);
+
+    // With a tag product page on top: the page goes and the menu opens 0.3 s later.
+    auto page = std::make_shared<ProductPage>(nullptr);
+    page->setName(ProductPage::NAME);
+    stage.addChild(page);
+    stage.addChild(main->menuButton());
+    tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
+    EXPECT_FALSE(onStage(page.get()));
+    EXPECT_FALSE(menuOpen());
+    advance(290);
+    EXPECT_FALSE(menuOpen());
+    advance(20);
+    EXPECT_TRUE(menuOpen());
+}
+
+TEST_F(MainRunTest, OpeningTheMenuStopsTheGameOnTheGamesPageOnly) {
+    select(ActionEnum::ENTERTAINMENT);
+    auto games = std::dynamic_pointer_cast<EntertainmentPage>(main->visibleView());
+    ASSERT_TRUE(games);
+    tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
+    EXPECT_EQ(games->stopGameCalls, 1);
+}
+
+TEST_F(MainRunTest, TheWheelHandsItsActionOverAFrameAfterClosing) {
+    tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
+    wheel().choose(ActionEnum::LOCATIONS);
+    EXPECT_EQ(visible(), "EntryPage");
+    advance(40);
+    EXPECT_EQ(visible(), "LocationsPage");
+    EXPECT_FALSE(menuOpen());
+    EXPECT_EQ(wheel().selectedAction(), &ActionEnum::LOCATIONS);
+}
+
+TEST_F(MainRunTest, CategoryEventsOpenASubcategoryPageOrOnlyShowTheMenuButton) {
+    CategoryEvent products(CategoryEvent::SHOW_PRODUCTS, "c1");
+    dispatchOnPage(products);
+    EXPECT_EQ(visible(), "EntryPage");
+    CategoryEvent sub(CategoryEvent::SHOW_SUBCATEGORIES, "c1", true);
+    dispatchOnPage(sub);
+    auto page = std::dynamic_pointer_cast<CategoryPage>(main->visibleView());
+    ASSERT_TRUE(page);
+    CategoryEvent again(CategoryEvent::SHOW_SUBCATEGORIES, "c1", false);
+    dispatchOnPage(again);
+    EXPECT_NE(main->visibleView(), page);
+    EXPECT_FALSE(page->parent());
+}
+
+TEST_F(MainRunTest, LogoutForgetsTheGuestMarksTheActionAndOpensItsPage) {
+    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    AppEvent e(AppEvent::SSO_LOGOUT, &ActionEnum::ORDER, true);
+    dispatchOnPage(e);
+    EXPECT_FALSE(ConfigManager::instance().customer);
+    EXPECT_EQ(wheel().selectedAction(), &ActionEnum::ORDER);
+    EXPECT_EQ(visible(), "CategoryPage");
+}
+
+TEST_F(MainRunTest, ASecondNotIdentifiedNoticeReplacesTheFirstAndEachGoesAfter3s) {
+    showNotIdentified();
+    EXPECT_EQ(notices(), 1);
+    auto first = stage.getChildByName(Main::NOTICE_NAME);
+    advance(2000);
+    showNotIdentified();
+    EXPECT_EQ(notices(), 1);
+    auto second = stage.getChildByName(Main::NOTICE_NAME);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(onStage(first.get()));
+    advance(1100);  // the first notice's 3 s are over: nothing to remove
+    EXPECT_EQ(notices(), 1);
+    advance(2000);
+    EXPECT_EQ(notices(), 0);
+    EXPECT_TRUE(logContains("*** show failed identification"));
+}
+
+TEST_F(MainRunTest, ATagProductPageLiesOverEverythingAndItsBackButtonRemovesIt) {
+    extraServe = [](net::FakeHttpCall& call) {
+        if (!call.request.url.contains("KaitenProducts")) return false;
+        call.respond(200, QJsonDocument(product("p1", 1)).toJson());
+        return true;
+    };
+    ASSERT_TRUE(ApiPlate::instance().fetch("043A"));
+    run(100);
+    ASSERT_TRUE(ApiPlate::instance().product());
+    AppEvent e(AppEvent::SHOW_PRODUCT, QStringLiteral("p1"));
+    RFIDManager::instance().dispatchEvent(e);
+    auto page = stage.childAs<ProductPage>(ProductPage::NAME);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->product(), ApiPlate::instance().product());
+    EXPECT_FALSE(page->withOrder());
+    EXPECT_EQ(stage.getChildIndex(main->menuButton().get()), stage.getChildIndex(page.get()) + 1);
+    // A second product replaces it.
+    RFIDManager::instance().dispatchEvent(e);
+    EXPECT_FALSE(onStage(page.get()));
+    page = stage.childAs<ProductPage>(ProductPage::NAME);
+    tapAt(page->getChildByName("btnBack")->getBounds(&stage).center());
+    EXPECT_FALSE(onStage(page.get()));
+    EXPECT_EQ(visible(), "EntryPage");
+}
+
+TEST_F(MainRunTest, APlateReadShowsTheCoverUntilTheLookupEndsAndReusesIt) {
+    int lookups = 0;
+    extraServe = [&](net::FakeHttpCall& call) {
+        if (!call.request.url.contains("KaitenProducts")) return false;
+        ++lookups;
+        call.respond(204);
+        return true;
+    };
+    EXPECT_FALSE(main->loadingCover());
+    for (int i = 1; i <= 2; ++i) {
+        ASSERT_TRUE(extensions->injectTag("043A0000190380"));
+        advance(0);
+        ASSERT_TRUE(main->loadingCover()) << i;
+        EXPECT_TRUE(onStage(main->loadingCover().get())) << i;
+        EXPECT_TRUE(main->loadingCover()->turning()) << i;
+        auto cover = main->loadingCover();
+        run(50);
+        EXPECT_EQ(lookups, i);
+        EXPECT_FALSE(onStage(cover.get())) << i;
+        EXPECT_FALSE(cover->turning()) << i;
+        // A 204 names no product: the notice.
+        EXPECT_EQ(notices(), 1) << i;
+        EXPECT_EQ(main->loadingCover(), cover) << i;
+    }
+}
+
+TEST_F(MainRunTest, IdleComesOnceAfterFourMinutesOfQuietAndBringsTheEntryPageBack) {
+    int idles = 0;
+    IdleManager::instance().addEventListener(IdleManager::USER_IDLE, [&](Event&) { ++idles; });
+    advance(10 * IdleManager::IDLE_TIME);
+    EXPECT_EQ(idles, 0);  // no movement yet
+    auto entry = main->visibleView();
+    stage.pointerMove({300, 300});
+    advance(IdleManager::IDLE_TIME - 1);
+    EXPECT_EQ(idles, 0);
+    advance(1);
+    EXPECT_EQ(idles, 1);
+    EXPECT_EQ(main->visibleView(), entry);  // the same entry page stays
+    advance(3 * IdleManager::IDLE_TIME);
+    EXPECT_EQ(idles, 1);
+
+    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    select(ActionEnum::ORDER);
+    wheel().selectActionButton(ActionEnum::ORDER);
+    stage.pointerMove({310, 300});
+    advance(IdleManager::IDLE_TIME);
+    EXPECT_EQ(idles, 2);
+    EXPECT_EQ(visible(), "EntryPage");
+    EXPECT_NE(main->visibleView(), entry);
+    EXPECT_EQ(wheel().selectedAction(), nullptr);
+    EXPECT_TRUE(ConfigManager::instance().customer);  // the guest stays
+}
+
+TEST_F(MainRunTest, ResetInFrenchReloadsInGermanWithoutALanguageBroadcast) {
+    L::instance().setLocale(&LanguageEnum::FR);
+    int broadcasts = 0;
+    L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++broadcasts; });
+    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    select(ActionEnum::PLATE_PRICES);
+    auto removed = main->visibleView();
+    const int requestsBefore = masterDataRequests;
+
+    Event reset(AppEvent::RESET, true);
+    wheel().view()->dispatchEvent(reset);  // not on stage: reaches nobody
+    EXPECT_EQ(visible(), "PlatePricesPage");
+    stage.addChild(wheel().view());
+    wheel().view()->dispatchEvent(reset);
+
+    EXPECT_FALSE(ConfigManager::instance().customer);
+    EXPECT_EQ(visible(), "");
+    EXPECT_FALSE(removed->parent());
+    EXPECT_EQ(L::instance().locale(), &LanguageEnum::DE);
+    EXPECT_EQ(broadcasts, 0);
+    EXPECT_FALSE(main->menuButton()->visible());
+    EXPECT_FALSE(wheel().visible());
+    ASSERT_TRUE(main->mainLoadingBar());
+    EXPECT_TRUE(main->mainLoadingBar()->infoText().startsWith(kLoadingProducts));
+
+    ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }));
+    EXPECT_EQ(masterDataRequests, requestsBefore + 1);
+    EXPECT_TRUE(main->menuButton()->visible());
+    EXPECT_TRUE(wheel().visible());
+    EXPECT_TRUE(onStage(main->menuButton().get()));
+    EXPECT_EQ(stage.getChildIndex(main->menuButton().get()), stage.numChildren() - 2);
+    // The handlers of the end of the start-up stay registered once each.
+    int shown = 0;
+    for (const auto& line : context.logLines()) shown += line == "*** showContent: EntryPage";
+    stage.pointerMove({1, 1});
+    EXPECT_TRUE(IdleManager::instance().running());
+    select(ActionEnum::ORDER);
+    int after = 0;
+    for (const auto& line : context.logLines()) after += line.startsWith("*** showContent: ");
+    EXPECT_GT(after, shown);
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include "views/AbstractScrollPage.h"
+
+#include "core/ConfigManager.h"
+#include "core/i18n/L.h"
+#include "platform/device/AlertPort.h"
+#include "platform/display/Stage.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/tween/Tween.h"
+#include "views/components/LoadingBar.h"
+
+#include "support/TestContext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace platform;
+
+namespace {
+
+constexpr double kTop = 150;
+constexpr double kRow = 100;
+
+// A list page with `rows` rows of 100 px.
+class ListPage : public AbstractScrollPage {
+public:
+    explicit ListPage(int rows, std::vector<double> snaps = {}) {
+        mcContainer = std::make_shared<Sprite>();
+        for (int i = 0; i < rows; ++i) {
+            auto row = std::make_shared<Sprite>();
+            row->graphics().beginFill(0x333333);
+            row->graphics().drawRect(0, 0, 1280, kRow - 4);
+            row->graphics().endFill();
+            row->setY(i * kRow);
+            mcContainer->addChild(row);
+        }
+        setSnapPoints(std::move(snaps));
+        initScroller(0, kTop);
+    }
+    double listY() const { return mcContainer->y(); }
+    void setListY(double y) { mcContainer->setY(y); }
+    void clean() { cleanup(); }
+    int localized = 0;
+
+protected:
+    void localize() override { ++localized; }
+};
+
+class ScrollPageTest : public testsupport::ContextTest {
+protected:
+    ScrollPageTest() {
+        context.setPort<net::HttpPort>(http);
+        context.setSetting("staticBase", "https://static.test/");
+        ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", "https://main.test"}});
+    }
+    ~ScrollPageTest() override {
+        stage.removeChildren();
+        context.dropSingles();
+    }
+    std::shared_ptr<ListPage> page(int rows, std::vector<double> snaps = {}) {
+        auto p = std::make_shared<ListPage>(rows, std::move(snaps));
+        stage.addChild(p);
+        return p;
+    }
+    // A drag from `from` by (dx, dy) in `steps` moves spread over `ms`.
+    void drag(QPointF from, double dx, double dy, int steps, double ms, bool release = true) {
+        stage.pointerDown(from);
+        for (int i = 1; i <= steps; ++i) {
+            advance(ms / steps);
+            stage.pointerMove(from + QPointF(dx * i / steps, dy * i / steps));
+        }
+        if (release) stage.pointerUp(from + QPointF(dx, dy));
+    }
+    void runThrow(ListPage& p) {
+        for (int i = 0; i < 400 && p.flingPhase() != &FlingPhaseEnum::ENDED; ++i) advance(16);
+    }
+    std::vector<std::shared_ptr<LoadingBar>> bars() const {
+        std::vector<std::shared_ptr<LoadingBar>> out;
+        for (const auto& c : stage.children())
+            if (auto b = std::dynamic_pointer_cast<LoadingBar>(c)) out.push_back(b);
+        return out;
+    }
+    static QByteArray menu() {
+        return QJsonDocument(QJsonObject{{"categories", QJsonArray{}},
+                                         {"products", QJsonArray{}},
+                                         {"filters", QJsonArray{}},
+                                         {"plateCategories", QJsonArray{}}})
+            .toJson();
+    }
+
+    Stage stage;
+    std::shared_ptr<net::FakeHttpPort> http = std::make_shared<net::FakeHttpPort>();
+};
+
+TEST_F(ScrollPageTest, APressThatMovesAtMost20PixelsIsATap) {
+    struct Case {
+        double dx, dy;
+        bool drag;
+    };
+    const Case cases[] = {{0, -20, false}, {0, -21, true}, {14, -14, false},
+                          {15, -15, true}, {20, 0, false}, {0, 20, false}};
+    for (const Case& c : cases) {
+        auto p = page(20);
+        drag({640, 500}, c.dx, c.dy, 1, 10, false);
+        EXPECT_EQ(p->touchPhase() == &TouchPhaseEnum::MOVED, c.drag) << c.dx << "," << c.dy;
+        if (c.drag)
+            EXPECT_DOUBLE_EQ(p->listY(), kTop + c.dy) << "the whole movement since the press";
+        else
+            EXPECT_DOUBLE_EQ(p->listY(), kTop);
+        stage.pointerUp({640 + c.dx, 500 + c.dy});
+        EXPECT_EQ(p->touchPhase(), &TouchPhaseEnum::ENDED);
+        EXPECT_EQ(p->hasMoved(), c.drag);
+        EXPECT_EQ(p->flingPhase() == &FlingPhaseEnum::BEGAN, c.drag);
+        runThrow(*p);
+        EXPECT_TRUE(p->tapAllowed());
+        stage.removeChild(p.get());
+    }
+}
+
+TEST_F(ScrollPageTest, DraggingDownAtTheTopLeavesTheListAtItsTop) {
+    auto p = page(20);
+    drag({640, 300}, 0, 250, 10, 200, false);
+    EXPECT_DOUBLE_EQ(p->listY(), kTop);
+    stage.pointerUp({640, 550});
+    runThrow(*p);
+    EXPECT_DOUBLE_EQ(p->listY(), kTop);
+}
+
+TEST_F(ScrollPageTest, AFreeThrowEndsWithinItsLimits) {
+    auto p = page(30);  // 3000 px
+    const double lower = AbstractScrollPage::lowerLimit(kTop, p->listHeight());
+    EXPECT_DOUBLE_EQ(p->listHeight(), 30 * kRow - 4);
+    // A quick flick up would carry the list far past its end.
+    drag({640, 700}, 0, -600, 6, 60);
+    runThrow(*p);
+    EXPECT_DOUBLE_EQ(p->listY(), lower);
+    EXPECT_FALSE(p->hasMoved());
+    // A quick flick down from further up ends below the top, at most at 450.
+    p->setListY(kTop - 1000);
+    drag({640, 200}, 0, 500, 5, 50);
+    runThrow(*p);
+    EXPECT_DOUBLE_EQ(p->listY(), AbstractScrollPage::THROW_TOP_LIMIT);
+    // The first move beyond 20 px of the next drag brings it back to its top.
+    drag({640, 600}, 0, 30, 1, 10, false);
+    EXPECT_DOUBLE_EQ(p->listY(), kTop);
+    stage.pointerUp({640, 630});
+}
+
+TEST_F(ScrollPageTest, AListShorterThanTheScreenComesToRestAtItsTop) {
+    auto p = page(3);
+    p->setListY(kTop - 200);
+    drag({640, 200}, 0, -100, 4, 40);
+    runThrow(*p);
+    EXPECT_DOUBLE_EQ(p->listY(), kTop);
+}
+
+TEST_F(ScrollPageTest, AThrowWithSnapPointsEndsOnOneEvenWithoutSpeed) {
+    std::vector<double> snaps;
+    for (int i = 0; i < 20; ++i) snaps.push_back(kTop - i * kRow);
+    {
+        auto p = page(20, snaps);
+        drag({640, 700}, 0, -437, 5, 50);
+        runThrow(*p);
+        EXPECT_NE(std::find(snaps.begin(), snaps.end(), p->listY()), snaps.end()) << p->listY();
+        EXPECT_LT(p->listY(), kTop - 437);  // it went on with the finger's speed
+        stage.removeChild(p.get());
+    }
+    // Held still before the release: no speed, the nearest snap point.
+    auto p = page(20, snaps);
+    drag({640, 600}, 0, -135, 1, 10, false);
+    advance(100);
+    stage.pointerMove({640, 465});
+    advance(100);
+    stage.pointerMove({640, 465});
+    stage.pointerUp({640, 465});
+    runThrow(*p);
+    EXPECT_DOUBLE_EQ(p->listY(), kTop - kRow);
+}
+
+TEST_F(ScrollPageTest, APressDuringAThrowChangesNothing) {
+    auto p = page(30);
+    drag({640, 700}, 0, -300, 3, 30);
+    ASSERT_EQ(p->flingPhase(), &FlingPhaseEnum::BEGAN);
+    advance(100);
+    const double during = p->listY();
+    stage.pointerDown({640, 400});
+    EXPECT_EQ(p->touchPhase(), &TouchPhaseEnum::ENDED);
+    EXPECT_FALSE(p->tapAllowed());
+    advance(100);
+    EXPECT_NE(p->listY(), during);  // the throw runs on
+    stage.pointerUp({640, 400});
+    runThrow(*p);
+    EXPECT_TRUE(p->tapAllowed());
+}
+
+TEST_F(ScrollPageTest, ALanguageChangeReloadsBehindABarAndThenRelabels) {
+    auto p = page(5);
+    L::instance().dispatchChangeEvent();
+    ASSERT_EQ(bars().size(), 1u);
+    auto bar = bars()[0];
+    EXPECT_DOUBLE_EQ(bar->alpha(), 0);
+    EXPECT_EQ(bar->tfInfo()->text(), "PRODUKTE WERDEN GELADEN…");
+    advance(990);
+    EXPECT_EQ(http->count(), 0u);
+    advance(30);
+    ASSERT_EQ(http->count(), 1u);
+    EXPECT_TRUE(http->last().request.url.contains("/api/MasterData"));
+    http->last().respond(200, menu());
+    advance(0);
+    EXPECT_EQ(p->localized, 1);
+    EXPECT_TRUE(bar->parent());  // fading out
+    advance(320);
+    EXPECT_FALSE(bar->parent());
+    EXPECT_FALSE(p->reloading());
+}
+
+TEST_F(ScrollPageTest, AFailedReloadTakesTheBarDownAfterTheAlertAndKeepsThePage) {
+    for (bool transferFails : {false, true}) {
+        auto p = page(5);
+        device::AlertRecorder::instance().clear();
+        L::instance().dispatchChangeEvent();
+        advance(1020);
+        ASSERT_FALSE(http->running().empty());
+        if (transferFails)
+            http->last().fail();
+        else
+            http->last().respond(500, "{}");
+        advance(0);
+        EXPECT_FALSE(device::AlertRecorder::instance().shownAlerts().empty()) << transferFails;
+        advance(320);
+        EXPECT_TRUE(bars().empty()) << transferFails;
+        EXPECT_EQ(p->localized, 0) << transferFails;
+        p->clean();
+        stage.removeChild(p.get());
+    }
+}
+
+TEST_F(ScrollPageTest, TwoOpenListPagesReloadTwiceAndACleanedPageNotAtAll) {
+    auto below = page(5);
+    auto over = page(5);
+    auto gone = page(5);
+    gone->clean();
+    stage.removeChild(gone.get());
+    L::instance().dispatchChangeEvent();
+    EXPECT_EQ(bars().size(), 2u);
+    advance(1020);
+    // The second fetch abandons the first; its one completion ends both.
+    ASSERT_EQ(http->running().size(), 1u);
+    http->last().respond(200, menu());
+    advance(400);
+    EXPECT_TRUE(bars().empty());
+    EXPECT_EQ(below->localized, 1);
+    EXPECT_EQ(over->localized, 1);
+    EXPECT_EQ(gone->localized, 0);
+}
+
+TEST_F(ScrollPageTest, TheBarComesDownEvenWhenThePageLeftInTheMeantime) {
+    auto p = page(5);
+    L::instance().dispatchChangeEvent();
+    advance(1020);
+    p->clean();
+    stage.removeChild(p.get());
+    p.reset();
+    http->last().respond(200, menu());
+    advance(400);
+    EXPECT_TRUE(bars().empty());
+}
+
+}  // namespace
