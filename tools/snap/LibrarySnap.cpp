@@ -1,4 +1,5 @@
-// Any symbol of the library, at any frame:
+// Any symbol of the library, at any frame, by its own name or through "symbol":
+//   dorv-snap mcSampleBadge out.png [--set frame=12|label]
 //   dorv-snap symbol out.png --set symbol=mcSampleBadge [--set frame=12|label]
 //       [--set x=100 --set y=100 --set scale=2 --set background=1E1E1E]
 #include "SnapRegistry.h"
@@ -7,11 +8,15 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
+int qInitResources_dorv_library();
+
 namespace {
 
-void showSymbol(platform::Stage& stage) {
+void show(platform::Stage& stage, QString name) {
     auto& context = platform::Context::current();
-    QString name = context.setting(QStringLiteral("symbol"));
     auto& library = platform::library::Library::instance();
     if (!library.has(name)) {
         platform::debugLine(QStringLiteral("dorv-snap: no symbol \"") + name +
@@ -32,6 +37,26 @@ void showSymbol(platform::Stage& stage) {
     }
     stage.addChild(object);
 }
+
+void showSymbol(platform::Stage& stage) {
+    show(stage, platform::Context::current().setting(QStringLiteral("symbol")));
+}
+
+// One entry per symbol compiled in, so that a symbol's own name draws it.
+int registerEverySymbol() {
+    qInitResources_dorv_library();
+    QDirIterator it(QStringLiteral(":/library"), {QStringLiteral("*.json")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int n = 0;
+    while (it.hasNext()) {
+        QString name = QFileInfo(it.next()).completeBaseName();
+        snap::SnapRegistry::instance().add(name, QStringLiteral("the library symbol ") + name,
+                                           [name](platform::Stage& stage) { show(stage, name); });
+        ++n;
+    }
+    return n;
+}
+const int registered = registerEverySymbol();
 
 snap::SnapRegistry::Registration symbol(QStringLiteral("symbol"),
                                         QStringLiteral("a library symbol: --set symbol=NAME "
