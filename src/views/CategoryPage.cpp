@@ -4,6 +4,7 @@
 #include "core/event/CategoryEvent.h"
 #include "data/models/CategoryModel.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
 #include "views/CategoryProductsPage.h"
 #include "views/OrderMenuPage.h"
@@ -25,7 +26,7 @@ CategoryPage::CategoryPage(const QString& id, bool backAction)
 }
 
 CategoryPage::~CategoryPage() {
-    tw::killDelayedCallsTo(this);
+    if (platform::Context::hasCurrent()) tw::killDelayedCallsTo(this);
 }
 
 void CategoryPage::build() {

@@ -5,7 +5,6 @@
 #include "data/models/ProductModel.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/runtime/Context.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "views/OrderMenuPage.h"
 #include "views/OrderMenuRoad.h"
@@ -29,7 +28,7 @@ CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : category
 }
 
 CategoryProductsPage::~CategoryProductsPage() {
-    tw::killDelayedCallsTo(this);
+    if (platform::Context::hasCurrent()) tw::killDelayedCallsTo(this);
 }
 
 void CategoryProductsPage::build() {
@@ -94,11 +93,9 @@ void CategoryProductsPage::onClose() {
 
 void CategoryProductsPage::removeDetail() {
     if (!detail_) return;
-    auto held = detail_;
-    detail_.reset();
-    removeChild(held);
-    // The detail may be the one raising "close": it goes once that has returned.
-    platform::Context::current().scheduler().defer([held] {});
+    // The detail may be the one raising "close": it is kept until the next one goes.
+    retired_ = std::move(detail_);
+    removeChild(retired_);
 }
 
 void CategoryProductsPage::onUpdate(AppEvent& e) {

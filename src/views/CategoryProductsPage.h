@@ -46,6 +46,7 @@ private:
     std::vector<std::shared_ptr<ProductItem>> tiles_;
     std::shared_ptr<ProductItem> clicked_;
     std::shared_ptr<ProductDetail> detail_;
+    std::shared_ptr<ProductDetail> retired_;
     std::function<void(CategoryProductsPage&)> callback_;
     platform::ListenerScope listeners_;
 };

@@ -29,7 +29,7 @@ ProductPage::ProductPage(ProductPtr product, bool withOrder)
 }
 
 ProductPage::~ProductPage() {
-    tw::killDelayedCallsTo(this);
+    if (platform::Context::hasCurrent()) tw::killDelayedCallsTo(this);
 }
 
 void ProductPage::build() {
@@ -47,11 +47,13 @@ void ProductPage::onTap(platform::Event& e) {
 }
 
 void ProductPage::onClose() {
-    auto self = sharedAs<ProductPage>();
     dispatchEvent(AppEvent(AppEvent::ACTION_SELECTED, &ActionEnum::ORDER, true));
-    if (parent()) parent()->removeChild(this);
-    // The detail raising "close" and this page go once that has returned.
-    platform::Context::current().scheduler().defer([self] {});
+    // The page goes on the next turn: the detail is still raising "close" now.
+    std::weak_ptr<ProductPage> weak = sharedAs<ProductPage>();
+    platform::Context::current().scheduler().defer([weak] {
+        if (auto page = weak.lock())
+            if (page->parent()) page->parent()->removeChild(page.get());
+    });
 }
 
 void ProductPage::onRemovedFromStage() {

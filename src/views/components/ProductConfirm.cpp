@@ -4,6 +4,7 @@
 #include "core/FontManager.h"
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
+#include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
 #include "views/components/OrderArt.h"
 
@@ -95,6 +96,7 @@ void ProductConfirm::showDone() {
 }
 
 void ProductConfirm::stop() {
+    if (!platform::Context::hasCurrent()) return;
     tw::killTweensOf(spinner_.get());
     tw::killTweensOf(logoGray_.get());
     tw::killDelayedCallsTo(this);

@@ -6,6 +6,7 @@
 #include "data/OrderManager.h"
 #include "data/models/ProductModel.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
 #include "views/components/FoodIcons.h"
 #include "views/components/HeaderItem.h"
@@ -141,6 +142,7 @@ void ProductDetail::onRemovedFromStage() {
 }
 
 void ProductDetail::stopAll() {
+    if (!platform::Context::hasCurrent()) return;
     tw::killDelayedCallsTo(this);
     if (opening_) opening_->kill();
 }

@@ -60,7 +60,7 @@ PromotionPager::PromotionPager(QList<ProductPromotion>& promotions) {
 }
 
 PromotionPager::~PromotionPager() {
-    tw::killTweensOf(strip_.get());
+    if (platform::Context::hasCurrent()) tw::killTweensOf(strip_.get());
 }
 
 void PromotionPager::onRemovedFromStage() {
