@@ -28,7 +28,8 @@ double Timeline::duration() const {
 Timeline& Timeline::add(std::shared_ptr<Animation> child, std::optional<double> position) {
     if (!child || child.get() == this) return *this;
     child->detachFromRoot();
-    if (child->parent_ && child->parent_ != this) {
+    if (child->parent_) {
+        // Placing it again moves it (also within this timeline).
         auto& siblings = child->parent_->children_;
         std::erase_if(siblings, [&](const Child& c) { return c.animation == child; });
     }
@@ -63,6 +64,12 @@ std::shared_ptr<Tween> Timeline::fromTo(const Target& target, double duration, c
 
 Timeline& Timeline::call(Animation::Callback fn, std::optional<double> position) {
     return add(makeDelayedCall(0, std::move(fn)), position);
+}
+
+void Timeline::remove(const std::shared_ptr<Animation>& child) {
+    if (!child || child->parent_ != this) return;
+    std::erase_if(children_, [&](const Child& c) { return c.animation == child; });
+    child->parent_ = nullptr;
 }
 
 void Timeline::clear() {

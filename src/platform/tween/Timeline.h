@@ -31,6 +31,8 @@ public:
     // A call when the play head passes `position` going forwards.
     Timeline& call(Animation::Callback fn, std::optional<double> position = {});
     std::size_t childCount() const { return children_.size(); }
+    // Takes a child out; it no longer plays.
+    void remove(const std::shared_ptr<Animation>& child);
     void clear();
     void kill() override;
 

@@ -206,3 +206,22 @@ TEST_F(TimelineTest, KillingAChildsTargetInsideACallbackLeavesTheTimelineRunning
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, PlacingAChildAgainMovesItAndRemoveTakesItOut) {
+    Box bell;
+    auto tl = tw::Timeline::create(true);
+    auto swing = tl->to(bell.target(), 0.5, tw::Vars{{"rotation", 40}}, 0.0);
+    tl->add(swing, 1.0);
+    EXPECT_EQ(tl->childCount(), 1u);
+    EXPECT_NEAR(tl->duration(), 1.5, 1e-9);
+    tl->seek(0.6);
+    EXPECT_EQ(bell.rotation, -100) << "moved to 1.0, not started at 0.6";
+    tl->seek(1.5);
+    EXPECT_EQ(bell.rotation, 40);
+    tl->remove(swing);
+    EXPECT_EQ(tl->childCount(), 0u);
+}
+
+}  // namespace
