@@ -3,6 +3,7 @@
 #include "core/ConfigManager.h"
 #include "platform/device/NfcControl.h"
 #include "platform/device/NfcExtension.h"
+#include "platform/device/QtVideo.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/ControlChannel.h"
 #include "platform/display/Renderer.h"
@@ -110,7 +111,10 @@ int runApp(int argc, char** argv) {
     context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
     context.setPort<platform::net::WebSocketPort>(
         std::make_shared<platform::net::QtWebSocketPort>());
-    context.setPort<platform::io::FileSystem>(platform::io::QtFileSystem::fromSettings());
+    auto files = platform::io::QtFileSystem::fromSettings();
+    context.setPort<platform::io::FileSystem>(files);
+    context.setPort<platform::device::VideoPort>(
+        std::make_shared<platform::device::QtVideoPort>(files));
     // The desktop NFC reader reads tags only from the control channel.
     auto extensions =
         std::make_shared<platform::device::DesktopExtensionPort>(!options.controlPath.isEmpty());

@@ -12,7 +12,7 @@
 #include "platform/tween/Throw.h"
 #include "platform/tween/Tween.h"
 #include "views/components/Art.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/MasterDataReload.h"
 
 #include <cmath>
 
@@ -23,27 +23,6 @@ double now() {
     return Context::current().scheduler().now();
 }
 }  // namespace
-
-// One reload: its bar on the stage and its wait for the client. It outlives a
-// page that is cleaned up or destroyed, so the bar always comes down.
-struct AbstractScrollPage::Reload {
-    std::shared_ptr<LoadingBar> bar;
-    ListenerScope listeners;
-    std::weak_ptr<DispatcherAlive> page;
-    bool ended = false;
-
-    void end(const std::function<void()>& localize) {
-        if (ended) return;
-        ended = true;
-        listeners.clear();
-        auto held = bar;
-        tween::to(*held, 0.3,
-                  tween::Vars({{"alpha", 0}}).ease(tween::ease::quadIn).onComplete([held] {
-                      if (held->parent()) held->parent()->removeChild(held.get());
-                  }));
-        if (localize && !page.expired()) localize();
-    }
-};
 
 AbstractScrollPage::AbstractScrollPage() {
     setName(QStringLiteral("mcAbstractPage"));
@@ -98,7 +77,7 @@ double AbstractScrollPage::lowerLimit(double top, double containerHeight) {
 
 bool AbstractScrollPage::reloading() const {
     for (const auto& r : _reloads)
-        if (!r->ended) return true;
+        if (!r->ended()) return true;
     return false;
 }
 
@@ -218,29 +197,10 @@ void AbstractScrollPage::onThrowComplete() {
 }
 
 void AbstractScrollPage::onLanguageChanged() {
-    // The reload holds itself through its tween and listeners until it ends.
-    auto reload = std::make_shared<Reload>();
-    reload->page = lifeToken();
-    reload->bar =
-        std::make_shared<LoadingBar>(true, L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
-    reload->bar->setAlpha(0);
-    // A page off the stage has no top to lay the bar on; it reloads all the same.
-    if (Stage* stage = this->stage()) stage->addChild(reload->bar);
-    _reloads.push_back(reload);
-    auto localize = [this] { this->localize(); };
-    auto fetch = [reload, localize] {
-        if (reload->ended) return;
-        ApiMasterData& api = ApiMasterData::instance();
-        reload->listeners += api.addEventListener(
-            AppEvent::LOADING_COMPLETE, [reload, localize](Event&) { reload->end(localize); });
-        // A failed load ends after the client's own alert; the page keeps what it showed.
-        auto failed = [reload](Event&) { reload->end({}); };
-        reload->listeners += api.addEventListener(AbstractApi::CLEAR, failed);
-        reload->listeners += api.addEventListener(net::HttpLoader::COMPLETE, failed);
-        api.fetch(MasterDataModeEnum::LOAD_ALL);
-    };
-    tween::to(*reload->bar, 0.5,
-              tween::Vars({{"alpha", 1}}).delay(0.5).ease(tween::ease::quadOut).onComplete(fetch));
+    std::weak_ptr<DispatcherAlive> alive = lifeToken();
+    _reloads.push_back(MasterDataReload::start(stage(), [this, alive] {
+        if (!alive.expired()) localize();
+    }));
 }
 
 void AbstractScrollPage::cleanup() {
@@ -251,6 +211,6 @@ void AbstractScrollPage::cleanup() {
     _touchStart = {};
     // A running reload still takes its bar down when it ends; the page no
     // longer holds it nor hears of it.
-    for (auto& r : _reloads) r->page.reset();
+    for (auto& r : _reloads) r->forget();
     _reloads.clear();
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 class ApiMasterData;
-class LoadingBar;
+class MasterDataReload;
 
 // The base of every page with a vertical list: the page symbol (back button,
 // title, logo, background), a list scrolled by touch with a throw that ends on
@@ -70,7 +70,6 @@ protected:
     virtual void onThrowComplete();
 
 private:
-    struct Reload;
     void onLanguageChanged();
     double pageY(const platform::MouseEvent& e) const;
 
@@ -83,7 +82,7 @@ private:
     double _top = 0;
     double _newY = 0, _newTime = 0, _oldY = 0, _oldTime = 0;
     double _offset = 0;
-    std::vector<std::shared_ptr<Reload>> _reloads;
+    std::vector<std::shared_ptr<MasterDataReload>> _reloads;
     platform::ListenerHandle languageListener_;
     platform::ListenerHandle pressListener_;
     platform::ListenerScope dragListeners_;

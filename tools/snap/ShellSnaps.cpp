@@ -1,3 +1,4 @@
+#include "EntrySnap.h"
 #include "SnapRegistry.h"
 
 #include "core/i18n/Index.h"
@@ -24,7 +25,7 @@ snap::SnapRegistry::Registration mainLoadingBar(
 snap::SnapRegistry::Registration loadingCover(
     QStringLiteral("loading-cover"), QStringLiteral("the full-screen loading bar of a reload"),
     [](platform::Stage& stage) {
-        stage.addChild(std::make_shared<EntryPage>());
+        snap::addEntryPage(stage);
         stage.addChild(
             std::make_shared<LoadingBar>(true, L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper()));
     });
@@ -41,7 +42,7 @@ snap::SnapRegistry::Registration listEmpty(QStringLiteral("list-empty"),
 snap::SnapRegistry::Registration nativeAlert(
     QStringLiteral("alert"), QStringLiteral("two stacked native alerts over a page"),
     [](platform::Stage& stage) {
-        stage.addChild(std::make_shared<EntryPage>());
+        snap::addEntryPage(stage);
         auto port = std::make_shared<platform::device::StageAlertPort>(stage);
         platform::Context::current().setPort<platform::device::AlertPort>(port);
         port->show(QStringLiteral("Hinweis"), QStringLiteral("Erste Meldung"), {}, {});

@@ -19,7 +19,9 @@ void FakeVideoPlayback::play() {
     ++playCount_;
 }
 
-void FakeVideoPlayback::stop() { playing_ = false; }
+void FakeVideoPlayback::stop() {
+    playing_ = false;
+}
 
 void FakeVideoPlayback::finish() {
     playing_ = false;

@@ -16,7 +16,9 @@ VideoView::VideoView(double width, double height) : areaWidth_(width), areaHeigh
     addChild(frame_);
 }
 
-VideoView::~VideoView() { dispose(); }
+VideoView::~VideoView() {
+    dispose();
+}
 
 void VideoView::open(io::Root root, const QString& path) {
     playback_.reset();

@@ -11,12 +11,15 @@ using platform::io::Root;
 IntroFolder::IntroFolder(platform::io::FileSystem& files, std::function<void(Slides)> ready)
     : files_(files), ready_(std::move(ready)) {}
 
-IntroFolder::~IntroFolder() { cancel(); }
+IntroFolder::~IntroFolder() {
+    cancel();
+}
 
 void IntroFolder::read(const QJsonObject& config) {
     const QString folder = ConfigManager::PATH_INTRO_DIRECTORY;
     files_.mkdir(Root::Storage, folder);
-    const QString configText = QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
+    const QString configText =
+        QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact));
     // Checks wait until every file of the listing has been looked at.
     reading_ = true;
     const QStringList names = files_.list(Root::Storage, folder);

@@ -31,7 +31,9 @@ void IntroImage::load(const QByteArray& bytes, std::function<void()> done) {
     });
 }
 
-void IntroImage::cancel() { pending_.reset(); }
+void IntroImage::cancel() {
+    pending_.reset();
+}
 
 QImage IntroImage::scaledToWidth(int width) const {
     if (image_.isNull()) return {};

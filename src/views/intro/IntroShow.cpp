@@ -5,7 +5,9 @@ IntroShow::IntroShow(std::vector<bool> isVideo, Hooks hooks)
     tick_ = timer_.addEventListener(platform::Timer::TIMER, [this](platform::Event&) { next(); });
 }
 
-IntroShow::~IntroShow() { stop(); }
+IntroShow::~IntroShow() {
+    stop();
+}
 
 void IntroShow::start() {
     if (stopped_ || isVideo_.empty() || counter_ > 0) return;

@@ -42,8 +42,7 @@ void IntroSync::answered(const QJsonObject& config) {
     }
     const std::optional<QByteArray> bytes = files_.read(Root::Documents, copyPath);
     QJsonParseError error{};
-    const QJsonDocument copy =
-        bytes ? QJsonDocument::fromJson(*bytes, &error) : QJsonDocument();
+    const QJsonDocument copy = bytes ? QJsonDocument::fromJson(*bytes, &error) : QJsonDocument();
     const std::optional<double> stored = lastUpdate(copy.object());
     // A copy without a readable time would block every later update, so it
     // counts as one that does not parse.

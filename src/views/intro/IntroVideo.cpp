@@ -17,7 +17,9 @@ IntroVideo::IntroVideo(QString path, std::function<void()> complete)
     };
 }
 
-IntroVideo::~IntroVideo() { cancelWatch(); }
+IntroVideo::~IntroVideo() {
+    cancelWatch();
+}
 
 void IntroVideo::start() {
     running_ = true;
@@ -47,8 +49,7 @@ void IntroVideo::armWatch() {
     cancelWatch();
     auto& scheduler = platform::Context::current().scheduler();
     const double duration = durationMs();
-    const double bound =
-        startedAt_ + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
+    const double bound = startedAt_ + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
     double wait = bound - scheduler.now();
     if (wait <= 0) {
         ended(QStringLiteral("video did not report its end: ") + path_);

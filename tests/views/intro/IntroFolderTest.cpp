@@ -61,7 +61,9 @@ TEST_F(IntroFolderTest, VideosComeFirstThenDecodedPicturesInListingOrder) {
 }
 
 TEST_F(IntroFolderTest, UpperCaseMp4IsAPictureThatFailsAndIsDeletedAtTheEnd) {
-    put("clip.MP4", QByteArray("\x00\x00\x00\x18" "ftypmp42 not a picture", 26));
+    put("clip.MP4", QByteArray("\x00\x00\x00\x18"
+                               "ftypmp42 not a picture",
+                               26));
     put("p.png", png(10, 10));
     folder.read({});
     advance(1);

@@ -131,9 +131,9 @@ TEST_F(IntroSyncTest, NoConfigurationOrNoFetchShowsTheFolder) {
 TEST_F(IntroSyncTest, NamesThatWouldLeaveTheFolderAreSkipped) {
     const QJsonObject answer{
         {"lastUpdate", 1},
-        {"images", QJsonArray{"../escape.jpg", "ok.jpg", "sub/x.jpg", "/abs.jpg", "C:x.jpg",
-                              "a\\b.jpg", QString("nul") + QChar(0) + ".jpg", "..", "", 3,
-                              "fine.mp4"}}};
+        {"images",
+         QJsonArray{"../escape.jpg", "ok.jpg", "sub/x.jpg", "/abs.jpg", "C:x.jpg", "a\\b.jpg",
+                    QString("nul") + QChar(0) + ".jpg", "..", "", 3, "fine.mp4"}}};
     sync->answered(answer);
     ASSERT_EQ(downloads.size(), 2);
     EXPECT_EQ(downloads[0].file, "ok.jpg");

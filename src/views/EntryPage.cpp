@@ -1,0 +1,188 @@
+#include "views/EntryPage.h"
+
+#include "core/ConfigManager.h"
+#include "core/Log.h"
+#include "core/enum/ActionEnum.h"
+#include "core/event/AppEvent.h"
+#include "core/event/AssetEvent.h"
+#include "core/i18n/L.h"
+#include "data/AssetManager.h"
+#include "data/api/ApiIntroConfig.h"
+#include "data/models/vo/Asset.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/io/FileSystem.h"
+#include "platform/runtime/Context.h"
+#include "platform/tween/Tween.h"
+#include "views/components/LoadingBar.h"
+#include "views/components/MasterDataReload.h"
+#include "views/intro/IntroVideo.h"
+
+namespace tw = platform::tween;
+using platform::DisplayEvent;
+using platform::MouseEvent;
+
+namespace {
+platform::io::FileSystem& files() {
+    return platform::Context::current().port<platform::io::FileSystem>();
+}
+}  // namespace
+
+EntryPage::EntryPage()
+    : sync_(files(),
+            IntroSync::Hooks{[this](const QVector<IntroSync::Download>& list) { download(list); },
+                             [this] { showFolder(); }}) {
+    listeners_ +=
+        on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onTap(e.stageX(), e.stageY()); });
+    listeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event& e) {
+        if (e.target() == this) onRemoved();
+    });
+    listeners_ += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
+                                                 [this](platform::Event&) { onLanguageChanged(); });
+
+    spinner_ = std::make_shared<LoadingBar>(false, QString(), LoadingBar::SMALL);
+    spinner_->setPosition(ConfigManager::SCREEN.width() / 2.0,
+                          ConfigManager::SCREEN.height() / 2.0);
+    addChild(spinner_);
+
+    listeners_ += configSequence_.addEventListener(AppEvent::SHOW_CONFIG,
+                                                   [this](platform::Event&) { onShowConfig(); });
+
+    ApiIntroConfig& api = ApiIntroConfig::instance();
+    introComplete_ = api.addEventListener(platform::net::HttpLoader::COMPLETE,
+                                          [this](platform::Event&) { onIntroConfig(); });
+    introFailed_ = api.addEventListener(platform::net::HttpLoader::IO_ERROR,
+                                        [this](platform::Event&) { onIntroConfigFailed(); });
+    api.fetch();
+}
+
+EntryPage::~EntryPage() {
+    onRemoved();
+}
+
+platform::DisplayObject* EntryPage::currentSlide() const {
+    if (!show_ || show_->shown() < 0) return nullptr;
+    return slides_.at(show_->shown()).get();
+}
+
+void EntryPage::onIntroConfig() {
+    introComplete_.remove();
+    introFailed_.remove();
+    config_ = ApiIntroConfig::instance().config();
+    sync_.answered(config_);
+}
+
+void EntryPage::onIntroConfigFailed() {
+    introComplete_.remove();
+    introFailed_.remove();
+    sync_.fetchFailed();
+}
+
+void EntryPage::download(const QVector<IntroSync::Download>& list) {
+    std::vector<Asset> assets;
+    assets.reserve(list.size());
+    for (const auto& d : list) assets.emplace_back(d.id, d.url, d.file);
+    AssetManager& cache = AssetManager::instance();
+    assetsLoaded_ = cache.addEventListener(AssetEvent::ASSETS_LOADED, [this](platform::Event&) {
+        assetsLoaded_.remove();
+        sync_.downloadsDone();
+    });
+    cache.start(assets, ConfigManager::PATH_INTRO_DIRECTORY);
+}
+
+void EntryPage::showFolder() {
+    if (removed_) return;
+    folder_ = std::make_unique<IntroFolder>(
+        files(), [this](IntroFolder::Slides slides) { startShow(std::move(slides)); });
+    folder_->read(config_);
+}
+
+void EntryPage::startShow(IntroFolder::Slides slides) {
+    if (removed_) return;
+    if (spinner_) removeChild(spinner_);
+    spinner_.reset();
+
+    std::vector<bool> isVideo;
+    for (const QString& path : slides.videos) {
+        const int index = int(slides_.size());
+        auto video = std::make_shared<IntroVideo>(path, [this, index] {
+            if (show_) show_->videoEnded(index);
+        });
+        video->setName(path.section(QLatin1Char('/'), -1));
+        videos_.push_back(video);
+        slides_.push_back(video);
+        isVideo.push_back(true);
+    }
+    for (const auto& picture : slides.pictures) {
+        auto bitmap = std::make_shared<platform::Bitmap>(
+            picture->scaledToWidth(ConfigManager::SCREEN.width()), true);
+        // The scaled copy is what the page keeps.
+        picture->release();
+        // Named after its file, so that a tree dump tells the slides apart.
+        bitmap->setName(picture->path().section(QLatin1Char('/'), -1));
+        slides_.push_back(bitmap);
+        isVideo.push_back(false);
+    }
+    if (slides_.empty()) return;
+    show_ = std::make_unique<IntroShow>(
+        isVideo, IntroShow::Hooks{
+                     [this](int i, std::function<void()> done) { hideSlide(i, std::move(done)); },
+                     [this](int i) { showSlide(i); }});
+    show_->start();
+}
+
+void EntryPage::hideSlide(int index, std::function<void()> done) {
+    auto slide = slides_.at(index);
+    std::weak_ptr<platform::DispatcherAlive> alive = lifeToken();
+    tw::to(slide, 0.2,
+           tw::Vars{{"alpha", 0}}.ease(tw::ease::quadIn).onComplete([this, alive, slide, done] {
+               if (alive.expired()) return;
+               if (slide->parent() == this) removeChild(slide);
+               done();
+           }));
+}
+
+void EntryPage::showSlide(int index) {
+    auto slide = slides_.at(index);
+    slide->setAlpha(0);
+    addChild(slide);
+    tw::to(slide, 0.3, tw::Vars{{"alpha", 1}}.ease(tw::ease::quadOut));
+    if (auto* video = dynamic_cast<IntroVideo*>(slide.get())) video->start();
+}
+
+void EntryPage::onTap(double stageX, double stageY) {
+    configSequence_.addClick(stageX, stageY);
+}
+
+void EntryPage::onShowConfig() {
+    Log::log(QStringLiteral("onShowConfig: ") +
+             (stage() ? QStringLiteral("[object Stage]") : QStringLiteral("null")));
+    if (!stage()) return;
+    AppEvent event(AppEvent::ACTION_SELECTED, &ActionEnum::CONFIG, true);
+    dispatchEvent(event);
+}
+
+// The page has no texts of its own: the reload only renews the models.
+void EntryPage::onLanguageChanged() {
+    MasterDataReload::start(stage());
+}
+
+void EntryPage::onRemoved() {
+    if (removed_) return;
+    removed_ = true;
+    listeners_.clear();
+    introComplete_.remove();
+    introFailed_.remove();
+    assetsLoaded_.remove();
+    if (folder_) folder_->cancel();
+    if (show_) show_->stop();
+    for (const auto& video : videos_) video->disposeVideo();
+    for (const auto& slide : slides_) {
+        tw::killTweensOf(slide.get());
+        if (auto* bitmap = dynamic_cast<platform::Bitmap*>(slide.get()))
+            bitmap->setBitmapData(QImage());
+    }
+    for (const auto& decoder :
+         folder_ ? folder_->decoders() : std::vector<std::shared_ptr<IntroImage>>{})
+        decoder->release();
+}

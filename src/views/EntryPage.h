@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/ConfigSequence.h"
+#include "platform/display/Sprite.h"
+#include "views/intro/IntroFolder.h"
+#include "views/intro/IntroShow.h"
+#include "views/intro/IntroSync.h"
+
+#include <QJsonObject>
+
+#include <memory>
+#include <vector>
+
+class IntroVideo;
+
+// The attract screen: keeps the intro media of the app storage folder in step
+// with the intro configuration on the web server, then shows them one after
+// the other at the full screen width, a picture for 10 s and a video until its
+// end. Every tap goes to the hidden set-up gesture; a match asks the shell for
+// the set-up page. A language change reloads all master data behind a
+// full-screen bar while the show goes on. Removed from the stage, the page
+// stops everything and never starts its show.
+class EntryPage : public platform::Sprite {
+public:
+    static constexpr double SWAP_IMAGE_DELAY = IntroShow::SWAP_IMAGE_DELAY;
+
+    EntryPage();
+    ~EntryPage() override;
+    QString typeName() const override { return QStringLiteral("EntryPage"); }
+
+    // The slides in list order (videos first, then pictures); empty until the
+    // folder has been read.
+    const std::vector<std::shared_ptr<platform::DisplayObject>>& slides() const { return slides_; }
+    // The slide on the page now, or null.
+    platform::DisplayObject* currentSlide() const;
+    // The small spinner while the media are prepared, or null.
+    const std::shared_ptr<platform::DisplayObject>& spinner() const { return spinner_; }
+    const IntroShow* show() const { return show_.get(); }
+    bool removed() const { return removed_; }
+
+private:
+    void onIntroConfig();
+    void onIntroConfigFailed();
+    void download(const QVector<IntroSync::Download>& list);
+    void showFolder();
+    void startShow(IntroFolder::Slides slides);
+    void hideSlide(int index, std::function<void()> done);
+    void showSlide(int index);
+    void onTap(double stageX, double stageY);
+    void onShowConfig();
+    void onLanguageChanged();
+    void onRemoved();
+
+    platform::ListenerScope listeners_;
+    platform::ListenerHandle introComplete_;
+    platform::ListenerHandle introFailed_;
+    platform::ListenerHandle assetsLoaded_;
+    ConfigSequence configSequence_;
+    IntroSync sync_;
+    std::unique_ptr<IntroFolder> folder_;
+    std::unique_ptr<IntroShow> show_;
+    QJsonObject config_;
+    std::shared_ptr<platform::DisplayObject> spinner_;
+    std::vector<std::shared_ptr<platform::DisplayObject>> slides_;
+    std::vector<std::shared_ptr<IntroVideo>> videos_;
+    bool removed_ = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Stage;
+}
+
+// Reloads all master data after a language change behind a full-screen bar
+// with the products label: the bar fades in after 0.5 s, the fetch starts when
+// it is in, and the client's first completion fades the bar out and calls
+// `done`. A failed load (an answer of 400 or more, a failed transfer) ends the
+// reload too, after the client's own alert, without `done`. A reload holds
+// itself until it ends, so its bar never stays behind a page that has gone.
+class MasterDataReload {
+public:
+    static std::shared_ptr<MasterDataReload> start(platform::Stage* stage,
+                                                   std::function<void()> done = {});
+    // The caller has gone: `done` is not called, the bar still goes at the end.
+    void forget() { done_ = nullptr; }
+    const std::shared_ptr<platform::DisplayObject>& bar() const { return bar_; }
+    bool ended() const { return ended_; }
+
+private:
+    MasterDataReload() = default;
+    void fetch();
+    void end(bool completed);
+
+    std::shared_ptr<platform::DisplayObject> bar_;
+    std::function<void()> done_;
+    platform::ListenerScope listeners_;
+    std::shared_ptr<MasterDataReload> self_;
+    bool ended_ = false;
+};

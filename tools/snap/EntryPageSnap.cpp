@@ -1,0 +1,64 @@
+#include "EntrySnap.h"
+#include "SnapRegistry.h"
+
+#include "platform/device/FakeVideo.h"
+#include "platform/io/MemoryFileSystem.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+#include "views/EntryPage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+// A stand-in intro picture when no file is given.
+QByteArray drawnIntro() {
+    QImage image(1280, 800, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 1280, 800);
+    g.setColorAt(0, QColor(0x2A2A2A));
+    g.setColorAt(1, QColor(0x0A0A0A));
+    p.fillRect(image.rect(), g);
+    p.setPen(QPen(QColor(0xC1C241), 36));
+    p.drawEllipse(QPointF(1050, 160), 260, 260);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF5984E));
+    p.drawEllipse(QPointF(260, 600), 120, 48);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+snap::SnapRegistry::Registration entry(QStringLiteral("entry"),
+                                       QStringLiteral("the entry page showing an intro picture"),
+                                       [](platform::Stage& stage) { snap::addEntryPage(stage); });
+
+}  // namespace
+
+std::shared_ptr<EntryPage> snap::addEntryPage(platform::Stage& stage) {
+    auto& context = platform::Context::current();
+    auto files = std::make_shared<platform::io::MemoryFileSystem>();
+    QByteArray bytes = drawnIntro();
+    QFile given(context.setting(QStringLiteral("introPicture")));
+    if (!given.fileName().isEmpty() && given.open(QIODevice::ReadOnly)) bytes = given.readAll();
+    files->write(platform::io::Root::Storage, QStringLiteral("img_intro/intro.jpg"), bytes);
+    auto http = std::make_shared<platform::net::FakeHttpPort>();
+    context.setPort<platform::io::FileSystem>(files);
+    context.setPort<platform::net::HttpPort>(http);
+    context.setPort<platform::device::VideoPort>(
+        std::make_shared<platform::device::FakeVideoPort>());
+    auto page = std::make_shared<EntryPage>();
+    stage.addChild(page);
+    http->last().fail();
+    context.scheduler().advance(1000);
+    return page;
+}
