@@ -241,6 +241,21 @@ std::shared_ptr<TextField> makeText(const QJsonObject& c) {
         tf->setHtmlText(text);
     else
         tf->setText(text);
+    for (const auto& rangeValue : c.value(QLatin1String("formats")).toArray()) {
+        QJsonObject r = rangeValue.toObject();
+        TextFormat rf;
+        if (r.contains(QLatin1String("font"))) rf.font = r.value(QLatin1String("font")).toString();
+        if (r.contains(QLatin1String("size"))) rf.size = r.value(QLatin1String("size")).toDouble();
+        if (auto rc = colour(r.value(QLatin1String("color")))) rf.color = *rc;
+        if (r.contains(QLatin1String("bold"))) rf.bold = r.value(QLatin1String("bold")).toBool();
+        if (r.contains(QLatin1String("italic")))
+            rf.italic = r.value(QLatin1String("italic")).toBool();
+        if (r.contains(QLatin1String("underline")))
+            rf.underline = r.value(QLatin1String("underline")).toBool();
+        int begin = r.value(QLatin1String("begin")).toInt(0);
+        int end = r.value(QLatin1String("end")).toInt(tf->length());
+        if (begin < end) tf->setTextFormat(rf, begin, std::min(end, tf->length()));
+    }
     QString autoSize = c.value(QLatin1String("autoSize")).toString();
     if (autoSize == u"left") tf->setAutoSize(TextFieldAutoSize::Left);
     if (autoSize == u"center") tf->setAutoSize(TextFieldAutoSize::Center);
@@ -418,9 +433,22 @@ void Library::build(const QString& name, MovieClip& into) {
 
 void Library::buildInto(const QString& name, MovieClip& into, int depth) {
     const Symbol s = symbols_.value(name);
-    for (const auto& v : s.json.value(QLatin1String("children")).toArray()) {
+    QJsonArray children = s.json.value(QLatin1String("children")).toArray();
+    for (const auto& v : children) {
         auto child = makeChild(name, v.toObject(), depth);
         if (child) into.addChild(child);
+    }
+    // Masks name a sibling, so they are set once every child is there.
+    for (const auto& v : children) {
+        QJsonObject c = v.toObject();
+        QString maskName = c.value(QLatin1String("mask")).toString();
+        if (maskName.isEmpty()) continue;
+        auto masked = into.getChildByName(c.value(QLatin1String("name")).toString());
+        auto mask = into.getChildByName(maskName);
+        if (!masked || !mask || mask == masked)
+            fail(s.origin, QStringLiteral("mask %1 is not a sibling").arg(maskName));
+        else
+            masked->setMask(mask);
     }
     if (auto* hit = dynamic_cast<Sprite*>(&into)) {
         auto r = numbers(s.json.value(QLatin1String("hitArea")));
@@ -498,6 +526,8 @@ std::shared_ptr<DisplayObject> Library::makeChild(const QString& symbol, const Q
         return nullptr;
     }
     applyCommon(*obj, c);
+    auto clip = numbers(c.value(QLatin1String("scrollRect")));
+    if (clip.size() == 4) obj->setScrollRect(QRectF(clip[0], clip[1], clip[2], clip[3]));
     if (c.value(QLatin1String("width")).isDouble() && type != u"text")
         obj->setWidth(c.value(QLatin1String("width")).toDouble());
     if (c.value(QLatin1String("height")).isDouble() && type != u"text")

@@ -52,6 +52,10 @@ TEST_F(LibraryTest, TheSampleHasItsNamedChildrenOfTheirKinds) {
     EXPECT_EQ(badge.child<MovieClip>("mcDot")->colorTransform(),
               platform::ColorTransform::tint(0xC1C241, 1));
     EXPECT_EQ(badge.child("mcBackground")->filters().size(), 1u);
+    EXPECT_EQ(badge.child("mcGlow")->mask(), badge.child("mcGlowMask"));
+    auto body = badge.child<TextField>("tfBody");
+    EXPECT_EQ(body->getTextFormat(0, 5).color, 0xC1C241u) << "a format on a range";
+    EXPECT_EQ(body->getTextFormat(6, 12).color, 0x999999u);
 }
 
 TEST_F(LibraryTest, AMissingChildFailsNamingTheSymbolAndTheChild) {
