@@ -156,7 +156,7 @@ void EntryPage::onTap(double stageX, double stageY) {
 
 void EntryPage::onShowConfig() {
     Log::log(QStringLiteral("onShowConfig: ") +
-             (stage() ? QStringLiteral("[object Stage]") : QStringLiteral("null")));
+             (stage() ? stage()->typeName() : QStringLiteral("null")));
     if (!stage()) return;
     AppEvent event(AppEvent::ACTION_SELECTED, &ActionEnum::CONFIG, true);
     dispatchEvent(event);
