@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/RenderState.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
@@ -74,25 +75,25 @@ std::int64_t DisplayObject::liveCount() {
 void DisplayObject::setX(double v) {
     if (v == x_) return;
     x_ = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setY(double v) {
     if (v == y_) return;
     y_ = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleX(double v) {
     if (v == scaleX_) return;
     scaleX_ = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleY(double v) {
     if (v == scaleY_) return;
     scaleY_ = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setRotation(double degrees) {
@@ -101,19 +102,19 @@ void DisplayObject::setRotation(double degrees) {
     if (r < -180) r += 360;
     if (r == rotation_) return;
     rotation_ = r;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setAlpha(double v) {
     if (v == alpha_) return;
     alpha_ = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 double DisplayObject::width() const {
@@ -330,7 +331,22 @@ QJsonObject DisplayObject::dumpTree() const {
 }
 
 void DisplayObject::invalidate() const {
-    if (Stage* s = stage()) s->markDirty();
+    ++treeVersion_;
+    invalidatePlacement();
+}
+
+void DisplayObject::invalidatePlacement() const {
+    const DisplayObject* r = this;
+    while (r->parent_) {
+        r = r->parent_;
+        ++r->treeVersion_;
+    }
+    if (r->isStage_) static_cast<Stage*>(const_cast<DisplayObject*>(r))->markDirty();
+}
+
+LayerCache& DisplayObject::layerCache() const {
+    if (!layerCache_) layerCache_ = std::make_unique<LayerCache>();
+    return *layerCache_;
 }
 
 void DisplayObject::frameTick() {

@@ -22,6 +22,7 @@ namespace platform {
 class DisplayObjectContainer;
 class Stage;
 struct RenderState;
+struct LayerCache;
 
 // A node of the retained display tree. Containers own their children through
 // std::shared_ptr; the parent link is non-owning and cleared when the child
@@ -165,8 +166,15 @@ public:
     // Calls fn for each child in paint order (back to front).
     virtual void forEachChild(const std::function<void(const DisplayObject&)>& fn) const {}
 
-    // Marks the stage for a repaint.
+    // Marks the stage for a repaint and this object's subtree as changed.
     void invalidate() const;
+    // The same for a change of place, scale or alpha only: the object's own
+    // pixels stay, its parents' change.
+    void invalidatePlacement() const;
+    // Changes whenever something in this object's subtree changed how it looks.
+    std::uint64_t treeVersion() const { return treeVersion_; }
+    // The renderer's copy of this object's effects layer.
+    LayerCache& layerCache() const;
 
 protected:
     // One frame passed: dispatches ENTER_FRAME. A clip overrides it to advance
@@ -204,6 +212,8 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     int maskUsers_ = 0;
     DisplayObjectContainer* parent_ = nullptr;
+    mutable std::uint64_t treeVersion_ = 0;
+    mutable std::unique_ptr<LayerCache> layerCache_;
 };
 
 // A non-owning reference to a display object that reads as null once it is gone

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QTransform>
+
+#include <cstdint>
 
 namespace platform {
 
@@ -10,6 +14,15 @@ struct RenderState {
     QTransform toDevice;
     // Accumulated alpha (also set as the painter's opacity).
     double alpha = 1;
+};
+
+// The last offscreen layer of an object drawn with effects, kept while neither
+// its subtree nor its place on the device changed.
+struct LayerCache {
+    QImage image;
+    QRect area;
+    QTransform toDevice;
+    std::uint64_t treeVersion = 0;
 };
 
 }  // namespace platform

@@ -84,6 +84,19 @@ void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToD
     QRect area = bounds.adjusted(-margin, -margin, margin, margin).toAlignedRect() & f.device;
     if (area.isEmpty()) return;
 
+    // A still subtree in the same place is drawn from its last layer; a mask
+    // may change elsewhere in the tree, so masked objects are drawn anew.
+    LayerCache& cache = o.layerCache();
+    if (!o.mask() && !cache.image.isNull() && cache.area == area && cache.toDevice == toDevice &&
+        cache.treeVersion == o.treeVersion()) {
+        p.save();
+        p.setTransform(QTransform());
+        p.setOpacity(alpha);
+        p.drawImage(area.topLeft(), cache.image);
+        p.restore();
+        return;
+    }
+
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
@@ -151,6 +164,7 @@ void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToD
     p.setOpacity(alpha);
     p.drawImage(area.topLeft(), result);
     p.restore();
+    cache = LayerCache{o.mask() ? QImage() : result, area, toDevice, o.treeVersion()};
 }
 
 void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,

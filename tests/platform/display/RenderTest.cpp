@@ -195,6 +195,31 @@ TEST_F(RenderTest, ContentOutsideTheVisibleAreaIsNotPainted) {
     EXPECT_EQ(at(img, 10, 10), 0xFFFFFFu);  // row 8 now at the top
 }
 
+TEST_F(RenderTest, AStillShadowedSubtreeIsDrawnFromItsLastLayer) {
+    auto card = rect(0xFFFFFF, 20, 20, 60, 40);
+    card->setFilters({DropShadowFilter{}});
+    auto icon = std::make_shared<CountingShape>();
+    icon->graphics().beginFill(0xFF0000);
+    icon->graphics().drawRect(5, 5, 10, 10);
+    card->addChild(icon);
+    QImage first = Renderer::renderStage(*stage);
+    EXPECT_EQ(Renderer::renderStage(*stage), first);
+    EXPECT_EQ(icon->paints, 1);
+
+    icon->graphics().beginFill(0x00FF00);  // a change deep inside
+    icon->graphics().drawRect(20, 5, 10, 10);
+    QImage changed = Renderer::renderStage(*stage);
+    EXPECT_EQ(icon->paints, 2);
+    EXPECT_EQ(at(changed, 45, 30), 0x00FF00u);
+    card->setX(40);  // moved: drawn anew in its new place
+    QImage moved = Renderer::renderStage(*stage);
+    EXPECT_EQ(icon->paints, 3);
+    EXPECT_EQ(at(moved, 65, 30), 0x00FF00u);
+    card->setAlpha(0.5);  // alpha applies to the kept layer
+    (void)Renderer::renderStage(*stage);
+    EXPECT_EQ(icon->paints, 3);
+}
+
 TEST(LetterboxTest, CentresTheDesignScreen) {
     QTransform wide = Renderer::letterbox({1280, 800}, {1920, 1000});
     EXPECT_NEAR(wide.m11(), 1.25, 1e-9);
