@@ -25,9 +25,9 @@
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/io/FileSystem.h"
+#include "platform/library/Library.h"
 #include "platform/tween/Tween.h"
 #include "views/Pages.h"
-#include "views/components/Art.h"
 #include "views/components/LoadingBar.h"
 #include "views/components/MainLoadingBar.h"
 #include "views/components/MenuButton.h"
@@ -60,19 +60,10 @@ QString className(const DisplayObject& object) {
 }
 
 // The drawn notice that a plate's product was not identified.
-std::shared_ptr<Sprite> makeNotice(const QString& body) {
-    auto notice = std::make_shared<Sprite>();
-    auto panel = Art::box(QStringLiteral("mcBackground"), 640, 150, Art::PANEL, 0.96, Art::RADIUS);
-    panel->graphics().lineStyle(3, ConfigManager::ACCENT_COLOR2, 1);
-    panel->graphics().drawRoundRect(0, 0, 640, 150, 2 * Art::RADIUS);
-    panel->graphics().lineStyle();
-    notice->addChild(panel);
-    auto tf = Art::text(QStringLiteral("tfBody"), QStringLiteral("MetaOTBold"), 26, Art::TEXT,
-                        TextFieldAutoSize::Center, 580, TextFormatAlign::Center);
-    tf->setText(body);
-    tf->setPosition(30, (150 - tf->height()) / 2);
-    notice->addChild(tf);
-    notice->setPosition(320, 325);
+std::shared_ptr<DisplayObject> makeNotice(const QString& body) {
+    auto notice = library::Library::instance().createClip(Main::NOTICE_NAME);
+    library::childOf<TextField>(*notice, Main::NOTICE_NAME, QStringLiteral("tfBody"))
+        ->setText(body);
     notice->setMouseChildren(false);
     return notice;
 }

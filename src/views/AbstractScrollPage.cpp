@@ -24,26 +24,14 @@ double now() {
 }
 }  // namespace
 
-AbstractScrollPage::AbstractScrollPage() {
+AbstractScrollPage::AbstractScrollPage() : SymbolClip(QStringLiteral("mcAbstractPage")) {
     setName(QStringLiteral("mcAbstractPage"));
-    // The drawn page: background, logo, back button and title.
-    auto background = Art::box(QStringLiteral("mcBackground"), 1280, 800, 0xFFFFFF);
+    auto background = child<Sprite>(QStringLiteral("mcBackground"));
+    auto logo = child<Sprite>(QStringLiteral("mcLogo"));
+    auto back = child<Sprite>(QStringLiteral("btnBack"));
+    auto title = child<TextField>(QStringLiteral("tfPageTitle"));
     background->setTint(Art::PAGE_BACKGROUND);
-    addChild(background);
-    auto logo = std::make_shared<Sprite>();
-    logo->setName(QStringLiteral("mcLogo"));
-    auto logoText = Art::text(QStringLiteral("tfLogo"), QStringLiteral("MetaOTBlack"), 30,
-                              ConfigManager::ACCENT_COLOR);
-    logoText->setText(QStringLiteral("KORVEL'S"));
-    logo->addChild(logoText);
-    logo->setPosition(40, 40);
-    addChild(logo);
-    auto back = Art::backButton();
-    addChild(back);
-    auto title =
-        Art::text(QStringLiteral("tfPageTitle"), QStringLiteral("MetaOTBold"), 34, 0xFFFFFF);
-    title->setPosition(130, 44);
-    addChild(title);
+    back->setButtonMode(true);
 
     back->setVisible(false);
     logo->setVisible(false);

@@ -4,6 +4,7 @@
 #include "core/enum/TouchPhaseEnum.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -23,7 +24,7 @@ class MasterDataReload;
 // snapPoints, then calls initScroller(x, top) last. It acts on a tap on a row
 // only while flingPhase is ENDED and hasMoved is false, overrides localize()
 // to relabel, and calls cleanup() when it leaves the display tree.
-class AbstractScrollPage : public platform::Sprite {
+class AbstractScrollPage : public platform::library::SymbolClip {
 public:
     static constexpr double SCROLL_THRESHOLD = 20;
     static constexpr double RESISTANCE = 700;

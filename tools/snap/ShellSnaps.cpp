@@ -4,6 +4,8 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "platform/device/StageAlertPort.h"
+#include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 #include "platform/runtime/Context.h"
 #include "views/Pages.h"
 #include "views/components/ListEmpty.h"
@@ -48,6 +50,22 @@ snap::SnapRegistry::Registration nativeAlert(
         port->show(QStringLiteral("Hinweis"), QStringLiteral("Erste Meldung"), {}, {});
         port->show(QStringLiteral("Achtung"),
                    QStringLiteral("config_dorv.txt konnte nicht geladen werden"), {}, {});
+    });
+
+}  // namespace
+
+namespace {
+
+snap::SnapRegistry::Registration notIdentified(
+    QStringLiteral("product-not-identified"),
+    QStringLiteral("the notice that a plate's product was not identified, over a page"),
+    [](platform::Stage& stage) {
+        stage.addChild(std::make_shared<LocationsPage>());
+        auto notice = platform::library::Library::instance().createClip(
+            QStringLiteral("mcProductNotIdentified"));
+        platform::library::childOf<platform::TextField>(*notice, "mcProductNotIdentified", "tfBody")
+            ->setText(L::i18n(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION));
+        stage.addChild(notice);
     });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "views/components/Art.h"
 
 #include "core/ConfigManager.h"
+#include "platform/library/Library.h"
 
 #include <QPainterPath>
 
@@ -58,14 +59,12 @@ std::shared_ptr<Sprite> Art::box(const QString& name, double w, double h, std::u
     return s;
 }
 
-std::shared_ptr<Sprite> Art::dummyImage(double w, double h) {
-    auto s = box(QStringLiteral("mcDummyImage"), w, h, 0x333333);
-    auto& g = s->graphics();
-    const double r = std::min(w, h) * 0.22;
-    g.lineStyle(3, 0x5A5A5A);
-    g.drawEllipse(w / 2 - r * 1.4, h / 2 - r * 0.55, r * 2.8, r * 1.1);
-    g.drawEllipse(w / 2 - r * 0.8, h / 2 - r * 0.3, r * 1.6, r * 0.6);
-    g.lineStyle();
+std::shared_ptr<DisplayObject> Art::dummyImage(double w, double h) {
+    auto s = library::Library::instance().create(QStringLiteral("mcDummyImage"));
+    s->setName(QStringLiteral("mcDummyImage"));
+    // Drawn for a tile's box; other boxes stretch it.
+    s->setWidth(w);
+    s->setHeight(h);
     s->setMouseEnabled(false);
     return s;
 }

@@ -36,6 +36,6 @@ public:
                                                  double radius = 0);
     // The page's back button: a rounded square with an arrow, 80 x 80.
     static std::shared_ptr<platform::Sprite> backButton();
-    // The picture placeholder: a dim frame with a plate drawn in it.
-    static std::shared_ptr<platform::Sprite> dummyImage(double w = 309, double h = 232);
+    // The picture placeholder symbol, sized to a box.
+    static std::shared_ptr<platform::DisplayObject> dummyImage(double w = 309, double h = 232);
 };

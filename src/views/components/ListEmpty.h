@@ -2,12 +2,11 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 
 // The notice of an empty list: a message in a box, centred on the screen.
-class ListEmpty : public platform::Sprite {
+class ListEmpty : public platform::library::SymbolClip {
 public:
-    static constexpr double BOX_WIDTH = 640;
-
     ListEmpty();
     QString typeName() const override { return QStringLiteral("ListEmpty"); }
 

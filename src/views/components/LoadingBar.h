@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 #include "views/components/SpinnerTurn.h"
 
 // The spinner, and in its full-screen form a cover over the whole screen with
 // a large spinner and an optional info text. Its spinner turns while the bar
 // is on the stage.
-class LoadingBar : public platform::Sprite {
+class LoadingBar : public platform::library::SymbolClip {
 public:
     static constexpr bool SMALL = true;
     static constexpr double INFO_BOX_Y_POS_WITH_TEXT = 562;

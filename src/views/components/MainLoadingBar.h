@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 #include "views/components/SpinnerTurn.h"
 
 // The start-up loading screen: the brand, a turning spinner, an info line that
 // the shell also writes the picture progress into, and the version line.
-class MainLoadingBar : public platform::Sprite {
+class MainLoadingBar : public platform::library::SymbolClip {
 public:
     static inline const QString MAKER_LINE = QStringLiteral("Korvel's Restaurants · Tischkiosk");
 

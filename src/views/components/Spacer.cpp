@@ -1,16 +1,13 @@
 #include "views/components/Spacer.h"
 
 #include "core/ConfigManager.h"
-#include "views/components/Art.h"
 
 using namespace platform;
 
-Spacer::Spacer() {
+Spacer::Spacer() : SymbolClip(QStringLiteral("mcSpacer")) {
     setName(QStringLiteral("mcSpacer"));
     // Drawn white, 100 x 100, so that size and tint come from resize and the colour.
-    mcBackground_ = Art::box(QStringLiteral("mcBackground"), 100, 100, 0xFFFFFF);
-    mcBackground_->setTint(Art::PAGE_BACKGROUND);
-    addChild(mcBackground_);
+    mcBackground_ = child<Sprite>(QStringLiteral("mcBackground"));
     removed_ = addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
         if (picture_) picture_->setBitmapData(QImage());
     });

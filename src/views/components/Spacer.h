@@ -2,12 +2,13 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "platform/library/Library.h"
 
 #include <QImage>
 
 // The filler at the end of a list: a background box, optionally with one
 // picture in its bottom-right corner.
-class Spacer : public platform::Sprite {
+class Spacer : public platform::library::SymbolClip {
 public:
     Spacer();
     QString typeName() const override { return QStringLiteral("Spacer"); }
