@@ -9,6 +9,7 @@
 #include "core/i18n/L.h"
 #include "data/RFIDManager.h"
 #include "data/api/ApiPlate.h"
+#include "data/api/ApiProduct.h"
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
 #include "platform/net/FakeWebSocket.h"
@@ -478,6 +479,54 @@ TEST_F(MainRunTest, ResetInFrenchReloadsInGermanWithoutALanguageBroadcast) {
     int after = 0;
     for (const auto& line : context.logLines()) after += line.startsWith("*** showContent: ");
     EXPECT_GT(after, shown);
+}
+
+TEST_F(MainRunTest, AProductWithOrderComesFromTheSingleProductAnswer) {
+    extraServe = [](net::FakeHttpCall& call) {
+        if (!call.request.url.contains("/api/Products")) return false;
+        call.respond(200, QJsonDocument(QJsonArray{product("p2", 2)}).toJson());
+        return true;
+    };
+    ApiProduct::instance().fetch("p2");
+    run(50);
+    AppEvent e(AppEvent::SHOW_PRODUCT_WITH_ORDER, QStringLiteral("p2"), true);
+    dispatchOnPage(e);
+    auto page = stage.childAs<ProductPage>(ProductPage::NAME);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->withOrder());
+    ASSERT_TRUE(page->product());
+    EXPECT_EQ(page->product()->id(), "p2");
+}
+
+TEST_F(MainRunTest, ATagReadAndAnIdleTimeOutDuringAResetsReloadAreOvertakenByItsEnd) {
+    extraServe = [](net::FakeHttpCall& call) {
+        if (!call.request.url.contains("KaitenProducts")) return false;
+        call.respond(200, QJsonDocument(product("p1", 1)).toJson());
+        return true;
+    };
+    stage.pointerMove({5, 5});  // arms the idle timer
+    advance(IdleManager::IDLE_TIME - 500);
+    stage.addChild(wheel().view());
+    Event reset(AppEvent::RESET, true);
+    wheel().view()->dispatchEvent(reset);
+    ASSERT_TRUE(main->mainLoadingBar());
+    // The idle time-out comes during the reload and shows an entry page...
+    masterDataStatus = 0;  // the reload's master data wait
+    run(600);
+    EXPECT_EQ(visible(), "EntryPage");
+    auto idleEntry = main->visibleView();
+    // ...a plate is read and its page lies above the loading screen...
+    ASSERT_TRUE(extensions->injectTag("043A0000190380"));
+    run(100);
+    auto page = stage.childAs<ProductPage>(ProductPage::NAME);
+    ASSERT_TRUE(page);
+    EXPECT_GT(stage.getChildIndex(page.get()), stage.getChildIndex(main->mainLoadingBar().get()));
+    // ...and the end of the reload replaces that entry page and keeps the product page.
+    masterDataStatus = 200;
+    run(ConfigManager::PULLING_INTERVAL);
+    EXPECT_EQ(visible(), "EntryPage");
+    EXPECT_NE(main->visibleView(), idleEntry);
+    EXPECT_TRUE(onStage(page.get()));
 }
 
 }  // namespace
