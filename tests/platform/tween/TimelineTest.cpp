@@ -225,3 +225,27 @@ TEST_F(TimelineTest, PlacingAChildAgainMovesItAndRemoveTakesItOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, ATimelineInsideATimelinePlaysAndReversesWithIt) {
+    auto inner = tw::Timeline::create(true);
+    inner->to(arm.target(), 0.2, tw::Vars{{"rotation", 0}}, 0.0);
+    inner->to(arm.target(), 0.2, tw::Vars{{"rotation", 45}}, 0.2);
+    auto outer = tw::Timeline::create(true);
+    outer->to(cover.target(), 0.5, tw::Vars{{"alpha", 1}}, 0.0);
+    outer->add(inner, 0.5);
+    EXPECT_NEAR(outer->duration(), 0.9, 1e-9);
+    int reversed = 0;
+    outer->setOnReverseComplete([&] { ++reversed; });
+    outer->play();
+    advance(1000);
+    EXPECT_EQ(arm.rotation, 45);
+    outer->reverse();
+    advance(1000);
+    EXPECT_EQ(arm.rotation, -100);
+    EXPECT_EQ(cover.alpha, 0);
+    EXPECT_EQ(reversed, 1);
+}
+
+}  // namespace
