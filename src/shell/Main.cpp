@@ -192,7 +192,11 @@ void Main::loadConfig() {
 
 void Main::loadMasterData() {
     loadListeners_.clear();
-    if (_mainLoadingBar) removeFromStage(_mainLoadingBar.get());
+    if (_mainLoadingBar) {
+        // A load that still runs is over: its fades end nothing.
+        tween::killTweensOf(_mainLoadingBar.get());
+        removeFromStage(_mainLoadingBar.get());
+    }
     _mainLoadingBar = std::make_shared<MainLoadingBar>();
     _mainLoadingBar->setInfoText(L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
     _mainLoadingBar->setAlpha(0);
