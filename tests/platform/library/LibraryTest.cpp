@@ -1,10 +1,12 @@
 #include "platform/display/EmbeddedFonts.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/library/SvgArt.h"
 #include "support/TestContext.h"
 
 #include <QJsonDocument>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +37,13 @@ TEST_F(LibraryTest, EverySymbolLoadsAndBuilds) {
         } else {
             EXPECT_TRUE(std::dynamic_pointer_cast<MovieClip>(object));
         }
+        // It paints, and not into nothing.
+        QImage canvas(1280, 800, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        platform::Renderer::paintObject(painter, *object, QTransform());
+        painter.end();
+        EXPECT_FALSE(object->getBounds(object.get()).isEmpty());
     }
     EXPECT_EQ(library().errors(), QStringList()) << library().errors().join("\n").toStdString();
 }
