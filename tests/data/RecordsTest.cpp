@@ -10,6 +10,9 @@
 #include "data/models/vo/Plate.h"
 #include "data/models/vo/Product.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <cmath>
 
 namespace {
@@ -135,8 +138,14 @@ TEST_F(RecordsTest, PromotionDatesAreUtcAndTypesByValue) {
     EXPECT_EQ(p.promotionType, &PromotionEnum::DISCOUNT_PERCENTAGE);
     EXPECT_EQ(p.promotionValue, 15u);
     EXPECT_EQ(p.promotionText, "Rabatt");
-    EXPECT_EQ(ProductPromotion(QJsonObject{{"promotionType", 99}}).promotionType, nullptr);
+    // Only a number equal to a row's value names a type.
+    for (const QJsonValue& none : {QJsonValue(99), QJsonValue(-1), QJsonValue(1.5),
+                                   QJsonValue(4294967296.0), QJsonValue("1"), QJsonValue()})
+        EXPECT_EQ(ProductPromotion(QJsonObject{{"promotionType", none}}).promotionType, nullptr)
+            << QJsonDocument(QJsonArray{none}).toJson().toStdString();
     EXPECT_EQ(ProductPromotion(QJsonObject{}).promotionType, nullptr);
+    EXPECT_EQ(ProductPromotion(QJsonObject{{"promotionType", 0}}).promotionType,
+              &PromotionEnum::NOT_DEFINED);
 
     struct Case {
         QDateTime now;

@@ -6,6 +6,8 @@
 #include "data/models/vo/JsonRead.h"
 #include "data/models/vo/RecordSupport.h"
 
+#include <cmath>
+
 using namespace jsonread;
 
 const QString Product::UNKNOWN = QStringLiteral("unknown");
@@ -33,17 +35,23 @@ QDateTime utcDate(const QJsonObject& j, const QString& key) {
     if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODateWithMs);
     return d;
 }
+
+// The row whose value equals the number itself: a negative or fractional
+// number is no type, not the whole part of it.
+const PromotionEnum* promotionTypeOf(const QJsonValue& v) {
+    const double d = v.toDouble(-1);
+    if (!v.isDouble() || d < 0 || d != std::trunc(d) || d > 4294967295.0) return nullptr;
+    return PromotionEnum::byValue(static_cast<unsigned>(d));
+}
 }  // namespace
 
 ProductPromotion::ProductPromotion(const QJsonObject& j)
     : validFrom(utcDate(j, "validFrom")),
       validTo(utcDate(j, "validTo")),
-      promotionType(PromotionEnum::byValue(uint32(j, "promotionType"))),
+      promotionType(promotionTypeOf(j.value("promotionType"))),
       promotionValue(uint32(j, "promotionValue")),
       promotionText(text(j, "additionalText")),
-      locations(j.value("locations")) {
-    if (!j.value("promotionType").isDouble()) promotionType = nullptr;
-}
+      locations(j.value("locations")) {}
 
 void ProductPromotion::evaluate(const QDateTime& now) {
     isActive = validFrom.isValid() && validTo.isValid() && validFrom < now && validTo > now;
