@@ -14,6 +14,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -176,13 +177,10 @@ TaskPtr Connection::send(const QJsonValue& value) {
     if (state_ == ConnectionState::DISCONNECTED)
         throw Error(QStringLiteral("You can't send data on a connection that is disconnected."));
     if (state_ != ConnectionState::CONNECTED) return TaskCommands::empty();
-    QString text;
-    if (value.isObject())
-        text = QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    else if (value.isArray())
-        text = QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    else
-        text = valueText(QVariant::fromValue(value));
+    // Written inside a list and taken out again, so a lone text or number is
+    // JSON text as well (a text keeps its quotes).
+    const QByteArray listed = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QString text = QString::fromUtf8(listed.mid(1, listed.size() - 2));
     log(QStringLiteral("SEND DATA: {0}"), {text});
     return transport_->send(*this, text, connectionData_);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/net/HttpLoader.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QSysInfo>
@@ -47,10 +48,13 @@ TaskPtr closeWebSocket(const platform::net::WebSocketPtr& socket) {
 }
 
 TaskPtr sendDataToWebSocket(const platform::net::WebSocketPtr& socket, const QString& text) {
+    // The reader takes only objects and lists at the top, so the text is
+    // read as the one element of a list: any single JSON value passes.
     QJsonParseError error;
-    QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument listed = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
     if (error.error != QJsonParseError::NoError)
         throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
+    if (listed.array().size() != 1) throw Error(QStringLiteral("SyntaxError: not one JSON value"));
     socket->sendText(text);
     return empty();
 }

@@ -4,8 +4,11 @@
 #include "hub/signalr/HeartbeatMonitor.h"
 #include "hub/signalr/NegotiationResponse.h"
 #include "hub/signalr/Resources.h"
+#include "hub/signalr/TaskCommands.h"
 #include "hub/signalr/TransportHelpers.h"
 #include "hub/signalr/WebSocketTransport.h"
+
+#include <QJsonArray>
 
 namespace {
 
@@ -327,7 +330,16 @@ TEST_F(ConnectionTest, SendDependsOnTheState) {
     answerNegotiation();
     socket().serveOpen();
     connection.send(QJsonObject{{"a", 2}});
-    EXPECT_EQ(socket().sent, QStringList({R"({"a":2})"}));
+    connection.send(QJsonValue("say \"hi\""));
+    connection.send(QJsonArray{1, "b"});
+    EXPECT_EQ(socket().sent, QStringList({R"({"a":2})", R"("say \"hi\"")", R"([1,"b"])"}))
+        << "every value goes as JSON text";
+    for (const char* notJson : {"not json", "1,2", ""})
+        EXPECT_TRUE(raisedText([&] {
+                        TaskCommands::sendDataToWebSocket(sockets->last(), notJson);
+                    }).startsWith("SyntaxError"))
+            << notJson;
+    EXPECT_EQ(socket().sent.size(), 3);
 }
 
 TEST_F(ConnectionTest, StopAbortsOnceClosesAndThenDisconnects) {
