@@ -7,20 +7,20 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "views/OrderMenuPage.h"
-#include "views/components/Art.h"
 #include "views/components/ProductDetail.h"
 
 namespace tw = platform::tween;
 
 ProductPage::ProductPage(ProductPtr product, bool withOrder)
-    : product_(std::move(product)), withOrder_(withOrder) {
+    : SymbolClip(QStringLiteral("mcAbstractPage")),
+      product_(std::move(product)),
+      withOrder_(withOrder) {
     setName(NAME);
-    // The page symbol: a black background and the back button; no title, no logo.
-    auto background = Art::box(QStringLiteral("mcBackground"), 1280, 800, 0xFFFFFF);
-    background->setTint(0x000000);
-    addChild(background);
-    btnBack_ = Art::backButton();
-    addChild(btnBack_);
+    child(QStringLiteral("tfPageTitle"))->setVisible(false);
+    child(QStringLiteral("mcLogo"))->setVisible(false);
+    child(QStringLiteral("mcBackground"))->setTint(0x000000);
+    btnBack_ = child(QStringLiteral("btnBack"));
+    btnBack_->setVisible(true);
     listeners_ +=
         addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     listeners_ += addEventListener(ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });

@@ -4,15 +4,16 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 
 #include <functional>
 #include <memory>
 
 class ProductDetail;
 
-// The tag-identified product page, laid over every page: the product's detail
-// on black with a back button. Closing the detail opens the order menu.
-class ProductPage : public platform::Sprite {
+// The tag-identified product page, laid over every page: the drawn page with
+// the product's detail on black and its back button. Closing the detail opens the order menu.
+class ProductPage : public platform::library::SymbolClip {
 public:
     static inline const QString NAME = QStringLiteral("productPage");
 
@@ -37,7 +38,7 @@ private:
     ProductPtr product_;
     bool withOrder_;
     std::function<void(ProductPage&)> callback_;
-    std::shared_ptr<platform::Sprite> btnBack_;
+    std::shared_ptr<platform::DisplayObject> btnBack_;
     std::shared_ptr<ProductDetail> detail_;
     platform::ListenerScope listeners_;
 };
