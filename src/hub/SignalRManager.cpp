@@ -141,7 +141,7 @@ void SignalRManager::onSsoLogin(const QVariant& payload) {
     dispatchEvent(AppEvent::SSO_LOGIN);
 }
 
-void SignalRManager::callService(bool open) {
+TaskPtr SignalRManager::callService(bool open) {
     const ConfigManager& config = ConfigManager::instance();
     QJsonObject data{
         {QStringLiteral("restaurantId"),
@@ -151,5 +151,7 @@ void SignalRManager::callService(bool open) {
     QJsonObject call{{QStringLiteral("timeStamp"), timeStamp()},
                      {QStringLiteral("issuer"), textOrNull(issuer())},
                      {QStringLiteral("data"), data}};
-    proxy_->invoke(SEND_SERVICE_CALL, {jsonText(call)});
+    // The proxy drops an invocation while the connection is not connected.
+    if (connection_.state() != ConnectionState::CONNECTED) return nullptr;
+    return proxy_->invoke(SEND_SERVICE_CALL, {jsonText(call)});
 }

@@ -31,8 +31,10 @@ public:
     SignalRManager();
     ~SignalRManager() override;
 
-    // Sends an open (true) or withdrawn (false) service call.
-    void callService(bool open);
+    // Sends an open (true) or withdrawn (false) service call. Returns the
+    // invocation's task, or null when the connection is not connected and so
+    // nothing was sent.
+    TaskPtr callService(bool open);
     const ConnectionState* state() const { return connection_.state(); }
     HubConnection& connection() { return connection_; }
 

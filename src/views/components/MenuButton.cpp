@@ -1,56 +1,69 @@
 #include "views/components/MenuButton.h"
 
 #include "core/ConfigManager.h"
-#include "platform/tween/Tween.h"
+#include "views/components/WheelArt.h"
 
 using namespace platform;
 
-MenuButton::MenuButton() : _timer(RIPPLE_INTERVAL) {
-    setName(QStringLiteral("mcMenuOpen"));
-    mcRipple_ = std::make_shared<Sprite>();
-    mcRipple_->setName(QStringLiteral("mcRipple"));
-    mcRipple_->graphics().lineStyle(4, ConfigManager::ACCENT_COLOR, 1);
-    mcRipple_->graphics().drawCircle(0, 0, 44);
-    mcRipple_->graphics().lineStyle();
-    mcRipple_->setAlpha(0);
-    addChild(mcRipple_);
-    auto& g = graphics();
-    g.beginFill(0x000000, 0.6);
-    g.drawCircle(0, 0, 44);
-    g.endFill();
-    g.lineStyle(3, ConfigManager::ACCENT_COLOR, 1);
-    g.drawCircle(0, 0, 44);
-    g.lineStyle(5, 0xFFFFFF, 1, Qt::RoundCap);
-    for (int i = -1; i <= 1; ++i) {
-        g.moveTo(-18, i * 12);
-        g.lineTo(18, i * 12);
-    }
-    g.lineStyle();
-    setMouseChildren(false);
-    setButtonMode(true);
-    tick_ = _timer.addEventListener(Timer::TIMER, [this](Event&) { playRipple(); });
+namespace {
+
+constexpr int RIPPLE_FRAMES = 96;
+
+// One ring of the ripple: it grows from the disc's edge and fades, starting at `from`.
+std::shared_ptr<Shape> ring(MovieClip& clip, const QString& name, int from) {
+    auto ring = std::make_shared<Shape>();
+    ring->setName(name);
+    QPainterPath path;
+    path.addEllipse(QPointF(0, 0), WheelArt::KNOB_RADIUS + 2, WheelArt::KNOB_RADIUS + 2);
+    QPainterPath hole;
+    hole.addEllipse(QPointF(0, 0), WheelArt::KNOB_RADIUS - 1, WheelArt::KNOB_RADIUS - 1);
+    ring->graphics().beginFill(ConfigManager::ACCENT_COLOR);
+    ring->graphics().drawPath(path.subtracted(hole));
+    ring->graphics().endFill();
+    ring->setAlpha(0);
+    clip.addChild(ring);
+    using Key = MovieClip::Keyframe;
+    clip.addKeyframe(name, Key{1, {{"alpha", 0}, {"scaleX", 1}, {"scaleY", 1}}});
+    clip.addKeyframe(name, Key{from, {{"alpha", 0.9}, {"scaleX", 1}, {"scaleY", 1}}, true,
+                               MovieClip::KeyEase::Out});
+    clip.addKeyframe(name, Key{from + 60, {{"alpha", 0}, {"scaleX", 2.6}, {"scaleY", 2.6}}});
+    return ring;
 }
 
-MenuButton::~MenuButton() {
-    tick_.remove();
-    tween::killTweensOf(mcRipple_.get());
+}  // namespace
+
+MenuButton::MenuButton() : _timer(RIPPLE_INTERVAL) {
+    setName(SYMBOL);
+    mcRipple_ = std::make_shared<MovieClip>();
+    mcRipple_->setName(QStringLiteral("mcRipple"));
+    mcRipple_->setTotalFrames(RIPPLE_FRAMES);
+    ring(*mcRipple_, QStringLiteral("mcRing1"), 2);
+    ring(*mcRipple_, QStringLiteral("mcRing2"), 24);
+    mcRipple_->addAction(1, MovieClip::Action{MovieClip::Action::Kind::Stop});
+    mcRipple_->addAction(RIPPLE_FRAMES,
+                         MovieClip::Action{MovieClip::Action::Kind::GotoAndStop, "1"});
+    mcRipple_->start();
+    addChild(mcRipple_);
+    addChild(WheelArt::knob(QStringLiteral("mcIcon"), false));
+    graphics().beginFill(0x000000, 0);
+    graphics().drawCircle(0, 0, WheelArt::KNOB_RADIUS + 10);
+    graphics().endFill();
+    setMouseChildren(false);
+    stop();
+
+    listeners_ += _timer.addEventListener(Timer::TIMER, [this](Event&) {
+        ++ripplesPlayed_;
+        mcRipple_->gotoAndPlay(2);
+    });
 }
+
+MenuButton::~MenuButton() = default;
 
 void MenuButton::startRipple() {
     if (!_timer.running()) _timer.start();
 }
 
 void MenuButton::stopRipple() {
-    tween::killTweensOf(mcRipple_.get());
-    mcRipple_->setScale(1);
-    mcRipple_->setAlpha(0);
+    mcRipple_->gotoAndStop(1);
     _timer.reset();
-}
-
-void MenuButton::playRipple() {
-    ++ripplesPlayed_;
-    mcRipple_->setScale(1);
-    mcRipple_->setAlpha(0.9);
-    tween::to(*mcRipple_, 1.6,
-              tween::Vars({{"scale", 2.2}, {"alpha", 0}}).ease(tween::ease::quadOut));
 }

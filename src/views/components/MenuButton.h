@@ -1,15 +1,17 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
+#include "platform/display/MovieClip.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
 
 #include <memory>
 
-// The button that opens the wheel menu, with a ripple every 16 s while the
-// entry page is shown. Stand-in art until the wheel's symbols are drawn; its
-// children take no taps.
-class MenuButton : public platform::Sprite {
+// The button that opens the wheel menu: an accent disc at the wheel's turning
+// point, with a ripple (the clip mcRipple: frame 1 at rest, the rings from frame 2)
+// every 16 s while the ripple runs. Its children take no taps.
+class MenuButton : public platform::MovieClip {
 public:
+    static inline const QString SYMBOL = QStringLiteral("mcMenuOpen");
     static constexpr double RIPPLE_INTERVAL = 16000;
 
     MenuButton();
@@ -23,12 +25,11 @@ public:
 
     bool rippleTimerRunning() const { return _timer.running(); }
     int ripplesPlayed() const { return ripplesPlayed_; }
+    const std::shared_ptr<platform::MovieClip>& ripple() const { return mcRipple_; }
 
 private:
-    void playRipple();
-
     platform::Timer _timer;
-    std::shared_ptr<platform::Sprite> mcRipple_;
-    platform::ListenerHandle tick_;
+    std::shared_ptr<platform::MovieClip> mcRipple_;
+    platform::ListenerScope listeners_;
     int ripplesPlayed_ = 0;
 };

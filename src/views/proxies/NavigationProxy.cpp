@@ -1,135 +1,332 @@
 #include "views/proxies/NavigationProxy.h"
 
+#include "core/ConfigManager.h"
 #include "core/FontManager.h"
 #include "core/enum/ActionEnum.h"
+#include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
+#include "core/i18n/Index.h"
 #include "core/i18n/L.h"
-#include "platform/runtime/Scheduler.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Throw.h"
+#include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
-#include "views/components/Art.h"
+#include "views/components/ActionButton.h"
+#include "views/components/CloseButton.h"
+#include "views/components/HelpButton.h"
+#include "views/components/LanguageButton.h"
+#include "views/components/WheelArt.h"
+
+#include <QLineF>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 using namespace platform;
 
 namespace {
-QString rowName(const ActionEnum& a) {
-    return QStringLiteral("action_") + QString::number(a.id);
+
+constexpr double MASK_CLOSED = 90;
+constexpr double MASK_LANGUAGES = 682;
+constexpr double MASK_OPEN = 1372;
+constexpr double HIDDEN_ROTATION = -100;
+// Where the hint text ends above the service-call button.
+constexpr double HINT_BOTTOM = 428;
+
+tween::Vars arm(double rotation) {
+    return tween::Vars({{"alpha", 1}, {"rotation", rotation}}).ease(tween::ease::quadOut);
 }
-constexpr double kRowX = 820, kRowY = 170, kRowStep = 76;
+
 }  // namespace
 
-NavigationProxy::NavigationProxy() : _view(std::make_shared<Sprite>()) {
-    _view->setName(QStringLiteral("mcNavigation"));
-    listeners_ +=
-        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [this](Event&) { relabel(); });
-    auto cover = Art::box(QStringLiteral("mcStageCover"), 1280, 800, Art::COVER, Art::COVER_ALPHA);
-    listeners_ += cover->addEventListener(MouseEvent::CLICK, [this](Event&) { close(); });
-    _view->addChild(cover);
-
-    _actions = ActionEnum::values();
-    std::stable_sort(
-        _actions.begin(), _actions.end(),
-        [](const ActionEnum* a, const ActionEnum* b) { return a->sortKey < b->sortKey; });
-    double y = kRowY;
-    for (const ActionEnum* a : _actions) {
-        auto row = Art::box(rowName(*a), 420, 64, 0xFFFFFF, 0, Art::RADIUS);
-        auto caption = Art::text(QStringLiteral("tfAction"), FontManager::META_BOLD,
-                                 FontManager::FONT_BUTTON_ACTION, Art::TEXT);
-        caption->setPosition(24, 18);
-        row->addChild(caption);
-        row->setMouseChildren(false);
-        row->setPosition(kRowX, y);
-        y += kRowStep;
-        listeners_ += row->addEventListener(MouseEvent::CLICK, [this, a](Event&) { choose(*a); });
-        _view->addChild(row);
+NavigationProxy::NavigationProxy() {
+    // 1. Language changes, for the wheel's whole life.
+    listeners_ += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
+                                                 [this](Event&) { localize(); });
+    // 2. The close button and the service-call button.
+    closeButton_ = std::make_shared<CloseButton>();
+    listeners_ += closeButton_->addEventListener(AppEvent::RESET, [this](Event&) { onReset(); });
+    listeners_ += closeButton_->addEventListener(AppEvent::CLOSE_NAVIGATION,
+                                                 [this](Event&) { close(); });
+    helpButton_ = std::make_shared<HelpButton>();
+    // 3. The view.
+    buildView();
+    // 4. The language arms, the current language marked without switching.
+    for (const LanguageEnum* language : LanguageEnum::values()) {
+        auto button = std::make_shared<LanguageButton>(*language);
+        button->setPosition(XPOS, YPOS);
+        button->setMask(mcMask_);
+        LanguageButton* raw = button.get();
+        listeners_ += button->addEventListener(MouseEvent::CLICK,
+                                               [this, raw](Event&) { onLanguageTap(*raw); });
+        languages_.push_back(button);
     }
-
-    auto closeButton = std::make_shared<Sprite>();
-    closeButton->setName(QStringLiteral("btnMenuClose"));
-    closeButton->graphics().beginFill(0x000000, 0.6);
-    closeButton->graphics().drawCircle(0, 0, 44);
-    closeButton->graphics().endFill();
-    closeButton->graphics().lineStyle(5, 0xFFFFFF, 1, Qt::RoundCap);
-    closeButton->graphics().moveTo(-15, -15);
-    closeButton->graphics().lineTo(15, 15);
-    closeButton->graphics().moveTo(15, -15);
-    closeButton->graphics().lineTo(-15, 15);
-    closeButton->graphics().lineStyle();
-    closeButton->setPosition(XPOS, YPOS);
-    closeButton->setDoubleClickEnabled(true);
-    auto pending = std::make_shared<TaskId>(0);
-    std::weak_ptr<int> alive = alive_;
-    listeners_ += closeButton->addEventListener(MouseEvent::CLICK, [this, pending, alive](Event&) {
-        Scheduler& s = Context::current().scheduler();
-        if (*pending && s.isPending(*pending)) return;
-        *pending = s.callLater(400, [this, pending, alive] {
-            *pending = 0;
-            if (!alive.expired()) close();
-        });
-    });
-    listeners_ += closeButton->addEventListener(MouseEvent::DOUBLE_CLICK, [this, pending](Event&) {
-        Context::current().scheduler().cancel(*pending);
-        *pending = 0;
-        reset();
-    });
-    _view->addChild(closeButton);
-    relabel();
+    markLanguage(L::instance().locale());
+    // 5. On top of the view's own children.
+    for (const auto& button : languages_) _view->addChild(button);
+    _view->addChild(closeButton_);
+    helpButton_->setAlpha(0);
+    helpButton_->setVisible(false);
+    _view->addChild(helpButton_);
+    // 6. The arms in sort-key order, the last one closing the fan.
+    _actions = ActionEnum::values();
+    std::stable_sort(_actions.begin(), _actions.end(),
+                     [](const ActionEnum* a, const ActionEnum* b) { return a->sortKey < b->sortKey; });
+    for (std::size_t i = 0; i < _actions.size(); ++i) {
+        auto button = std::make_shared<ActionButton>(_actions[i]->id, _actions[i]->label);
+        button->isLast(i + 1 == _actions.size());
+        buttons_.push_back(button);
+        mcWheel_->addChild(button);
+    }
+    // 7.
+    buildTimeline();
+    localize();
 }
 
 NavigationProxy::~NavigationProxy() {
-    tween::killDelayedCallsTo(this);
+    endDrag();
+    if (timeline_) timeline_->kill();
+    tween::killTweensOf(tween::Target(*mcWheel_));
+    tween::killTweensOf(tween::Target(*helpButton_));
 }
 
-void NavigationProxy::relabel() {
-    for (const ActionEnum* a : _actions) {
-        auto row = _view->childAs<Sprite>(rowName(*a));
-        row->childAs<TextField>(QStringLiteral("tfAction"))->setText(L::i18n(a->label).toUpper());
-        row->graphics().clear();
-        row->graphics().beginFill(0xFFFFFF, a == _selected ? 0.2 : 0.0);
-        row->graphics().drawRoundRect(0, 0, 420, 64, 2 * Art::RADIUS);
-        row->graphics().endFill();
-    }
+void NavigationProxy::buildView() {
+    _view = std::make_shared<MovieClip>();
+    _view->setName(QStringLiteral("mcNavigation"));
+    _view->stop();
+
+    mcStageCover_ = std::make_shared<Sprite>();
+    mcStageCover_->setName(QStringLiteral("mcStageCover"));
+    mcStageCover_->graphics().beginFill(0x000000);
+    mcStageCover_->graphics().drawRect(0, 0, ConfigManager::SCREEN.width(),
+                                       ConfigManager::SCREEN.height());
+    mcStageCover_->graphics().endFill();
+    mcStageCover_->setAlpha(0);
+    _view->addChild(mcStageCover_);
+
+    mcWheel_ = std::make_shared<Sprite>();
+    mcWheel_->setName(QStringLiteral("mcWheel"));
+    mcWheel_->setPosition(XPOS, YPOS);
+    _view->addChild(mcWheel_);
+
+    // A disc about the turning point; its size is the revealed part of the menu.
+    mcMask_ = std::make_shared<Shape>();
+    mcMask_->setName(QStringLiteral("mcMask"));
+    mcMask_->graphics().beginFill(0xFFFFFF);
+    mcMask_->graphics().drawCircle(0, 0, 50);
+    mcMask_->graphics().endFill();
+    mcMask_->setPosition(XPOS, YPOS);
+    mcMask_->setWidth(MASK_CLOSED);
+    mcMask_->setHeight(MASK_CLOSED);
+    _view->addChild(mcMask_);
+    mcWheel_->setMask(mcMask_);
+
+    tfHelp_ = std::make_shared<TextField>();
+    tfHelp_->setName(QStringLiteral("tfHelp"));
+    TextFormat format(FontManager::META_REGULAR, FontManager::FONT_BODY + 2, WheelArt::HINT_TEXT);
+    format.align = TextFormatAlign::Center;
+    format.leading = 6;
+    tfHelp_->setDefaultTextFormat(format);
+    tfHelp_->setAutoSize(TextFieldAutoSize::Center);
+    tfHelp_->setSelectable(false);
+    tfHelp_->setMouseEnabled(false);
+    _view->addChild(tfHelp_);
+
+    listeners_ += _view->addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event& e) {
+        if (e.target() == _view.get()) onOpen();
+    });
+    listeners_ += mcWheel_->on<MouseEvent>(MouseEvent::MOUSE_DOWN,
+                                           [this](MouseEvent& e) { onPress(e); });
+    listeners_ +=
+        mcWheel_->on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onWheelTap(e); });
+    listeners_ += mcStageCover_->addEventListener(MouseEvent::CLICK, [this](Event&) { close(); });
+}
+
+void NavigationProxy::buildTimeline() {
+    timeline_ = tween::Timeline::create(true);
+    auto& t = *timeline_;
+    const tween::Ease out = tween::ease::quadOut;
+    t.to(*mcStageCover_, 0.3, tween::Vars({{"alpha", 0.8}}).ease(out), 0);
+    t.to(*mcMask_, 0.3,
+         tween::Vars({{"width", MASK_LANGUAGES}, {"height", MASK_LANGUAGES}}).ease(out), 0.2);
+    // German, English, French: the arc of the inner ring, German on top.
+    t.to(*languages_[0], 0.2, arm(0), 0.4);
+    t.to(*languages_[2], 0.2, arm(-WheelArt::LANGUAGE_SPREAD), 0.5);
+    t.to(*languages_[1], 0.2, arm(-2 * WheelArt::LANGUAGE_SPREAD), 0.6);
+    t.to(*mcMask_, 0.3, tween::Vars({{"width", MASK_OPEN}, {"height", MASK_OPEN}}).ease(out),
+         0.8);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        t.to(*buttons_[i], 0.2, arm(-WheelArt::ARM_SPREAD * double(i)), 1.1 + 0.1 * double(i));
+}
+
+double NavigationProxy::openingDuration() const {
+    return timeline_->duration();
+}
+
+void NavigationProxy::localize() {
+    tfHelp_->setText(L::i18n(Index::LABEL_NAVIGATION_REQUEST_BILL));
+    tfHelp_->setPosition(HelpButton::X - tfHelp_->width() / 2, HINT_BOTTOM - tfHelp_->height());
+    helpButton_->localize();
+    for (const auto& button : buttons_) button->localize();
+}
+
+void NavigationProxy::onOpen() {
+    closeButton_->setVisible(true);
+    tween::to(*helpButton_, 0.2, tween::Vars({{"autoAlpha", 1}}).delay(0.2));
+    timeline_->setTimeScale(1);
+    timeline_->restart();
+}
+
+QPointF NavigationProxy::pointer() const {
+    if (Stage* stage = _view->stage()) return stage->pointer();
+    return pressPoint_;
+}
+
+double NavigationProxy::pointerAngle() const {
+    const QPointF centre = mcWheel_->localToGlobal(QPointF(0, 0));
+    const QPointF p = pointer();
+    // Radians, y axis pointing up.
+    return std::atan2(centre.y() - p.y(), p.x() - centre.x());
+}
+
+void NavigationProxy::onPress(MouseEvent& e) {
+    tween::killTweensOf(tween::Target(*mcWheel_));
+    endDrag();
+    maxDistance_ = 0;
+    pressPoint_ = e.stagePoint();
+    angle_ = pointerAngle();
+    olderRotation_ = newerRotation_ = mcWheel_->rotation();
+    olderTime_ = newerTime_ = Context::current().scheduler().now();
+    frameStep_ = Context::current().scheduler().onFrame([this] { onDragFrame(); });
+    if (Stage* stage = _view->stage())
+        release_ = stage->addEventListener(MouseEvent::MOUSE_UP, [this](Event&) { onRelease(); });
+}
+
+void NavigationProxy::onDragFrame() {
+    olderRotation_ = newerRotation_;
+    olderTime_ = newerTime_;
+    const int distance = int(QLineF(pressPoint_, pointer()).length());
+    maxDistance_ = std::max(maxDistance_, distance);
+    const double angle = pointerAngle();
+    mcWheel_->setRotation(mcWheel_->rotation() + (angle_ - angle) * 180 / std::numbers::pi);
+    angle_ = angle;
+    newerRotation_ = mcWheel_->rotation();
+    newerTime_ = Context::current().scheduler().now();
+}
+
+void NavigationProxy::endDrag() {
+    if (frameStep_ && Context::hasCurrent()) Context::current().scheduler().removeFrame(frameStep_);
+    frameStep_ = 0;
+    release_.remove();
+}
+
+void NavigationProxy::onRelease() {
+    endDrag();
+    double difference = mcWheel_->rotation() - olderRotation_;
+    if (std::abs(difference) >= 180) difference += difference > 0 ? -360 : 360;
+    const double seconds = (Context::current().scheduler().now() - olderTime_) / 1000;
+    const double velocity = seconds > 0 ? difference / seconds : 0;
+    if (velocity == 0) return;
+    tween::ThrowVars vars;
+    vars.properties.push_back(tween::ThrowProperty{QStringLiteral("rotation"), velocity, 250});
+    vars.maxDuration = 10;
+    vars.minDuration = 0.25;
+    vars.overshootTolerance = 2;
+    vars.ease = tween::ease::strongOut;
+    tween::throwProps(tween::Target(*mcWheel_), vars);
+}
+
+void NavigationProxy::onWheelTap(MouseEvent& e) {
+    auto* button = dynamic_cast<ActionButton*>(e.targetObject());
+    if (!button || maxDistance_ >= TAP_DISTANCE) return;
+    auto it = std::find_if(_actions.begin(), _actions.end(),
+                           [&](const ActionEnum* a) { return a->id == button->actionId(); });
+    if (it != _actions.end()) choose(**it);
 }
 
 void NavigationProxy::choose(const ActionEnum& action) {
-    _selected = &action;
-    relabel();
+    unselectActionButton();
+    for (const auto& button : buttons_)
+        if (button->actionId() == action.id) {
+            button->select();
+            break;
+        }
     close(&action);
 }
 
 void NavigationProxy::close(const ActionEnum* action) {
+    helpButton_->setAlpha(0);
+    helpButton_->setVisible(false);
+    tween::killTweensOf(tween::Target(*helpButton_));
+    closeButton_->setVisible(false);
+    // Back to the start state at once: no drag or throw goes on behind a closed menu.
+    endDrag();
+    tween::killTweensOf(tween::Target(*mcWheel_));
+    timeline_->pause();
+    timeline_->seek(0);
+    mcWheel_->setRotation(0);
     if (action) {
         std::weak_ptr<int> alive = alive_;
-        tween::delayedCallFrames(
-            1,
-            [this, action, alive] {
-                if (!alive.expired() && _callback) _callback(*action);
-            },
-            this);
-        return;
+        tween::delayedCallFrames(1, [this, alive, action] {
+            if (!alive.expired() && _callback) _callback(*action);
+        });
+    } else {
+        _view->dispatchEvent(Event(AppEvent::SHOW_NAVIGATION, true));
     }
-    Event e(AppEvent::SHOW_NAVIGATION, true);
-    _view->dispatchEvent(e);
+}
+
+void NavigationProxy::onLanguageTap(LanguageButton& button) {
+    for (const auto& b : languages_) b->unselect();
+    button.select();
+    L::instance().setLocale(button.language());
+    L::instance().dispatchChangeEvent();
+}
+
+void NavigationProxy::markLanguage(const LanguageEnum* language) {
+    if (!language || std::find(LanguageEnum::values().begin(), LanguageEnum::values().end(),
+                               language) == LanguageEnum::values().end())
+        language = &LanguageEnum::DE;
+    for (const auto& b : languages_) {
+        if (b->language() == language)
+            b->select();
+        else
+            b->unselect();
+    }
+}
+
+void NavigationProxy::onReset() {
+    unselectActionButton();
+    helpButton_->reset();
+    mcWheel_->setRotation(0);
+    _view->dispatchEvent(Event(AppEvent::RESET, true));
+    markLanguage(L::instance().locale());
+    localize();
+    close();
 }
 
 void NavigationProxy::isIdle() {
-    _selected = nullptr;
-    relabel();
+    helpButton_->reset();
+    unselectActionButton();
     close();
+}
+
+void NavigationProxy::unselectActionButton() {
+    for (const auto& button : buttons_)
+        if (button->isSelected()) {
+            button->unselect();
+            return;
+        }
 }
 
 void NavigationProxy::selectActionButton(const ActionEnum& action) {
-    _selected = nullptr;
-    for (const ActionEnum* a : _actions)
-        if (a->id == action.id) _selected = a;
-    relabel();
+    unselectActionButton();
+    for (const auto& button : buttons_)
+        if (button->actionId() == action.id) button->select();
 }
 
-void NavigationProxy::reset() {
-    _selected = nullptr;
-    Event e(AppEvent::RESET, true);
-    _view->dispatchEvent(e);
-    relabel();
-    close();
+const ActionEnum* NavigationProxy::selectedAction() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isSelected()) return _actions[i];
+    return nullptr;
 }

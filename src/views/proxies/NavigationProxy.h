@@ -1,24 +1,44 @@
 #pragma once
 
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QPointF>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+class ActionButton;
 class ActionEnum;
+class CloseButton;
+class HelpButton;
+class LanguageButton;
+class LanguageEnum;
 
-// The wheel menu as the shell reaches it. Until the wheel is built this
-// stand-in lists the wheel's actions on a dimming cover: a tap on one closes
-// the menu and hands the action to the callback one frame later; a tap on the
-// cover or on the close button closes without one ("event-show-navi"); a
-// double tap on the close button raises "event-reset" and closes.
+namespace platform::tween {
+class Timeline;
+}
+
+// The wheel menu: a fan of action arms that unfolds from the top-right corner over
+// a dimming cover, turned by a finger and thrown, with three language arms, the
+// service-call button and a close button whose double tap resets the kiosk. The
+// shell opens the menu by adding the view to the display tree and closes it by
+// removing it. A chosen action reaches the callback one frame after the close;
+// "event-show-navi" (closed without one) and "event-reset" bubble from the view.
 class NavigationProxy : public platform::Single<NavigationProxy> {
 public:
     static constexpr const char* kSingletonError = "Singleton use NavigationProxy.instance";
+    // The turning point, where the menu button, the close button and the language
+    // arms stand.
     static constexpr unsigned XPOS = 1218;
     static constexpr unsigned YPOS = 62;
+    // A press that moved this far or farther never chooses.
+    static constexpr int TAP_DISTANCE = 10;
 
     using Callback = std::function<void(const ActionEnum&)>;
 
@@ -26,28 +46,82 @@ public:
     ~NavigationProxy();
 
     void init(Callback callback) { _callback = std::move(callback); }
-    const std::shared_ptr<platform::Sprite>& view() const { return _view; }
+    const std::shared_ptr<platform::MovieClip>& view() const { return _view; }
     bool visible() const { return _view->visible(); }
     void setVisible(bool on) { _view->setVisible(on); }
-    // The idle time-out: clears the marked action and closes.
+    // The idle time-out: withdraws an open service call, clears the marked action
+    // and closes. The language stays.
     void isIdle();
+    // Marks the arm of `action`; none when the row is not on the wheel.
     void selectActionButton(const ActionEnum& action);
-    const ActionEnum* selectedAction() const { return _selected; }
+    // The row of the marked arm, or null.
+    const ActionEnum* selectedAction() const;
 
     // The rows shown, in wheel order.
     const std::vector<const ActionEnum*>& actions() const { return _actions; }
-    // What a tap on the row of `action` does.
+    // What a tap on the arm of `action` does: mark it and close with it.
     void choose(const ActionEnum& action);
+    // Closes with an action (the callback one frame later) or without one
+    // ("event-show-navi" on the view).
     void close(const ActionEnum* action = nullptr);
 
-private:
-    void relabel();
-    void reset();
+    // The view's parts, for the shell's tests and tools.
+    const std::shared_ptr<platform::Sprite>& wheel() const { return mcWheel_; }
+    const std::shared_ptr<platform::Sprite>& cover() const { return mcStageCover_; }
+    const std::shared_ptr<platform::Shape>& mask() const { return mcMask_; }
+    const std::shared_ptr<platform::TextField>& help() const { return tfHelp_; }
+    const std::vector<std::shared_ptr<ActionButton>>& actionButtons() const { return buttons_; }
+    const std::vector<std::shared_ptr<LanguageButton>>& languageButtons() const {
+        return languages_;
+    }
+    const std::shared_ptr<CloseButton>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<HelpButton>& helpButton() const { return helpButton_; }
+    const std::shared_ptr<platform::tween::Timeline>& timeline() const { return timeline_; }
+    // The opening takes this long (the last arm's tween ends).
+    double openingDuration() const;
+    // The greatest distance of the current or last press, in whole pixels.
+    int pressDistance() const { return maxDistance_; }
+    bool dragging() const { return frameStep_ != 0; }
 
-    std::shared_ptr<platform::Sprite> _view;
+private:
+    void buildView();
+    void buildTimeline();
+    void localize();
+    void onOpen();
+    void onPress(platform::MouseEvent& e);
+    void onDragFrame();
+    void onRelease();
+    void endDrag();
+    void onWheelTap(platform::MouseEvent& e);
+    void onLanguageTap(LanguageButton& button);
+    void onReset();
+    void unselectActionButton();
+    void markLanguage(const LanguageEnum* language);
+    double pointerAngle() const;
+    QPointF pointer() const;
+
+    std::shared_ptr<platform::MovieClip> _view;
+    std::shared_ptr<platform::Sprite> mcWheel_;
+    std::shared_ptr<platform::Sprite> mcStageCover_;
+    std::shared_ptr<platform::Shape> mcMask_;
+    std::shared_ptr<platform::TextField> tfHelp_;
+    std::vector<std::shared_ptr<ActionButton>> buttons_;
+    std::vector<std::shared_ptr<LanguageButton>> languages_;
+    std::shared_ptr<CloseButton> closeButton_;
+    std::shared_ptr<HelpButton> helpButton_;
+    std::shared_ptr<platform::tween::Timeline> timeline_;
     std::vector<const ActionEnum*> _actions;
-    const ActionEnum* _selected = nullptr;
     Callback _callback;
+
+    // The drag: press point, greatest distance, last angle, two frame samples.
+    QPointF pressPoint_;
+    int maxDistance_ = 0;
+    double angle_ = 0;
+    double olderRotation_ = 0, newerRotation_ = 0;
+    double olderTime_ = 0, newerTime_ = 0;
+    platform::TaskId frameStep_ = 0;
+    platform::ListenerHandle release_;
+
     platform::ListenerScope listeners_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

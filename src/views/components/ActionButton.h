@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <QString>
+
+#include <memory>
+
+// One arm of the wheel: an action's caption on a sector of the fan, drawn pointing
+// left from the turning point. Its children take no taps, so a tap anywhere on the
+// sector targets the arm itself.
+class ActionButton : public platform::MovieClip {
+public:
+    static inline const QString SYMBOL = QStringLiteral("btnAction");
+    // How far out the icon of an arm stands, and how far its caption moves in for it.
+    static constexpr double ICON_DISTANCE = 645;
+    static constexpr double ICON_ROOM = 40;
+
+    ActionButton(unsigned actionId, const QString& labelId);
+    ~ActionButton() override;
+    QString typeName() const override { return QStringLiteral("ActionButton"); }
+
+    unsigned actionId() const { return actionId_; }
+    bool isSelected() const { return selected_; }
+    // Shows the closing line (mcBorder) on the last arm only.
+    void isLast(bool last);
+    void select();
+    void unselect();
+    // Caption: the text of its text id, upper case.
+    void localize();
+
+    const std::shared_ptr<platform::Shape>& background() const { return background_; }
+    const std::shared_ptr<platform::TextField>& caption() const { return caption_; }
+    const std::shared_ptr<platform::Shape>& border() const { return border_; }
+    // The drawn icon, or null for an arm without one.
+    const std::shared_ptr<platform::Shape>& icon() const { return icon_; }
+
+private:
+    unsigned actionId_;
+    QString labelId_;
+    bool selected_ = false;
+    std::shared_ptr<platform::Shape> background_;
+    std::shared_ptr<platform::TextField> caption_;
+    std::shared_ptr<platform::Shape> border_;
+    std::shared_ptr<platform::Shape> icon_;
+    platform::ListenerScope listeners_;
+};

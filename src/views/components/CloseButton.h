@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/events/Timer.h"
+
+// The wheel's close button at the turning point. While it is in the display tree
+// a single tap raises "event-close-navi" 400 ms later (a second tap meanwhile
+// changes nothing) and a double tap raises "event-reset" instead; both on the
+// button itself, not bubbling.
+class CloseButton : public platform::MovieClip {
+public:
+    static inline const QString SYMBOL = QStringLiteral("btnMenuClose");
+    static constexpr double CLOSE_DELAY = 400;
+
+    CloseButton();
+    ~CloseButton() override;
+    QString typeName() const override { return QStringLiteral("CloseButton"); }
+
+    bool closePending() const { return timer_.running(); }
+
+private:
+    void listen();
+
+    platform::Timer timer_;
+    platform::ListenerScope onStage_;
+    platform::ListenerScope listeners_;
+};

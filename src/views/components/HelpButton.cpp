@@ -1,0 +1,200 @@
+#include "views/components/HelpButton.h"
+
+#include "core/ConfigManager.h"
+#include "core/FontManager.h"
+#include "core/Log.h"
+#include "core/enum/RestaurantEnum.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/api/ApiServiceCall.h"
+#include "hub/SignalRManager.h"
+#include "hub/async/ITask.h"
+#include "platform/tween/Timeline.h"
+#include "platform/tween/Tween.h"
+#include "views/components/WheelArt.h"
+
+#include <QJsonObject>
+
+using namespace platform;
+
+namespace {
+
+constexpr double HEIGHT = 64;
+constexpr double CORNER = 12;
+// Room in the caption's box for the bell on the left and air on the right.
+constexpr double ROOM_LEFT = 62;
+constexpr double ROOM_RIGHT = 28;
+
+// A rounded outline with a faint fill, drawn white for the tint.
+void drawBackground(Graphics& g, double w) {
+    g.clear();
+    QPainterPath outer;
+    outer.addRoundedRect(QRectF(-w / 2, -HEIGHT / 2, w, HEIGHT), CORNER, CORNER);
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(-w / 2 + 2, -HEIGHT / 2 + 2, w - 4, HEIGHT - 4), CORNER - 2,
+                         CORNER - 2);
+    g.beginFill(0xFFFFFF, 0.1);
+    g.drawPath(inner);
+    g.endFill();
+    g.beginFill(0xFFFFFF);
+    g.drawPath(outer.subtracted(inner));
+    g.endFill();
+}
+
+}  // namespace
+
+HelpButton::HelpButton() {
+    setName(SYMBOL);
+    btnGeneral_ = std::make_shared<Sprite>();
+    btnGeneral_->setName(QStringLiteral("btnGeneral"));
+    btnGeneral_->setTint(ConfigManager::ACCENT_COLOR);
+    addChild(btnGeneral_);
+    mcBell_ = WheelArt::bell();
+    mcBell_->setTint(ConfigManager::ACCENT_COLOR);
+    mcBell_->setY(-16);
+    addChild(mcBell_);
+    tfLabel_ = WheelArt::caption(QStringLiteral("tfLabel"), FontManager::META_REGULAR,
+                                 FontManager::FONT_BUTTON_ACTION);
+    TextFormat room;
+    room.leftMargin = ROOM_LEFT;
+    room.rightMargin = ROOM_RIGHT;
+    TextFormat format = tfLabel_->defaultTextFormat();
+    format.merge(room);
+    tfLabel_->setDefaultTextFormat(format);
+    tfLabel_->setTint(ConfigManager::ACCENT_COLOR);
+    addChild(tfLabel_);
+    stop();
+    setPosition(X, Y);
+
+    bellLine_ = tween::Timeline::create(true);
+    auto swing = [this](double duration, double rotation, tween::Ease ease) {
+        bellLine_->to(*mcBell_, duration, tween::Vars({{"rotation", rotation}}).ease(ease));
+    };
+    swing(0.6, 40, tween::ease::elasticIn);
+    swing(1.0, -40, tween::ease::bounceInOut);
+    swing(1.0, 40, tween::ease::bounceInOut);
+    swing(1.0, -40, tween::ease::bounceInOut);
+    swing(0.5, 0, tween::ease::elasticOut);
+
+    localize();
+    listeners_ += addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event&) {
+        onStage_.clear();
+        onStage_ += addEventListener(MouseEvent::CLICK, [this](Event& e) {
+            e.stopPropagation();
+            onTap();
+        });
+        onStage_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
+            onStage_.clear();
+            stopBell();
+            Log::log(QStringLiteral("remove HelpButton"));
+        });
+    });
+}
+
+HelpButton::~HelpButton() {
+    bellLine_->kill();
+}
+
+void HelpButton::localize() {
+    tfLabel_->setText(
+        L::i18n(openCall_ ? Index::BTN_CANCEL_SERVICE : Index::BTN_CALL_SERVICE).toUpper());
+    layout();
+}
+
+void HelpButton::layout() {
+    tfLabel_->setPosition(-tfLabel_->width() / 2, -tfLabel_->height() / 2);
+    drawBackground(btnGeneral_->graphics(), tfLabel_->width());
+    mcBell_->setX(-btnGeneral_->width() / 2 + BELL_INSET);
+}
+
+void HelpButton::onTap() {
+    const int change = ++changes_;
+    const bool open = !openCall_;
+    if (open)
+        call(change);
+    else
+        withdraw(change);
+}
+
+void HelpButton::call(int change) {
+    bellLine_->restart();
+    const bool sent = send(true, change);
+    openCall_ = true;
+    localize();
+    if (!sent) failed(change, true, QStringLiteral("not sent, the hub is not connected"));
+}
+
+void HelpButton::withdraw(int change) {
+    stopBell();
+    const bool sent = send(false, change);
+    openCall_ = false;
+    localize();
+    if (!sent) failed(change, false, QStringLiteral("not sent, the hub is not connected"));
+}
+
+void HelpButton::reset() {
+    if (!openCall_) return;
+    withdraw(++changes_);
+}
+
+void HelpButton::stopBell() {
+    bellLine_->pause();
+    bellLine_->seek(0);
+}
+
+bool HelpButton::send(bool open, int change) {
+    if (ConfigManager::signal()) return sendOverHub(open, change);
+    sendOverHttp(open, change);
+    return true;
+}
+
+bool HelpButton::sendOverHub(bool open, int change) {
+    TaskPtr task = SignalRManager::instance().callService(open);
+    if (!task) return false;
+    ITask* raw = task.get();
+    std::weak_ptr<DispatcherAlive> alive = lifeToken();
+    task->await([this, alive, raw, open, change] {
+        if (alive.expired() || !raw->isFaulted()) return;
+        failed(change, open, QStringLiteral("the hub answered with a fault"));
+    });
+    return true;
+}
+
+void HelpButton::sendOverHttp(bool open, int change) {
+    ApiServiceCall& api = ApiServiceCall::instance();
+    if (httpListeners_.empty()) {
+        // The client's own handlers come first; it only ever answers its latest request.
+        httpListeners_ += api.addEventListener(net::HttpLoader::COMPLETE, [this, &api](Event&) {
+            if (api.httpResponseCode() >= 400)
+                failed(httpChange_, httpOpen_,
+                       QStringLiteral("HTTP status %1").arg(api.httpResponseCode()));
+        });
+        httpListeners_ += api.addEventListener(net::HttpLoader::IO_ERROR, [this](Event&) {
+            failed(httpChange_, httpOpen_, QStringLiteral("the transfer failed"));
+        });
+    }
+    httpChange_ = change;
+    httpOpen_ = open;
+    const ConfigManager& config = ConfigManager::instance();
+    QJsonObject record{
+        {QStringLiteral("seatnumber"), double(config.seatNumber)},
+        {QStringLiteral("Restaurantid"),
+         config.restaurant ? QJsonValue(double(config.restaurant->id)) : QJsonValue()},
+        {QStringLiteral("OpenCall"), open}};
+    if (open)
+        api.call(record);
+    else
+        api.cancel(record);
+}
+
+void HelpButton::failed(int change, bool open, const QString& why) {
+    const bool latest = change == changes_;
+    Log::log(QStringLiteral("HelpButton: the service %1 failed: %2%3")
+                 .arg(open ? QStringLiteral("call") : QStringLiteral("withdrawal"), why,
+                      latest ? QStringLiteral("; the button is back as before") : QString()));
+    if (!latest) return;
+    ++changes_;
+    openCall_ = !openCall_;
+    if (!openCall_) stopBell();
+    localize();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace platform::tween {
+class Timeline;
+}
+
+// The service-call button of the wheel: one tap opens a call to the staff, the
+// next withdraws it; the caption says what a tap will do. The call goes over the
+// hub when ConfigManager::signal() is on at the moment of the tap, over HTTP
+// otherwise.
+//
+// A call or withdrawal that fails (an HTTP answer of 400 or more or a failed
+// transfer; a hub invocation that was not sent because the connection is not
+// connected, or that faults) puts the button back to the state before that
+// change, unless the guest or a reset has changed it again since, and writes a
+// debug line.
+class HelpButton : public platform::MovieClip {
+public:
+    static inline const QString SYMBOL = QStringLiteral("btnCallService");
+    static constexpr double X = 325;
+    static constexpr double Y = 480;
+    // The bell stands this far in from the button's left end.
+    static constexpr double BELL_INSET = 35;
+
+    HelpButton();
+    ~HelpButton() override;
+    QString typeName() const override { return QStringLiteral("HelpButton"); }
+
+    // Caption for the current state and language, then the layout.
+    void localize();
+    // Withdraws an open call; nothing when none is open.
+    void reset();
+
+    bool openCall() const { return openCall_; }
+    const std::shared_ptr<platform::TextField>& label() const { return tfLabel_; }
+    const std::shared_ptr<platform::Sprite>& background() const { return btnGeneral_; }
+    const std::shared_ptr<platform::Shape>& bell() const { return mcBell_; }
+    const std::shared_ptr<platform::tween::Timeline>& bellTimeline() const { return bellLine_; }
+
+private:
+    void onTap();
+    void call(int change);
+    void withdraw(int change);
+    // Sends the call (true) or the withdrawal; false when it did not leave the kiosk.
+    bool send(bool open, int change);
+    bool sendOverHub(bool open, int change);
+    void sendOverHttp(bool open, int change);
+    void failed(int change, bool open, const QString& why);
+    void stopBell();
+    void layout();
+
+    bool openCall_ = false;
+    // Counts the changes of state (taps and resets), so that a late failure only
+    // undoes the change it belongs to while that is still the latest.
+    int changes_ = 0;
+    int httpChange_ = 0;
+    bool httpOpen_ = false;
+    std::shared_ptr<platform::Sprite> btnGeneral_;
+    std::shared_ptr<platform::Shape> mcBell_;
+    std::shared_ptr<platform::TextField> tfLabel_;
+    std::shared_ptr<platform::tween::Timeline> bellLine_;
+    platform::ListenerScope onStage_;
+    platform::ListenerScope httpListeners_;
+    platform::ListenerScope listeners_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <memory>
+
+class LanguageEnum;
+
+// A language arm of the wheel: the language's name in upper case on a sector of
+// the inner ring, drawn pointing left from the turning point. Its children take no
+// taps. Hidden (turned to -100 degrees, transparent) when built and whenever it
+// leaves the display tree.
+class LanguageButton : public platform::MovieClip {
+public:
+    static inline const QString SYMBOL = QStringLiteral("btnLanguageButton");
+
+    explicit LanguageButton(const LanguageEnum& language);
+    ~LanguageButton() override;
+    QString typeName() const override { return QStringLiteral("LanguageButton"); }
+
+    const LanguageEnum* language() const { return language_; }
+    void setLanguage(const LanguageEnum& language);
+    // The background fades to 0.1 in 0.3 s, or to nothing in 0.1 s.
+    void select();
+    void unselect();
+    bool isSelected() const { return selected_; }
+
+    const std::shared_ptr<platform::Shape>& background() const { return background_; }
+    const std::shared_ptr<platform::TextField>& caption() const { return caption_; }
+
+private:
+    void hide();
+
+    const LanguageEnum* language_ = nullptr;
+    bool selected_ = false;
+    std::shared_ptr<platform::Shape> background_;
+    std::shared_ptr<platform::TextField> caption_;
+    platform::ListenerScope listeners_;
+};

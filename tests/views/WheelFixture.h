@@ -1,0 +1,83 @@
+#pragma once
+
+#include "hub/signalr/HubTestSupport.h"
+
+#include "core/ConfigManager.h"
+#include "core/enum/ActionEnum.h"
+#include "core/enum/LanguageEnum.h"
+#include "core/event/AppEvent.h"
+#include "core/i18n/L.h"
+#include "platform/display/Stage.h"
+#include "views/components/ActionButton.h"
+#include "views/components/HelpButton.h"
+#include "views/components/LanguageButton.h"
+#include "views/components/WheelArt.h"
+#include "views/proxies/NavigationProxy.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace testsupport {
+
+// A wheel on a stage, branch 98 at seat 5, service calls over HTTP unless a test
+// switches the hub on; the fake ports answer nothing by themselves.
+class WheelTest : public HubTestBase {
+protected:
+    WheelTest() {
+        context.setSetting("prodServerApi1", "https://api1.test");
+        ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", "https://main.test"},
+                                                   {"prodServerApi1", "https://api1.test"},
+                                                   {"socketHub", "hub"}});
+        ConfigManager::setSignal(false);
+        L::instance();
+    }
+    ~WheelTest() override { stage->removeChildren(); }
+
+    NavigationProxy& nav() { return NavigationProxy::instance(); }
+    // Adds the view and lets the opening run to its end.
+    void open() {
+        stage->addChild(nav().view());
+        advance(2000);
+    }
+    static QPointF corner() { return {NavigationProxy::XPOS, NavigationProxy::YPOS}; }
+    // A point on action arm i of the open wheel (not turned), r px out.
+    static QPointF onArm(int i, double r = 520) {
+        return corner() + WheelArt::polar(r, -WheelArt::ARM_SPREAD * i);
+    }
+    // German 0, French 1, English 2, in the order of the language table.
+    QPointF onLanguage(int i) {
+        static const double angles[] = {0, -2 * WheelArt::LANGUAGE_SPREAD,
+                                        -WheelArt::LANGUAGE_SPREAD};
+        return corner() + WheelArt::polar(200, angles[i]);
+    }
+    void tap(QPointF p) {
+        stage->pointerMove(p);
+        stage->pointerDown(p);
+        stage->pointerUp(p);
+    }
+    void tapHelp() { tap({HelpButton::X, HelpButton::Y}); }
+    // The HTTP service-call requests sent so far, as their bodies.
+    std::vector<QJsonObject> serviceCalls() const {
+        std::vector<QJsonObject> out;
+        for (const auto& call : http->calls())
+            if (call->request.url.endsWith("/ServiceCalls"))
+                out.push_back(QJsonDocument::fromJson(call->request.body).object());
+        return out;
+    }
+    // Records the types heard on the stage.
+    void listenOnStage(const QString& type) {
+        scope += stage->addEventListener(type, [this](platform::Event& e) { heard << e.type(); });
+    }
+
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
+    platform::ListenerScope scope;
+    QStringList heard;
+};
+
+}  // namespace testsupport
