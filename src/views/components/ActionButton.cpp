@@ -17,17 +17,16 @@ ActionButton::ActionButton(unsigned actionId, const QString& labelId)
     setName(SYMBOL);
     // The arm's own sector: the dark panel of the fan and where it takes taps.
     graphics().beginFill(WheelArt::PANEL, 0.96);
-    graphics().drawPath(
-        WheelArt::sector(WheelArt::ARM_INNER, WheelArt::ARM_OUTER, HALF, -HALF));
+    graphics().drawPath(WheelArt::sector(WheelArt::ARM_INNER, WheelArt::ARM_OUTER, HALF, -HALF));
     graphics().endFill();
     graphics().beginFill(WheelArt::LINE);
     graphics().drawPath(WheelArt::ray(WheelArt::ARM_INNER, WheelArt::ARM_OUTER, HALF));
     graphics().endFill();
 
-    background_ = WheelArt::filled(
-        QStringLiteral("mcBackground"),
-        WheelArt::sector(WheelArt::ARM_INNER, WheelArt::ARM_OUTER, HALF, -HALF),
-        ConfigManager::ACCENT_COLOR);
+    background_ =
+        WheelArt::filled(QStringLiteral("mcBackground"),
+                         WheelArt::sector(WheelArt::ARM_INNER, WheelArt::ARM_OUTER, HALF, -HALF),
+                         ConfigManager::ACCENT_COLOR);
     background_->setAlpha(0);
     addChild(background_);
 
@@ -36,10 +35,10 @@ ActionButton::ActionButton(unsigned actionId, const QString& labelId)
     const std::uint32_t colour = order     ? ConfigManager::ACCENT_COLOR
                                  : account ? ConfigManager::ACCENT_COLOR2
                                            : 0xFFFFFF;
-    caption_ = WheelArt::caption(
-        QStringLiteral("tfAction"),
-        order || account ? FontManager::META_BOLD : FontManager::META_REGULAR,
-        FontManager::FONT_BUTTON_ACTION, colour);
+    caption_ =
+        WheelArt::caption(QStringLiteral("tfAction"),
+                          order || account ? FontManager::META_BOLD : FontManager::META_REGULAR,
+                          FontManager::FONT_BUTTON_ACTION, colour);
     caption_->setX(-ICON_DISTANCE);
     addChild(caption_);
     if (order || account) {

@@ -24,8 +24,9 @@ std::shared_ptr<Shape> ring(MovieClip& clip, const QString& name, int from) {
     clip.addChild(ring);
     using Key = MovieClip::Keyframe;
     clip.addKeyframe(name, Key{1, {{"alpha", 0}, {"scaleX", 1}, {"scaleY", 1}}});
-    clip.addKeyframe(name, Key{from, {{"alpha", 0.9}, {"scaleX", 1}, {"scaleY", 1}}, true,
-                               MovieClip::KeyEase::Out});
+    clip.addKeyframe(
+        name,
+        Key{from, {{"alpha", 0.9}, {"scaleX", 1}, {"scaleY", 1}}, true, MovieClip::KeyEase::Out});
     clip.addKeyframe(name, Key{from + 60, {{"alpha", 0}, {"scaleX", 2.6}, {"scaleY", 2.6}}});
     return ring;
 }

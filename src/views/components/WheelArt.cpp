@@ -47,8 +47,8 @@ std::shared_ptr<platform::Shape> filled(const QString& name, const QPainterPath&
     return shape;
 }
 
-std::shared_ptr<platform::TextField> caption(const QString& name, const QString& font,
-                                             double size, std::uint32_t color) {
+std::shared_ptr<platform::TextField> caption(const QString& name, const QString& font, double size,
+                                             std::uint32_t color) {
     auto field = std::make_shared<platform::TextField>();
     field->setName(name);
     field->setDefaultTextFormat(platform::TextFormat(font, size, color));

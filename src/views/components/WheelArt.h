@@ -41,8 +41,8 @@ QPainterPath ray(double inner, double outer, double degrees, double thickness = 
 std::shared_ptr<platform::Shape> filled(const QString& name, const QPainterPath& path,
                                         std::uint32_t color, double alpha = 1);
 // A one-line caption in white that takes no taps.
-std::shared_ptr<platform::TextField> caption(const QString& name, const QString& font,
-                                             double size, std::uint32_t color = 0xFFFFFF);
+std::shared_ptr<platform::TextField> caption(const QString& name, const QString& font, double size,
+                                             std::uint32_t color = 0xFFFFFF);
 
 // A shopping bag and a head-and-shoulders figure, about 30 px, drawn white for their
 // tint, centred on their origin.

@@ -42,13 +42,13 @@ tween::Vars arm(double rotation) {
 
 NavigationProxy::NavigationProxy() {
     // 1. Language changes, for the wheel's whole life.
-    listeners_ += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
-                                                 [this](Event&) { localize(); });
+    listeners_ +=
+        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [this](Event&) { localize(); });
     // 2. The close button and the service-call button.
     closeButton_ = std::make_shared<CloseButton>();
     listeners_ += closeButton_->addEventListener(AppEvent::RESET, [this](Event&) { onReset(); });
-    listeners_ += closeButton_->addEventListener(AppEvent::CLOSE_NAVIGATION,
-                                                 [this](Event&) { close(); });
+    listeners_ +=
+        closeButton_->addEventListener(AppEvent::CLOSE_NAVIGATION, [this](Event&) { close(); });
     helpButton_ = std::make_shared<HelpButton>();
     // 3. The view.
     buildView();
@@ -71,8 +71,9 @@ NavigationProxy::NavigationProxy() {
     _view->addChild(helpButton_);
     // 6. The arms in sort-key order, the last one closing the fan.
     _actions = ActionEnum::values();
-    std::stable_sort(_actions.begin(), _actions.end(),
-                     [](const ActionEnum* a, const ActionEnum* b) { return a->sortKey < b->sortKey; });
+    std::stable_sort(
+        _actions.begin(), _actions.end(),
+        [](const ActionEnum* a, const ActionEnum* b) { return a->sortKey < b->sortKey; });
     for (std::size_t i = 0; i < _actions.size(); ++i) {
         auto button = std::make_shared<ActionButton>(_actions[i]->id, _actions[i]->label);
         button->isLast(i + 1 == _actions.size());
@@ -136,8 +137,8 @@ void NavigationProxy::buildView() {
     listeners_ += _view->addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() == _view.get()) onOpen();
     });
-    listeners_ += mcWheel_->on<MouseEvent>(MouseEvent::MOUSE_DOWN,
-                                           [this](MouseEvent& e) { onPress(e); });
+    listeners_ +=
+        mcWheel_->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
     listeners_ +=
         mcWheel_->on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onWheelTap(e); });
     listeners_ += mcStageCover_->addEventListener(MouseEvent::CLICK, [this](Event&) { close(); });
@@ -154,8 +155,7 @@ void NavigationProxy::buildTimeline() {
     t.to(*languages_[0], 0.2, arm(0), 0.4);
     t.to(*languages_[2], 0.2, arm(-WheelArt::LANGUAGE_SPREAD), 0.5);
     t.to(*languages_[1], 0.2, arm(-2 * WheelArt::LANGUAGE_SPREAD), 0.6);
-    t.to(*mcMask_, 0.3, tween::Vars({{"width", MASK_OPEN}, {"height", MASK_OPEN}}).ease(out),
-         0.8);
+    t.to(*mcMask_, 0.3, tween::Vars({{"width", MASK_OPEN}, {"height", MASK_OPEN}}).ease(out), 0.8);
     for (std::size_t i = 0; i < buttons_.size(); ++i)
         t.to(*buttons_[i], 0.2, arm(-WheelArt::ARM_SPREAD * double(i)), 1.1 + 0.1 * double(i));
 }

@@ -9,8 +9,8 @@
 namespace {
 
 using platform::Event;
-using platform::tween::Target;
 using platform::tween::isTweening;
+using platform::tween::Target;
 
 class NavigationProxyTest : public testsupport::WheelTest {
 protected:
@@ -28,10 +28,13 @@ protected:
 };
 
 TEST_F(NavigationProxyTest, BuildsSevenArmsInSortKeyOrderWithTheBorderOnTheLast) {
-    const std::vector<const ActionEnum*> order{
-        &ActionEnum::ORDER,  &ActionEnum::PLATE_PRICES, &ActionEnum::ENTERTAINMENT,
-        &ActionEnum::GUARANTY, &ActionEnum::LOCATIONS,  &ActionEnum::BRISAL,
-        &ActionEnum::BROWSER_FAVORITES};
+    const std::vector<const ActionEnum*> order{&ActionEnum::ORDER,
+                                               &ActionEnum::PLATE_PRICES,
+                                               &ActionEnum::ENTERTAINMENT,
+                                               &ActionEnum::GUARANTY,
+                                               &ActionEnum::LOCATIONS,
+                                               &ActionEnum::BRISAL,
+                                               &ActionEnum::BROWSER_FAVORITES};
     EXPECT_EQ(nav().actions(), order);
     ASSERT_EQ(nav().actionButtons().size(), 7u);
     for (int i = 0; i < 7; ++i) {
@@ -80,7 +83,8 @@ TEST_F(NavigationProxyTest, OpeningRunsTheTimelineAsTabled) {
     };
     for (int i = 0; i < 7; ++i) {
         steps.push_back({1.1 + 0.1 * i, 0.2, [&, i] { return arm(i).alpha(); }, 0, 1});
-        steps.push_back({1.1 + 0.1 * i, 0.2, [&, i] { return arm(i).rotation(); }, -100, -15.0 * i});
+        steps.push_back(
+            {1.1 + 0.1 * i, 0.2, [&, i] { return arm(i).rotation(); }, -100, -15.0 * i});
     }
     // Sample every step just before it starts, halfway and at its end.
     std::vector<std::pair<double, std::function<void()>>> checks;
@@ -252,8 +256,7 @@ TEST_F(NavigationProxyTest, ClosingPutsTheWheelBackAtRotationZeroAfterAnyTurns) 
 TEST_F(NavigationProxyTest, ATapOnTheCurrentLanguageStillBroadcasts) {
     open();
     int changes = 0;
-    scope += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
-                                            [&](Event&) { ++changes; });
+    scope += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++changes; });
     tap(onLanguage(0));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(L::instance().locale(), &LanguageEnum::DE);
@@ -349,8 +352,8 @@ TEST_F(NavigationProxyTest, ResetMarksGermanAndRelabelsAfterTheShellHandledIt) {
     tapHelp();
     ASSERT_EQ(L::instance().locale(), &LanguageEnum::EN);
     int broadcasts = 0;
-    scope += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
-                                            [&](Event&) { ++broadcasts; });
+    scope +=
+        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++broadcasts; });
     // What the shell does on the event: back to German without a broadcast.
     double rotationSeen = -1;
     bool callOpenSeen = true;

@@ -16,7 +16,7 @@ English::English() {
     add(Index::ACTION_PLATE_PRICES, QStringLiteral("Meal prices"));
 
     add(Index::BTN_CALL_SERVICE, QStringLiteral("Call service"));
-    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("We are on our way"));
+    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("We're on the way"));
     add(Index::BTN_ORDER, QStringLiteral("order"));
     add(Index::BTN_SEND, QStringLiteral("send"));
     add(Index::BTN_CANCEL, QStringLiteral("cancel"));

@@ -15,8 +15,8 @@ French::French() {
     add(Index::ACTION_LOCATIONS, QStringLiteral("Sites Korvel’s"));
     add(Index::ACTION_PLATE_PRICES, QStringLiteral("Prix assiette"));
 
-    add(Index::BTN_CALL_SERVICE, QStringLiteral("Appeler le service"));
-    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("Nous arrivons"));
+    add(Index::BTN_CALL_SERVICE, QStringLiteral("Appeler service"));
+    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("Nous sommes en route"));
     add(Index::BTN_ORDER, QStringLiteral("commander"));
     add(Index::BTN_SEND, QStringLiteral("envoyer"));
     add(Index::BTN_CANCEL, QStringLiteral("annuler"));

@@ -1,0 +1,43 @@
+#include "SnapRegistry.h"
+
+#include "core/ConfigManager.h"
+#include "core/enum/ActionEnum.h"
+#include "core/enum/LanguageEnum.h"
+#include "core/i18n/L.h"
+#include "views/Pages.h"
+#include "views/components/HelpButton.h"
+#include "views/components/MenuButton.h"
+#include "views/proxies/NavigationProxy.h"
+
+namespace {
+
+// The entry page with the wheel open over it in `language`, the order arm marked.
+snap::Renderable openWheel(const LanguageEnum& language) {
+    return [&language](platform::Stage& stage) {
+        ConfigManager::setSignal(false);
+        L::instance().setLocale(&language);
+        stage.addChild(std::make_shared<EntryPage>());
+        auto& nav = NavigationProxy::instance();
+        nav.selectActionButton(ActionEnum::ORDER);
+        stage.addChild(nav.view());
+    };
+}
+
+snap::SnapRegistry::Registration wheelDe(
+    QStringLiteral("wheel-de"), QStringLiteral("the open wheel menu in German (--advance 2500)"),
+    openWheel(LanguageEnum::DE));
+snap::SnapRegistry::Registration wheelFr(
+    QStringLiteral("wheel-fr"), QStringLiteral("the open wheel menu in French (--advance 2500)"),
+    openWheel(LanguageEnum::FR));
+
+snap::SnapRegistry::Registration menuButton(
+    QStringLiteral("menu-button"), QStringLiteral("the entry page with the menu button mid-ripple"),
+    [](platform::Stage& stage) {
+        stage.addChild(std::make_shared<EntryPage>());
+        auto button = std::make_shared<MenuButton>();
+        button->setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
+        stage.addChild(button);
+        button->ripple()->gotoAndStop(30);
+    });
+
+}  // namespace
