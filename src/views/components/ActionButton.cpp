@@ -14,7 +14,7 @@ constexpr double HALF = WheelArt::ARM_SPREAD / 2;
 
 ActionButton::ActionButton(unsigned actionId, const QString& labelId)
     : actionId_(actionId), labelId_(labelId) {
-    setName(SYMBOL);
+    setName(QStringLiteral("action_%1").arg(actionId));
     // The arm's own sector: the dark panel of the fan and where it takes taps.
     graphics().beginFill(WheelArt::PANEL, 0.96);
     graphics().drawPath(WheelArt::sector(WheelArt::ARM_INNER, WheelArt::ARM_OUTER, HALF, -HALF));

@@ -67,7 +67,9 @@ protected:
         ASSERT_TRUE(tap(button->stage));
         auto order = waitForNode(named("action_1"));
         ASSERT_TRUE(order);
-        ASSERT_TRUE(tap(order->stage + QPointF(200, 32)));
+        // Past the wheel's opening; the order arm points left from the turning point.
+        ASSERT_TRUE(ask("wait 2000").value("ok").toBool());
+        ASSERT_TRUE(tap(order->stage + QPointF(-520, 0)));
         ASSERT_TRUE(waitForNode(tileShowing("CategoryItem", "NIGIRI")));
     }
     void tapTile(const QString& type, const QString& text, QPointF inside = {154, 110}) {
