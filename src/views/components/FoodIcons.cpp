@@ -2,12 +2,12 @@
 
 #include "core/enum/FoodInfoEnum.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "views/components/OrderArt.h"
+#include "platform/library/Library.h"
 
 std::shared_ptr<platform::Bitmap> FoodIcons::onIcon(const FoodInfoEnum* food) {
     auto& icon = icons_[food];
     if (!icon) {
-        icon = std::make_shared<platform::Bitmap>(OrderArt::foodIconImage(*food, true), true);
+        icon = platform::library::Library::instance().createBitmap(food->onIconSymbol);
         icon->setName(QStringLiteral("bmp_") + food->name);
         icon->setMouseEnabled(false);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
-#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -29,23 +29,11 @@ std::shared_ptr<platform::Sprite> box(const QString& name, double w, double h,
 std::shared_ptr<platform::TextField> text(
     const QString& name, const QString& font, double size, double x, double y, double w, double h,
     platform::TextFormatAlign align = platform::TextFormatAlign::Left);
-// The red-ringed "not available" mark, drawn white for its tint.
-std::shared_ptr<platform::Sprite> unavailableIcon();
-// A food type's picture, for the shared lit icon.
-QImage foodIconImage(const FoodInfoEnum& food, bool lit);
-// A new outline icon of a food type, for a tile that is not selected.
-std::shared_ptr<platform::Sprite> offIcon(const FoodInfoEnum& food);
-
-// The promotion mark: frame 1 a running promotion (accent colour), frame 2 a
-// coming one (orange).
-class PromotionIcon : public platform::Sprite {
-public:
-    PromotionIcon();
-    void gotoAndStop(int frame);
-    int currentFrame() const { return frame_; }
-
-private:
-    int frame_ = 0;
-};
+// The drawn marks of the library: "not available", a food type's outline icon
+// (for a tile that is not selected) and the promotion mark (frame 1 a running
+// promotion, frame 2 a coming one).
+std::shared_ptr<platform::MovieClip> unavailableIcon();
+std::shared_ptr<platform::MovieClip> offIcon(const FoodInfoEnum& food);
+std::shared_ptr<platform::MovieClip> promotionIcon(int frame = 1);
 
 }  // namespace OrderArt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/vo/Product.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
@@ -65,7 +66,7 @@ private:
     std::shared_ptr<HeaderItem> pictureBox_;
     std::shared_ptr<platform::TextField> tfProduct_;
     std::shared_ptr<platform::TextField> tfDescription_;
-    std::shared_ptr<platform::Sprite> iconUnavailable_;
+    std::shared_ptr<platform::MovieClip> iconUnavailable_;
     std::shared_ptr<platform::TextField> tfUnavailable_;
     std::shared_ptr<OrderWidget> orderWidget_;
     std::shared_ptr<PromotionPager> pager_;

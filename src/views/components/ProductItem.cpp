@@ -91,7 +91,7 @@ void ProductItem::applyColors() {
 void ProductItem::updatePromotionIcon() {
     const bool wanted = product_ && product_->hasPromotion();
     if (wanted && !promotionIcon_) {
-        promotionIcon_ = std::make_shared<OrderArt::PromotionIcon>();
+        promotionIcon_ = OrderArt::promotionIcon();
         promotionIcon_->setPosition(20, 10);
         addChild(promotionIcon_);
     } else if (!wanted && promotionIcon_) {

@@ -56,8 +56,8 @@ private:
     std::shared_ptr<HeaderItem> pictureBox_;
     std::shared_ptr<platform::TextField> tfProduct_;
     std::shared_ptr<platform::TextField> tfPrice_;
-    std::shared_ptr<platform::Sprite> iconUnavailable_;
-    std::shared_ptr<OrderArt::PromotionIcon> promotionIcon_;
+    std::shared_ptr<platform::MovieClip> iconUnavailable_;
+    std::shared_ptr<platform::MovieClip> promotionIcon_;
     std::vector<std::shared_ptr<platform::DisplayObject>> offIcons_;
     std::vector<std::shared_ptr<platform::DisplayObject>> litIcons_;
 };

@@ -25,8 +25,7 @@ Promotion::Promotion(double x, const ProductPromotion& promotion) {
     txtPromo_->setTextFormat(date, 0, int(dateLine.size()));
     addChild(txtPromo_);
 
-    icon_ = std::make_shared<OrderArt::PromotionIcon>();
+    icon_ = OrderArt::promotionIcon(promotion.isActive ? 1 : 2);
     icon_->setPosition(6, 0);
-    icon_->gotoAndStop(promotion.isActive ? 1 : 2);
     addChild(icon_);
 }

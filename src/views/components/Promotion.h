@@ -17,5 +17,5 @@ public:
 
 private:
     std::shared_ptr<platform::TextField> txtPromo_;
-    std::shared_ptr<OrderArt::PromotionIcon> icon_;
+    std::shared_ptr<platform::MovieClip> icon_;
 };
