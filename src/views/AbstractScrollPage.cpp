@@ -133,13 +133,15 @@ void AbstractScrollPage::onMove(MouseEvent& e) {
     if (_touchPhase == &TouchPhaseEnum::MOVED) {
         const double y = p.y() - _offset;
         mcContainer->setY(y > _top ? _top : y);
-        const double t = now();
-        if (t - _oldTime > 50) {
-            _oldY = _newY;
-            _oldTime = _newTime;
-            _newY = mcContainer->y();
-            _newTime = t;
-        }
+    }
+    // Sampled on every move, also within the threshold, so that a flick after
+    // the finger rested is thrown with the flick's own speed.
+    const double t = now();
+    if (t - _oldTime > 50) {
+        _oldY = _newY;
+        _oldTime = _newTime;
+        _newY = mcContainer->y();
+        _newTime = t;
     }
     e.updateAfterEvent();
 }

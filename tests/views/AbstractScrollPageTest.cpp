@@ -180,6 +180,23 @@ TEST_F(ScrollPageTest, AThrowWithSnapPointsEndsOnOneEvenWithoutSpeed) {
     EXPECT_DOUBLE_EQ(p->listY(), kTop - kRow);
 }
 
+TEST_F(ScrollPageTest, AFlickAfterTheFingerRestedIsThrownWithTheFlicksSpeed) {
+    auto p = page(50);
+    stage.pointerDown({640, 700});
+    // About a second of small movements within the threshold...
+    for (int i = 0; i < 60; ++i) {
+        advance(16);
+        stage.pointerMove({640, i % 2 ? 705.0 : 695.0});
+    }
+    // ...then one move of 200 px and the release: a flick of about 200 px in
+    // 16 ms, not 200 px over the whole second.
+    advance(16);
+    stage.pointerMove({640, 500});
+    stage.pointerUp({640, 500});
+    runThrow(*p);
+    EXPECT_LT(p->listY(), -1000);
+}
+
 TEST_F(ScrollPageTest, APressDuringAThrowChangesNothing) {
     auto p = page(30);
     drag({640, 700}, 0, -300, 3, 30);
