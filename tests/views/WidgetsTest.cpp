@@ -191,6 +191,20 @@ TEST_F(PictureBoxTest, RemovingOneBoxWhileTheCacheLoadsCancelsEveryWaitingDownlo
     EXPECT_TRUE(two->waiting());  // its picture comes with the next build
 }
 
+TEST_F(PictureBoxTest, RemovingABoxThatShowsItsPictureLeavesTheOthersLoading) {
+    files->write(Root::Storage, "a.jpg", png(309, 173));
+    auto shown = box("a.jpg");
+    advance(40);
+    ASSERT_TRUE(shown->picture());
+    auto waiting = box("w.jpg");
+    ASSERT_TRUE(AssetManager::instance().loading());
+    stage.removeChild(shown.get());
+    EXPECT_TRUE(AssetManager::instance().loading());
+    http->last().respond(200, png(309, 173));
+    advance(40);
+    EXPECT_TRUE(waiting->picture());
+}
+
 TEST_F(PictureBoxTest, AnUpdateShowsANewPictureOverTheOldOneOnlyWhenItsNameChanged) {
     files->write(Root::Storage, "a.jpg", png(309, 173));
     files->write(Root::Storage, "b.jpg", png(100, 50));

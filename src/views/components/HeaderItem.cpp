@@ -29,6 +29,8 @@ HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
     stageListeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
         if (_picture) _picture->setBitmapData(QImage());
         decodeToken_.reset();
+        // Only a box that still waits cancels the cache: one done with its
+        // picture must not drop the downloads of others, the start-up's among them.
         if (cacheListener_.active()) {
             AssetManager& cache = AssetManager::instance();
             if (cache.loading()) cache.cancel();
