@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@
 // One arm of the wheel: an action's caption on a sector of the fan, drawn pointing
 // left from the turning point. Its children take no taps, so a tap anywhere on the
 // sector targets the arm itself.
-class ActionButton : public platform::MovieClip {
+class ActionButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("btnAction");
     // How far out the icon of an arm stands, and how far its caption moves in for it.
@@ -35,7 +36,7 @@ public:
     const std::shared_ptr<platform::TextField>& caption() const { return caption_; }
     const std::shared_ptr<platform::Shape>& border() const { return border_; }
     // The drawn icon, or null for an arm without one.
-    const std::shared_ptr<platform::Shape>& icon() const { return icon_; }
+    const std::shared_ptr<platform::DisplayObject>& icon() const { return icon_; }
 
 private:
     unsigned actionId_;
@@ -44,6 +45,6 @@ private:
     std::shared_ptr<platform::Shape> background_;
     std::shared_ptr<platform::TextField> caption_;
     std::shared_ptr<platform::Shape> border_;
-    std::shared_ptr<platform::Shape> icon_;
+    std::shared_ptr<platform::DisplayObject> icon_;
     platform::ListenerScope listeners_;
 };

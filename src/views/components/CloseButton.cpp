@@ -1,18 +1,12 @@
 #include "views/components/CloseButton.h"
 
 #include "core/event/AppEvent.h"
-#include "views/components/WheelArt.h"
 #include "views/proxies/NavigationProxy.h"
 
 using namespace platform;
 
-CloseButton::CloseButton() : timer_(CLOSE_DELAY, 1) {
+CloseButton::CloseButton() : SymbolClip(SYMBOL), timer_(CLOSE_DELAY, 1) {
     setName(SYMBOL);
-    addChild(WheelArt::knob(QStringLiteral("mcIcon"), true));
-    // A touch target a little larger than the disc.
-    graphics().beginFill(0x000000, 0);
-    graphics().drawCircle(0, 0, WheelArt::KNOB_RADIUS + 10);
-    graphics().endFill();
     setMouseChildren(false);
     setDoubleClickEnabled(true);
     stop();

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
+#include "platform/library/Library.h"
 
 // The wheel's close button at the turning point. While it is in the display tree
 // a single tap raises "event-close-navi" 400 ms later (a second tap meanwhile
 // changes nothing) and a double tap raises "event-reset" instead; both on the
 // button itself, not bubbling.
-class CloseButton : public platform::MovieClip {
+class CloseButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("btnMenuClose");
     static constexpr double CLOSE_DELAY = 400;

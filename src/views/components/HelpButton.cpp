@@ -1,7 +1,6 @@
 #include "views/components/HelpButton.h"
 
 #include "core/ConfigManager.h"
-#include "core/FontManager.h"
 #include "core/Log.h"
 #include "core/enum/RestaurantEnum.h"
 #include "core/i18n/Index.h"
@@ -11,7 +10,6 @@
 #include "hub/async/ITask.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
-#include "views/components/WheelArt.h"
 
 #include <QJsonObject>
 
@@ -43,26 +41,15 @@ void drawBackground(Graphics& g, double w) {
 
 }  // namespace
 
-HelpButton::HelpButton() {
+HelpButton::HelpButton() : SymbolClip(SYMBOL) {
     setName(SYMBOL);
-    btnGeneral_ = std::make_shared<Sprite>();
-    btnGeneral_->setName(QStringLiteral("btnGeneral"));
-    btnGeneral_->setTint(ConfigManager::ACCENT_COLOR);
-    addChild(btnGeneral_);
-    mcBell_ = WheelArt::bell();
-    mcBell_->setTint(ConfigManager::ACCENT_COLOR);
-    mcBell_->setY(-16);
-    addChild(mcBell_);
-    tfLabel_ = WheelArt::caption(QStringLiteral("tfLabel"), FontManager::META_REGULAR,
-                                 FontManager::FONT_BUTTON_ACTION);
-    TextFormat room;
-    room.leftMargin = ROOM_LEFT;
-    room.rightMargin = ROOM_RIGHT;
+    btnGeneral_ = child<Sprite>(QStringLiteral("btnGeneral"));
+    mcBell_ = child<DisplayObject>(QStringLiteral("mcBell"));
+    tfLabel_ = child<TextField>(QStringLiteral("tfLabel"));
     TextFormat format = tfLabel_->defaultTextFormat();
-    format.merge(room);
+    format.leftMargin = ROOM_LEFT;
+    format.rightMargin = ROOM_RIGHT;
     tfLabel_->setDefaultTextFormat(format);
-    tfLabel_->setTint(ConfigManager::ACCENT_COLOR);
-    addChild(tfLabel_);
     stop();
     setPosition(X, Y);
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 
 #include <QString>
 
@@ -23,7 +23,7 @@ class Timeline;
 // connected, or that faults) puts the button back to the state before that
 // change, unless the guest or a reset has changed it again since, and writes a
 // debug line.
-class HelpButton : public platform::MovieClip {
+class HelpButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("btnCallService");
     static constexpr double X = 325;
@@ -43,7 +43,7 @@ public:
     bool openCall() const { return openCall_; }
     const std::shared_ptr<platform::TextField>& label() const { return tfLabel_; }
     const std::shared_ptr<platform::Sprite>& background() const { return btnGeneral_; }
-    const std::shared_ptr<platform::Shape>& bell() const { return mcBell_; }
+    const std::shared_ptr<platform::DisplayObject>& bell() const { return mcBell_; }
     const std::shared_ptr<platform::tween::Timeline>& bellTimeline() const { return bellLine_; }
 
 private:
@@ -65,7 +65,7 @@ private:
     int httpChange_ = 0;
     bool httpOpen_ = false;
     std::shared_ptr<platform::Sprite> btnGeneral_;
-    std::shared_ptr<platform::Shape> mcBell_;
+    std::shared_ptr<platform::DisplayObject> mcBell_;
     std::shared_ptr<platform::TextField> tfLabel_;
     std::shared_ptr<platform::tween::Timeline> bellLine_;
     platform::ListenerScope onStage_;

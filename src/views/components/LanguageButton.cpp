@@ -1,39 +1,14 @@
 #include "views/components/LanguageButton.h"
 
 #include "core/ConfigManager.h"
-#include "core/FontManager.h"
 #include "core/enum/LanguageEnum.h"
 #include "platform/tween/Tween.h"
-#include "views/components/WheelArt.h"
 
 using namespace platform;
 
-namespace {
-constexpr double HALF = WheelArt::LANGUAGE_SPREAD / 2;
-constexpr double CAPTION_X = -300;
-}  // namespace
-
-LanguageButton::LanguageButton(const LanguageEnum& language) {
-    setName(SYMBOL);
-    graphics().beginFill(WheelArt::PANEL_INNER, 0.97);
-    graphics().drawPath(
-        WheelArt::sector(WheelArt::LANGUAGE_INNER, WheelArt::LANGUAGE_OUTER, HALF, -HALF));
-    graphics().endFill();
-    graphics().beginFill(WheelArt::LINE);
-    graphics().drawPath(WheelArt::ray(WheelArt::LANGUAGE_INNER, WheelArt::LANGUAGE_OUTER, -HALF));
-    graphics().endFill();
-
-    background_ = WheelArt::filled(
-        QStringLiteral("mcBackground"),
-        WheelArt::sector(WheelArt::LANGUAGE_INNER, WheelArt::LANGUAGE_OUTER, HALF, -HALF),
-        ConfigManager::ACCENT_COLOR);
-    background_->setAlpha(0);
-    addChild(background_);
-    caption_ = WheelArt::caption(QStringLiteral("tfLanguage"), FontManager::META_BOLD,
-                                 FontManager::FONT_BODY);
-    caption_->setX(CAPTION_X);
-    addChild(caption_);
-
+LanguageButton::LanguageButton(const LanguageEnum& language) : SymbolClip(SYMBOL) {
+    background_ = child<Shape>(QStringLiteral("mcBackground"));
+    caption_ = child<TextField>(QStringLiteral("tfLanguage"));
     setMouseChildren(false);
     stop();
     setLanguage(language);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ class LanguageEnum;
 // the inner ring, drawn pointing left from the turning point. Its children take no
 // taps. Hidden (turned to -100 degrees, transparent) when built and whenever it
 // leaves the display tree.
-class LanguageButton : public platform::MovieClip {
+class LanguageButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("btnLanguageButton");
 

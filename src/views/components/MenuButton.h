@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
+#include "platform/library/Library.h"
 
 #include <memory>
 
 // The button that opens the wheel menu: an accent disc at the wheel's turning
 // point, with a ripple (the clip mcRipple: frame 1 at rest, the rings from frame 2)
 // every 16 s while the ripple runs. Its children take no taps.
-class MenuButton : public platform::MovieClip {
+class MenuButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("mcMenuOpen");
     static constexpr double RIPPLE_INTERVAL = 16000;

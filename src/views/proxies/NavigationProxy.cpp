@@ -1,13 +1,13 @@
 #include "views/proxies/NavigationProxy.h"
 
 #include "core/ConfigManager.h"
-#include "core/FontManager.h"
 #include "core/enum/ActionEnum.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "platform/display/Stage.h"
+#include "platform/library/Library.h"
 #include "platform/tween/Throw.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
@@ -93,46 +93,19 @@ NavigationProxy::~NavigationProxy() {
 }
 
 void NavigationProxy::buildView() {
-    _view = std::make_shared<MovieClip>();
+    _view = library::Library::instance().createClip(QStringLiteral("mcNavigation"));
     _view->setName(QStringLiteral("mcNavigation"));
     _view->stop();
-
-    mcStageCover_ = std::make_shared<Sprite>();
-    mcStageCover_->setName(QStringLiteral("mcStageCover"));
-    mcStageCover_->graphics().beginFill(0x000000);
-    mcStageCover_->graphics().drawRect(0, 0, ConfigManager::SCREEN.width(),
-                                       ConfigManager::SCREEN.height());
-    mcStageCover_->graphics().endFill();
-    mcStageCover_->setAlpha(0);
-    _view->addChild(mcStageCover_);
-
-    mcWheel_ = std::make_shared<Sprite>();
-    mcWheel_->setName(QStringLiteral("mcWheel"));
-    mcWheel_->setPosition(XPOS, YPOS);
-    _view->addChild(mcWheel_);
-
+    const QString symbol = QStringLiteral("mcNavigation");
+    mcStageCover_ = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcStageCover"));
+    mcWheel_ = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcWheel"));
     // A disc about the turning point; its size is the revealed part of the menu.
-    mcMask_ = std::make_shared<Shape>();
-    mcMask_->setName(QStringLiteral("mcMask"));
-    mcMask_->graphics().beginFill(0xFFFFFF);
-    mcMask_->graphics().drawCircle(0, 0, 50);
-    mcMask_->graphics().endFill();
-    mcMask_->setPosition(XPOS, YPOS);
+    mcMask_ = library::childOf<Shape>(*_view, symbol, QStringLiteral("mcMask"));
+    tfHelp_ = library::childOf<TextField>(*_view, symbol, QStringLiteral("tfHelp"));
+    mcStageCover_->setAlpha(0);
     mcMask_->setWidth(MASK_CLOSED);
     mcMask_->setHeight(MASK_CLOSED);
-    _view->addChild(mcMask_);
     mcWheel_->setMask(mcMask_);
-
-    tfHelp_ = std::make_shared<TextField>();
-    tfHelp_->setName(QStringLiteral("tfHelp"));
-    TextFormat format(FontManager::META_REGULAR, FontManager::FONT_BODY + 2, WheelArt::HINT_TEXT);
-    format.align = TextFormatAlign::Center;
-    format.leading = 6;
-    tfHelp_->setDefaultTextFormat(format);
-    tfHelp_->setAutoSize(TextFieldAutoSize::Center);
-    tfHelp_->setSelectable(false);
-    tfHelp_->setMouseEnabled(false);
-    _view->addChild(tfHelp_);
 
     listeners_ += _view->addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() == _view.get()) onOpen();
