@@ -1,10 +1,10 @@
+#include "EntrySnap.h"
 #include "SnapRegistry.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/ActionEnum.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/i18n/L.h"
-#include "views/Pages.h"
 #include "views/components/HelpButton.h"
 #include "views/components/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
@@ -16,7 +16,7 @@ snap::Renderable openWheel(const LanguageEnum& language) {
     return [&language](platform::Stage& stage) {
         ConfigManager::setSignal(false);
         L::instance().setLocale(&language);
-        stage.addChild(std::make_shared<EntryPage>());
+        snap::addEntryPage(stage);
         auto& nav = NavigationProxy::instance();
         nav.selectActionButton(ActionEnum::ORDER);
         stage.addChild(nav.view());
@@ -33,7 +33,7 @@ snap::SnapRegistry::Registration wheelFr(
 snap::SnapRegistry::Registration menuButton(
     QStringLiteral("menu-button"), QStringLiteral("the entry page with the menu button mid-ripple"),
     [](platform::Stage& stage) {
-        stage.addChild(std::make_shared<EntryPage>());
+        snap::addEntryPage(stage);
         auto button = std::make_shared<MenuButton>();
         button->setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
         stage.addChild(button);
