@@ -40,7 +40,11 @@ EntryPage::EntryPage()
     listeners_ += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
                                                  [this](platform::Event&) { onLanguageChanged(); });
 
-    spinner_ = std::make_shared<LoadingBar>(false, QString(), LoadingBar::SMALL);
+    auto spinner = std::make_shared<LoadingBar>(false, QString(), LoadingBar::SMALL);
+    // The page has no background: until the show, the spinner is all that takes
+    // taps, so the set-up gesture must reach the page through it.
+    spinner->spinner()->setMouseEnabled(true);
+    spinner_ = spinner;
     spinner_->setPosition(ConfigManager::SCREEN.width() / 2.0,
                           ConfigManager::SCREEN.height() / 2.0);
     addChild(spinner_);

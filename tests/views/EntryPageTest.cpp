@@ -217,12 +217,25 @@ TEST_F(EntryPageTest, RemovalStopsTheShowAndDisposesOfTheVideos) {
     EXPECT_FALSE(page->show()->timerRunning());
 }
 
-TEST_F(EntryPageTest, AnEmptyFolderKeepsTheSpinner) {
+TEST_F(EntryPageTest, AnEmptyFolderKeepsTheSpinnerWhichAloneTakesTaps) {
     open();
     call(kIntro)->fail();
     advance(60000);
     EXPECT_NE(page->spinner(), nullptr);
     EXPECT_TRUE(page->slides().empty());
+
+    // Away from the spinner a tap finds nothing of the page.
+    context.clearLog();
+    tap(100);
+    EXPECT_FALSE(logContains("100 300"));
+    // On its ring (radius 14 around the screen centre): L, R, L, M.
+    for (QPointF p : {QPointF(626, 400), QPointF(654, 400), QPointF(626, 400), QPointF(640, 386)}) {
+        stage.pointerDown(p);
+        stage.pointerUp(p);
+    }
+    EXPECT_TRUE(logContains("626 400"));
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0], &ActionEnum::CONFIG);
 }
 
 TEST_F(EntryPageTest, ALanguageChangeReloadsTheMasterDataBehindABarAndTheShowGoesOn) {
