@@ -80,9 +80,10 @@ void IntroSync::download() {
         const QString name = images.at(i).toString();
         list.append({QString::number(i), base + name, name});
     }
-    Log::log(jsonText(answer_));
     downloading_ = true;
     hooks_.download(list);
+    // After the cache's start, which ends at once when every file is there.
+    Log::log(jsonText(answer_));
 }
 
 void IntroSync::downloadsDone() {

@@ -1,4 +1,5 @@
 #include "core/ConfigManager.h"
+#include "core/Log.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "support/TestContext.h"
 #include "views/intro/IntroSync.h"
@@ -62,6 +63,20 @@ TEST_F(IntroSyncTest, FirstRunWritesTheZeroCopyBeforeDownloadingAndTheAnswerAfte
     sync->downloadsDone();
     EXPECT_EQ(copy(), text(answer));
     EXPECT_EQ(folderShown, 1);
+}
+
+TEST_F(IntroSyncTest, TheAnswerIsLoggedAfterTheCacheHasStarted) {
+    // A cache that holds every file already ends at once, inside its start.
+    IntroSync atOnce(files, IntroSync::Hooks{[&](const QVector<IntroSync::Download>&) {
+                                                 Log::log("cache started");
+                                                 atOnce.downloadsDone();
+                                             },
+                                             [] { Log::log("folder shown"); }});
+    const QJsonObject answer = config(3, {"a.jpg"});
+    atOnce.answered(answer);
+    const QStringList lines = context.logLines();
+    EXPECT_EQ(lines.mid(lines.indexOf("*** cache started")),
+              (QStringList{"*** cache started", "*** folder shown", "*** " + text(answer)}));
 }
 
 TEST_F(IntroSyncTest, StoredTimeDecidesBetweenEmptyingAndKeepingTheFolder) {
