@@ -256,11 +256,16 @@ std::shared_ptr<TextField> makeText(const QJsonObject& c) {
         int end = r.value(QLatin1String("end")).toInt(tf->length());
         if (begin < end) tf->setTextFormat(rf, begin, std::min(end, tf->length()));
     }
-    QString autoSize = c.value(QLatin1String("autoSize")).toString();
-    if (autoSize == u"left") tf->setAutoSize(TextFieldAutoSize::Left);
-    if (autoSize == u"center") tf->setAutoSize(TextFieldAutoSize::Center);
-    if (autoSize == u"right") tf->setAutoSize(TextFieldAutoSize::Right);
     return tf;
+}
+
+// Set once the field stands at its place: a centred or right box shrinks about
+// where it stands then.
+void applyAutoSize(TextField& tf, const QJsonObject& c) {
+    QString autoSize = c.value(QLatin1String("autoSize")).toString();
+    if (autoSize == u"left") tf.setAutoSize(TextFieldAutoSize::Left);
+    if (autoSize == u"center") tf.setAutoSize(TextFieldAutoSize::Center);
+    if (autoSize == u"right") tf.setAutoSize(TextFieldAutoSize::Right);
 }
 
 MovieClip::Action parseAction(const QJsonValue& v, QString& error) {
@@ -532,6 +537,7 @@ std::shared_ptr<DisplayObject> Library::makeChild(const QString& symbol, const Q
         obj->setWidth(c.value(QLatin1String("width")).toDouble());
     if (c.value(QLatin1String("height")).isDouble() && type != u"text")
         obj->setHeight(c.value(QLatin1String("height")).toDouble());
+    if (auto* tf = dynamic_cast<TextField*>(obj.get())) applyAutoSize(*tf, c);
     return obj;
 }
 

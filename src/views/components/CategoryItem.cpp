@@ -1,23 +1,18 @@
 #include "views/components/CategoryItem.h"
 
-#include "core/FontManager.h"
 #include "data/models/CategoryModel.h"
 #include "views/components/HeaderItem.h"
-#include "views/components/OrderArt.h"
+#include "views/components/OrderTints.h"
 
-CategoryItem::CategoryItem(CategoryPtr category) : category_(std::move(category)) {
+CategoryItem::CategoryItem(CategoryPtr category)
+    : SymbolClip(QStringLiteral("mcCategoryItem")), category_(std::move(category)) {
     setMouseChildren(false);
-    background_ = OrderArt::box(QStringLiteral("btnCategory"), ITEM_WIDTH, ITEM_HEIGHT);
-    addChild(background_);
+    background_ = child<platform::Sprite>(QStringLiteral("btnCategory"));
+    tfCategory_ = child<platform::TextField>(QStringLiteral("tfCategory"));
     pictureBox_ = std::make_shared<HeaderItem>(category_);
     pictureBox_->setName(QStringLiteral("pictureBox"));
     pictureBox_->init(ITEM_WIDTH, IMAGE_HEIGHT);
-    addChild(pictureBox_);
-    tfCategory_ = OrderArt::text(QStringLiteral("tfCategory"), FontManager::META_BOLD,
-                                 FontManager::FONT_BODY, 12, IMAGE_HEIGHT + 20, ITEM_WIDTH - 24, 26,
-                                 platform::TextFormatAlign::Center);
-    tfCategory_->setAutoSize(platform::TextFieldAutoSize::Center);
-    addChild(tfCategory_);
+    addChildAt(pictureBox_, getChildIndex(tfCategory_.get()));
     updateName();
     changeColor();
 }
@@ -29,8 +24,8 @@ void CategoryItem::update() {
 }
 
 void CategoryItem::changeColor() {
-    background_->setTint(selected_ ? OrderArt::TILE_SELECTED : OrderArt::TILE_NORMAL);
-    tfCategory_->setTint(selected_ ? OrderArt::TEXT_SELECTED : OrderArt::TEXT_NORMAL);
+    background_->setTint(selected_ ? OrderTints::TILE_SELECTED : OrderTints::TILE_NORMAL);
+    tfCategory_->setTint(selected_ ? OrderTints::TEXT_SELECTED : OrderTints::TEXT_NORMAL);
 }
 
 void CategoryItem::updateName() {

@@ -3,6 +3,7 @@
 #include "data/models/vo/Category.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 
 #include <memory>
 #include <optional>
@@ -10,7 +11,7 @@
 class HeaderItem;
 
 // A category tile: picture and the name in capitals, lit while selected.
-class CategoryItem : public platform::Sprite {
+class CategoryItem : public platform::library::SymbolClip {
 public:
     static constexpr unsigned ITEM_WIDTH = 309;
     static constexpr unsigned ITEM_HEIGHT = 236;

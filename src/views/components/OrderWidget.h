@@ -3,12 +3,13 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 #include "views/components/OrderCount.h"
 
 #include <memory>
 
 // The quantity buttons and the order button with its caption.
-class OrderWidget : public platform::Sprite {
+class OrderWidget : public platform::library::SymbolClip {
 public:
     static inline const QString ORDER_PRODUCT = QStringLiteral("event-order-product");
     static constexpr double WIDTH = 396;

@@ -2,13 +2,14 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/library/Library.h"
 
 #include <functional>
 #include <memory>
 
 // The order confirmation over the detail: a turning spinner, then the done
 // mark and "ordered"; runs its function once, 2.25 s after it was shown.
-class ProductConfirm : public platform::Sprite {
+class ProductConfirm : public platform::library::SymbolClip {
 public:
     static constexpr double WIDTH = 500;
     static constexpr double HEIGHT = 240;

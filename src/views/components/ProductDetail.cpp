@@ -10,7 +10,6 @@
 #include "platform/tween/Tween.h"
 #include "views/components/FoodIcons.h"
 #include "views/components/HeaderItem.h"
-#include "views/components/OrderArt.h"
 #include "views/components/OrderMenuLayout.h"
 #include "views/components/OrderWidget.h"
 #include "views/components/ProductConfirm.h"
@@ -42,55 +41,35 @@ private:
     ProductPtr product_;
 };
 
+// Where the parts made in code go on each frame; the symbol's own parts move
+// with its keyframes.
 struct FrameLayout {
-    double pictureY, widgetY, iconY, nameY, descriptionY, descriptionHeight;
+    double pictureY, widgetY, iconY;
 };
-constexpr FrameLayout kWithout{110, 627, 560, 405, 445, 105};
-constexpr FrameLayout kWith{60, 670, 610, 352, 390, 94};
+constexpr FrameLayout kWithout{110, 627, 560};
+constexpr FrameLayout kWith{60, 670, 610};
 
 }  // namespace
 
 ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
-    : product_(std::move(product)), hasPromotion_(product_ && product_->hasPromotion()) {
+    : SymbolClip(QStringLiteral("mcProductDetail")),
+      product_(std::move(product)),
+      hasPromotion_(product_ && product_->hasPromotion()) {
     setName(QStringLiteral("mcProductDetail"));
-    cover_ = OrderArt::box(QStringLiteral("mcCover"), 1280, 800, 0x000000, 0);
-    cover_->setAlpha(0);
-    addChild(cover_);
+    cover_ = child<platform::Sprite>(QStringLiteral("mcCover"));
     // The column takes the taps that miss its parts, so only the cover closes.
-    column_ = std::make_shared<platform::Sprite>();
-    column_->setName(QStringLiteral("mcColumn"));
-    column_->graphics().beginFill(0x000000, 0);
-    column_->graphics().drawRect(COLUMN_X, 0, ITEM_WIDTH, 1);
-    column_->graphics().endFill();
-    addChild(column_);
+    column_ = child<platform::Sprite>(QStringLiteral("mcColumn"));
+    tfProduct_ = child<platform::TextField>(QStringLiteral("tfProduct"));
+    tfDescription_ = child<platform::TextField>(QStringLiteral("tfDescription"));
+    iconUnavailable_ = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
+    tfUnavailable_ = child<platform::TextField>(QStringLiteral("tfUnavailable"));
 
     pictureBox_ = std::make_shared<HeaderItem>(std::make_shared<DetailPicture>(product_));
     pictureBox_->setName(QStringLiteral("pictureBox"));
     pictureBox_->setX(COLUMN_X);
     pictureBox_->setAlpha(0);
     pictureBox_->init(ITEM_WIDTH, PICTURE_HEIGHT);
-    addChild(pictureBox_);
-
-    tfProduct_ = OrderArt::text(QStringLiteral("tfProduct"), FontManager::META_REGULAR, 22,
-                                COLUMN_X, 0, ITEM_WIDTH, 32);
-    tfProduct_->setTextColor(0xAAAAAA);
-    tfProduct_->setAlpha(0);
-    addChild(tfProduct_);
-    tfDescription_ = OrderArt::text(QStringLiteral("tfDescription"), FontManager::META_REGULAR,
-                                    FontManager::FONT_BODY, COLUMN_X, 0, ITEM_WIDTH, 100);
-    tfDescription_->setWordWrap(true);
-    tfDescription_->setMultiline(true);
-    tfDescription_->setTextColor(0xCCCCCC);
-    tfDescription_->setAlpha(0);
-    addChild(tfDescription_);
-
-    iconUnavailable_ = OrderArt::unavailableIcon();
-    iconUnavailable_->setTint(OrderArt::TEXT_NORMAL);
-    addChild(iconUnavailable_);
-    tfUnavailable_ = OrderArt::text(QStringLiteral("tfUnavailable"), FontManager::META_BOLD,
-                                    FontManager::FONT_BODY, 476, 0, 420, 28);
-    tfUnavailable_->setTextColor(OrderArt::TEXT_NORMAL);
-    addChild(tfUnavailable_);
+    addChildAt(pictureBox_, getChildIndex(tfProduct_.get()));
 
     orderWidget_ = std::make_shared<OrderWidget>(product_ ? product_->price : 0, quantity);
     layout();
@@ -148,22 +127,15 @@ void ProductDetail::stopAll() {
 }
 
 void ProductDetail::gotoFrame(int frame) {
-    if (frame_ == frame) return;
-    frame_ = frame;
+    if (currentFrame() == frame) return;
+    gotoAndStop(frame);
     layout();
 }
 
 void ProductDetail::layout() {
-    const FrameLayout& f = frame_ == 2 ? kWith : kWithout;
+    const FrameLayout& f = currentFrame() == 2 ? kWith : kWithout;
     pictureBox_->setY(f.pictureY);
-    column_->setY(f.pictureY);
-    column_->setScaleY(f.widgetY + OrderWidget::HEIGHT - f.pictureY);
     orderWidget_->setY(f.widgetY);
-    tfProduct_->setY(f.nameY);
-    tfDescription_->setY(f.descriptionY);
-    tfDescription_->setHeight(f.descriptionHeight);
-    iconUnavailable_->setPosition(454, f.widgetY + OrderWidget::HEIGHT / 2);
-    tfUnavailable_->setY(f.widgetY + OrderWidget::HEIGHT / 2 - 14);
     for (const auto& icon : foodIcons_) icon->setY(f.iconY);
 }
 
@@ -201,7 +173,7 @@ void ProductDetail::putOnFoodIcons() {
     if (!product_) return;
     const auto food = product_->foodInfo();
     const auto xs = OrderMenuLayout::detailIconXs(food.size());
-    const double y = (frame_ == 2 ? kWith : kWithout).iconY;
+    const double y = (currentFrame() == 2 ? kWith : kWithout).iconY;
     for (int i = 0; i < food.size(); ++i)
         foodIcons_.push_back(FoodIcons::instance().place(food[i], *this, xs[i], y,
                                                          OrderMenuLayout::DETAIL_ICON_SIZE));

@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 #include "platform/tween/Timeline.h"
 
 #include <memory>
@@ -16,8 +17,9 @@ class ProductConfirm;
 class PromotionPager;
 
 // The overlay that shows one product in full and takes its order. Raises the
-// bubbling "close" when it has closed; its owner removes it then.
-class ProductDetail : public platform::Sprite {
+// bubbling "close" when it has closed; its owner removes it then. Frame 1 is
+// the layout without promotions, frame 2 the one with the pager.
+class ProductDetail : public platform::library::SymbolClip {
 public:
     static inline const QString CLOSE = QStringLiteral("close");
     static constexpr unsigned ITEM_WIDTH = 500;
@@ -27,8 +29,6 @@ public:
     ~ProductDetail() override;
     QString typeName() const override { return QStringLiteral("ProductDetail"); }
 
-    // Frame 1: the layout without promotions; frame 2: with the pager.
-    int currentFrame() const { return frame_; }
     const ProductPtr& product() const { return product_; }
     // Shown without ordering.
     void removeOrderWidget();
@@ -58,7 +58,6 @@ private:
 
     ProductPtr product_;
     bool hasPromotion_;
-    int frame_ = 1;
     bool closing_ = false;
     bool widgetRemoved_ = false;
     std::shared_ptr<platform::Sprite> cover_;

@@ -6,40 +6,29 @@
 #include "views/components/FoodIcons.h"
 #include "views/components/HeaderItem.h"
 #include "views/components/OrderMenuLayout.h"
+#include "views/components/OrderTints.h"
 #include "views/components/ProductTexts.h"
 
 namespace {
 constexpr double PICTURE_Y = 35;
-constexpr double NAME_Y = 216;
-constexpr double PRICE_Y = 246;
 }  // namespace
 
 ProductItem::ProductItem(ProductPtr product)
-    : product_(std::move(product)),
+    : SymbolClip(QStringLiteral("mcProductItem")),
+      product_(std::move(product)),
       foodInfo_(product_ ? product_->foodInfo() : decltype(foodInfo_){}) {
     // The tile takes a tap as one object.
     setMouseChildren(false);
-    background_ = OrderArt::box(QStringLiteral("btnProductItem"), ITEM_WIDTH, ITEM_HEIGHT);
-    addChild(background_);
+    background_ = child<platform::Sprite>(QStringLiteral("btnProductItem"));
+    tfProduct_ = child<platform::TextField>(QStringLiteral("tfProduct"));
+    tfPrice_ = child<platform::TextField>(QStringLiteral("tfPrice"));
+    iconUnavailable_ = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
 
     pictureBox_ = std::make_shared<HeaderItem>(product_);
     pictureBox_->setName(QStringLiteral("pictureBox"));
     pictureBox_->setY(PICTURE_Y);
     pictureBox_->init(ITEM_WIDTH, IMAGE_HEIGHT);
-    addChild(pictureBox_);
-
-    tfProduct_ = OrderArt::text(QStringLiteral("tfProduct"), FontManager::META_REGULAR,
-                                FontManager::FONT_BODY, 12, NAME_Y, ITEM_WIDTH - 24, 26,
-                                platform::TextFormatAlign::Center);
-    addChild(tfProduct_);
-    tfPrice_ =
-        OrderArt::text(QStringLiteral("tfPrice"), FontManager::META_REGULAR, FontManager::FONT_BODY,
-                       12, PRICE_Y, ITEM_WIDTH - 24, 26, platform::TextFormatAlign::Center);
-    tfPrice_->setAutoSize(platform::TextFieldAutoSize::Center);
-    addChild(tfPrice_);
-    iconUnavailable_ = OrderArt::unavailableIcon();
-    iconUnavailable_->setPosition(ITEM_WIDTH / 2.0, PRICE_Y + 13);
-    addChild(iconUnavailable_);
+    addChildAt(pictureBox_, getChildIndex(tfProduct_.get()));
 
     addOffIcons();
     applyColors();
@@ -82,8 +71,8 @@ void ProductItem::onRemovedFromStage() {
 }
 
 void ProductItem::applyColors() {
-    background_->setTint(selected_ ? OrderArt::TILE_SELECTED : OrderArt::TILE_NORMAL);
-    const std::uint32_t text = selected_ ? OrderArt::TEXT_SELECTED : OrderArt::TEXT_NORMAL;
+    background_->setTint(selected_ ? OrderTints::TILE_SELECTED : OrderTints::TILE_NORMAL);
+    const std::uint32_t text = selected_ ? OrderTints::TEXT_SELECTED : OrderTints::TEXT_NORMAL;
     tfProduct_->setTint(text);
     tfPrice_->setTint(text);
 }
@@ -91,7 +80,11 @@ void ProductItem::applyColors() {
 void ProductItem::updatePromotionIcon() {
     const bool wanted = product_ && product_->hasPromotion();
     if (wanted && !promotionIcon_) {
-        promotionIcon_ = OrderArt::promotionIcon();
+        promotionIcon_ =
+            platform::library::Library::instance().createClip(QStringLiteral("mcPromotionIcon"));
+        promotionIcon_->setName(QStringLiteral("mcPromotionIcon"));
+        promotionIcon_->setMouseEnabled(false);
+        promotionIcon_->gotoAndStop(1);
         promotionIcon_->setPosition(20, 10);
         addChild(promotionIcon_);
     } else if (!wanted && promotionIcon_) {
@@ -104,7 +97,7 @@ void ProductItem::updateAvailability() {
     const bool available = product_ && product_->isAvailable;
     tfPrice_->setVisible(available);
     iconUnavailable_->setVisible(!available);
-    iconUnavailable_->setTint(selected_ ? 0x000000 : OrderArt::TEXT_NORMAL);
+    iconUnavailable_->setTint(selected_ ? 0x000000 : OrderTints::TEXT_NORMAL);
 }
 
 void ProductItem::updateTexts() {
@@ -132,9 +125,11 @@ void ProductItem::dropLitIcons() {
 
 void ProductItem::addOffIcons() {
     for (int i = 0; i < foodInfo_.size(); ++i) {
-        auto icon = OrderArt::offIcon(*foodInfo_[i]);
+        auto icon = platform::library::Library::instance().createClip(foodInfo_[i]->offIconSymbol);
+        icon->setMouseEnabled(false);
+        icon->setMouseChildren(false);
         icon->setName(QStringLiteral("mc_") + foodInfo_[i]->name);
-        icon->setTint(OrderArt::TEXT_NORMAL);
+        icon->setTint(OrderTints::TEXT_NORMAL);
         icon->setPosition(OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y);
         addChild(icon);
         offIcons_.push_back(icon);

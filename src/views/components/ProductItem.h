@@ -3,7 +3,7 @@
 #include "data/models/vo/Product.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "views/components/OrderArt.h"
+#include "platform/library/Library.h"
 
 #include <QList>
 
@@ -15,7 +15,7 @@ class HeaderItem;
 
 // A product tile of the products grid: picture, name with units, price or the
 // unavailable mark, promotion mark and food icons, lit while selected.
-class ProductItem : public platform::Sprite {
+class ProductItem : public platform::library::SymbolClip {
 public:
     static constexpr unsigned ITEM_WIDTH = 309;
     static constexpr unsigned ITEM_HEIGHT = 280;

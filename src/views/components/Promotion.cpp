@@ -5,14 +5,12 @@
 #include "views/components/PromotionPages.h"
 #include "views/components/PromotionText.h"
 
-Promotion::Promotion(double x, const ProductPromotion& promotion) {
+Promotion::Promotion(double x, const ProductPromotion& promotion)
+    : SymbolClip(QStringLiteral("mcProductPromotion")) {
     setName(QStringLiteral("mcProductPromotion"));
     setX(x);
     setMouseChildren(false);
-    txtPromo_ = OrderArt::text(QStringLiteral("txtPromo"), FontManager::META_REGULAR, 18, 44, 0,
-                               PromotionPages::PAGE_WIDTH - 50, 100);
-    txtPromo_->setWordWrap(true);
-    txtPromo_->setMultiline(true);
+    txtPromo_ = child<platform::TextField>(QStringLiteral("txtPromo"));
     const QString dateLine = PromotionText::dateLine(promotion);
     txtPromo_->setText(dateLine + QLatin1Char('\n') + PromotionText::body(promotion));
     platform::TextFormat rest;
@@ -23,9 +21,7 @@ Promotion::Promotion(double x, const ProductPromotion& promotion) {
     platform::TextFormat date = rest;
     date.color = PromotionText::dateColor(promotion);
     txtPromo_->setTextFormat(date, 0, int(dateLine.size()));
-    addChild(txtPromo_);
 
-    icon_ = OrderArt::promotionIcon(promotion.isActive ? 1 : 2);
-    icon_->setPosition(6, 0);
-    addChild(icon_);
+    icon_ = child<platform::MovieClip>(QStringLiteral("mcPromotionIcon"));
+    icon_->gotoAndStop(promotion.isActive ? 1 : 2);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "views/components/OrderArt.h"
+#include "platform/library/Library.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@ class ProductPromotion;
 
 // One page of the promotions pager: the mark, the date line and the text with
 // its value.
-class Promotion : public platform::Sprite {
+class Promotion : public platform::library::SymbolClip {
 public:
     Promotion(double x, const ProductPromotion& promotion);
     QString typeName() const override { return QStringLiteral("Promotion"); }

@@ -9,36 +9,15 @@
 
 namespace tw = platform::tween;
 
-namespace {
-
-std::shared_ptr<platform::Sprite> arrow(const QString& name, bool left) {
-    auto a = std::make_shared<platform::Sprite>();
-    a->setName(name);
-    auto& g = a->graphics();
-    // A 60 px touch target with a chevron in its middle.
-    g.beginFill(0x000000, 0.01);
-    g.drawRect(0, 0, 60, PromotionPager::WINDOW_HEIGHT);
-    g.endFill();
-    g.lineStyle(5, 0xFFFFFF);
-    const double tip = left ? 20 : 40, back = left ? 38 : 22;
-    g.moveTo(back, 32);
-    g.lineTo(tip, 50);
-    g.lineTo(back, 68);
-    a->setMouseChildren(false);
-    return a;
-}
-
-}  // namespace
-
-PromotionPager::PromotionPager(QList<ProductPromotion>& promotions) {
+PromotionPager::PromotionPager(QList<ProductPromotion>& promotions)
+    : SymbolClip(QStringLiteral("mcPromotionPager")) {
     setName(QStringLiteral("mcPromotionPager"));
     setPosition(390, 490);
-    window_ = std::make_shared<platform::Sprite>();
-    window_->setX(WINDOW_X);
-    window_->setScrollRect(QRectF(0, 0, PromotionPages::PAGE_WIDTH, WINDOW_HEIGHT));
-    addChild(window_);
-    strip_ = std::make_shared<platform::Sprite>();
-    window_->addChild(strip_);
+    window_ = child<platform::Sprite>(QStringLiteral("mcWindow"));
+    strip_ = platform::library::childOf<platform::Sprite>(
+        *window_, QStringLiteral("mcPromotionPager"), QStringLiteral("mcStrip"));
+    arrowLeft_ = child<platform::Sprite>(QStringLiteral("mcArrowLeft"));
+    arrowRight_ = child<platform::Sprite>(QStringLiteral("mcArrowRight"));
 
     const auto shown =
         PromotionPages::evaluate(promotions, platform::Context::current().scheduler().wallNow());
@@ -48,11 +27,6 @@ PromotionPager::PromotionPager(QList<ProductPromotion>& promotions) {
         ++pageCount_;
     }
 
-    arrowLeft_ = arrow(QStringLiteral("mcArrowLeft"), true);
-    arrowRight_ = arrow(QStringLiteral("mcArrowRight"), false);
-    arrowRight_->setX(WINDOW_X + PromotionPages::PAGE_WIDTH + 5);
-    addChild(arrowLeft_);
-    addChild(arrowRight_);
     arrowLeft_->setVisible(pageCount_ >= 2);
     arrowRight_->setVisible(pageCount_ >= 2);
     listeners_ +=

@@ -3,6 +3,7 @@
 #include "data/models/vo/Product.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/library/Library.h"
 
 #include <QList>
 
@@ -11,7 +12,7 @@
 
 // Pages through a product's running and coming promotions behind two arrows
 // that wrap around.
-class PromotionPager : public platform::Sprite {
+class PromotionPager : public platform::library::SymbolClip {
 public:
     static constexpr double WINDOW_X = 65;
     static constexpr double WINDOW_HEIGHT = 100;

@@ -5,6 +5,7 @@
 #include "platform/library/SvgArt.h"
 #include "support/TestContext.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
 
@@ -133,6 +134,35 @@ TEST_F(LibraryTest, ARegisteredClassMakesItsSymbolsInstancesAlsoWhenNested) {
     library().registerClass("mcSampleDot", [] { return std::make_shared<Dot>(); });
     auto badge = library().createClip("mcSampleBadge");
     EXPECT_TRUE(std::dynamic_pointer_cast<Dot>(badge->getChildByName("mcDot")));
+}
+
+// A centred or right auto-size field shrinks about the box it has at its place,
+// not about the origin it stood at before its x was set.
+TEST_F(LibraryTest, AutoSizedTextsKeepTheirAnchorInTheBoxAtTheirPlace) {
+    const struct {
+        const char* autoSize;
+        double anchor;  // where the text's box meets the given box: left, centre or right
+    } cases[] = {{"left", 100}, {"center", 250}, {"right", 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.autoSize);
+        library().addSymbol(
+            QJsonObject{{"name", "mcAuto"},
+                        {"children", QJsonArray{QJsonObject{{"name", "tfAuto"},
+                                                            {"type", "text"},
+                                                            {"x", 100},
+                                                            {"width", 300},
+                                                            {"height", 30},
+                                                            {"text", "Nigiri"},
+                                                            {"autoSize", c.autoSize}}}}});
+        auto field = library().createClip("mcAuto")->getChildByName("tfAuto");
+        ASSERT_TRUE(field);
+        EXPECT_LT(field->width(), 300);
+        const double left = field->x(), right = field->x() + field->width();
+        const double at = QString(c.autoSize) == "left"    ? left
+                          : QString(c.autoSize) == "right" ? right
+                                                           : (left + right) / 2;
+        EXPECT_NEAR(at, c.anchor, 1);
+    }
 }
 
 TEST_F(LibraryTest, EmbeddedFontsByTheirNames) {

@@ -1,0 +1,89 @@
+#include "views/OrderFixture.h"
+
+#include "platform/library/Library.h"
+#include "views/components/CategoryItem.h"
+#include "views/components/OrderWidget.h"
+#include "views/components/ProductConfirm.h"
+#include "views/components/ProductDetail.h"
+#include "views/components/ProductItem.h"
+#include "views/components/Promotion.h"
+#include "views/components/PromotionPager.h"
+
+#include <functional>
+
+namespace {
+
+using platform::library::Library;
+using platform::library::SymbolClip;
+using platform::library::SymbolError;
+using testsupport::OrderTest;
+
+class OrderSymbolsTest : public OrderTest {
+protected:
+    OrderSymbolsTest() {
+        // A product with a running promotion, so the detail builds its pager too.
+        QJsonObject row = product(QStringLiteral("p1"));
+        row["promotions"] = QJsonArray{promotion(QStringLiteral("2020-01-01T00:00:00"),
+                                                 QStringLiteral("2099-01-01T00:00:00"))};
+        ProductModel::instance().init(QJsonArray{row});
+        CategoryModel::instance().init(QJsonArray{category(QStringLiteral("c1"), {"p1"})});
+    }
+    ProductPtr productP1() const { return ProductModel::instance().getById(QStringLiteral("p1")); }
+
+    struct Case {
+        QString symbol;
+        std::function<std::shared_ptr<SymbolClip>()> make;
+    };
+    std::vector<Case> cases() {
+        return {
+            {"mcCategoryItem",
+             [] {
+                 return std::make_shared<CategoryItem>(
+                     CategoryModel::instance().getById(QStringLiteral("c1")));
+             }},
+            {"mcProductItem", [this] { return std::make_shared<ProductItem>(productP1()); }},
+            {"mcOrderWidget", [] { return std::make_shared<OrderWidget>(4.5, 1); }},
+            {"mcProductConfirm", [] { return std::make_shared<ProductConfirm>([] {}); }},
+            {"mcProductPromotion",
+             [this] { return std::make_shared<Promotion>(0, productP1()->promotions.first()); }},
+            {"mcPromotionPager",
+             [this] { return std::make_shared<PromotionPager>(productP1()->promotions); }},
+            {"mcProductDetail", [this] { return std::make_shared<ProductDetail>(productP1(), 1); }},
+        };
+    }
+};
+
+// Each class finds its children by name and kind as it is built, and throws
+// naming the missing one; building every class from its symbol checks them all.
+TEST_F(OrderSymbolsTest, EveryChildAnOrderClassAsksForIsInItsSymbol) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.symbol.toStdString());
+        ASSERT_TRUE(Library::instance().has(c.symbol));
+        std::shared_ptr<SymbolClip> clip;
+        try {
+            clip = c.make();
+        } catch (const SymbolError& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        EXPECT_EQ(clip->symbolName(), c.symbol);
+    }
+    EXPECT_EQ(Library::instance().errors(), QStringList())
+        << Library::instance().errors().join("\n").toStdString();
+}
+
+// The check above catches a symbol that lost a child its class asks for.
+TEST_F(OrderSymbolsTest, ASymbolWithoutAChildItsClassAsksForFailsNamingBoth) {
+    Library::instance().addSymbol(
+        QJsonObject{{"name", "mcOrderWidget"},
+                    {"children", QJsonArray{QJsonObject{{"name", "btnRemove"}, {"type", "sprite"}},
+                                            QJsonObject{{"name", "btnAdd"}, {"type", "sprite"}}}}});
+    try {
+        OrderWidget widget(4.5, 1);
+        FAIL() << "built without tfOrderInfo";
+    } catch (const SymbolError& e) {
+        EXPECT_STREQ(e.what(), "symbol mcOrderWidget has no child tfOrderInfo");
+    }
+}
+
+}  // namespace
