@@ -23,6 +23,10 @@ function(dorv_add_tests name dir)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE dorv_testsupport ${ARG_DEPS})
+    # The sanitizer run builds only these (target unit_tests).
+    if("unit" IN_LIST ARG_LABELS)
+        set_property(GLOBAL APPEND PROPERTY DORV_UNIT_TESTS ${name})
+    endif()
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -5,6 +5,7 @@
 #include "hub/async/Value.h"
 
 #include "platform/display/MovieClip.h"
+#include "platform/runtime/Context.h"
 
 #include <algorithm>
 
@@ -148,6 +149,28 @@ public:
     int status = 0;
     QString url;
 };
+
+// The loads of a run that have not ended. They are held here rather than by
+// their own chain: the loader's listeners hold the chain, so a chain that held
+// its loader would keep both alive for good when the load never ends (the run
+// ends first). Going with the run, they are freed with it.
+class RunningLoads : public platform::Single<RunningLoads> {
+public:
+    static constexpr const char* kSingletonError = "Singleton - use RunningLoads.instance";
+    void add(std::shared_ptr<TextLoader> loader) { loaders_.push_back(std::move(loader)); }
+    // The loader, no longer held here; none when the run let go of it already.
+    std::shared_ptr<TextLoader> release(const TextLoader* loader) {
+        auto it = std::find_if(loaders_.begin(), loaders_.end(),
+                               [loader](const auto& l) { return l.get() == loader; });
+        if (it == loaders_.end()) return nullptr;
+        auto held = std::move(*it);
+        loaders_.erase(it);
+        return held;
+    }
+
+private:
+    std::vector<std::shared_ptr<TextLoader>> loaders_;
+};
 }  // namespace
 
 TaskPtr loadTextRequest(const platform::net::HttpRequest& request, const CancelTokenPtr& token) {
@@ -160,11 +183,20 @@ TaskPtr loadTextRequest(const platform::net::HttpRequest& request, const CancelT
             if (auto l = weak.lock()) l->close();
         });
     }
+    RunningLoads::instance().add(loader);
     loader->load(request);
-    // The chain holds the loader until its answer has been read, and a turn
-    // longer, so it is not destroyed inside its own notice.
-    race->await([loader] { Util::defer([loader] {}); });
-    return race->continueWith([loader]() { return loader->data.toString(); });
+    // Once the load has ended the loader is held a turn longer, so it is not
+    // destroyed inside its own notice and its answer can still be read.
+    TextLoader* raw = loader.get();
+    std::weak_ptr<TextLoader> weak = loader;
+    race->await([raw] {
+        auto* loads = platform::Context::current().findSingle<RunningLoads>();
+        if (auto held = loads ? loads->release(raw) : nullptr) Util::defer([held] {});
+    });
+    return race->continueWith([weak]() {
+        auto l = weak.lock();
+        return l ? l->data.toString() : QString();
+    });
 }
 
 }  // namespace TaskInterop

@@ -102,11 +102,12 @@ TaskPtr WebSocketTransport::send(IConnection&, const QString& text, const QStrin
 
 TaskPtr WebSocketTransport::stop(IConnection&) {
     if (!socket_) return TaskCommands::empty();
-    auto socket = socket_;
+    // The socket's identity only, as in reconnectAttempt().
+    const platform::net::WebSocket* socket = socket_.get();
     std::weak_ptr<WebSocketTransport> weak = weak_from_this();
-    return TaskCommands::closeWebSocket(socket)->continueWith([weak, socket] {
+    return TaskCommands::closeWebSocket(socket_)->continueWith([weak, socket] {
         auto self = weak.lock();
-        if (self && self->socket_ == socket) self->dropSocket();
+        if (self && self->socket_.get() == socket) self->dropSocket();
     });
 }
 
@@ -162,12 +163,14 @@ void WebSocketTransport::reconnectAttempt() {
         attempt = TaskSource::create();
         std::static_pointer_cast<TaskSource>(attempt)->trySetFault(currentFault());
     }
-    auto socket = socket_;
+    // Only the socket's identity: the socket holds this continuation until
+    // it opens or fails, so a strong reference here would keep both alive.
+    const platform::net::WebSocket* socket = socket_.get();
     std::weak_ptr<WebSocketTransport> weak = weak_from_this();
     attempt->await([weak, attempt = attempt.get(), socket] {
         auto self = weak.lock();
         // A window that ran out, or a newer attempt, leaves this one without effect.
-        if (!self || !self->retry_ || self->socket_ != socket) return;
+        if (!self || !self->retry_ || self->socket_.get() != socket) return;
         if (attempt->isCompleted()) {
             self->connection_->log(QStringLiteral("Reconnect Complete Called"));
             self->retry_ = false;

@@ -246,11 +246,12 @@ void MovieClip::applyKeyframes() {
                 next = &k;
         }
         if (!at) continue;
-        auto valueAt = [&](const Keyframe& k, const QString& prop) {
+        auto& base = track.base;  // clang 14 cannot capture a structured binding
+        auto valueAt = [&base](const Keyframe& k, const QString& prop) {
             auto it = k.values.find(prop);
-            return it != k.values.end() ? it->second : track.base[prop];
+            return it != k.values.end() ? it->second : base[prop];
         };
-        for (const auto& [prop, base] : track.base) {
+        for (const auto& [prop, unused] : track.base) {
             double v = valueAt(*at, prop);
             if (at->tween && next && prop != QLatin1String("visible")) {
                 double t = double(current_ - at->frame) / double(next->frame - at->frame);

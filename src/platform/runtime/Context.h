@@ -15,6 +15,8 @@
 namespace platform {
 
 class Scheduler;
+template <class T>
+class Single;
 
 // Everything one run of the kiosk owns: the scheduler, the ports to the outside,
 // the settings, the random generator, the debug log and the single instances.
@@ -56,7 +58,7 @@ public:
     T& single() {
         auto key = std::type_index(typeid(T));
         auto it = singles_.find(key);
-        if (it != singles_.end()) return *static_cast<T*>(it->second);
+        if (it != singles_.end()) return *fromSingle<T>(it->second);
         auto owned = std::make_shared<T>();
         owned_.push_back(owned);
         return *owned;
@@ -64,7 +66,7 @@ public:
     template <class T>
     T* findSingle() const {
         auto it = singles_.find(std::type_index(typeid(T)));
-        return it == singles_.end() ? nullptr : static_cast<T*>(it->second);
+        return it == singles_.end() ? nullptr : fromSingle<T>(it->second);
     }
     void registerSingle(std::type_index key, void* object, const char* errorText);
     void unregisterSingle(std::type_index key, void* object);
@@ -88,6 +90,13 @@ public:
     void setLogToStderr(bool on) { logToStderr_ = on; }
 
 private:
+    // Singles register their Single<T> part: T is not yet (or no longer) whole
+    // while the base runs, so the cast to T waits until T is in use.
+    template <class T>
+    static T* fromSingle(void* single) {
+        return static_cast<T*>(static_cast<Single<T>*>(single));
+    }
+
     Context* previous_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> ports_;
@@ -106,12 +115,11 @@ template <class T>
 class Single {
 protected:
     Single() {
-        Context::current().registerSingle(std::type_index(typeid(T)), static_cast<T*>(this),
-                                          T::kSingletonError);
+        Context::current().registerSingle(std::type_index(typeid(T)), this, T::kSingletonError);
     }
     ~Single() {
         if (Context::hasCurrent())
-            Context::current().unregisterSingle(std::type_index(typeid(T)), static_cast<T*>(this));
+            Context::current().unregisterSingle(std::type_index(typeid(T)), this);
     }
 
 public:

@@ -62,6 +62,8 @@ public:
 
     // Number of queued one-shot and repeating calls (frames not counted).
     std::size_t pendingCount() const { return live_.size(); }
+    // Number of registered frame listeners.
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
 
     // Real time: blocks in a local Qt event loop until pred() holds or maxMs
     // passed (for integration tests). Virtual time: advanceUntil.

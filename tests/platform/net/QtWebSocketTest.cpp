@@ -68,6 +68,7 @@ public:
         server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
             while (QWebSocket* s = server.nextPendingConnection()) {
+                s->setParent(&server);  // the caller owns what the server hands out
                 origins << s->origin();
                 QObject::connect(s, &QWebSocket::textMessageReceived, s, [s](const QString& t) {
                     if (t == "bye")

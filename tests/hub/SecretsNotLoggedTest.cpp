@@ -1,0 +1,118 @@
+// The guest's access token and the day code of the "X-Dorv" header travel in
+// requests but never into the debug log, whatever the client or the answer.
+#include "hub/SignalRManager.h"
+#include "hub/signalr/HubTestSupport.h"
+
+#include "core/ConfigManager.h"
+#include "data/OrderManager.h"
+#include "data/api/AbstractApi.h"
+#include "data/api/ApiHighScore.h"
+#include "data/api/ApiPlate.h"
+#include "data/api/ApiProduct.h"
+#include "data/api/ApiUser.h"
+#include "data/models/vo/Customer.h"
+
+#include <QJsonArray>
+#include <QtGlobal>
+
+namespace {
+
+QStringList qtMessages;
+
+void keepQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    qtMessages << text;
+}
+
+class SecretsNotLoggedTest : public HubTestBase {
+protected:
+    SecretsNotLoggedTest() {
+        qtMessages.clear();
+        previousHandler = qInstallMessageHandler(keepQtMessage);
+        ConfigManager::instance().init(QJsonObject{{"debug", true},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", "https://main.test"},
+                                                   {"devServer", "https://main.test"},
+                                                   {"socketHub", "hub"}});
+    }
+    ~SecretsNotLoggedTest() override { qInstallMessageHandler(previousHandler); }
+
+    void serveLogin(const QString& token) {
+        QJsonObject arg{{"data", QJsonObject{{"at", token}}},
+                        {"issuer", "server"},
+                        {"timeStamp", "2027-01-04T12:00:00Z"}};
+        QJsonObject call{{"H", "hub"}, {"M", "ssoLogin"}, {"A", QJsonArray{arg}}};
+        socket().serveText(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"C", "c"}, {"M", QJsonArray{call}}}).toJson()));
+        advance(0);
+    }
+    // Answers every request still running, as the given status.
+    void answerAll(int status, const QByteArray& body = "{}") {
+        for (auto* call : http->running()) call->respond(status, body);
+        advance(0);
+    }
+    // Every line that reached a log, whatever its way.
+    QStringList everyLine() const { return context.logLines() + qtMessages; }
+
+    QtMessageHandler previousHandler = nullptr;
+};
+
+TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
+    const QString token = QStringLiteral("sEcReT-aCcEsS-tOkEn-4711");
+    SignalRManager::instance();
+    answerNegotiation();
+    socket().serveOpen();
+    serveLogin(token);
+    ASSERT_TRUE(ConfigManager::instance().customer);
+    ASSERT_EQ(ConfigManager::instance().customer->accessToken(), token);
+
+    // A second guest replaces the first.
+    const QString second = QStringLiteral("second-guest-token-0815");
+    serveLogin(second);
+
+    QStringList dayCodes;
+    for (int day = 0; day < 3; ++day) {
+        scheduler().setWallNow(QDateTime(QDate(2027, 1, 4 + day), QTime(11, 59, 30)));
+        dayCodes << AbstractApi::dayCodeFor(QDate(2027, 1, 4 + day));
+
+        ApiUser::instance().getCustomer();
+        ASSERT_TRUE(http->last().request.headers.contains(
+            {QStringLiteral("Authorization"), "bearer " + second}));
+        answerAll(day == 1 ? 401 : 200, R"({"firstName":"Ada"})");
+        ApiUser::instance().getQRCode();
+        answerAll(day == 2 ? 500 : 200, R"({"qrCode":"x"})");
+
+        // Orders, answered, refused and lost on the way.
+        for (int n = 0; n < 3; ++n) {
+            OrderManager::instance().add(QJsonObject{{"productId", "p" + QString::number(n)},
+                                                     {"quantity", n + 1}});
+            advance(OrderManager::SEND_DELAY_MS + 1);
+            ASSERT_EQ(platform::net::headerValue(http->last().request.headers, "X-Dorv"), dayCodes.last());
+            if (n == 2)
+                http->last().fail();
+            else
+                http->last().respond(n == 0 ? 200 : 503);
+            advance(0);
+        }
+        ApiPlate::instance().fetch(QStringLiteral("043A0000190380"));
+        answerAll(404);
+        ApiProduct::instance().fetch(QStringLiteral("p1"));
+        answerAll(200, "not json");
+        ApiHighScore::instance().save(QJsonObject{{"gameId", 1}, {"score", 7}});
+        answerAll(200);
+    }
+    SignalRManager::instance().callService(true);
+    advance(0);
+
+    const QStringList lines = everyLine();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(logContains("*** ApiOrder.save: "));  // the log was captured
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
+        EXPECT_FALSE(line.contains(second)) << line.toStdString();
+        for (const QString& code : dayCodes)
+            EXPECT_FALSE(line.contains(code)) << line.toStdString();
+    }
+}
+
+}  // namespace
