@@ -341,7 +341,10 @@ protected:
         const DisplayObject* view = main ? main->visibleView().get() : nullptr;
         if (view == lastView) return;
         lastView = view;
-        if (!dynamic_cast<const EntryPage*>(view)) return;
+        if (!dynamic_cast<const EntryPage*>(view)) {
+            if (view) lastLeft = QString::fromLatin1(typeid(*view).name());
+            return;
+        }
         ++entryReturns;
         for (auto* call : http->running())
             for (const QString& e : kPageEndpoints)
@@ -370,11 +373,29 @@ protected:
         if (hubDownUntil > now() - 60000 || !SignalRManager::instance().state() ||
             SignalRManager::instance().state() != ConnectionState::CONNECTED)
             return;
-        Level l = level();
-        // Armed by the last touch, or not after an idle fall-back.
-        if (IdleManager::instance().running()) --l.timers;
+        auto read = [this] {
+            Level l = level();
+            // Armed by the last touch, or not after an idle fall-back.
+            if (IdleManager::instance().running()) --l.timers;
+            return l;
+        };
+        auto above = [this](const Level& l) {
+            return l.objects > baseline.objects || l.listeners > baseline.listeners ||
+                   l.timers > baseline.timers || l.frames > baseline.frames ||
+                   l.tweens > baseline.tweens;
+        };
+        Level l = read();
+        // An animation that is still ending settles; what leaked stays.
+        for (int i = 0; i < 6 && !warmingUp() && above(l); ++i) {
+            run(5000);
+            l = read();
+        }
         levels.push_back(l);
-        if (levels.size() <= kWarmUp) {
+        if (std::getenv("DORV_LONG_RUN_TRACE"))
+            std::cout << now() / 3600000 << "h: " << l.objects << " " << l.listeners << " "
+                      << l.timers << " " << l.frames << " " << l.tweens << " after "
+                      << lastLeft.toStdString() << std::endl;
+        if (warmingUp()) {
             baseline.objects = std::max(baseline.objects, l.objects);
             baseline.listeners = std::max(baseline.listeners, l.listeners);
             baseline.timers = std::max(baseline.timers, l.timers);
@@ -390,7 +411,11 @@ protected:
         EXPECT_LE(l.tweens, baseline.tweens) << "tweens at hour " << at;
     }
 
-    static constexpr std::size_t kWarmUp = 8;
+    // Until then every page has been seen and the single instances that
+    // live for the run have been made: the highest level of this time is
+    // the level of the day.
+    static constexpr double kWarmUpMs = 4 * 3600 * 1000;
+    bool warmingUp() const { return now() < kWarmUpMs; }
 
     backend::Store store;
     bool loaded = false;
@@ -421,6 +446,7 @@ protected:
     int batches = 0;
 
     const DisplayObject* lastView = nullptr;
+    QString lastLeft;  // the page before the entry page
     bool measureDue = false;
     Level baseline;
     std::vector<Level> levels;
@@ -471,7 +497,7 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
               << " listeners, " << baseline.timers << " timers, " << baseline.frames
               << " frame listeners, " << baseline.tweens << " tweens" << std::endl;
     EXPECT_GT(entryReturns, 20);
-    EXPECT_GT(levels.size(), kWarmUp + 5);
+    EXPECT_GT(levels.size(), 20u);
 }
 
 }  // namespace
