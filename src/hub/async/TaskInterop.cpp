@@ -150,16 +150,15 @@ public:
     QString url;
 };
 
-// The loads of a run that have not ended. They are held here rather than by
-// their own chain: the loader's listeners hold the chain, so a chain that held
-// its loader would keep both alive for good when the load never ends (the run
-// ends first). Going with the run, they are freed with it.
+// The loads of a run that have not ended (holdLoad).
 class RunningLoads : public platform::Single<RunningLoads> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use RunningLoads.instance";
-    void add(std::shared_ptr<TextLoader> loader) { loaders_.push_back(std::move(loader)); }
+    void add(std::shared_ptr<platform::net::HttpLoader> loader) {
+        loaders_.push_back(std::move(loader));
+    }
     // The loader, no longer held here; none when the run let go of it already.
-    std::shared_ptr<TextLoader> release(const TextLoader* loader) {
+    std::shared_ptr<platform::net::HttpLoader> release(const platform::net::HttpLoader* loader) {
         auto it = std::find_if(loaders_.begin(), loaders_.end(),
                                [loader](const auto& l) { return l.get() == loader; });
         if (it == loaders_.end()) return nullptr;
@@ -169,7 +168,7 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<TextLoader>> loaders_;
+    std::vector<std::shared_ptr<platform::net::HttpLoader>> loaders_;
 };
 }  // namespace
 
@@ -183,20 +182,24 @@ TaskPtr loadTextRequest(const platform::net::HttpRequest& request, const CancelT
             if (auto l = weak.lock()) l->close();
         });
     }
-    RunningLoads::instance().add(loader);
+    holdLoad(loader);
     loader->load(request);
-    // Once the load has ended the loader is held a turn longer, so it is not
-    // destroyed inside its own notice and its answer can still be read.
-    TextLoader* raw = loader.get();
+    const TextLoader* raw = loader.get();
     std::weak_ptr<TextLoader> weak = loader;
-    race->await([raw] {
-        auto* loads = platform::Context::current().findSingle<RunningLoads>();
-        if (auto held = loads ? loads->release(raw) : nullptr) Util::defer([held] {});
-    });
+    race->await([raw] { releaseLoad(raw); });
     return race->continueWith([weak]() {
         auto l = weak.lock();
         return l ? l->data.toString() : QString();
     });
+}
+
+void holdLoad(std::shared_ptr<platform::net::HttpLoader> loader) {
+    RunningLoads::instance().add(std::move(loader));
+}
+
+void releaseLoad(const platform::net::HttpLoader* loader) {
+    auto* loads = platform::Context::current().findSingle<RunningLoads>();
+    if (auto held = loads ? loads->release(loader) : nullptr) Util::defer([held] {});
 }
 
 }  // namespace TaskInterop

@@ -54,4 +54,12 @@ TaskPtr loadText(const QString& address, double timeoutMilliseconds = 0,
 // The same for a request given whole (method, body, user agent).
 TaskPtr loadTextRequest(const platform::net::HttpRequest& request,
                         const CancelTokenPtr& token = nullptr);
+
+// A running load is held by its run rather than by the chain that waits on
+// it: the loader's listeners hold that chain, so a chain holding its loader
+// would keep both alive for good when the load never ends. `holdLoad` until
+// `releaseLoad`, which keeps it one turn longer so that it is not destroyed
+// inside its own notice.
+void holdLoad(std::shared_ptr<platform::net::HttpLoader> loader);
+void releaseLoad(const platform::net::HttpLoader* loader);
 }  // namespace TaskInterop

@@ -74,18 +74,23 @@ TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const 
     request.headers = headers;
     auto loader = std::make_shared<platform::net::HttpLoader>();
     auto answer = TaskInterop::listenForEvent(*loader, platform::net::HttpLoader::COMPLETE, token);
+    const platform::net::HttpLoader* raw = loader.get();
+    std::weak_ptr<platform::net::HttpLoader> weak = loader;
     if (token) {
-        std::weak_ptr<platform::net::HttpLoader> weak = loader;
-        token->onCancelled([weak] {
+        token->onCancelled([weak, raw] {
             if (auto l = weak.lock()) l->close();
+            TaskInterop::releaseLoad(raw);
         });
     }
+    // Held until the answer or the failure; a failure leaves the task waiting.
+    TaskInterop::holdLoad(loader);
+    for (const QString& end : {platform::net::HttpLoader::COMPLETE,
+                               platform::net::HttpLoader::IO_ERROR})
+        loader->addEventListener(end, [raw](platform::Event&) { TaskInterop::releaseLoad(raw); });
     loader->load(request);
-    // The chain holds the loader until the answer, and a turn longer so that
-    // it is not destroyed inside its own notice; a failure leaves it waiting.
-    return answer->continueWith([loader]() {
-        Util::defer([loader] {});
-        return loader->data.toString();
+    return answer->continueWith([weak]() {
+        auto l = weak.lock();
+        return l ? l->data.toString() : QString();
     });
 }
 
