@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 namespace platform {
@@ -146,7 +147,8 @@ std::pair<int, int> TextField::paragraphRange(int index) const {
     return {start, end < 0 ? length() : end + 1};
 }
 
-void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
+// A negative begin means the whole text, a negative end the one character at begin.
+std::pair<int, int> TextField::formatRange(int begin, int end) const {
     if (begin < 0) {
         begin = 0;
         end = length();
@@ -154,7 +156,11 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
         end = begin + 1;
     }
     begin = std::clamp(begin, 0, length());
-    end = std::clamp(end, begin, length());
+    return {begin, std::clamp(end, begin, length())};
+}
+
+void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
+    std::tie(begin, end) = formatRange(begin, end);
     if (begin == end) return;
     TextFormat chars = format;
     chars.align.reset();
@@ -177,14 +183,7 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
 }
 
 TextFormat TextField::getTextFormat(int begin, int end) const {
-    if (begin < 0) {
-        begin = 0;
-        end = length();
-    } else if (end < 0) {
-        end = begin + 1;
-    }
-    begin = std::clamp(begin, 0, length());
-    end = std::clamp(end, begin, length());
+    std::tie(begin, end) = formatRange(begin, end);
     if (begin == end) return begin < length() ? formats_[begin] : defaultFormat_;
     TextFormat out = formats_[begin];
     for (int i = begin + 1; i < end; ++i) out.intersect(formats_[i]);

@@ -158,6 +158,7 @@ private:
     void appearanceChanged();
     void doLayout() const;
     std::pair<int, int> paragraphRange(int index) const;
+    std::pair<int, int> formatRange(int begin, int end) const;
     QString shownText() const;
 
     QString text_;
