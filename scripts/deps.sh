@@ -27,5 +27,5 @@ dorv_configure_and_build() {
     local gen=""
     [ -f "$dir/CMakeCache.txt" ] || gen="-G Ninja"
     cmake -S "$DORV_ROOT" -B "$dir" $gen "$@" >/dev/null || return 1
-    cmake --build "$dir" --parallel "$(nproc)" ${DORV_TARGET:+--target $DORV_TARGET}
+    cmake --build "$dir" --parallel "${DORV_JOBS:-$(nproc)}" ${DORV_TARGET:+--target $DORV_TARGET}
 }
