@@ -19,7 +19,7 @@ using HttpHeaderList = QList<HttpHeader>;
 struct HttpRequest {
     QString method = QStringLiteral("GET");
     QString url;
-    // Sent as "Content-Type" with a body; a request without a body sends none.
+    // Sent as "Content-Type" whenever it is set, with a body or without.
     QString contentType;
     HttpHeaderList headers;
     // Empty: the transport's own.

@@ -54,7 +54,7 @@ public:
         QNetworkRequest r(QUrl(request.url, QUrl::TolerantMode));
         for (const auto& h : uniqueHeaders(request.headers))
             r.setRawHeader(h.first.toUtf8(), h.second.toUtf8());
-        if (!request.body.isEmpty() && !request.contentType.isEmpty())
+        if (!request.contentType.isEmpty())
             r.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
         if (!request.userAgent.isEmpty())
             r.setHeader(QNetworkRequest::UserAgentHeader, request.userAgent);
@@ -70,7 +70,7 @@ public:
                 r.setRawHeader("Cache-Control", "no-cache");
         }
 
-        // A GET or HEAD without a body goes out without any body header.
+        // A GET or HEAD without a body goes out without a body.
         const QByteArray method = request.method.toLatin1();
         QNetworkReply* reply = nullptr;
         if (request.body.isEmpty() && method == "GET")

@@ -117,7 +117,8 @@ TEST_F(QtHttpTest, SendsMethodHeadersInOrderOnceAndBodyWithItsType) {
     EXPECT_TRUE(ours.contains("User-Agent: dorv-test"));
     EXPECT_EQ(ours.size(), 5);
 
-    // The cookie of the first answer is not sent back; a GET has no body headers.
+    // The cookie of the first answer is not sent back; a GET without a body
+    // still carries the content type its request holds, but no length.
     seen.clear();
     server.reply = "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n";
     r.method = "GET";
@@ -129,8 +130,9 @@ TEST_F(QtHttpTest, SendsMethodHeadersInOrderOnceAndBodyWithItsType) {
     ASSERT_EQ(server.requests.size(), 2);
     for (const QString& line : server.headerLines(1)) {
         EXPECT_FALSE(line.toLower().startsWith("cookie")) << line.toStdString();
-        EXPECT_FALSE(line.toLower().startsWith("content-")) << line.toStdString();
+        EXPECT_FALSE(line.toLower().startsWith("content-length")) << line.toStdString();
     }
+    EXPECT_TRUE(server.headerLines(1).contains("Content-Type: application/json"));
 }
 
 TEST_F(QtHttpTest, ErrorStatusesAndRedirectsAreAnswers) {
