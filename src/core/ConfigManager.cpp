@@ -1,8 +1,10 @@
 #include "core/ConfigManager.h"
 
+#include "core/DecimalText.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/enum/RestaurantEnum.h"
 #include "core/i18n/L.h"
+#include "platform/net/UrlEncoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,17 +38,13 @@ bool truthy(const QJsonValue& v) {
     }
 }
 
-QString numberText(double d) {
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
-}
-
 // A key's value as text; null, missing and structured values give no value.
 QString textOrNone(const QJsonValue& v) {
     switch (v.type()) {
         case QJsonValue::String:
             return v.toString();
         case QJsonValue::Double:
-            return numberText(v.toDouble());
+            return decimalText(v.toDouble());
         case QJsonValue::Bool:
             return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
         default:
@@ -191,11 +189,11 @@ void ConfigManager::init(const QJsonValue& settings) {
     }
 
     const QJsonValue branch = o.value(QLatin1String("restaurant"));
-    restaurant = branch.isString() ? RestaurantEnum::byName(branch.toString()) : nullptr;
-    if (!restaurant) {
-        issuer = QString();
-        throw ConfigError("the settings name no known restaurant");
-    }
+    const RestaurantEnum* row =
+        branch.isString() ? RestaurantEnum::byName(branch.toString()) : nullptr;
+    // The branch and issuer of an earlier init stay as they were.
+    if (!row) throw ConfigError("the settings name no known restaurant");
+    restaurant = row;
     issuer = issuerCode(restaurant->id, seatNumber);
 }
 
@@ -218,8 +216,8 @@ QString ConfigManager::getSocketUrl(unsigned api) const {
 }
 
 QString ConfigManager::getMediaUrl(const QString& fileName, int width) const {
-    return (debug_ ? URL_MEDIA_ASSETS_DEV() : URL_MEDIA_ASSETS_PROD()) + fileName + MEDIA_QUERY +
-           QString::number(width);
+    return (debug_ ? URL_MEDIA_ASSETS_DEV() : URL_MEDIA_ASSETS_PROD()) +
+           platform::net::encodeComponent(fileName) + MEDIA_QUERY + QString::number(width);
 }
 
 QString ConfigManager::issuerCode(int branchId, quint32 seat) {

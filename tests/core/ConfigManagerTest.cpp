@@ -75,8 +75,8 @@ TEST_F(ConfigManagerTest, BranchMustBeAKnownNameAsText) {
         config().init(json(R"({"restaurant":"Kelting","seatNumber":3})"));
         ASSERT_EQ(config().issuer, "011003");
         EXPECT_THROW(config().init(json(text)), ConfigError);
-        EXPECT_EQ(config().restaurant, nullptr);
-        EXPECT_TRUE(config().issuer.isNull());
+        EXPECT_EQ(config().restaurant, &RestaurantEnum::KELTING) << "the earlier branch stays";
+        EXPECT_EQ(config().issuer, "011003");
     }
     config().init(json(R"({"restaurant":"brask nord"})"));
     EXPECT_EQ(config().restaurant, &RestaurantEnum::BRASK_NORD);
@@ -156,10 +156,31 @@ TEST_F(ConfigManagerTest, MissingTextKeysLeaveNoValueAndVersionBecomesText) {
     EXPECT_TRUE(config().prodServer.isNull());
     EXPECT_TRUE(config().devServer.isNull());
     EXPECT_TRUE(config().socketHub.isNull());
-    config().init(json(R"({"restaurant":"Salm","version":1.5})"));
-    EXPECT_EQ(config().configVersion, "1.5");
     config().init(json(R"({"restaurant":"Salm"})"));
     EXPECT_TRUE(config().configVersion.isNull());
+}
+
+TEST_F(ConfigManagerTest, ANumericVersionBecomesItsDecimalText) {
+    const std::pair<const char*, const char*> cases[] = {{"2", "2"},
+                                                         {"1.5", "1.5"},
+                                                         {"100000", "100000"},
+                                                         {"1e21", "1000000000000000000000"},
+                                                         {"0.0001", "0.0001"},
+                                                         {"-3", "-3"},
+                                                         {"20270101", "20270101"}};
+    for (const auto& [number, text] : cases) {
+        SCOPED_TRACE(number);
+        config().initFromBytes(QByteArray(R"({"restaurant":"Salm","version":)") + number + "}");
+        EXPECT_EQ(config().configVersion, text);
+    }
+}
+
+TEST_F(ConfigManagerTest, ASecondInitWithoutABranchKeepsTheBranchAndIssuerOfTheFirst) {
+    config().init(json(R"({"restaurant":"Probenau","seatNumber":5})"));
+    EXPECT_THROW(config().init(json(R"({"restaurant":"Atlantis","seatNumber":7})")), ConfigError);
+    EXPECT_EQ(config().seatNumber, 7u) << "keys before the branch are applied";
+    ASSERT_EQ(config().restaurant, &RestaurantEnum::PROBENAU);
+    EXPECT_EQ(config().issuer, "098005");
 }
 
 TEST_F(ConfigManagerTest, AddressesFollowTheDebugSwitch) {
@@ -194,6 +215,23 @@ TEST_F(ConfigManagerTest, AddressesFollowTheDebugSwitch) {
         EXPECT_TRUE(config().getUrl(0).isEmpty());
         EXPECT_TRUE(config().getUrl(4).isEmpty());
         EXPECT_TRUE(config().getSocketUrl(1).isEmpty());
+    }
+}
+
+TEST_F(ConfigManagerTest, AMediaFileNameIsOneEncodedPathSegment) {
+    context.setSetting("mediaBase", "https://img.test");
+    ConfigManager::setDebug(false);
+    const std::pair<const char*, const char*> cases[] = {
+        {"maki-roll_2.jpg", "maki-roll_2.jpg"},
+        {"a#b.jpg", "a%23b.jpg"},
+        {"x.jpg?width=9000", "x.jpg%3Fwidth%3D9000"},
+        {"thé vert.jpg", "th%C3%A9%20vert.jpg"},
+    };
+    for (const auto& [name, segment] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(config().getMediaUrl(QString::fromUtf8(name), 309),
+                  QString("https://img.test/media/") + segment +
+                      "?quality=80&format=jpg&mode=max&width=309");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/i18n/L.h"
 
+#include "core/DecimalText.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/languages/English.h"
 #include "core/i18n/languages/French.h"
@@ -42,7 +43,7 @@ void L::dispatchChangeEvent() {
 }
 
 QString L::argumentText(double d) {
-    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+    return decimalText(d);
 }
 
 std::unique_ptr<TextTable> L::makeTable(const LanguageEnum* language) {

@@ -5,6 +5,7 @@
 #include "core/event/AppEvent.h"
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
+#include "platform/net/UrlEncoding.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -97,7 +98,7 @@ QString AbstractApi::getAuthCode() const {
 }
 
 QString AbstractApi::encodeComponent(const QString& value) {
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    return platform::net::encodeComponent(value);
 }
 
 bool AbstractApi::reads(quint32 status) const {

@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/Log.h"
+#include "platform/net/UrlEncoding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,7 +79,7 @@ void IntroSync::download() {
     for (int i = 0; i < images.size(); ++i) {
         if (!isSafeName(images.at(i))) continue;
         const QString name = images.at(i).toString();
-        list.append({QString::number(i), base + name, name});
+        list.append({QString::number(i), base + platform::net::encodeComponent(name), name});
     }
     downloading_ = true;
     hooks_.download(list);

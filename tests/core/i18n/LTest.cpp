@@ -75,7 +75,10 @@ TEST_F(LTest, AnArgumentHoldingAPlaceholderTakesTheNextArgument) {
 TEST_F(LTest, NumbersAreInsertedAsDigitsAndEachArgumentIsLogged) {
     EXPECT_EQ(L::i18n(Index::TEXT_HIGHSCORE_POINTS, 1200), "1200 Punkten");
     EXPECT_EQ(L::i18n(Index::TEXT_HIGHSCORE_PLACE, 2.5), "2.5 Platz");
-    EXPECT_EQ(context.logLines(), (QStringList{"%s Punkten | 1200", "%s Platz | 2.5"}));
+    EXPECT_EQ(L::i18n(Index::TEXT_HIGHSCORE_POINTS, 1500000.0), "1500000 Punkten")
+        << "large round numbers are written out, not in exponent form";
+    EXPECT_EQ(context.logLines(),
+              (QStringList{"%s Punkten | 1200", "%s Platz | 2.5", "%s Punkten | 1500000"}));
 }
 
 TEST_F(LTest, EveryIdHasTextExceptTheGapsInEveryLanguage) {

@@ -159,6 +159,15 @@ TEST_F(IntroSyncTest, NamesThatWouldLeaveTheFolderAreSkipped) {
     EXPECT_TRUE(logContains("intro medium skipped, not a plain file name: [3]"));
 }
 
+TEST_F(IntroSyncTest, ANameIsOneEncodedSegmentOfItsAddress) {
+    sync->answered(QJsonObject{{"lastUpdate", 1}, {"images", QJsonArray{"a#1.jpg", "b?.mp4"}}});
+    ASSERT_EQ(downloads.size(), 2);
+    const QString base = ConfigManager::URL_INTRO_IMAGES();
+    EXPECT_EQ(downloads[0].url, base + "a%231.jpg");
+    EXPECT_EQ(downloads[0].file, "a#1.jpg") << "the file keeps its own name";
+    EXPECT_EQ(downloads[1].url, base + "b%3F.mp4");
+}
+
 TEST_F(IntroSyncTest, AFailedFirstWriteIsLoggedAndTheSyncGoesOn) {
     files.setFailWrites(true);
     sync->answered(config(2, {"a.jpg"}));
