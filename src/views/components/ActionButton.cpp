@@ -27,7 +27,7 @@ ActionButton::ActionButton(unsigned actionId, const QString& labelId)
                                                           : QStringLiteral("mcIconAccount"));
         icon_->setTint(colour);
         // The icon's centre 645 px out; the caption moves in to make room.
-        icon_->setPosition(-ICON_DISTANCE + 15, 0);
+        icon_->setPosition(-ICON_DISTANCE, 0);
         addChildAt(icon_, getChildIndex(caption_.get()));
         caption_->setX(-ICON_DISTANCE + ICON_ROOM);
     }

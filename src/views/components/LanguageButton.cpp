@@ -1,6 +1,5 @@
 #include "views/components/LanguageButton.h"
 
-#include "core/ConfigManager.h"
 #include "core/enum/LanguageEnum.h"
 #include "platform/tween/Tween.h"
 
@@ -33,13 +32,10 @@ void LanguageButton::select() {
     selected_ = true;
     tween::killTweensOf(tween::Target(*background_));
     tween::to(*background_, 0.3, tween::Vars({{"alpha", 0.1}}));
-    // The faint background alone is hard to see at arm's length.
-    caption_->setTextColor(ConfigManager::ACCENT_COLOR);
 }
 
 void LanguageButton::unselect() {
     selected_ = false;
     tween::killTweensOf(tween::Target(*background_));
     tween::to(*background_, 0.1, tween::Vars({{"alpha", 0}}));
-    caption_->setTextColor(0xFFFFFF);
 }

@@ -46,6 +46,7 @@ TEST_F(NavigationProxyTest, BuildsSevenArmsInSortKeyOrderWithTheBorderOnTheLast)
     EXPECT_EQ(arm(4).caption()->text(), "KORVEL’S STANDORTE");
     // Only the order arm has an icon; its caption makes room for it.
     ASSERT_TRUE(arm(0).icon());
+    EXPECT_EQ(arm(0).icon()->x(), -645) << "the icon's centre 645 px out from the turning point";
     EXPECT_EQ(arm(0).caption()->x(), -ActionButton::ICON_DISTANCE + ActionButton::ICON_ROOM);
     EXPECT_FALSE(arm(1).icon());
     EXPECT_EQ(arm(1).caption()->x(), -ActionButton::ICON_DISTANCE);
@@ -272,6 +273,8 @@ TEST_F(NavigationProxyTest, ATapOnTheCurrentLanguageStillBroadcasts) {
     advance(400);
     EXPECT_NEAR(language(1).background()->alpha(), 0.1, 1e-9);
     EXPECT_EQ(language(0).background()->alpha(), 0);
+    EXPECT_EQ(language(1).caption()->textColor(), language(0).caption()->textColor())
+        << "marking fades the background alone";
     tap(onLanguage(2));
     EXPECT_EQ(arm(1).caption()->text(), "MEAL PRICES");
 }
