@@ -41,8 +41,10 @@ private:
     ProductPtr product_;
 };
 
-// Where the parts made in code go on each frame; the symbol's own parts move
-// with its keyframes.
+// Where the parts made in code go, by the promotion flag taken at
+// construction (not by the frame, which an unavailable product leaves at 1:
+// its picture must not jump when it becomes available). The symbol's own
+// parts move with its keyframes.
 struct FrameLayout {
     double pictureY, widgetY, iconY;
 };
@@ -133,7 +135,7 @@ void ProductDetail::gotoFrame(int frame) {
 }
 
 void ProductDetail::layout() {
-    const FrameLayout& f = currentFrame() == 2 ? kWith : kWithout;
+    const FrameLayout& f = hasPromotion_ ? kWith : kWithout;
     pictureBox_->setY(f.pictureY);
     orderWidget_->setY(f.widgetY);
     for (const auto& icon : foodIcons_) icon->setY(f.iconY);
@@ -173,7 +175,7 @@ void ProductDetail::putOnFoodIcons() {
     if (!product_) return;
     const auto food = product_->foodInfo();
     const auto xs = OrderMenuLayout::detailIconXs(food.size());
-    const double y = (currentFrame() == 2 ? kWith : kWithout).iconY;
+    const double y = (hasPromotion_ ? kWith : kWithout).iconY;
     for (int i = 0; i < food.size(); ++i)
         foodIcons_.push_back(FoodIcons::instance().place(food[i], *this, xs[i], y,
                                                          OrderMenuLayout::DETAIL_ICON_SIZE));

@@ -198,6 +198,24 @@ TEST_F(ProductDetailTest, GoingUnavailableTakesWidgetAndPagerAndBringsThemBack) 
     EXPECT_FALSE(detail->getChildByName("mcIconUnavailable")->visible());
 }
 
+TEST_F(ProductDetailTest, TheLayoutFollowsThePromotionFlagNotTheFrame) {
+    // Unavailable when opened: frame 1, yet the layout with promotions, so
+    // nothing moves when the product becomes available.
+    open(withPromotions(product("a", 4.5, false), {promotion(kRunFrom, kRunTo)}));
+    advance(2000);
+    EXPECT_EQ(detail->currentFrame(), 1);
+    EXPECT_EQ(detail->getChildByName("pictureBox")->x(), 390);
+    EXPECT_EQ(detail->getChildByName("pictureBox")->y(), 60);
+    EXPECT_EQ(detail->orderWidget()->y(), 670);
+
+    ProductModel::instance().updateAvailability("a", true);
+    detail->update();
+    EXPECT_EQ(detail->currentFrame(), 2);
+    EXPECT_EQ(detail->getChildByName("pictureBox")->y(), 60);
+    EXPECT_EQ(detail->orderWidget()->y(), 670);
+    EXPECT_TRUE(widgetShown());
+}
+
 TEST_F(ProductDetailTest, PagerPagesAndArrows) {
     // One running and one ended: one page, no arrows.
     open(withPromotions(product("a"),
