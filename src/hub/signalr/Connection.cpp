@@ -186,6 +186,8 @@ TaskPtr Connection::send(const QJsonValue& value) {
 }
 
 void Connection::onMessageReceived(const QJsonValue& message) {
+    // Still queued when the connection ended: it belongs to the ended one.
+    if (state_ == ConnectionState::DISCONNECTED) return;
     SignalRReceivedEvent received(SignalREvent::RECEIVED, message);
     dispatchEvent(received);
 }
@@ -196,6 +198,8 @@ void Connection::onClosed() {
 }
 
 void Connection::onReceived(const QJsonValue& message) {
+    // A frame that the old socket hands over in the turn of a disconnect.
+    if (state_ == ConnectionState::DISCONNECTED) return;
     receiveQueue_.addTask(std::make_shared<MessageReceivedTask>(
         *this, [this](const QJsonValue& m) { onMessageReceived(m); }, message));
 }

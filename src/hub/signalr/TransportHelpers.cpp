@@ -21,6 +21,12 @@ struct AbortState : platform::Single<AbortState> {
 double nowMs() {
     return double(platform::Context::current().scheduler().wallNow().toMSecsSinceEpoch());
 }
+
+// The hub's address as it goes out: encoded like the socket's connect address,
+// so a blank in the path is "%20" in all three.
+QString baseAddress(IConnection& connection) {
+    return connection.url().toString(QUrl::FullyEncoded);
+}
 }  // namespace
 
 namespace TransportHelpers {
@@ -37,7 +43,7 @@ QString appendCustomQueryString(IConnection& connection, const QString& baseUrl)
 }
 
 QString createNegotiateUrl(IConnection& connection, const QString& connectionData) {
-    QString url = connection.url().toString() + QStringLiteral("negotiate");
+    QString url = baseAddress(connection) + QStringLiteral("negotiate");
     url += appendCustomQueryString(connection, url);
     url += url.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?");
     url += QStringLiteral("clientProtocol=") + connection.protocol().toString();
@@ -57,7 +63,7 @@ void completeAbort() {
 void abort(IConnection& connection, const QString& transportName, const QString& connectionData) {
     if (abortStarted()) return;
     completeAbort();
-    QString url = connection.url().toString() + QStringLiteral("abort") +
+    QString url = baseAddress(connection) + QStringLiteral("abort") +
                   QStringLiteral("?transport=%1&connectionData=%2&connectionToken=%3")
                       .arg(transportName, encodeURIComponent(connectionData),
                            encodeURIComponent(connection.connectionToken()));

@@ -317,6 +317,17 @@ TEST_F(ConnectionTest, DisconnectCommandDropsTheBatchAndEndsTheConnection) {
     EXPECT_EQ(sockets->sockets.size(), 1u) << "nothing reconnects after the command";
 }
 
+TEST_F(ConnectionTest, FramesOfTheDisconnectsTurnAreDropped) {
+    connect();
+    notices.clear();
+    socket().serveText(R"({"C":"x","D":1})");
+    socket().serveText(R"({"C":"y","M":[{"n":2}]})");
+    socket().serveText(R"({"I":"0","R":5})");
+    advance(0);
+    EXPECT_EQ(notices,
+              QStringList({"state:Disconnected", "signalR_onDisconnected", "signalR_onClosed"}));
+}
+
 TEST_F(ConnectionTest, SendDependsOnTheState) {
     init();
     EXPECT_EQ(raisedText([&] {
@@ -340,6 +351,26 @@ TEST_F(ConnectionTest, SendDependsOnTheState) {
                     }).startsWith("SyntaxError"))
             << notJson;
     EXPECT_EQ(socket().sent.size(), 3);
+}
+
+TEST_F(ConnectionTest, NegotiateConnectAndAbortEncodeThePathAlike) {
+    init("https://host/kiosk hub/signalr");
+    startTask = connection.start();
+    ASSERT_EQ(http->count(), 1u);
+    EXPECT_TRUE(http->last().request.url.startsWith(
+        "https://host/kiosk%20hub/signalr/negotiate?clientProtocol=1.3&"))
+        << http->last().request.url.toStdString();
+    answerNegotiation();
+    EXPECT_TRUE(socket()
+                    .address()
+                    .toString(QUrl::FullyEncoded)
+                    .startsWith("wss://host/kiosk%20hub/signalr/connect?transport=webSockets&"));
+    socket().serveOpen();
+    connection.stop();
+    ASSERT_EQ(http->count(), 2u);
+    EXPECT_TRUE(http->last().request.url.startsWith(
+        "https://host/kiosk%20hub/signalr/abort?transport=webSockets&"))
+        << http->last().request.url.toStdString();
 }
 
 TEST_F(ConnectionTest, StopAbortsOnceClosesAndThenDisconnects) {
