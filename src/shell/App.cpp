@@ -16,6 +16,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 #include "shell/Main.h"
+#include "views/EntryPage.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -47,6 +48,8 @@ AppOptions parseOptions(const QStringList& arguments) {
                 o.errors << QStringLiteral("--snap-after needs milliseconds, not ") + v;
                 o.snapAfterMs = 0;
             }
+        } else if (a == u"--snap-on-entry") {
+            o.snapOnEntry = true;
         } else if (a == u"--quit-after-snap") {
             o.quitAfterSnap = true;
         } else if (a == u"--set") {
@@ -135,17 +138,32 @@ int runApp(int argc, char** argv) {
     }
 
     int exitCode = 0;
+    bool snapped = false;
+    auto snap = [&] {
+        if (snapped) return;
+        snapped = true;
+        QImage img = platform::Renderer::renderStage(*stage);
+        if (img.save(options.snapFile, "PNG")) {
+            platform::debugLine(QStringLiteral("snapshot written to ") + options.snapFile);
+        } else {
+            platform::debugLine(QStringLiteral("cannot write snapshot ") + options.snapFile);
+            exitCode = 1;
+        }
+        if (options.quitAfterSnap) QCoreApplication::exit(exitCode);
+    };
     if (!options.snapFile.isEmpty()) {
-        context.scheduler().callLater(options.snapAfterMs, [&] {
-            QImage img = platform::Renderer::renderStage(*stage);
-            if (img.save(options.snapFile, "PNG")) {
-                platform::debugLine(QStringLiteral("snapshot written to ") + options.snapFile);
-            } else {
-                platform::debugLine(QStringLiteral("cannot write snapshot ") + options.snapFile);
-                exitCode = 1;
-            }
-            if (options.quitAfterSnap) QCoreApplication::exit(exitCode);
-        });
+        context.scheduler().callLater(options.snapAfterMs, snap);
+        if (options.snapOnEntry) {
+            // Looked for a few times a second; the picture's fade-in is given time.
+            constexpr double kFadeInMs = 600;
+            platform::TaskId watch = 0;
+            watch = context.scheduler().callEvery(100, [&] {
+                auto* entry = dynamic_cast<EntryPage*>(main->visibleView().get());
+                if (!entry || !entry->currentSlide()) return;
+                context.scheduler().cancel(watch);
+                context.scheduler().callLater(kFadeInMs, snap);
+            });
+        }
     }
     int rc = app.exec();
     stage->removeChildren();

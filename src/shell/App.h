@@ -22,7 +22,8 @@ struct AppOptions {
     QString controlPath;         // --control PATH: open the control channel there
     bool fullscreen = false;     // --fullscreen
     QString snapFile;            // --snap FILE: write a PNG of the stage
-    double snapAfterMs = 0;      // --snap-after MS: when to write it
+    double snapAfterMs = 0;      // --snap-after MS: when to write it (at the latest)
+    bool snapOnEntry = false;    // --snap-on-entry: as soon as the entry page shows a picture
     bool quitAfterSnap = false;  // --quit-after-snap
     std::vector<std::pair<QString, QString>> settings;  // --set NAME=VALUE, repeatable
     QStringList errors;                                 // what could not be read

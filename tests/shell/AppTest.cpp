@@ -12,13 +12,14 @@ namespace {
 TEST(AppOptionsTest, ReadsTheFlags) {
     auto o = shell::parseOptions({"dorv-kiosk", "--control", "/tmp/c.sock", "--fullscreen",
                                   "--snap", "out.png", "--snap-after", "1500", "--quit-after-snap",
-                                  "--set", "a=1", "--set", "url=http://x/?q=2"});
+                                  "--snap-on-entry", "--set", "a=1", "--set", "url=http://x/?q=2"});
     EXPECT_TRUE(o.errors.isEmpty());
     EXPECT_EQ(o.controlPath, "/tmp/c.sock");
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.snapFile, "out.png");
     EXPECT_DOUBLE_EQ(o.snapAfterMs, 1500);
     EXPECT_TRUE(o.quitAfterSnap);
+    EXPECT_TRUE(o.snapOnEntry);
     ASSERT_EQ(o.settings.size(), 2u);
     EXPECT_EQ(o.settings[1].first, "url");
     EXPECT_EQ(o.settings[1].second, "http://x/?q=2");
