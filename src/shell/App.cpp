@@ -1,6 +1,8 @@
 #include "shell/App.h"
 
 #include "core/ConfigManager.h"
+#include "platform/device/Application.h"
+#include "platform/device/Launcher.h"
 #include "platform/device/NfcControl.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/QtVideo.h"
@@ -122,6 +124,10 @@ int runApp(int argc, char** argv) {
     auto extensions =
         std::make_shared<platform::device::DesktopExtensionPort>(!options.controlPath.isEmpty());
     context.setPort<platform::device::ExtensionPort>(extensions);
+    context.setPort<platform::device::ApplicationPort>(
+        std::make_shared<platform::device::QtApplicationPort>());
+    context.setPort<platform::device::LauncherPort>(
+        std::make_shared<platform::device::DesktopLauncherPort>());
     auto main = Main::create(*stage);
 
     platform::StageWindow window(stage);

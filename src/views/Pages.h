@@ -3,11 +3,11 @@
 // Every page the shell opens. A page that is still a stand-in comes from
 // views/placeholders/; building the page means replacing its line here.
 #include "views/CategoryPage.h"
+#include "views/ConfigPage.h"
 #include "views/EntryPage.h"
 #include "views/ProductPage.h"
 #include "views/placeholders/BrisalPage.h"
 #include "views/placeholders/BrowserFavoritesPage.h"
-#include "views/placeholders/ConfigPage.h"
 #include "views/placeholders/Dashboard.h"
 #include "views/placeholders/EntertainmentPage.h"
 #include "views/placeholders/GuaranteePage.h"

@@ -14,7 +14,9 @@
 #include "core/i18n/L.h"
 #include "hub/SignalRManager.h"
 #include "platform/device/AlertPort.h"
+#include "platform/device/Application.h"
 #include "platform/device/FakeVideo.h"
+#include "platform/device/Launcher.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/DisplayEvents.h"
@@ -50,7 +52,7 @@ namespace {
 constexpr double kDayMs = 24.0 * 3600 * 1000;
 // Requests of pages; none may outlive its page.
 const QStringList kPageEndpoints{"locations.json", "favorites.json", "/Games/Highscore",
-                                 "/QRCode", "/Customers", ".mvx"};
+                                 "/QRCode",        "/Customers",     ".mvx"};
 
 QString sourceDir() {
     const char* root = std::getenv("DORV_SOURCE_DIR");
@@ -104,6 +106,8 @@ protected:
         context.setPort<io::FileSystem>(files);
         context.setPort<device::ExtensionPort>(nfc);
         context.setPort<device::VideoPort>(std::make_shared<device::FakeVideoPort>());
+        context.setPort<device::ApplicationPort>(application);
+        context.setPort<device::LauncherPort>(std::make_shared<device::FakeLauncherPort>());
         sockets->openOnConnect = true;
         files->setPermission(io::Permission::Granted);
         files->write(io::Root::Documents, ConfigManager::PATH_CONFIG_FILE(),
@@ -136,17 +140,26 @@ protected:
         // A failed master-data load during a start-up keeps the loading screen
         // up until a restart (with the hub on); the day goes on without that.
         const bool startingUp = !main || !main->started() || main->mainLoadingBar();
-        const bool mayFail = !url.startsWith("http://probe.test") &&
-                             !(startingUp && (url.contains("/MasterData") ||
-                                              url.contains("signal.json")));
+        const bool mayFail =
+            !url.startsWith("http://probe.test") &&
+            !(startingUp && (url.contains("/MasterData") || url.contains("signal.json")));
         if (mayFail && main && main->started() && chance() < faultRate) {
             ++faults;
             switch (pick(5)) {
-                case 0: call.respond(QList<int>{400, 401, 404, 500, 502, 503}[pick(6)], "{}"); return;
-                case 1: call.respond(200, "<html>not json"); return;
-                case 2: call.respond(204); return;
-                case 3: call.fail("connection reset"); return;
-                default: return;  // never answered: the idle time-out ends it
+                case 0:
+                    call.respond(QList<int>{400, 401, 404, 500, 502, 503}[pick(6)], "{}");
+                    return;
+                case 1:
+                    call.respond(200, "<html>not json");
+                    return;
+                case 2:
+                    call.respond(204);
+                    return;
+                case 3:
+                    call.fail("connection reset");
+                    return;
+                default:
+                    return;  // never answered: the idle time-out ends it
             }
         }
         const QUrl u(url);
@@ -160,10 +173,11 @@ protected:
         }
         if (url.startsWith("https://media.test/")) return call.respond(200, picture);
         if (path.startsWith("/signalr/negotiate"))
-            return call.respond(200, R"({"Url":"/signalr","ConnectionToken":"tok","ConnectionId":"cid",)"
-                                     R"("KeepAliveTimeout":20,"DisconnectTimeout":30,)"
-                                     R"("TryWebSockets":true,"ProtocolVersion":"1.3",)"
-                                     R"("TransportConnectTimeout":5})");
+            return call.respond(200,
+                                R"({"Url":"/signalr","ConnectionToken":"tok","ConnectionId":"cid",)"
+                                R"("KeepAliveTimeout":20,"DisconnectTimeout":30,)"
+                                R"("TryWebSockets":true,"ProtocolVersion":"1.3",)"
+                                R"("TransportConnectTimeout":5})");
         if (path.startsWith("/signalr/abort")) return call.respond(200);
         if (path == "/api/MasterData") {
             const QString since = net::headerValue(call.request.headers, "If-Modified-Since");
@@ -193,8 +207,8 @@ protected:
     void serveHttp() {
         const auto& calls = http->calls();
         for (; seenCalls < calls.size(); ++seenCalls)
-            due.push_back({now() + std::uniform_real_distribution<double>(5, 900)(rng),
-                           calls[seenCalls]});
+            due.push_back(
+                {now() + std::uniform_real_distribution<double>(5, 900)(rng), calls[seenCalls]});
         std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
         while (!due.empty() && due.front().at <= now()) {
             auto call = due.front().call.lock();
@@ -239,11 +253,12 @@ protected:
             socket->serveText("this frame is not JSON {");
             return;
         }
-        QJsonObject arg{{"data", data}, {"issuer", "098005"},
+        QJsonObject arg{{"data", data},
+                        {"issuer", "098005"},
                         {"timeStamp", context.scheduler().wallNow().toUTC().toString(Qt::ISODate)}};
         QJsonObject call{{"H", "RuzedazOzi"}, {"M", method}, {"A", QJsonArray{arg}}};
-        socket->serveText(compact(QJsonObject{{"C", "d-cid," + QString::number(++batches)},
-                                              {"M", QJsonArray{call}}}));
+        socket->serveText(compact(
+            QJsonObject{{"C", "d-cid," + QString::number(++batches)}, {"M", QJsonArray{call}}}));
     }
 
     void dropHub() {
@@ -258,9 +273,8 @@ protected:
     // Everything shown that answers a tap, as stage rectangles.
     void collectTargets(const DisplayObject& object, std::vector<QRectF>& out) {
         if (!object.visible()) return;
-        if (object.mouseEnabled() &&
-            (object.hasEventListener(MouseEvent::CLICK) ||
-             object.hasEventListener(MouseEvent::MOUSE_DOWN))) {
+        if (object.mouseEnabled() && (object.hasEventListener(MouseEvent::CLICK) ||
+                                      object.hasEventListener(MouseEvent::MOUSE_DOWN))) {
             const QRectF r = object.getBounds(stage.get()).intersected(QRectF(0, 0, 1280, 800));
             if (!r.isEmpty()) out.push_back(r);
         }
@@ -273,8 +287,7 @@ protected:
     QPointF somewhere() {
         std::vector<QRectF> targets;
         collectTargets(*stage, targets);
-        if (targets.empty() || chance() < 0.25)
-            return {double(pick(1280)), double(pick(800))};
+        if (targets.empty() || chance() < 0.25) return {double(pick(1280)), double(pick(800))};
         const QRectF r = targets[pick(int(targets.size()))];
         return {r.left() + r.width() * chance(), r.top() + r.height() * chance()};
     }
@@ -431,6 +444,8 @@ protected:
     std::shared_ptr<io::MemoryFileSystem> files = std::make_shared<io::MemoryFileSystem>();
     std::shared_ptr<device::DesktopExtensionPort> nfc =
         std::make_shared<device::DesktopExtensionPort>(true);
+    std::shared_ptr<device::FakeApplicationPort> application =
+        std::make_shared<device::FakeApplicationPort>();
     std::shared_ptr<Stage> stage;
     std::shared_ptr<device::StageAlertPort> alerts;
     std::shared_ptr<Main> main;

@@ -2,6 +2,8 @@
 
 #include "core/ConfigManager.h"
 #include "platform/device/AlertPort.h"
+#include "platform/device/Application.h"
+#include "platform/device/Launcher.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Stage.h"
@@ -33,6 +35,8 @@ public:
         context.setPort<platform::io::FileSystem>(files);
         context.setPort<platform::device::AlertPort>(alerts);
         context.setPort<platform::device::ExtensionPort>(extensions);
+        context.setPort<platform::device::ApplicationPort>(application);
+        context.setPort<platform::device::LauncherPort>(launcher);
         files->setPermission(platform::io::Permission::Granted);
         menu = QJsonObject{{"categories", QJsonArray{category("c1", {"p1", "p2"})}},
                            {"products", QJsonArray{product("p1", 1), product("p2", 2)}},
@@ -165,6 +169,10 @@ public:
         std::make_shared<platform::device::StageAlertPort>(stage);
     std::shared_ptr<platform::device::DesktopExtensionPort> extensions =
         std::make_shared<platform::device::DesktopExtensionPort>(true);
+    std::shared_ptr<platform::device::FakeApplicationPort> application =
+        std::make_shared<platform::device::FakeApplicationPort>();
+    std::shared_ptr<platform::device::FakeLauncherPort> launcher =
+        std::make_shared<platform::device::FakeLauncherPort>();
     std::shared_ptr<Main> main;
     QJsonObject menu;
     bool hubOn = false;
