@@ -35,5 +35,13 @@ void OrderWidget::onTap(platform::Event& e) {
 }
 
 void OrderWidget::writeCaption() {
+    // The quantity has no upper limit: a long caption is set smaller rather than cut.
     tfOrderInfo_->setText(count_.caption());
+    platform::TextFormat format = tfOrderInfo_->defaultTextFormat();
+    const double room = tfOrderInfo_->boxWidth() - 2 * platform::TextField::kGutter;
+    double size = format.size.value_or(MIN_CAPTION_SIZE);
+    while (tfOrderInfo_->textWidth() > room && size > MIN_CAPTION_SIZE) {
+        format.size = --size;
+        tfOrderInfo_->setTextFormat(format);
+    }
 }

@@ -25,6 +25,8 @@ public:
     void setLocked(bool on) { locked_ = on; }
 
 private:
+    static constexpr double MIN_CAPTION_SIZE = 14;
+
     void onTap(platform::Event& e);
     void writeCaption();
 
