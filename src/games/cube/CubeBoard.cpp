@@ -1,0 +1,83 @@
+#include "games/cube/CubeBoard.h"
+
+#include "games/cube/CubeCell.h"
+
+CubeBoard::CubeBoard(CubeRows level) : level_(std::move(level)) {
+    for (int y = 0; y < level_.size(); ++y)
+        for (int x = 0; x < level_[y].size(); ++x)
+            if (CubeCell::parse(level_[y][x]).kind == CubeCell::Start) start_ = {x, y};
+    restart();
+}
+
+void CubeBoard::restart() {
+    levelArray_ = level_;
+    blockPosition_ = start_;
+}
+
+bool CubeBoard::onBoard(QPoint cell) const {
+    return cell.x() >= 0 && cell.x() < tileNumX && cell.y() >= 0 && cell.y() < tileNumY;
+}
+
+QString CubeBoard::cellText(QPoint cell) const {
+    if (!onBoard(cell) || cell.y() >= levelArray_.size() ||
+        cell.x() >= levelArray_[cell.y()].size())
+        return CubeCell::HOLE;
+    return levelArray_[cell.y()][cell.x()];
+}
+
+bool CubeBoard::isHole(QPoint cell) const {
+    return cellText(cell) == CubeCell::HOLE;
+}
+
+bool CubeBoard::platesLeft() const {
+    for (int y = 0; y < levelArray_.size(); ++y)
+        for (int x = 0; x < levelArray_[y].size(); ++x) {
+            const int kind = CubeCell::parse(levelArray_[y][x]).kind;
+            if (kind == CubeCell::Blue ||
+                (kind == CubeCell::Plain && QPoint(x, y) != blockPosition_))
+                return true;
+        }
+    return false;
+}
+
+CubeBoard::Leave CubeBoard::leave(QPoint cell) {
+    const CubeCell c = CubeCell::parse(cellText(cell));
+    QString& text = levelArray_[cell.y()][cell.x()];
+    if (c.plateKind() == CubeCell::Plain) {
+        text = CubeCell::HOLE;
+        return Leave::Vanished;
+    }
+    if (c.plateKind() == CubeCell::Blue) {
+        text = CubeCell::PLAIN;
+        return Leave::TurnedPlain;
+    }
+    return Leave::Kept;
+}
+
+CubeBoard::Move CubeBoard::move(CubeDirection direction) {
+    Move m;
+    m.from = blockPosition_;
+    const QPoint step = cube::step(direction);
+    const QPoint next = blockPosition_ + step;
+    if (isHole(next)) return m;
+    const CubeCell cell = CubeCell::parse(cellText(next));
+    if (cell.kind == CubeCell::Portal) {
+        const QPoint partner(cell.b, cell.a);
+        const QPoint exit = partner + step;
+        if (isHole(exit)) return m;
+        m.outcome = Move::Portal;
+        m.portal = next;
+        m.partner = partner;
+        m.to = exit;
+    } else if (cell.kind == CubeCell::Target) {
+        if (platesLeft()) return m;
+        m.outcome = Move::Finished;
+        m.to = next;
+    } else {
+        m.outcome = Move::Rolled;
+        m.to = next;
+    }
+    m.left = leave(blockPosition_);
+    blockPosition_ = m.to;
+    return m;
+}
