@@ -5,6 +5,7 @@
 #include "platform/device/Launcher.h"
 #include "platform/device/NfcControl.h"
 #include "platform/device/NfcExtension.h"
+#include "platform/device/QtSound.h"
 #include "platform/device/QtVideo.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/ControlChannel.h"
@@ -120,6 +121,7 @@ int runApp(int argc, char** argv) {
     context.setPort<platform::io::FileSystem>(files);
     context.setPort<platform::device::VideoPort>(
         std::make_shared<platform::device::QtVideoPort>(files));
+    context.setPort<platform::device::SoundPort>(std::make_shared<platform::device::QtSoundPort>());
     // The desktop NFC reader reads tags only from the control channel.
     auto extensions =
         std::make_shared<platform::device::DesktopExtensionPort>(!options.controlPath.isEmpty());

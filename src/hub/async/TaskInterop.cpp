@@ -4,6 +4,8 @@
 #include "hub/async/Util.h"
 #include "hub/async/Value.h"
 
+#include "platform/device/ContentLoader.h"
+#include "platform/device/Sound.h"
 #include "platform/display/MovieClip.h"
 #include "platform/runtime/Context.h"
 
@@ -154,11 +156,11 @@ public:
 class RunningLoads : public platform::Single<RunningLoads> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use RunningLoads.instance";
-    void add(std::shared_ptr<platform::net::HttpLoader> loader) {
+    void add(std::shared_ptr<platform::EventDispatcher> loader) {
         loaders_.push_back(std::move(loader));
     }
     // The loader, no longer held here; none when the run let go of it already.
-    std::shared_ptr<platform::net::HttpLoader> release(const platform::net::HttpLoader* loader) {
+    std::shared_ptr<platform::EventDispatcher> release(const platform::EventDispatcher* loader) {
         auto it = std::find_if(loaders_.begin(), loaders_.end(),
                                [loader](const auto& l) { return l.get() == loader; });
         if (it == loaders_.end()) return nullptr;
@@ -168,36 +170,81 @@ public:
     }
 
 private:
-    std::vector<std::shared_ptr<platform::net::HttpLoader>> loaders_;
+    std::vector<std::shared_ptr<platform::EventDispatcher>> loaders_;
 };
-}  // namespace
 
-TaskPtr loadTextRequest(const platform::net::HttpRequest& request, const CancelTokenPtr& token) {
-    auto loader = std::make_shared<TextLoader>();
-    auto race = listenForEventOrErrorEvents(
-        *loader, TextLoader::COMPLETE, {TextLoader::IO_ERROR, TextLoader::SECURITY_ERROR}, token);
+// Arms the race on the loader before `start` begins its transfer, holds the
+// loader through the run while it goes, and turns the winner into `result`.
+// A cancelled token closes the loader.
+template <class Loader, class Start, class Result>
+TaskPtr raceLoad(const std::shared_ptr<Loader>& loader, const QStringList& errorTypes,
+                 const CancelTokenPtr& token, Start start, Result result) {
+    auto race = listenForEventOrErrorEvents(*loader, Loader::COMPLETE, errorTypes, token);
     if (token) {
-        std::weak_ptr<TextLoader> weak = loader;
+        std::weak_ptr<Loader> weak = loader;
         token->onCancelled([weak] {
             if (auto l = weak.lock()) l->close();
         });
     }
     holdLoad(loader);
-    loader->load(request);
-    const TextLoader* raw = loader.get();
-    std::weak_ptr<TextLoader> weak = loader;
+    start(*loader);
+    const platform::EventDispatcher* raw = loader.get();
+    std::weak_ptr<Loader> weak = loader;
     race->await([raw] { releaseLoad(raw); });
-    return race->continueWith([weak]() {
-        auto l = weak.lock();
-        return l ? l->data.toString() : QString();
-    });
+    return race->continueWith([weak, result]() { return result(weak.lock()); });
+}
+}  // namespace
+
+TaskPtr loadTextRequest(const platform::net::HttpRequest& request, const CancelTokenPtr& token) {
+    return raceLoad(
+        std::make_shared<TextLoader>(), {TextLoader::IO_ERROR, TextLoader::SECURITY_ERROR}, token,
+        [&request](TextLoader& l) { l.load(request); },
+        [](const std::shared_ptr<TextLoader>& l) { return l ? l->data.toString() : QString(); });
 }
 
-void holdLoad(std::shared_ptr<platform::net::HttpLoader> loader) {
+namespace {
+using platform::device::ContentLoader;
+using platform::device::Sound;
+
+TaskPtr loadContent(const CancelTokenPtr& token, std::function<void(ContentLoader&)> start) {
+    return raceLoad(std::make_shared<ContentLoader>(),
+                    {ContentLoader::IO_ERROR, ContentLoader::SECURITY_ERROR}, token, start,
+                    [](const std::shared_ptr<ContentLoader>& l) { return QVariant::fromValue(l); });
+}
+}  // namespace
+
+TaskPtr load(const QString& address, const CancelTokenPtr& token) {
+    return loadContent(token, [address](ContentLoader& l) { l.load(address); });
+}
+
+TaskPtr loadFromBytes(const QByteArray& bytes, const CancelTokenPtr& token) {
+    return loadContent(token, [bytes](ContentLoader& l) { l.loadBytes(bytes); });
+}
+
+TaskPtr loadSound(const QString& address, const CancelTokenPtr& token) {
+    return raceLoad(
+        std::make_shared<Sound>(), {Sound::IO_ERROR}, token,
+        [&address](Sound& s) { s.load(address); },
+        [](const std::shared_ptr<Sound>& s) { return QVariant::fromValue(s); });
+}
+
+TaskPtr playSound(Sound& sound, const CancelTokenPtr& token) {
+    std::shared_ptr<platform::device::SoundChannel> channel = sound.play();
+    auto played = listenForEvent(*channel, platform::device::SoundChannel::SOUND_COMPLETE, token);
+    // The channel lives until the playing ends, however it ends, and one turn
+    // longer, so that it does not go inside its own notice.
+    played->await([channel] {
+        channel->stop();
+        Util::defer([channel] {});
+    });
+    return played;
+}
+
+void holdLoad(std::shared_ptr<platform::EventDispatcher> loader) {
     RunningLoads::instance().add(std::move(loader));
 }
 
-void releaseLoad(const platform::net::HttpLoader* loader) {
+void releaseLoad(const platform::EventDispatcher* loader) {
     auto* loads = platform::Context::current().findSingle<RunningLoads>();
     if (auto held = loads ? loads->release(loader) : nullptr) Util::defer([held] {});
 }

@@ -12,7 +12,10 @@
 
 namespace platform {
 class MovieClip;
+namespace device {
+class Sound;
 }
+}  // namespace platform
 
 // Adapters that turn notices, timers and requests into tasks. Adapters that
 // listen stop listening as soon as their task settles; a given token cancels
@@ -55,11 +58,24 @@ TaskPtr loadText(const QString& address, double timeoutMilliseconds = 0,
 TaskPtr loadTextRequest(const platform::net::HttpRequest& request,
                         const CancelTokenPtr& token = nullptr);
 
+// Loads a picture from an address or from bytes; completes with the content
+// loader (a std::shared_ptr<platform::device::ContentLoader>) once its content
+// is decoded; faults with its I/O or security error notice.
+TaskPtr load(const QString& address, const CancelTokenPtr& token = nullptr);
+TaskPtr loadFromBytes(const QByteArray& bytes, const CancelTokenPtr& token = nullptr);
+
+// Plays the sound; completes with the sound-complete notice. A cancelled token
+// stops the playing.
+TaskPtr playSound(platform::device::Sound& sound, const CancelTokenPtr& token = nullptr);
+// Loads a sound; completes with it (a std::shared_ptr<platform::device::Sound>);
+// faults with the I/O error notice.
+TaskPtr loadSound(const QString& address, const CancelTokenPtr& token = nullptr);
+
 // A running load is held by its run rather than by the chain that waits on
 // it: the loader's listeners hold that chain, so a chain holding its loader
 // would keep both alive for good when the load never ends. `holdLoad` until
 // `releaseLoad`, which keeps it one turn longer so that it is not destroyed
 // inside its own notice.
-void holdLoad(std::shared_ptr<platform::net::HttpLoader> loader);
-void releaseLoad(const platform::net::HttpLoader* loader);
+void holdLoad(std::shared_ptr<platform::EventDispatcher> loader);
+void releaseLoad(const platform::EventDispatcher* loader);
 }  // namespace TaskInterop

@@ -3,17 +3,32 @@
 #include "hub/async/CancelToken.h"
 #include "hub/async/TaskInterop.h"
 
+#include "platform/device/ContentLoader.h"
+#include "platform/device/FakeSound.h"
+#include "platform/device/Sound.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/FakeHttp.h"
+
+#include "support/Pictures.h"
 
 namespace {
 
 class InteropTest : public AsyncTest {
 protected:
-    InteropTest() { context.setPort<platform::net::HttpPort>(http); }
+    InteropTest() {
+        context.setPort<platform::net::HttpPort>(http);
+        context.setPort<platform::device::SoundPort>(sounds);
+    }
+    static QString faultType(const TaskPtr& task) {
+        auto notice = asEvent(task->fault());
+        return notice ? notice->type() : QString();
+    }
     std::shared_ptr<platform::net::FakeHttpPort> http =
         std::make_shared<platform::net::FakeHttpPort>();
+    std::shared_ptr<platform::device::FakeSoundPort> sounds =
+        std::make_shared<platform::device::FakeSoundPort>();
     platform::EventDispatcher source;
 };
 
@@ -126,6 +141,109 @@ TEST_F(InteropTest, CancellingLoadTextClosesTheRequest) {
     advance(0);
     EXPECT_TRUE(text->isCancelled());
     EXPECT_TRUE(http->at(0).closed());
+}
+
+TEST_F(InteropTest, LoadGivesTheLoaderWithItsDecodedPicture) {
+    using platform::device::ContentLoader;
+    auto picture = TaskInterop::load("https://host/p.png");
+    ASSERT_EQ(http->count(), 1u);
+    http->at(0).respond(200, testsupport::pngBytes(12, 7));
+    advance(0);
+    ASSERT_TRUE(picture->isCompleted());
+    auto loader = picture->result().value<std::shared_ptr<ContentLoader>>();
+    ASSERT_TRUE(loader && loader->content());
+    EXPECT_EQ(loader->content()->bitmapData().size(), QSize(12, 7));
+
+    auto fromBytes = TaskInterop::loadFromBytes(testsupport::pngBytes(3, 4));
+    EXPECT_TRUE(fromBytes->isRunning()) << "never inside the call";
+    advance(0);
+    ASSERT_TRUE(fromBytes->isCompleted());
+    EXPECT_EQ(fromBytes->result().value<std::shared_ptr<ContentLoader>>()->content()->width(), 3);
+}
+
+TEST_F(InteropTest, LoadFaultsWithItsNotice) {
+    using platform::device::ContentLoader;
+    struct Case {
+        const char* what;
+        std::function<TaskPtr()> start;
+        std::function<void()> serve;
+        QString type;
+    };
+    const Case cases[] = {
+        {"refused", [] { return TaskInterop::load("https://host/a.png"); },
+         [this] { http->last().fail("Connection refused"); }, ContentLoader::IO_ERROR},
+        {"error status", [] { return TaskInterop::load("https://host/b.png"); },
+         [this] { http->last().respond(404, "no"); }, ContentLoader::IO_ERROR},
+        {"no picture", [] { return TaskInterop::load("https://host/c.png"); },
+         [this] { http->last().respond(200, "<html>"); }, ContentLoader::IO_ERROR},
+        {"bytes that are no picture", [] { return TaskInterop::loadFromBytes("nope"); }, [] {},
+         ContentLoader::IO_ERROR},
+        {"not a web address", [] { return TaskInterop::load("file:///etc/passwd"); }, [] {},
+         ContentLoader::SECURITY_ERROR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto task = c.start();
+        task->catchWith([] {});
+        c.serve();
+        advance(0);
+        ASSERT_TRUE(task->isFaulted());
+        EXPECT_EQ(faultType(task), c.type);
+    }
+    EXPECT_EQ(http->count(), 3u) << "a file address is never requested";
+}
+
+TEST_F(InteropTest, CancellingALoadClosesItsRequest) {
+    auto token = CancelTokenSource::create();
+    auto picture = TaskInterop::load("https://host/slow.png", token);
+    picture->catchWith([] {});
+    token->cancel();
+    advance(0);
+    EXPECT_TRUE(picture->isCancelled());
+    EXPECT_TRUE(http->at(0).closed());
+}
+
+TEST_F(InteropTest, SoundsLoadAndPlayToTheirEnd) {
+    using platform::device::Sound;
+    auto loaded = TaskInterop::loadSound("https://host/ding.mp3");
+    http->at(0).respond(200, "ID3-bytes");
+    advance(0);
+    ASSERT_TRUE(loaded->isCompleted());
+    auto sound = loaded->result().value<std::shared_ptr<Sound>>();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->bytes(), "ID3-bytes");
+
+    auto played = TaskInterop::playSound(*sound);
+    ASSERT_EQ(sounds->live().size(), 1u);
+    EXPECT_TRUE(sounds->live()[0]->playing());
+    sounds->live()[0]->finish();
+    ASSERT_TRUE(played->isCompleted());
+    EXPECT_EQ(asEvent(played->result())->type(), platform::device::SoundChannel::SOUND_COMPLETE);
+    advance(0);
+    EXPECT_TRUE(sounds->live().empty()) << "the channel goes once it has ended";
+
+    auto broken = TaskInterop::playSound(*sound);
+    sounds->live()[0]->fail("no decoder");
+    EXPECT_TRUE(broken->isCompleted()) << "a sound that cannot play does not hang its task";
+
+    auto missing = TaskInterop::loadSound("https://host/none.mp3");
+    missing->catchWith([] {});
+    http->last().respond(404);
+    advance(0);
+    EXPECT_EQ(faultType(missing), Sound::IO_ERROR);
+}
+
+TEST_F(InteropTest, CancellingPlaySoundStopsIt) {
+    platform::device::Sound sound(QByteArray("bytes"));
+    auto token = CancelTokenSource::create();
+    auto played = TaskInterop::playSound(sound, token);
+    played->catchWith([] {});
+    ASSERT_EQ(sounds->live().size(), 1u);
+    token->cancel();
+    advance(0);
+    EXPECT_TRUE(played->isCancelled());
+    advance(0);
+    EXPECT_TRUE(sounds->live().empty());
 }
 
 }  // namespace
