@@ -21,6 +21,7 @@
 #include "data/models/vo/Asset.h"
 #include "data/models/vo/Customer.h"
 #include "data/models/vo/Product.h"
+#include "games/EntertainmentPage.h"
 #include "hub/SignalRManager.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Stage.h"

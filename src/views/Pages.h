@@ -9,7 +9,6 @@
 #include "views/placeholders/BrisalPage.h"
 #include "views/placeholders/BrowserFavoritesPage.h"
 #include "views/placeholders/Dashboard.h"
-#include "views/placeholders/EntertainmentPage.h"
 #include "views/placeholders/GuaranteePage.h"
 #include "views/placeholders/LocationsPage.h"
 #include "views/placeholders/LoginPage.h"

@@ -11,6 +11,10 @@
 #include "data/api/ApiPlate.h"
 #include "data/api/ApiProduct.h"
 #include "data/models/vo/Customer.h"
+#include "games/EntertainmentPage.h"
+#include "games/GamePage.h"
+#include "games/components/GameItem.h"
+#include "games/gamelib/IGame.h"
 #include "hub/SignalRManager.h"
 #include "platform/net/FakeWebSocket.h"
 #include "views/Pages.h"
@@ -303,12 +307,31 @@ TEST_F(MainRunTest, TheMenuButtonOpensTheWheelAtOnceOrAfterTheProductPageHasGone
     EXPECT_TRUE(menuOpen());
 }
 
-TEST_F(MainRunTest, OpeningTheMenuStopsTheGameOnTheGamesPageOnly) {
+TEST_F(MainRunTest, OpeningTheMenuOverTheGamesListRebuildsAnOpenGamePageAtItsIntro) {
     select(ActionEnum::ENTERTAINMENT);
     auto games = std::dynamic_pointer_cast<EntertainmentPage>(main->visibleView());
     ASSERT_TRUE(games);
+    // Without a game page the menu's opening changes nothing on the list.
     tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
-    EXPECT_EQ(games->stopGameCalls, 1);
+    EXPECT_FALSE(games->gamePage());
+    wheel().close();
+    advance(600);
+
+    const auto& tile = *games->tiles()[1];
+    tapAt(tile.localToGlobal({tile.width() / 2, tile.height() / 2}));
+    auto first = games->gamePage();
+    ASSERT_TRUE(first);
+    auto firstGame = first->game();
+    tapAt({640, 682});  // Start
+    EXPECT_EQ(first->state(), GamePage::State::Playing);
+
+    tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
+    ASSERT_TRUE(games->gamePage());
+    EXPECT_NE(games->gamePage(), first);
+    EXPECT_NE(games->gamePage()->game(), firstGame);
+    EXPECT_EQ(games->gamePage()->game()->gameId(), firstGame->gameId());
+    EXPECT_EQ(games->gamePage()->state(), GamePage::State::Intro);
+    EXPECT_FALSE(onStage(first.get()));
 }
 
 TEST_F(MainRunTest, TheWheelHandsItsActionOverAFrameAfterClosing) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The texts of a game's tile: title and description; both unset for a row
+// without a game.
+struct Game {
+    QString title;
+    QString description;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "games/gamelib/GameAdapter.h"
+
+class ctm_gameset;
+
+// Catch the maki behind the game contract. Its game only ever ends "lost";
+// the score and lives labels go to the game set when built and on each
+// language change.
+class ctm_initStartup : public GameAdapter {
+public:
+    explicit ctm_initStartup(const GameLabels& labels);
+    void localize() override;
+};

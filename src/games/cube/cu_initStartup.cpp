@@ -1,0 +1,53 @@
+#include "games/cube/cu_initStartup.h"
+
+#include "games/cube/cu_gameset.h"
+#include "games/gamelib/GameEvent.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+cu_initStartup::cu_initStartup(const GameLabels& labels)
+    : _labels(labels), _container(std::make_shared<platform::Sprite>()) {
+    _container->setName(u"cu_container"_s);
+}
+
+cu_initStartup::~cu_initStartup() {
+    _endListeners.clear();
+    if (_board && platform::Context::hasCurrent()) _board->destroy();
+}
+
+quint32 cu_initStartup::score() const {
+    return _board ? quint32(std::max(0, _board->score())) : 0;
+}
+
+void cu_initStartup::reset() {
+    endBoard();
+    if (_board) _container->removeChild(_board.get());
+    _board = std::make_shared<cu_gameset>();
+    _board->localize(_labels);
+    _container->addChild(_board);
+    _board->reset();
+    for (const QString& type : {GameSet::WON, GameSet::LOST})
+        _endListeners += _board->addEventListener(type, [this](platform::Event&) { onEnd(); });
+}
+
+void cu_initStartup::start() {
+    if (_board) _board->start();
+}
+
+void cu_initStartup::destroy() {
+    endBoard();
+}
+
+void cu_initStartup::endBoard() {
+    _endListeners.clear();
+    if (_board) _board->destroy();
+}
+
+void cu_initStartup::onEnd() {
+    _endListeners.clear();
+    // Held: the page may drop the game while the event travels.
+    auto board = _board;
+    board->dispatchEvent(GameEvent(GameEvent::WON));
+}

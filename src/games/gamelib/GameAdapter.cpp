@@ -1,0 +1,37 @@
+#include "games/gamelib/GameAdapter.h"
+
+#include "games/gamelib/GameEvent.h"
+
+#include <algorithm>
+
+GameAdapter::GameAdapter(std::shared_ptr<GameSet> gameset, QStringList endEvents)
+    : _gameset(std::move(gameset)), _endEvents(std::move(endEvents)) {}
+
+GameAdapter::~GameAdapter() {
+    _endListeners.clear();
+}
+
+quint32 GameAdapter::score() const {
+    return quint32(std::max(0, _gameset->score()));
+}
+
+void GameAdapter::start() {
+    _endListeners.clear();
+    for (const QString& type : _endEvents)
+        _endListeners += _gameset->addEventListener(type, [this](platform::Event&) { onEnd(); });
+    _gameset->start();
+}
+
+void GameAdapter::reset() {
+    _gameset->reset();
+}
+
+void GameAdapter::destroy() {
+    _endListeners.clear();
+    _gameset->destroy();
+}
+
+void GameAdapter::onEnd() {
+    _endListeners.clear();
+    dispatchEvent(GameEvent(GameEvent::LOST));
+}

@@ -1,0 +1,7 @@
+#include "games/gamelib/kalkulationen.h"
+
+#include "platform/runtime/Context.h"
+
+double kalkulationen::generateRandom(double max, double min) {
+    return min + (max - min) * platform::Context::current().randomUnit();
+}

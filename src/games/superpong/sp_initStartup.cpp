@@ -1,0 +1,15 @@
+#include "games/superpong/sp_initStartup.h"
+
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "games/superpong/sp_gameset.h"
+
+sp_initStartup::sp_initStartup(const GameLabels& labels)
+    : GameAdapter(std::make_shared<sp_gameset>(), {GameSet::WON, GameSet::LOST}), _labels(labels) {}
+
+void sp_initStartup::localize() {
+    GameLabels labels;
+    labels.score = L::i18n(Index::LABEL_GAME_SCORE);
+    labels.life = L::i18n(Index::LABEL_GAME_LIFE);
+    _gameset->localize(labels);
+}
