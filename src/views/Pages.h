@@ -5,6 +5,7 @@
 #include "views/CategoryPage.h"
 #include "views/ConfigPage.h"
 #include "views/EntryPage.h"
+#include "views/PlatePricesPage.h"
 #include "views/ProductPage.h"
 #include "views/placeholders/BrisalPage.h"
 #include "views/placeholders/BrowserFavoritesPage.h"
@@ -12,4 +13,3 @@
 #include "views/placeholders/GuaranteePage.h"
 #include "views/placeholders/LocationsPage.h"
 #include "views/placeholders/LoginPage.h"
-#include "views/placeholders/PlatePricesPage.h"

@@ -8,8 +8,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QPointF>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
 
 namespace testsupport {
 
@@ -102,6 +108,76 @@ protected:
         return last;
     }
     QJsonArray alerts() { return ask("alerts").value("alerts").toArray(); }
+
+    // The first node of the tree (depth first) that `match` accepts, with its
+    // position on the stage (the sum of its and its ancestors' x and y).
+    struct Node {
+        QJsonObject node;
+        QPointF stage;
+    };
+    static std::optional<Node> find(const QJsonObject& root,
+                                    const std::function<bool(const QJsonObject&)>& match,
+                                    QPointF origin = {}) {
+        const QPointF at = origin + QPointF(root.value("x").toDouble(), root.value("y").toDouble());
+        if (match(root)) return Node{root, at};
+        for (const QJsonValue& child : root.value("children").toArray())
+            if (auto found = find(child.toObject(), match, at)) return found;
+        return std::nullopt;
+    }
+    static std::function<bool(const QJsonObject&)> named(const QString& name) {
+        return [name](const QJsonObject& o) { return o.value("name").toString() == name; };
+    }
+    // Waits until the tree holds a node that `match` accepts.
+    std::optional<Node> waitForNode(const std::function<bool(const QJsonObject&)>& match,
+                                    double maxMs = 30000) {
+        std::optional<Node> found;
+        waitFor(
+            [&] {
+                found = find(ask("tree").value("tree").toObject(), match);
+                return found.has_value();
+            },
+            maxMs);
+        return found;
+    }
+    bool tap(QPointF p) {
+        return ask(QStringLiteral("tap %1 %2").arg(p.x()).arg(p.y())).value("ok").toBool();
+    }
+
+    // Waits until the wheel menu has gone and the screen has settled.
+    void settle() {
+        waitFor([&] { return !find(ask("tree").value("tree").toObject(), named("mcNavigation")); });
+        int stable = 0;
+        QByteArray last;
+        waitFor([&] {
+            const QByteArray now = QJsonDocument(ask("tree")).toJson();
+            stable = now == last ? stable + 1 : 0;
+            last = now;
+            return stable >= 5;
+        });
+    }
+    void snapTo(const QString& name) {
+        const QString folder = QString::fromLocal8Bit(qgetenv("DORV_SCREENS_DIR"));
+        if (folder.isEmpty()) return;
+        settle();
+        EXPECT_TRUE(ask("snap " + QDir(folder).filePath(name)).value("ok").toBool());
+    }
+
+    // A point on action arm i of the open wheel (0 the order arm, pointing
+    // left), r px out from its turning point.
+    static QPointF onArm(int i, double r = 520) {
+        const double a = -15.0 * i * std::numbers::pi / 180;
+        return {double(qRound(1218 - r * std::cos(a))), double(qRound(62 - r * std::sin(a)))};
+    }
+    static QString at(QPointF p) { return QStringLiteral("%1 %2").arg(p.x()).arg(p.y()); }
+    // Opens the wheel with the menu button and taps action arm i once it has opened.
+    bool chooseFromWheel(int arm) {
+        auto button = waitForNode(named("mcMenuOpen"), 60000);
+        if (!button || !tap(button->stage)) return false;
+        if (!waitForNode(named("mcNavigation"))) return false;
+        // Past the wheel's opening.
+        if (!ask("wait 2000").value("ok").toBool()) return false;
+        return tap(onArm(arm));
+    }
 
     QTemporaryDir dir;
     QProcess kiosk;

@@ -35,7 +35,7 @@ snap::SnapRegistry::Registration loadingCover(
 snap::SnapRegistry::Registration listEmpty(QStringLiteral("list-empty"),
                                            QStringLiteral("the empty-list notice over a page"),
                                            [](platform::Stage& stage) {
-                                               stage.addChild(std::make_shared<LocationsPage>());
+                                               stage.addChild(std::make_shared<PlatePricesPage>());
                                                auto notice = std::make_shared<ListEmpty>();
                                                notice->init(L::i18n(Index::LABEL_NO_CONTENT));
                                                stage.addChild(notice);
@@ -60,7 +60,7 @@ snap::SnapRegistry::Registration notIdentified(
     QStringLiteral("product-not-identified"),
     QStringLiteral("the notice that a plate's product was not identified, over a page"),
     [](platform::Stage& stage) {
-        stage.addChild(std::make_shared<LocationsPage>());
+        stage.addChild(std::make_shared<PlatePricesPage>());
         auto notice = platform::library::Library::instance().createClip(
             QStringLiteral("mcProductNotIdentified"));
         platform::library::childOf<platform::TextField>(*notice, "mcProductNotIdentified", "tfBody")

@@ -1,10 +1,7 @@
 #include "views/components/HeaderItem.h"
 
-#include "core/event/AssetEvent.h"
-#include "data/AssetManager.h"
 #include "platform/io/FileSystem.h"
 #include "platform/runtime/Context.h"
-#include "platform/runtime/Log.h"
 #include "platform/tween/Tween.h"
 #include "views/components/Art.h"
 #include "views/components/LoadingBar.h"
@@ -12,13 +9,6 @@
 #include <QImage>
 
 using namespace platform;
-using platform::io::Root;
-
-namespace {
-io::FileSystem& files() {
-    return Context::current().port<io::FileSystem>();
-}
-}  // namespace
 
 HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
     : _record(std::move(record)),
@@ -31,16 +21,11 @@ HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
         decodeToken_.reset();
         // Only a box that still waits cancels the cache: one done with its
         // picture must not drop the downloads of others, the start-up's among them.
-        if (cacheListener_.active()) {
-            AssetManager& cache = AssetManager::instance();
-            if (cache.loading()) cache.cancel();
-            stopListeningToCache();
-        }
+        _cache.abandon();
     });
 }
 
 HeaderItem::~HeaderItem() {
-    stopListeningToCache();
     tween::killDelayedCallsTo(this);
 }
 
@@ -61,7 +46,7 @@ void HeaderItem::init(double width, double height) {
         addChild(Art::dummyImage(_width > 0 ? _width : 309, _height > 0 ? _height : 232));
         return;
     }
-    if (files().exists(Root::Storage, _imageFile)) {
+    if (CachedPicture::cached(_imageFile)) {
         decodeLater();
         return;
     }
@@ -70,11 +55,7 @@ void HeaderItem::init(double width, double height) {
         _spinner->setPosition(_width / 2, _height / 2);
         addChild(_spinner);
     }
-    stopListeningToCache();
-    AssetManager& cache = AssetManager::instance();
-    cacheListener_ =
-        cache.addEventListener(AssetEvent::ASSETS_LOADED, [this](Event&) { onAssetsLoaded(); });
-    cache.loadImage(_imageFile, url);
+    _cache.fetch(_imageFile, url, [this] { onAssetsLoaded(); });
 }
 
 void HeaderItem::update() {
@@ -84,10 +65,9 @@ void HeaderItem::update() {
 }
 
 void HeaderItem::onAssetsLoaded() {
-    stopListeningToCache();
     removeSpinner();
     // A failed download leaves the grey box.
-    if (files().exists(Root::Storage, _imageFile)) decodeLater();
+    if (CachedPicture::cached(_imageFile)) decodeLater();
 }
 
 void HeaderItem::decodeLater() {
@@ -103,22 +83,14 @@ void HeaderItem::decodeLater() {
 
 void HeaderItem::decode() {
     decodeToken_.reset();
-    auto bytes = files().read(Root::Storage, _imageFile);
-    QImage image;
-    if (bytes) image.loadFromData(*bytes);
+    const QImage image = CachedPicture::decode(_imageFile);
     if (image.isNull()) {
-        debugLine(QStringLiteral("*** picture does not decode, deleted: ") + _imageFile);
-        files().remove(Root::Storage, _imageFile);
         addChild(Art::dummyImage(_width > 0 ? _width : 309, _height > 0 ? _height : 232));
         return;
     }
     // Laid over an earlier picture; the service delivers it at the asked width.
     _picture = std::make_shared<Bitmap>(image, true);
     addChild(_picture);
-}
-
-void HeaderItem::stopListeningToCache() {
-    cacheListener_.remove();
 }
 
 void HeaderItem::removeSpinner() {

@@ -3,6 +3,7 @@
 #include "data/models/interfaces/IAsset.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "views/components/CachedPicture.h"
 
 #include <memory>
 
@@ -33,7 +34,6 @@ private:
     void onAssetsLoaded();
     void decodeLater();
     void decode();
-    void stopListeningToCache();
     void removeSpinner();
 
     std::shared_ptr<const IAsset> _record;
@@ -42,7 +42,7 @@ private:
     double _width = 0, _height = 0;
     std::shared_ptr<LoadingBar> _spinner;
     std::shared_ptr<platform::Bitmap> _picture;
-    platform::ListenerHandle cacheListener_;
+    CachedPicture _cache;
     platform::ListenerScope stageListeners_;
     std::shared_ptr<int> decodeToken_;
 };

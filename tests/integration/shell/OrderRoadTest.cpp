@@ -16,40 +16,6 @@ namespace {
 
 class OrderRoadTest : public testsupport::KioskTest {
 protected:
-    // The first node of the tree (depth first) that `match` accepts, with its
-    // position on the stage (the sum of its and its ancestors' x and y).
-    struct Node {
-        QJsonObject node;
-        QPointF stage;
-    };
-    static std::optional<Node> find(const QJsonObject& root,
-                                    const std::function<bool(const QJsonObject&)>& match,
-                                    QPointF origin = {}) {
-        const QPointF at = origin + QPointF(root.value("x").toDouble(), root.value("y").toDouble());
-        if (match(root)) return Node{root, at};
-        for (const QJsonValue& child : root.value("children").toArray())
-            if (auto found = find(child.toObject(), match, at)) return found;
-        return std::nullopt;
-    }
-    static std::function<bool(const QJsonObject&)> named(const QString& name) {
-        return [name](const QJsonObject& o) { return o.value("name").toString() == name; };
-    }
-    // Waits until the tree holds a node that `match` accepts.
-    std::optional<Node> waitForNode(const std::function<bool(const QJsonObject&)>& match,
-                                    double maxMs = 30000) {
-        std::optional<Node> found;
-        waitFor(
-            [&] {
-                found = find(ask("tree").value("tree").toObject(), match);
-                return found.has_value();
-            },
-            maxMs);
-        return found;
-    }
-    bool tap(QPointF p) {
-        return ask(QStringLiteral("tap %1 %2").arg(p.x()).arg(p.y())).value("ok").toBool();
-    }
-
     // A tile of a grid by the text of one of its fields ("NIGIRI", "Sake Nigiri 2 Stück").
     static std::function<bool(const QJsonObject&)> tileShowing(const QString& type,
                                                                const QString& text) {
@@ -76,24 +42,6 @@ protected:
         auto tile = waitForNode(tileShowing(type, text));
         ASSERT_TRUE(tile) << text.toStdString();
         ASSERT_TRUE(tap(tile->stage + inside));
-    }
-    // Waits until the wheel menu has gone and the screen has settled.
-    void settle() {
-        waitFor([&] { return !find(ask("tree").value("tree").toObject(), named("mcNavigation")); });
-        int stable = 0;
-        QByteArray last;
-        waitFor([&] {
-            const QByteArray now = QJsonDocument(ask("tree")).toJson();
-            stable = now == last ? stable + 1 : 0;
-            last = now;
-            return stable >= 5;
-        });
-    }
-    void snapTo(const QString& name) {
-        const QString folder = QString::fromLocal8Bit(qgetenv("DORV_SCREENS_DIR"));
-        if (folder.isEmpty()) return;
-        settle();
-        EXPECT_TRUE(ask("snap " + QDir(folder).filePath(name)).value("ok").toBool());
     }
     // The first product of a category as the menu lists it: its first link to
     // a product that the catalogue holds and has not deleted.

@@ -3,21 +3,9 @@
 // opens that action's page and closes the wheel.
 #include "support/KioskTest.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace {
 
-class WheelKioskTest : public testsupport::KioskTest {
-protected:
-    // A point on action arm i of the open wheel, r px out from its turning point.
-    static QString onArm(int i, double r = 520) {
-        const double a = -15.0 * i * std::numbers::pi / 180;
-        return QStringLiteral("%1 %2")
-            .arg(qRound(1218 - r * std::cos(a)))
-            .arg(qRound(62 - r * std::sin(a)));
-    }
-};
+class WheelKioskTest : public testsupport::KioskTest {};
 
 TEST_F(WheelKioskTest, TheMenuButtonOpensTheWheelAndAnArmOpensItsPage) {
     writeGoodSettings();
@@ -36,7 +24,7 @@ TEST_F(WheelKioskTest, TheMenuButtonOpensTheWheelAndAnArmOpensItsPage) {
     const QString open = dir.filePath("open.png");
     ASSERT_TRUE(ask("snap " + open).value("ok").toBool());
 
-    ASSERT_TRUE(ask("tap " + onArm(1)).value("ok").toBool());
+    ASSERT_TRUE(ask("tap " + at(onArm(1))).value("ok").toBool());
     shown = waitForTree("PlatePricesPage");
     EXPECT_TRUE(shown.contains("PlatePricesPage")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("EntryPage"));

@@ -1,0 +1,78 @@
+// The plate price list and the restaurant locations of the kiosk binary
+// against the stand-in back-end: both opened from the wheel, filled from the
+// sample data with the media service's pictures. Run with DORV_SCREENS_DIR
+// set, the test writes their snapshots there.
+#include "support/KioskTest.h"
+
+#include <QFile>
+
+namespace {
+
+class PlatesLocationsKioskTest : public testsupport::KioskTest {
+protected:
+    static QJsonArray sample(const QString& path) {
+        QFile f(testsupport::BackendProcess::sampleDataDir() + "/" + path);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(f.readAll()).array();
+    }
+    // The nodes of the tree of one type, in tree order.
+    static void collect(const QJsonObject& node, const QString& type, QList<QJsonObject>& out) {
+        if (node.value("type").toString() == type) out << node;
+        for (const QJsonValue& c : node.value("children").toArray())
+            collect(c.toObject(), type, out);
+    }
+    QList<QJsonObject> nodes(const QString& type) {
+        QList<QJsonObject> out;
+        collect(ask("tree").value("tree").toObject(), type, out);
+        return out;
+    }
+    static QString textOf(const QJsonObject& node, const QString& child) {
+        for (const QJsonValue& c : node.value("children").toArray())
+            if (c.toObject().value("name").toString() == child)
+                return c.toObject().value("text").toString();
+        return {};
+    }
+    static bool hasChild(const QJsonObject& node, const QString& child) {
+        for (const QJsonValue& c : node.value("children").toArray())
+            if (c.toObject().value("name").toString() == child) return true;
+        return false;
+    }
+};
+
+TEST_F(PlatesLocationsKioskTest, ThePlatePriceListShowsEveryColourWithItsPictureAndPrice) {
+    writeGoodSettings();
+    startKiosk();
+    ASSERT_TRUE(waitForTree("EntryPage", 90000).contains("EntryPage"));
+    ASSERT_TRUE(chooseFromWheel(1));
+    ASSERT_TRUE(waitForNode(named("PlatePricesPage")));
+
+    const QJsonArray plates = sample("catalogue/plateCategories.json");
+    ASSERT_EQ(plates.size(), 7);
+    QList<QJsonObject> rows;
+    // Every row shows its picture once the media service has sent it.
+    waitFor([&] {
+        rows = nodes("PlateItem");
+        if (rows.size() != plates.size()) return false;
+        for (const QJsonObject& row : rows)
+            if (!hasChild(row, "picture")) return false;
+        return true;
+    });
+    ASSERT_EQ(rows.size(), plates.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QJsonObject plate = plates[i].toObject();
+        EXPECT_TRUE(hasChild(rows[i], "picture"));
+        EXPECT_EQ(textOf(rows[i], "tfPrice"),
+                  "CHF " + QString::number(plate.value("price").toDouble(), 'f', 2));
+        const QJsonObject german =
+            plate.value("plateCategoryLanguages").toArray().first().toObject();
+        EXPECT_EQ(textOf(rows[i], "tfName"), german.value("name").toString());
+    }
+    auto title = waitForNode(named("tfPageTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->node.value("text").toString(), "Tellerpreise");
+    snapTo("plate-prices.png");
+    EXPECT_TRUE(alerts().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "views/OrderFixture.h"
+
+#include "core/enum/LanguageEnum.h"
+#include "core/i18n/L.h"
+#include "platform/display/Stage.h"
+#include "views/AbstractScrollPage.h"
+
+#include "support/Pictures.h"
+
+#include <QJsonDocument>
+
+namespace testsupport {
+
+// A list page on a stage of its own, in the menu run of OrderTest: taps,
+// drags and throws by pointer, and the reload of a language change.
+class ListPageTest : public OrderTest {
+protected:
+    ~ListPageTest() override { stage->removeChildren(); }
+
+    void tap(QPointF p) {
+        stage->pointerDown(p);
+        stage->pointerUp(p);
+    }
+    // A press at `from` moved by `dy` in five steps over 80 ms, then released.
+    void drag(QPointF from, double dy) {
+        stage->pointerDown(from);
+        for (int i = 1; i <= 5; ++i) {
+            advance(16);
+            stage->pointerMove(from + QPointF(0, dy * i / 5));
+        }
+        stage->pointerUp(from + QPointF(0, dy));
+    }
+    void runThrow(const AbstractScrollPage& page) {
+        for (int i = 0; i < 400 && page.flingPhase() != &FlingPhaseEnum::ENDED; ++i) advance(16);
+    }
+    // Switches the language as the wheel does and answers the reload's
+    // master-data request with `document`.
+    void changeLanguage(const LanguageEnum& language, const QJsonObject& document) {
+        L::instance().setLocale(&language);
+        L::instance().dispatchChangeEvent();
+        advance(1100);  // the bar's fade-in, then the request
+        answer(200, QJsonDocument(document).toJson());
+        advance(400);
+    }
+    static QByteArray png(int w, int h) { return pngBytes(w, h); }
+
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
+};
+
+}  // namespace testsupport
