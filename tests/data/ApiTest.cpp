@@ -77,6 +77,7 @@ TEST_F(ApiTest, EveryRequestCarriesItsHeadersOnceInOrderCallAfterCall) {
         QString method, url;
         QStringList headers;
         QByteArray body;
+        int idleTimeoutMs = 3000;
     };
     const QString code = AbstractApi::dayCodeFor(QDate(2024, 3, 5));
     const std::vector<Case> cases = {
@@ -111,7 +112,8 @@ TEST_F(ApiTest, EveryRequestCarriesItsHeadersOnceInOrderCallAfterCall) {
          "POST",
          "https://main.test/api/Orders",
          {"X-Dorv-Version: 2", "X-Dorv: " + code},
-         R"({"clientTypeId":1})"},
+         R"({"clientTypeId":1})",
+         30000},
         {"master data in German",
          [] { ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL); },
          "GET",
@@ -131,7 +133,7 @@ TEST_F(ApiTest, EveryRequestCarriesItsHeadersOnceInOrderCallAfterCall) {
             EXPECT_EQ(last().headerLines(), c.headers);
             EXPECT_EQ(r.body, c.body);
             EXPECT_EQ(r.contentType, "application/json");
-            EXPECT_EQ(r.idleTimeoutMs, 3000);
+            EXPECT_EQ(r.idleTimeoutMs, c.idleTimeoutMs);
             answer(200, "{}");
         }
     }
@@ -406,13 +408,28 @@ TEST_F(ApiTest, TheClientHasReadTheBodyBeforeOutsideListenersHearComplete) {
     EXPECT_TRUE(logContains("*** http status code: 200"));
 }
 
-TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSeconds) {
-    listen(ApiOrder::instance());
-    ApiOrder::instance().save(QJsonObject{});
-    advance(2999);
-    EXPECT_TRUE(heard.isEmpty());
-    advance(1);
-    EXPECT_EQ(heard, QStringList({AbstractApi::CLEAR, HttpLoader::IO_ERROR}));
+TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSecondsAndAnOrderAfterThirty) {
+    struct Case {
+        const char* what;
+        AbstractApi& client;
+        std::function<void()> send;
+        double idleMs;
+    };
+    const Case cases[] = {
+        {"service call", ApiServiceCall::instance(),
+         [] { ApiServiceCall::instance().call(QJsonObject{}); }, 3000},
+        {"order", ApiOrder::instance(), [] { ApiOrder::instance().save(QJsonObject{}); }, 30000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        listen(c.client);
+        c.send();
+        advance(c.idleMs - 1);
+        EXPECT_TRUE(heard.isEmpty());
+        advance(1);
+        EXPECT_EQ(heard, QStringList({AbstractApi::CLEAR, HttpLoader::IO_ERROR}));
+    }
 }
 
 TEST_F(ApiTest, DayCodeChangesAtLocalMidnightAndIsNeverLogged) {

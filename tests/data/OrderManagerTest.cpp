@@ -82,4 +82,22 @@ TEST_F(OrderManagerTest, AFailedOrderIsLostAndTheNextBasketStartsEmpty) {
     EXPECT_EQ(lines(sentBody(1)), (QList<QPair<QString, int>>{{"B", 1}}));
 }
 
+TEST_F(OrderManagerTest, ASlowAnswerIsNoFailureButSilenceForThirtySecondsIs) {
+    add("A", 1);
+    advance(5000);
+    advance(4000);
+    ASSERT_TRUE(http->last().running()) << "still waiting for a busy network";
+    http->last().respond(200);
+    advance(0);
+    EXPECT_TRUE(alerts().empty());
+
+    add("B", 1);
+    advance(5000);
+    advance(29999);
+    EXPECT_TRUE(alerts().empty());
+    advance(2);
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(alerts()[0].message, L::i18n(Index::DIALOG_ERROR_API_PRODUCT_ORDER));
+}
+
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <QJsonDocument>
 
-ApiOrder::ApiOrder() = default;
+ApiOrder::ApiOrder() {
+    urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
+}
 
 void ApiOrder::save(const QJsonObject& order) {
     const QByteArray body = QJsonDocument(order).toJson(QJsonDocument::Compact);
