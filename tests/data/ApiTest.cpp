@@ -355,6 +355,46 @@ TEST_F(MasterDataLoads, FailedLoadsKeepTheModelsAndALaterSuccessAnnounces) {
     EXPECT_EQ(ProductModel::instance().products().size(), 2u);
 }
 
+TEST_F(MasterDataLoads, ListsThatAreNotListsAreAnUnreadableDocument) {
+    load(MasterDataModeEnum::LOAD_ALL, document({productRow("a", 1), productRow("b", 1)}));
+    struct Case {
+        const char* what;
+        const MasterDataModeEnum& mode;
+        QJsonObject doc;
+    };
+    const Case cases[] = {
+        {"categories as text", MasterDataModeEnum::LOAD_ALL, {{"categories", "x"}}},
+        {"products as an object",
+         MasterDataModeEnum::LOAD_ALL,
+         {{"products", QJsonObject{{"a", 1}}}}},
+        {"plates as a number", MasterDataModeEnum::LOAD_ALL, {{"plateCategories", 7}}},
+        {"an update's products as text", MasterDataModeEnum::LOAD_PARTIAL, {{"products", "y"}}},
+    };
+    int completions = 0;
+    scope += ApiMasterData::instance().addEventListener(AppEvent::LOADING_COMPLETE,
+                                                        [&](platform::Event&) { ++completions; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t alertsBefore = alerts().size();
+        ApiMasterData::instance().fetch(c.mode);
+        answer(200, QJsonDocument(c.doc).toJson());
+        EXPECT_EQ(ProductModel::instance().products().size(), 2u) << "the menu stays";
+        ASSERT_EQ(alerts().size(), alertsBefore + 1);
+        EXPECT_EQ(alerts().back().message, ApiMasterData::PARSE_ERROR);
+    }
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(MasterDataLoads, RowsThatAreNotObjectsAreSkipped) {
+    load(MasterDataModeEnum::LOAD_ALL,
+         QJsonObject{{"products", QJsonArray{productRow("a", 1), "junk", 3, productRow("b", 1)}}});
+    EXPECT_EQ(ProductModel::instance().products().size(), 2u);
+    EXPECT_TRUE(logContains("row 1 of \"products\" is not an object, skipped"));
+    load(MasterDataModeEnum::LOAD_PARTIAL, QJsonObject{{"products", QJsonArray{QJsonArray{}}}});
+    EXPECT_EQ(ProductModel::instance().products().size(), 2u);
+    EXPECT_TRUE(logContains("row 0 of \"products\" is not an object, skipped"));
+}
+
 TEST_F(MasterDataLoads, NoBranchNoRequest) {
     ConfigManager::instance().restaurant = nullptr;
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);

@@ -52,16 +52,46 @@ void ApiMasterData::fetch(const MasterDataModeEnum& mode) {
                                         QString::number(config.restaurant->id));
 }
 
+namespace {
+
+// The rows of one list of the document: a missing list has none; a list that
+// is not a list makes the document unreadable (false), so that nothing held
+// is replaced by nothing. Rows that are not objects are left out.
+bool readRows(const QJsonObject& doc, const QString& key, QJsonArray& rows) {
+    const QJsonValue value = doc.value(key);
+    if (value.isUndefined() || value.isNull()) return true;
+    if (!value.isArray()) {
+        Log::log(QStringLiteral("master data: \"") + key + QStringLiteral("\" is not a list"));
+        return false;
+    }
+    const QJsonArray all = value.toArray();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all[i].isObject())
+            rows.append(all[i]);
+        else
+            Log::log(QStringLiteral("master data: row %1 of \"%2\" is not an object, skipped")
+                         .arg(i)
+                         .arg(key));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ApiMasterData::processResponse() {
     if (!parseData() || !jsonData().isObject()) {
         showErrorDialog(PARSE_ERROR);
         return false;
     }
     const QJsonObject doc = jsonData().toObject();
-    const QJsonArray categories = doc.value("categories").toArray();
-    const QJsonArray products = doc.value("products").toArray();
-    const QJsonArray filters = doc.value("filters").toArray();
-    const QJsonArray plates = doc.value("plateCategories").toArray();
+    QJsonArray categories, products, filters, plates;
+    if (!readRows(doc, QStringLiteral("categories"), categories) ||
+        !readRows(doc, QStringLiteral("products"), products) ||
+        !readRows(doc, QStringLiteral("filters"), filters) ||
+        !readRows(doc, QStringLiteral("plateCategories"), plates)) {
+        showErrorDialog(PARSE_ERROR);
+        return false;
+    }
     if (!_modifiedSince) {
         CategoryModel::instance().init(categories);
         ProductModel::instance().init(products);
