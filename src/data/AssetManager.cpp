@@ -65,7 +65,9 @@ bool AssetManager::enqueue(const QString& folder, const QString& file, const QSt
         return false;
     }
     const QString path = folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
-    if (files().exists(Root::Storage, path)) return false;
+    // One file, one download: a second request for a queued file joins it.
+    if (_queuedPaths.contains(path) || files().exists(Root::Storage, path)) return false;
+    _queuedPaths.insert(path);
     auto item = std::make_shared<Item>();
     item->url = url;
     item->path = path;
@@ -109,6 +111,7 @@ void AssetManager::loadImage(const QString& path, const QString& url) {
 void AssetManager::cancel() {
     auto dropped = std::move(_queue);
     _queue.clear();
+    _queuedPaths.clear();
     _totalInQueue = 0;
     for (auto& item : dropped) {
         item->queued = false;
@@ -172,6 +175,7 @@ void AssetManager::finished(const std::shared_ptr<Item>& item, const QByteArray&
         Log::log(QStringLiteral("ERROR writing asset ") + item->path);
     item->queued = false;
     _queue.erase(std::remove(_queue.begin(), _queue.end(), item), _queue.end());
+    _queuedPaths.remove(item->path);
     pump();
     checkComplete();
 }
@@ -202,6 +206,7 @@ void AssetManager::checkComplete() {
         // missing, so the next load that asks for them fetches them again.
         for (auto& item : _queue) item->queued = false;
         _queue.clear();
+        _queuedPaths.clear();
         _totalInQueue = 0;
         AssetEvent e(AssetEvent::ASSETS_LOADED);
         dispatchEvent(e);

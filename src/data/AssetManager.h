@@ -5,6 +5,7 @@
 #include "platform/net/HttpExchange.h"
 #include "platform/runtime/Context.h"
 
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -72,6 +73,7 @@ private:
     int parallel() const;
 
     std::vector<std::shared_ptr<Item>> _queue;
+    QSet<QString> _queuedPaths;
     quint32 _totalInQueue = 0;
     // While the queue's end is announced, a listener's new loads that end at
     // once are announced after it, not inside it.

@@ -94,18 +94,28 @@ TEST_F(AssetManagerTest, RunsAsManyDownloadsAtOnceAsTheSettingSays) {
     }
 }
 
-TEST_F(AssetManagerTest, DuplicateFileNamesKeepTheFirstCompletedDownload) {
+TEST_F(AssetManagerTest, OneFileOneDownloadWhoeverAsksForIt) {
     Asset first("1", "https://media.test/media/one/x.jpg", "x.jpg");
     Asset second("2", "https://media.test/media/two/x.jpg", "x.jpg");
-    assets().start(std::vector<const IAsset*>{&first, &second});
-    ASSERT_EQ(http->running().size(), 2u) << "both are queued while the file is missing";
-    http->at(1).respond(200, "second");
-    advance(0);
+    std::vector<Asset> many(500, asset("shared.jpg"));
+    std::vector<const IAsset*> list{&first, &second};
+    for (const Asset& a : many) list.push_back(&a);
+    assets().start(list);
+    EXPECT_EQ(http->count(), 2u) << "x.jpg and shared.jpg once each";
+    EXPECT_EQ(assets().totalInQueue(), 2u);
+    assets().loadImage("shared.jpg", "https://media.test/media/shared.jpg");
+    EXPECT_EQ(http->count(), 2u) << "a single picture joins the queued download";
     http->at(0).respond(200, "first");
     advance(0);
-    EXPECT_EQ(fs->read(Root::Storage, "x.jpg"), QByteArray("second"));
-    EXPECT_EQ(fs->writeCount(), 1);
+    answer("shared.jpg");
+    EXPECT_EQ(fs->read(Root::Storage, "x.jpg"), QByteArray("first"));
+    EXPECT_EQ(fs->writeCount(), 2);
     EXPECT_EQ(heard, QStringList({"0", "50", "loaded"}));
+
+    // Once the queue has ended, a file that is still missing is fetched again.
+    fs->remove(Root::Storage, "shared.jpg");
+    assets().loadImage("shared.jpg", "https://media.test/media/shared.jpg");
+    EXPECT_EQ(http->count(), 3u);
 }
 
 TEST_F(AssetManagerTest, AssetsWithoutFileOrAddressAndRefusedNamesAreSkipped) {
