@@ -1,6 +1,7 @@
 #include "core/ConfigManager.h"
 
 #include "core/DecimalText.h"
+#include "core/Log.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/enum/RestaurantEnum.h"
 #include "core/i18n/L.h"
@@ -20,36 +21,26 @@ QString withSlash(QString address) {
     return address;
 }
 
-// Truthiness as the settings file's writers meant it: false, 0, "", null and a
-// missing key are off; anything else (the text "false" too) is on.
-bool truthy(const QJsonValue& v) {
-    switch (v.type()) {
-        case QJsonValue::Bool:
-            return v.toBool();
-        case QJsonValue::Double:
-            return v.toDouble() != 0.0;
-        case QJsonValue::String:
-            return !v.toString().isEmpty();
-        case QJsonValue::Array:
-        case QJsonValue::Object:
-            return true;
-        default:
-            return false;
-    }
+// A value of the wrong type is not taken: the field keeps what it held, and
+// a debug line names the key.
+void refuse(const QString& key) {
+    Log::log(QStringLiteral("settings: \"") + key +
+             QStringLiteral("\" has the wrong type, kept as it was"));
 }
 
-// A key's value as text; null, missing and structured values give no value.
-QString textOrNone(const QJsonValue& v) {
-    switch (v.type()) {
-        case QJsonValue::String:
-            return v.toString();
-        case QJsonValue::Double:
-            return decimalText(v.toDouble());
-        case QJsonValue::Bool:
-            return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        default:
-            return {};
-    }
+bool missing(const QJsonValue& v) {
+    return v.isUndefined() || v.isNull();
+}
+
+// A text key: a missing key leaves no value.
+void takeText(const QJsonObject& o, const QString& key, QString& field) {
+    const QJsonValue v = o.value(key);
+    if (missing(v))
+        field = QString();
+    else if (v.isString())
+        field = v.toString();
+    else
+        refuse(key);
 }
 
 // A number's whole part, wrapped modulo 2^32 (so -1 is 4294967295).
@@ -175,17 +166,31 @@ void ConfigManager::init(const QJsonValue& settings) {
     if (!settings.isObject()) throw ConfigError("the settings are not a JSON object");
     const QJsonObject o = settings.toObject();
 
-    debug_ = truthy(o.value(QLatin1String("debug")));
-    configVersion = textOrNone(o.value(QLatin1String("version")));
+    const QJsonValue debug = o.value(QLatin1String("debug"));
+    if (missing(debug))
+        debug_ = false;
+    else if (debug.isBool())
+        debug_ = debug.toBool();
+    else
+        refuse(QStringLiteral("debug"));
+
+    const QJsonValue version = o.value(QLatin1String("version"));
+    if (version.isDouble())
+        configVersion = decimalText(version.toDouble());
+    else
+        takeText(o, QStringLiteral("version"), configVersion);
+
     seatNumber = seatFrom(o.value(QLatin1String("seatNumber")));
-    prodServer = textOrNone(o.value(QLatin1String("prodServer")));
-    devServer = textOrNone(o.value(QLatin1String("devServer")));
-    socketHub = textOrNone(o.value(QLatin1String("socketHub")));
+    takeText(o, QStringLiteral("prodServer"), prodServer);
+    takeText(o, QStringLiteral("devServer"), devServer);
+    takeText(o, QStringLiteral("socketHub"), socketHub);
 
     const QJsonValue language = o.value(QLatin1String("language"));
     if (language.isString()) {
         if (const LanguageEnum* row = LanguageEnum::byCode(language.toString()))
             L::instance().setLocale(row);
+    } else if (!missing(language)) {
+        refuse(QStringLiteral("language"));
     }
 
     const QJsonValue branch = o.value(QLatin1String("restaurant"));

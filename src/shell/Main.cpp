@@ -186,6 +186,10 @@ void Main::loadConfig() {
     } catch (const ConfigError& e) {
         log(QStringLiteral("loadConfig: ") + QString::fromUtf8(e.what()));
         alert(CONFIG_NOT_LOADED, TITLE);
+        // Without usable settings the kiosk could only wait on its loading
+        // screen; the set-up page lets the staff mend them on the device.
+        showContent(std::make_shared<ConfigPage>());
+        return;
     }
     if (ConfigManager::signal()) _signalManager = &SignalRManager::instance();
     loadMasterData();

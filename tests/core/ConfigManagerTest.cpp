@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <optional>
+
 namespace {
 QJsonObject json(const char* text) {
     return QJsonDocument::fromJson(text).object();
@@ -105,23 +107,48 @@ TEST_F(ConfigManagerTest, KeysBeforeTheBranchStayAppliedWhenItFails) {
     EXPECT_EQ(L::instance().locale(), &LanguageEnum::EN);
 }
 
-TEST_F(ConfigManagerTest, DebugTruthiness) {
+TEST_F(ConfigManagerTest, DebugIsABooleanAndAValueOfAnotherTypeIsNotTaken) {
     struct Case {
-        const char* value;  // JSON, or nullptr for a missing key
-        bool on;
+        const char* value;       // JSON, or nullptr for a missing key
+        std::optional<bool> on;  // none: the switch stays as it was
     };
-    const Case cases[] = {{"true", true},  {"false", false},    {"0", false},    {"1", true},
-                          {"\"\"", false}, {"\"false\"", true}, {"\"0\"", true}, {"null", false},
-                          {"[]", true},    {"{}", true},        {"0.5", true},   {nullptr, false}};
+    const Case cases[] = {{"true", true},
+                          {"false", false},
+                          {nullptr, false},
+                          {"null", false},
+                          {"\"false\"", std::nullopt},
+                          {"0", std::nullopt},
+                          {"1", std::nullopt},
+                          {"\"\"", std::nullopt},
+                          {"[]", std::nullopt}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value ? c.value : "missing");
-        ConfigManager::setDebug(!c.on);
-        QByteArray text = c.value
-                              ? QByteArray("{\"restaurant\":\"Salm\",\"debug\":") + c.value + "}"
-                              : QByteArray("{\"restaurant\":\"Salm\"}");
-        config().initFromBytes(text);
-        EXPECT_EQ(ConfigManager::debug(), c.on);
+        for (bool before : {false, true}) {
+            SCOPED_TRACE(std::string(c.value ? c.value : "missing") + (before ? " on" : " off"));
+            ConfigManager::setDebug(before);
+            context.clearLog();
+            QByteArray text =
+                c.value ? QByteArray("{\"restaurant\":\"Salm\",\"debug\":") + c.value + "}"
+                        : QByteArray("{\"restaurant\":\"Salm\"}");
+            config().initFromBytes(text);
+            EXPECT_EQ(ConfigManager::debug(), c.on.value_or(before));
+            EXPECT_EQ(logContains("\"debug\" has the wrong type"), !c.on.has_value());
+        }
     }
+}
+
+TEST_F(ConfigManagerTest, TextKeysOfAnotherTypeKeepTheirValue) {
+    config().init(json(R"({"restaurant":"Salm","prodServer":"https://p","devServer":"https://d",
+        "socketHub":"Hub","version":"v1","language":"fr"})"));
+    context.clearLog();
+    config().init(json(R"({"restaurant":"Salm","prodServer":7,"devServer":true,
+        "socketHub":{"a":1},"version":false,"language":3})"));
+    EXPECT_EQ(config().prodServer, "https://p");
+    EXPECT_EQ(config().devServer, "https://d");
+    EXPECT_EQ(config().socketHub, "Hub");
+    EXPECT_EQ(config().configVersion, "v1");
+    EXPECT_EQ(L::instance().locale(), &LanguageEnum::FR);
+    for (const char* key : {"prodServer", "devServer", "socketHub", "version", "language"})
+        EXPECT_TRUE(logContains(QString("\"%1\" has the wrong type").arg(key))) << key;
 }
 
 TEST_F(ConfigManagerTest, LanguageCodesCompareWithCase) {

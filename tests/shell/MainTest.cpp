@@ -94,7 +94,7 @@ TEST_F(MainStartTest, AnUndecidedPermissionThatIsGrantedGoesOn) {
     EXPECT_TRUE(openAlerts().empty());
 }
 
-TEST_F(MainStartTest, ASettingsFileThatCannotBeUsedAlertsAndTheLoadingScreenStays) {
+TEST_F(MainStartTest, ASettingsFileThatCannotBeUsedAlertsAndOpensTheSetUpPage) {
     struct Case {
         const char* label;
         std::function<void(ShellTest&)> write;
@@ -115,12 +115,10 @@ TEST_F(MainStartTest, ASettingsFileThatCannotBeUsedAlertsAndTheLoadingScreenStay
         EXPECT_EQ(openAlerts()[0].title, "Achtung") << c.label;
         EXPECT_EQ(openAlerts()[0].message, "config_dorv.txt konnte nicht geladen werden")
             << c.label;
-        // The start-up goes on, but without a branch no master data are asked for.
-        ASSERT_TRUE(main->mainLoadingBar()) << c.label;
-        EXPECT_TRUE(onStage(main->mainLoadingBar().get())) << c.label;
-        EXPECT_TRUE(main->mainLoadingBar()->infoText().startsWith(kLoadingProducts)) << c.label;
+        // The start-up goes no further: the staff mend the settings on the device.
+        EXPECT_EQ(visible(), "ConfigPage") << c.label;
+        EXPECT_FALSE(main->mainLoadingBar() && onStage(main->mainLoadingBar().get())) << c.label;
         EXPECT_EQ(masterDataRequests, 0) << c.label;
-        EXPECT_EQ(visible(), "") << c.label;
     }
 }
 
