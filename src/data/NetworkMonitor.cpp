@@ -9,9 +9,23 @@ NetworkMonitor::NetworkMonitor() : _timer(INTERVAL_MS) {
     listeners_ +=
         _timer.addEventListener(platform::Timer::TIMER, [this](platform::Event&) { check(); });
     listeners_ += _networkCheck.on<HttpStatusEvent>(
-        HttpLoader::HTTP_RESPONSE_STATUS, [this](HttpStatusEvent& e) { result(e.status == 200); });
-    listeners_ += _networkCheck.addEventListener(HttpLoader::IO_ERROR,
-                                                 [this](platform::Event&) { result(false); });
+        HttpLoader::HTTP_RESPONSE_STATUS, [this](HttpStatusEvent& e) {
+            if (e.status != 200)
+                offline(QStringLiteral("http status code ") + QString::number(e.status));
+            result(e.status == 200);
+        });
+    listeners_ += _networkCheck.on<platform::net::HttpErrorEvent>(
+        HttpLoader::IO_ERROR, [this](platform::net::HttpErrorEvent& e) {
+            offline(e.text);
+            result(false);
+        });
+}
+
+void NetworkMonitor::offline(const QString& reason) {
+    // Once per reason, not every few seconds while it lasts.
+    if (reason == _lastReason) return;
+    _lastReason = reason;
+    Log::log(QStringLiteral("network probe failed: ") + reason);
 }
 
 void NetworkMonitor::start() {
@@ -28,6 +42,7 @@ void NetworkMonitor::result(bool online) {
     _oldStatus = _networkStatus;
     _networkStatus = online;
     if (online) {
+        _lastReason.clear();
         if (_timer.running()) _timer.stop();
     } else if (!_timer.running()) {
         _timer.start();

@@ -23,11 +23,13 @@ public:
 private:
     void check();
     void result(bool online);
+    void offline(const QString& reason);
 
     platform::Timer _timer;
     NetworkCheck _networkCheck;
     bool _networkStatus = false;
     bool _oldStatus = false;
     bool _isBusy = false;
+    QString _lastReason;
     platform::ListenerScope listeners_;
 };

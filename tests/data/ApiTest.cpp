@@ -234,9 +234,9 @@ TEST_F(ApiTest, MasterDataAlertNamesTheLastStatusTheSwitchAndTheAddress) {
     const std::vector<Step> steps = {
         {[this] { failTransfer(); }, false, text + " code: 0 | debug: false | url: " + kMasterData},
         {[this] { answer(503); }, false, text + " code: 503 | debug: false | url: " + kMasterData},
-        // A failed transfer leaves the last status as it was.
+        // A failed transfer has no status of its own, whatever came before.
         {[this] { failTransfer(); }, true,
-         text + " code: 503 | debug: true | url: "
+         text + " code: 0 | debug: true | url: "
                 "https://dev.test/api/MasterData?clienttypeid=1&restaurantid=98"},
     };
     for (const auto& step : steps) {
@@ -247,6 +247,15 @@ TEST_F(ApiTest, MasterDataAlertNamesTheLastStatusTheSwitchAndTheAddress) {
         ASSERT_EQ(alerts().size(), 1u);
         EXPECT_EQ(alerts()[0].message, step.message);
     }
+}
+
+TEST_F(ApiTest, AFailedTransferNamesItsReason) {
+    ApiOrder::instance().save(QJsonObject{});
+    last().fail("Host korvels.example not found");
+    advance(0);
+    EXPECT_TRUE(
+        logContains("*** transfer failed: Host korvels.example not found | POST "
+                    "https://main.test/api/Orders"));
 }
 
 TEST_F(ApiTest, IfModifiedSinceForFullPartialAndFirstPartialLoads) {

@@ -67,6 +67,11 @@ TEST_F(NetworkTest, OfflineAnswersProbeEveryFiveSecondsUntil200) {
         EXPECT_EQ(probes(), i + 2);
     }
     EXPECT_TRUE(changes.empty());  // failing probes announce nothing
+    for (const char* reason :
+         {"http status code 204", "http status code 500", "http status code 301"})
+        EXPECT_TRUE(logContains(QString("*** network probe failed: ") + reason)) << reason;
+    EXPECT_EQ(context.logLines().filter("network probe failed").size(), offline.size())
+        << "each reason once";
     answer(200);
     EXPECT_FALSE(monitor.timerRunning());
     advance(30000);

@@ -69,6 +69,9 @@ HttpHeader AbstractApi::standingHeader() {
 
 void AbstractApi::load(const platform::net::HttpRequest& request) {
     Log::log(request.method + QLatin1Char(' ') + request.url);
+    // The code and headers of this exchange, none until it is answered.
+    _httpResponseCode = 0;
+    _httpResponseHeaders.clear();
     setStatus(DorvLoaderStatus::BUSY);
     HttpLoader::load(request);
 }
@@ -132,7 +135,11 @@ void AbstractApi::onLoaded(Event&) {
     announce();
 }
 
-void AbstractApi::onIOError(Event&) {
+void AbstractApi::onIOError(Event& e) {
+    const auto* failure = dynamic_cast<const platform::net::HttpErrorEvent*>(&e);
+    Log::log(QStringLiteral("transfer failed: ") +
+             (failure ? failure->text : QStringLiteral("no reason given")) + QStringLiteral(" | ") +
+             urlRequest.method + QLatin1Char(' ') + urlRequest.url);
     onError();
     setStatus(DorvLoaderStatus::IDLE);
     dispatchEvent(CLEAR);

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslError>
 #include <QUrl>
 
 namespace platform::net {
@@ -90,6 +91,12 @@ public:
                 s->sendStatus(weak);
             }
         });
+        // Qt's failure text names the first certificate problem at most.
+        QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                         [weak](const QList<QSslError>& errors) {
+                             if (auto s = weak.lock())
+                                 for (const auto& e : errors) s->tlsErrors << e.errorString();
+                         });
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] {
             if (auto s = weak.lock()) {
                 s->armIdle(weak);
@@ -114,6 +121,7 @@ private:
         HttpHandlers handlers;
         QPointer<QNetworkReply> reply;
         QByteArray body;
+        QStringList tlsErrors;
         int idleMs = 0;
         bool running = true;
         bool statusSent = false;
@@ -167,6 +175,12 @@ private:
                 });
             } else {
                 QString error = reply->errorString();
+                QStringList unnamed;
+                for (const QString& tls : tlsErrors)
+                    if (!error.contains(tls)) unnamed << tls;
+                if (!unnamed.isEmpty())
+                    error += QStringLiteral(" (") + unnamed.join(QStringLiteral("; ")) +
+                             QLatin1Char(')');
                 release();
                 post(weak, [error](State& st) {
                     auto fn = st.handlers.onFailure;

@@ -440,11 +440,12 @@ TEST_F(KioskTlsTest, AServerOfAnotherCaOrForAnotherHostIsAFailedTransfer) {
         const char* name;
         testsupport::BackendProcess* server;
         QStringList heard;
+        QString reason;  // in the failure's debug line
     };
     const std::vector<Case> cases = {
-        {"trusted", &trusted, {AppEvent::LOADING_COMPLETE, HttpLoader::COMPLETE}},
-        {"another CA", &otherCa, {AbstractApi::CLEAR, HttpLoader::IO_ERROR}},
-        {"another host name", &otherHost, {AbstractApi::CLEAR, HttpLoader::IO_ERROR}},
+        {"trusted", &trusted, {AppEvent::LOADING_COMPLETE, HttpLoader::COMPLETE}, {}},
+        {"another CA", &otherCa, {AbstractApi::CLEAR, HttpLoader::IO_ERROR}, "untrusted"},
+        {"another host name", &otherHost, {AbstractApi::CLEAR, HttpLoader::IO_ERROR}, "host name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -462,6 +463,12 @@ TEST_F(KioskTlsTest, AServerOfAnotherCaOrForAnotherHostIsAFailedTransfer) {
         }));
         EXPECT_EQ(heard, c.heard);
         EXPECT_EQ(c.server->requestsOf("signal").size(), c.server == &trusted ? 1 : 0);
+        if (!c.reason.isEmpty()) {
+            const QStringList lines = context.logLines().filter("transfer failed: ");
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_TRUE(lines.last().contains(c.reason, Qt::CaseInsensitive))
+                << lines.last().toStdString();
+        }
     }
 }
 
