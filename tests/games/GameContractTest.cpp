@@ -9,6 +9,7 @@
 #include "games/gamelib/GameAdapter.h"
 #include "games/gamelib/GameEvent.h"
 #include "games/gamelib/kalkulationen.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
@@ -34,6 +35,21 @@ protected:
             listeners += view.addEventListener(GameEvent::WON, [this](platform::Event&) { ++won; });
         }
     };
+
+    // The cube ends only when the guest saves: level 1 is started and the save
+    // button tapped.
+    void saveCube(const cu_initStartup& cube, platform::Stage& stage) {
+        auto tap = [&](QPointF p) {
+            stage.pointerMove(p);
+            stage.pointerDown(p);
+            stage.pointerUp(p);
+        };
+        const auto& board = cube.board();
+        tap(cu_gameset::levelPlace(0));
+        auto back = platform::library::childOf<platform::DisplayObjectContainer>(
+            *board->cockpit(), u"mcCockpit"_s, u"backBtn"_s);
+        tap(back->getChildByName(u"backBtn_btn"_s)->getBounds(&stage).center());
+    }
 };
 
 std::vector<const GameEnum*> playableRows() {
@@ -124,6 +140,8 @@ TEST_F(GameContractTest, EveryGamePlayedReportsOnceAndTheCubeReportsFromInsideIt
         SCOPED_TRACE(row->toString().toStdString());
         auto game = GameFactory::getInstance().create(*row);
         auto view = dynamic_cast<IOldGame&>(*game).view();
+        platform::Stage stage;
+        stage.addChild(view);
         Ends ends;
         ends.watch(*game, *view);
         const bool cube = row == &GameEnum::CUBE;
@@ -131,6 +149,7 @@ TEST_F(GameContractTest, EveryGamePlayedReportsOnceAndTheCubeReportsFromInsideIt
             game->reset();
             game->start();
             advance(100);
+            if (cube) saveCube(dynamic_cast<cu_initStartup&>(*game), stage);
             EXPECT_EQ(ends.lost, cube ? 0 : played);
             EXPECT_EQ(ends.won, cube ? played : 0);
         }

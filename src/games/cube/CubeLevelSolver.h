@@ -9,7 +9,8 @@
 // Finds an order of moves that finishes a level under the game's own rules
 // (it plays them on a CubeBoard): a depth-first search that never visits a
 // state twice and gives up on a state from which a plate that must vanish, or
-// the target, can no longer be reached.
+// the target, can no longer be reached. It proves that the built-in levels can
+// be finished, and plays them for the snapshot tool.
 class CubeLevelSolver {
 public:
     // The moves, the last one into the target; none when the level cannot be

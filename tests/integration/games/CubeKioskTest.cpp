@@ -1,0 +1,102 @@
+// The cube puzzle in the kiosk binary against the stand-in back-end, driven
+// through the control channel: the games action, the cube's tile, Start, level
+// 1 rolled through to its target, the level select again and the save button
+// handing the score to the high-score step.
+#include "support/KioskTest.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+class CubeKioskTest : public testsupport::KioskTest {
+protected:
+    static std::function<bool(const QJsonObject&)> typed(const QString& type) {
+        return [type](const QJsonObject& o) { return o.value("type").toString() == type; };
+    }
+    QJsonObject root() { return ask("tree").value("tree").toObject(); }
+    // Every node of a type, depth first, with its position on the stage.
+    static void collect(const QJsonObject& node, const QString& type, QPointF origin,
+                        std::vector<Node>& out) {
+        const QPointF at = origin + QPointF(node.value("x").toDouble(), node.value("y").toDouble());
+        if (node.value("type").toString() == type) out.push_back({node, at});
+        for (const QJsonValue& child : node.value("children").toArray())
+            collect(child.toObject(), type, at, out);
+    }
+    QString text(const QString& name) {
+        const auto node = find(root(), named(name));
+        return node ? node->node.value("text").toString() : QString();
+    }
+    // The cube is placed, faded in and at rest on its "stand" frame.
+    bool cubeAtRest() {
+        const auto block = find(root(), named("myBlock"));
+        return block && block->node.value("currentFrame").toInt() == 1 &&
+               block->node.value("alpha").toDouble() == 1;
+    }
+    // A point on an arrow of the pad: its buttons stand 74 px out along the
+    // board's row and column directions.
+    QPointF arrow(const Node& pad, double dx, double dy) {
+        const double angle = std::atan2(dy, dx);
+        return pad.stage + QPointF(74 * std::cos(angle), 74 * std::sin(angle));
+    }
+};
+
+TEST_F(CubeKioskTest, TheCubeIsStartedFromTheGamesListAndPlayed) {
+    writeGoodSettings();
+    startKiosk();
+    ASSERT_TRUE(chooseFromWheel(2));
+    ASSERT_TRUE(waitForNode(typed("EntertainmentPage"), 60000));
+    settle();
+    std::vector<Node> tiles;
+    collect(root(), "GameItem", {}, tiles);
+    ASSERT_EQ(tiles.size(), 5u);
+    ASSERT_TRUE(tap(tiles[3].stage + QPointF(200, 50)));  // the cube's tile
+
+    const auto start = waitForNode(named("btnStart"));
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(tap(start->stage + QPointF(60, 30)));
+    const auto gameset = waitForNode(named("cu_gameset"));
+    ASSERT_TRUE(gameset);
+    ASSERT_TRUE(waitForNode(named("levelContainer")));
+    std::vector<Node> places;
+    collect(root(), "selectLevelMc", {}, places);
+    EXPECT_EQ(places.size(), 22u);
+
+    // Level 1: a line of five plates from the start to the target, to the right.
+    ASSERT_TRUE(tap(gameset->stage + QPointF(400, 400)));
+    ASSERT_TRUE(waitFor([&] { return cubeAtRest(); })) << tree().toStdString();
+    const auto pad = find(root(), named("steuerung"));
+    ASSERT_TRUE(pad);
+    const QPointF right = arrow(*pad, 39.8, -7.4);
+    const QPointF left = arrow(*pad, -39.8, 7.4);
+
+    ASSERT_TRUE(tap(left));  // a hole: refused
+    ASSERT_TRUE(waitFor([&] { return cubeAtRest(); }));
+    EXPECT_EQ(text("score_txt"), "0");
+    for (int move = 1; move <= 5; ++move) {
+        ASSERT_TRUE(tap(right));
+        ASSERT_TRUE(waitFor([&] {
+            return text("score_txt") == QString::number(20 * move) && cubeAtRest();
+        })) << "move "
+            << move;
+    }
+    ASSERT_TRUE(tap(right));  // into the target
+    ASSERT_TRUE(waitForNode(named("levelContainer")));
+    EXPECT_EQ(text("score_txt"), "620");
+    EXPECT_EQ(text("level_txt"), "1");
+    EXPECT_FALSE(find(root(), named("gameSprite")));
+
+    const auto save = find(root(), named("backBtn_btn"));
+    ASSERT_TRUE(save);
+    ASSERT_TRUE(tap(save->stage + QPointF(130, 36)));
+    // The score goes to the high-score step: the form (620 enters the list) or
+    // the game-over panel, over the level select that stays on screen.
+    ASSERT_TRUE(waitFor([&] {
+        const QJsonObject tree = root();
+        return find(tree, typed("HighScoreForm")) || find(tree, typed("GameOver"));
+    }));
+    EXPECT_TRUE(find(root(), named("levelContainer")));
+    EXPECT_TRUE(alerts().isEmpty());
+}
+
+}  // namespace
