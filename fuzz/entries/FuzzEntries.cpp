@@ -29,10 +29,12 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "views/intro/IntroSync.h"
+#include "views/video/VideoMetadata.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace platform;
@@ -237,10 +239,33 @@ void intro(const QByteArray& input) {
     (void)shown;
 }
 
+void videoLinks(const QByteArray& input) {
+    Run run(false);
+    const QString text = QString::fromUtf8(input);
+    const std::optional<VideoData> answer = VideoMetadata::instance().getVideoData(text);
+    // An id, when there is one, is never empty.
+    if (answer && answer->id && answer->id->isEmpty()) std::abort();
+    // An address as the source of an embed snippet is judged as the address.
+    // (Not for a text with a quote, an iframe of its own or a line break, which
+    // end or change the snippet's source.)
+    if (text.contains(u'"') || text.contains(QStringLiteral("<iframe"), Qt::CaseInsensitive))
+        return;
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x85 || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            return;
+    const std::optional<VideoData> embedded = VideoMetadata::instance().getVideoData(
+        QStringLiteral("<iframe src=\"") + text + QStringLiteral("\"></iframe>"));
+    if (answer.has_value() != embedded.has_value()) std::abort();
+    if (answer && (answer->service != embedded->service || answer->id != embedded->id))
+        std::abort();
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{{"masterdata", masterData}, {"hub", hubFrames},
                                          {"settings", settings},     {"locations", locations},
-                                         {"favorites", favorites},   {"intro", intro}};
+                                         {"favorites", favorites},   {"intro", intro},
+                                         {"videolinks", videoLinks}};
     return all;
 }
 

@@ -32,6 +32,8 @@ void locations(const QByteArray& input);
 void favorites(const QByteArray& input);
 // The intro configuration through ApiIntroConfig into the intro folder's sync.
 void intro(const QByteArray& input);
+// An address or an embed snippet (UTF-8) through the video-link recogniser.
+void videoLinks(const QByteArray& input);
 
 const std::vector<Target>& targets();
 // None for an unknown name.

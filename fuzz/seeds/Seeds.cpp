@@ -37,7 +37,8 @@ bool copy(const QString& from, const QString& dir, const QString& name) {
 QByteArray call(const QString& method, const QJsonValue& data, int n) {
     QJsonObject arg{{"data", data}, {"issuer", "098005"}, {"timeStamp", "2027-01-01T12:00:00Z"}};
     QJsonObject message{{"H", "RuzedazOzi"}, {"M", method}, {"A", QJsonArray{arg}}};
-    return compact(QJsonObject{{"C", QStringLiteral("d-cid,%1").arg(n)}, {"M", QJsonArray{message}}});
+    return compact(
+        QJsonObject{{"C", QStringLiteral("d-cid,%1").arg(n)}, {"M", QJsonArray{message}}});
 }
 
 }  // namespace
@@ -72,8 +73,9 @@ int main(int argc, char** argv) {
     frames += call("productChanged", QJsonArray{products.at(0), products.at(1)}, ++n) + "\n";
     frames += call("categoryChanged", QJsonArray{categories.at(0)}, ++n) + "\n";
     const QString firstId = products.at(0).toObject().value("productId").toString();
-    frames += call("availabilityUpdate", QJsonObject{{"productId", firstId}, {"isActive", false}},
-                   ++n) + "\n";
+    frames +=
+        call("availabilityUpdate", QJsonObject{{"productId", firstId}, {"isActive", false}}, ++n) +
+        "\n";
     frames += call("ssoLogin", QJsonObject{{"at", "token-of-a-guest"}}, ++n) + "\n";
     frames += compact(QJsonObject{{"I", "0"}, {"R", true}}) + "\n";
     frames += compact(QJsonObject{{"C", "d-cid,9"}, {"G", "groups"}, {"M", QJsonArray{}}}) + "\n";
@@ -85,6 +87,34 @@ int main(int argc, char** argv) {
     ok &= copy(assets + "locations.json", out + "/locations", "locations.json");
     ok &= copy(assets + "favorites.json", out + "/favorites", "favorites.json");
     ok &= copy(assets + "img_intro/config.json", out + "/intro", "config.json");
+
+    // The video-link recogniser: every favourite's address, and the forms of
+    // the services' addresses, embed snippets and search-engine redirects.
+    QStringList links{
+        "https://www.youtube.com/watch?v=dQw4w9WgXcQ&list=PL1",
+        "https://youtu.be/dQw4w9WgXcQ?t=42",
+        "youtube://dQw4w9WgXcQ",
+        "https://www.youtube-nocookie.com/embed/dQw4w9WgXcQ?rel=0",
+        "https://i.ytimg.com/vi/dQw4w9WgXcQ/hqdefault.jpg",
+        "https://i.ytimg.com/an_webp/dQw4w9WgXcQ/mqdefault_6s.webp",
+        "https://www.youtube.com/user/Korvels#p/u/1/dQw4w9WgXcQ",
+        "https://www.youtube.com/attribution_link?a=x&u=/watch%3Fv%3DdQw4w9WgXcQ%26feature%3Dshare",
+        "https://vimeo.com/channels/staffpicks/123456#t=3",
+        "https://player.vimeo.com/video/76979871?h=8272103f6e",
+        "https://vine.co/v/bOd3Ej2xwFY/embed/simple",
+        "<iframe width=\"560\" src=\"https://www.youtube.com/embed/dQw4w9WgXcQ\"></iframe>",
+        "https://www.google.com/url?sa=t&url=https%3A%2F%2Fyoutu.be%2FdQw4w9WgXcQ&usg=A",
+        "https://de.wikipedia.org/wiki/Divine_Comedy"};
+    QFile favourites(assets + "favorites.json");
+    if (favourites.open(QIODevice::ReadOnly)) {
+        const QJsonObject doc = QJsonDocument::fromJson(favourites.readAll()).object();
+        for (const QJsonValue& language : doc)
+            for (const QJsonValue& section : language.toArray())
+                for (const QJsonValue& link : section.toObject().value("data").toArray())
+                    links << link.toObject().value("url").toString();
+    }
+    for (int i = 0; i < links.size(); ++i)
+        ok &= write(out + "/videolinks", QStringLiteral("link-%1.txt").arg(i), links[i].toUtf8());
 
     // The settings file the set-up page writes for the sample branch.
     ok &= write(out + "/settings", "config_dorv.txt",
