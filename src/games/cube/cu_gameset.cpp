@@ -96,7 +96,7 @@ void cu_gameset::destroy() {
     cancelDelays();
     _listeners.clear();
     _levelListeners.clear();
-    _steuerung->stopFades();
+    _steuerung->destroy();
     if (_block) {
         tween::killTweensOf(*_block);
         _block->stop();

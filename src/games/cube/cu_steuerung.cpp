@@ -21,7 +21,7 @@ cu_steuerung::cu_steuerung() : SymbolClip(SYMBOL) {
 }
 
 cu_steuerung::~cu_steuerung() {
-    if (Context::hasCurrent()) stopFades();
+    if (Context::hasCurrent()) destroy();
 }
 
 void cu_steuerung::tapped(CubeDirection direction) {
@@ -32,6 +32,7 @@ void cu_steuerung::tapped(CubeDirection direction) {
     dispatchEvent(MOVEMENT);
 }
 
-void cu_steuerung::stopFades() {
+void cu_steuerung::destroy() {
+    _listeners.clear();
     for (CubeDirection d : cube::ALL_DIRECTIONS) tween::killTweensOf(*child(fader(d)));
 }

@@ -21,8 +21,8 @@ public:
     // "top", "right", "bottom" or "left": the arrow tapped last.
     QString getMovementDirection() const { return cube::padName(_direction); }
     CubeDirection direction() const { return _direction; }
-    // Ends the highlights' fades.
-    void stopFades();
+    // Ends the highlights' fades and takes no more taps.
+    void destroy();
 
 private:
     void tapped(CubeDirection direction);

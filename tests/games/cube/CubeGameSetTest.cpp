@@ -295,7 +295,13 @@ TEST_F(CubeGameSetTest, DestroyStopsWhatTheGameRuns) {
     advance(3000);
     EXPECT_TRUE(gameset->gameSprite());
     EXPECT_FALSE(gameset->levelContainer());
-    EXPECT_FALSE(gameset->steuerung()->child(u"fader_right"_s)->alpha() == 0);
+    auto fader = gameset->steuerung()->child(u"fader_right"_s);
+    EXPECT_FALSE(fader->alpha() == 0);
+    // The pad takes no more taps: no new light, no new fade.
+    fader->setAlpha(0.5);
+    tapArrow(D::Right);
+    advance(2000);
+    EXPECT_EQ(fader->alpha(), 0.5);
     tapSave();
     EXPECT_EQ(won, 0);
 }
