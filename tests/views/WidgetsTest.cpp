@@ -8,6 +8,7 @@
 #include "views/components/ListEmpty.h"
 #include "views/components/LoadingBar.h"
 #include "views/components/MainLoadingBar.h"
+#include "views/components/NoContent.h"
 #include "views/components/Spacer.h"
 
 #include "support/Pictures.h"
@@ -112,6 +113,38 @@ TEST_F(WidgetsTest, TheEmptyListNoticeGrowsWithItsTextAndStaysCentred) {
     EXPECT_DOUBLE_EQ(notice.y(), (800 - notice.height()) / 2);
     EXPECT_DOUBLE_EQ(notice.mcBackground()->height(),
                      notice.tfText()->y() + notice.tfText()->height() + 20);
+}
+
+TEST_F(WidgetsTest, TheNoContentNoticeGrowsWithItsTextAndFadesInUntilRemoved) {
+    auto shortNotice = std::make_shared<NoContent>("Ladefehler");
+    auto longNotice =
+        std::make_shared<NoContent>(QString("Ladefehler - Probiere es noch einmal. ").repeated(5));
+    EXPECT_NEAR(shortNotice->width(), NoContent::WIDTH, 2);  // with its outline
+    EXPECT_GT(longNotice->height(), shortNotice->height() + 40);
+    for (const auto& notice : {shortNotice, longNotice}) {
+        const auto& text = notice->tfMessage();
+        // The box ends a margin below the text.
+        EXPECT_GT(notice->height(), text->y() + text->height());
+        EXPECT_LT(notice->height(), text->y() + text->height() + 50);
+    }
+
+    stage.addChild(shortNotice);
+    shortNotice->fadeIn();
+    EXPECT_DOUBLE_EQ(shortNotice->alpha(), 0);
+    advance(250);
+    // Quadratic ease-out: more than half-way at half the time.
+    EXPECT_GT(shortNotice->alpha(), 0.6);
+    EXPECT_LT(shortNotice->alpha(), 1);
+    advance(300);
+    EXPECT_DOUBLE_EQ(shortNotice->alpha(), 1);
+
+    stage.addChild(longNotice);
+    longNotice->fadeIn();
+    advance(100);
+    const double at = longNotice->alpha();
+    stage.removeChild(longNotice.get());
+    advance(1000);
+    EXPECT_DOUBLE_EQ(longNotice->alpha(), at);
 }
 
 TEST_F(WidgetsTest, TheSpacerTakesTheScreenWidthAndKeepsItsPictureBottomRight) {

@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
+#include "views/components/ConfirmTurn.h"
 
 #include <functional>
 #include <memory>
@@ -24,12 +25,9 @@ protected:
 
 private:
     void showDone();
-    void stop();
 
     std::function<void()> done_;
-    std::shared_ptr<platform::Sprite> spinner_;
-    std::shared_ptr<platform::Sprite> circle_;
-    std::shared_ptr<platform::Sprite> logoGray_;
     std::shared_ptr<platform::TextField> tfInfo_;
+    ConfirmTurn turn_;
     bool started_ = false;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/TextField.h"
+#include "platform/library/Library.h"
+
+// The notice of a page whose content could not be loaded: a message in a box
+// that grows with it. Its origin is its top-left corner, so the page places it
+// where its content would have stood.
+class NoContent : public platform::library::SymbolClip {
+public:
+    static constexpr double WIDTH = 640;
+    static constexpr double FADE_SECONDS = 0.5;
+
+    explicit NoContent(const QString& text);
+    ~NoContent() override;
+    QString typeName() const override { return QStringLiteral("NoContent"); }
+
+    const std::shared_ptr<platform::TextField>& tfMessage() const { return tfMessage_; }
+    // Fades the notice in from transparent.
+    void fadeIn();
+
+protected:
+    void onRemovedFromStage() override;
+
+private:
+    std::shared_ptr<platform::TextField> tfMessage_;
+};
