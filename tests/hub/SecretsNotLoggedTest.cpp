@@ -38,12 +38,7 @@ protected:
     ~SecretsNotLoggedTest() override { qInstallMessageHandler(previousHandler); }
 
     void serveLogin(const QString& token) {
-        QJsonObject arg{{"data", QJsonObject{{"at", token}}},
-                        {"issuer", "server"},
-                        {"timeStamp", "2027-01-04T12:00:00Z"}};
-        QJsonObject call{{"H", "hub"}, {"M", "ssoLogin"}, {"A", QJsonArray{arg}}};
-        socket().serveText(QString::fromUtf8(
-            QJsonDocument(QJsonObject{{"C", "c"}, {"M", QJsonArray{call}}}).toJson()));
+        serveCall("ssoLogin", QJsonObject{{"at", token}});
         advance(0);
     }
     // Answers every request still running, as the given status.
@@ -84,10 +79,11 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
 
         // Orders, answered, refused and lost on the way.
         for (int n = 0; n < 3; ++n) {
-            OrderManager::instance().add(QJsonObject{{"productId", "p" + QString::number(n)},
-                                                     {"quantity", n + 1}});
+            OrderManager::instance().add(
+                QJsonObject{{"productId", "p" + QString::number(n)}, {"quantity", n + 1}});
             advance(OrderManager::SEND_DELAY_MS + 1);
-            ASSERT_EQ(platform::net::headerValue(http->last().request.headers, "X-Dorv"), dayCodes.last());
+            ASSERT_EQ(platform::net::headerValue(http->last().request.headers, "X-Dorv"),
+                      dayCodes.last());
             if (n == 2)
                 http->last().fail();
             else

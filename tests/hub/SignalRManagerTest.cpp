@@ -50,14 +50,6 @@ protected:
         return QJsonDocument::fromJson(sent(i).value("A").toArray().at(0).toString().toUtf8())
             .object();
     }
-    void serveCall(const QString& method, const QJsonValue& data,
-                   const QJsonValue& stamp = "2027-01-04T12:00:00Z") {
-        QJsonObject arg{{"data", data}, {"issuer", "server"}};
-        if (!stamp.isUndefined()) arg["timeStamp"] = stamp;
-        QJsonObject call{{"H", "hub"}, {"M", method}, {"A", QJsonArray{arg}}};
-        QJsonObject frame{{"C", "c"}, {"M", QJsonArray{call}}};
-        socket().serveText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
-    }
     QStringList updates;
 };
 

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -89,6 +90,8 @@ void HubServer::attach() {
 
     backend_.addControlRoute(
         route("hubCall", "POST", "/hub/call", [this](R r, M) { return controlCall(r); }));
+    backend_.addControlRoute(route("hubSsoLogin", "POST", "/hub/sso-login",
+                                   [this](R r, M) { return controlSsoLogin(r); }));
     backend_.addControlRoute(route("hubInvocations", "GET", "/hub/invocations", [this](R, M) {
         return HttpResponse::json(QJsonDocument(invocations_));
     }));
@@ -245,6 +248,8 @@ void HubServer::onText(QWebSocket* socket, const QString& text) {
     record.insert(QStringLiteral("connectionId"), c->connectionId);
     record.insert(QStringLiteral("receivedAt"), utcStamp());
     invocations_.append(record);
+    if (message.value(QStringLiteral("M")).toString() == QLatin1String("registerRestaurant"))
+        c->issuer = message.value(QStringLiteral("A")).toArray().at(0).toString();
     socket->sendTextMessage(
         compact(QJsonObject{{"I", message.value(QStringLiteral("I"))}, {"R", true}}));
 }
@@ -261,10 +266,12 @@ QJsonObject HubServer::batch(Client& c, const QJsonArray& messages) {
                        {"M", messages}};
 }
 
-int HubServer::broadcast(const std::function<QJsonObject(Client&)>& frame) {
+int HubServer::broadcast(const std::function<QJsonObject(Client&)>& frame,
+                         const std::function<bool(const Client&)>& to) {
     int sent = 0;
     for (auto& [token, c] : clients_) {
         if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) continue;
+        if (to && !to(c)) continue;
         c.socket->sendTextMessage(compact(frame(c)));
         ++sent;
     }
@@ -275,16 +282,52 @@ HttpResponse HubServer::controlCall(const HttpRequest& r) {
     const QJsonObject body = bodyObject(r);
     const QString method = body.value(QStringLiteral("method")).toString();
     if (method.isEmpty()) return HttpResponse::error(400, QStringLiteral("method is missing"));
-    // Raw arguments, or the kiosk's one argument made from "data".
-    QJsonArray args = body.value(QStringLiteral("args")).toArray();
-    if (!body.contains(QStringLiteral("args")))
-        args = QJsonArray{QJsonObject{{"data", body.value(QStringLiteral("data"))},
-                                      {"issuer", QStringLiteral("backend")},
-                                      {"timeStamp", utcStamp()}}};
-    int sent = broadcast([&](Client& c) {
-        return batch(c, QJsonArray{QJsonObject{{"H", c.hubName}, {"M", method}, {"A", args}}});
-    });
+    int sent = 0;
+    if (body.contains(QStringLiteral("args"))) {
+        const QJsonArray args = body.value(QStringLiteral("args")).toArray();
+        sent = broadcast([&](Client& c) {
+            return batch(c, QJsonArray{QJsonObject{{"H", c.hubName}, {"M", method}, {"A", args}}});
+        });
+    } else {
+        const QJsonValue data = body.value(QStringLiteral("data"));
+        sent = broadcast([&](Client& c) { return clientCall(c, method, data); });
+    }
     return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
+}
+
+QJsonObject HubServer::clientCall(Client& c, const QString& method, const QJsonValue& data) {
+    const QJsonObject argument{
+        {"data", data}, {"issuer", QStringLiteral("backend")}, {"timeStamp", utcStamp()}};
+    return batch(
+        c, QJsonArray{QJsonObject{{"H", c.hubName}, {"M", method}, {"A", QJsonArray{argument}}}});
+}
+
+// A guest scans a seat's code: the back-end hands the guest's access token to
+// the kiosks of that seat. Without a seat it goes to every open socket.
+HttpResponse HubServer::controlSsoLogin(const HttpRequest& r) {
+    const QJsonObject body = bodyObject(r);
+    QString issuer = body.value(QStringLiteral("issuer")).toString();
+    const QString scanned = body.value(QStringLiteral("qrCode")).toString();
+    if (!scanned.isEmpty()) {
+        issuer = QUrlQuery(QUrl(scanned)).queryItemValue(QStringLiteral("issuer"));
+        if (issuer.isEmpty())
+            return HttpResponse::error(400, QStringLiteral("the code names no issuer"));
+    }
+    const auto login =
+        backend_.store().loginFor(body.value(QStringLiteral("customerId")).toString());
+    if (!login) return HttpResponse::error(404, QStringLiteral("unknown customer"));
+    const int sent = broadcast(
+        [&](Client& c) {
+            return clientCall(c, QStringLiteral("ssoLogin"),
+                              QJsonObject{{"at", login->accessToken}});
+        },
+        [&](const Client& c) { return issuer.isEmpty() || c.issuer == issuer; });
+    const QJsonObject& guest = login->customer;
+    return HttpResponse::json(
+        QJsonDocument(QJsonObject{{"sent", sent},
+                                  {"customerId", guest.value(QStringLiteral("customerId"))},
+                                  {"firstName", guest.value(QStringLiteral("firstName"))},
+                                  {"lastName", guest.value(QStringLiteral("lastName"))}}));
 }
 
 HttpResponse HubServer::controlSwitch(const HttpRequest& r, bool& flag, const QString& key) {

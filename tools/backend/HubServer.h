@@ -42,6 +42,7 @@ private:
         QString token;
         QString groupsToken;
         QString hubName;
+        QString issuer;  // from its "registerRestaurant"
         QPointer<QWebSocket> socket;
         int batches = 0;
         bool aborted = false;
@@ -54,13 +55,18 @@ private:
     void takeSocket();
     void onText(QWebSocket* socket, const QString& text);
     void sendKeepAlives();
-    // A batch to every open socket; answers how many got it.
-    int broadcast(const std::function<QJsonObject(Client&)>& frame);
+    // A batch to every open socket (that `to` accepts, when given); answers
+    // how many got it.
+    int broadcast(const std::function<QJsonObject(Client&)>& frame,
+                  const std::function<bool(const Client&)>& to = {});
     QJsonObject batch(Client& c, const QJsonArray& messages = {});
     Client* clientOf(QWebSocket* socket);
     QJsonObject clientJson(const Client& c) const;
 
     HttpResponse controlCall(const HttpRequest& r);
+    HttpResponse controlSsoLogin(const HttpRequest& r);
+    // A batch calling `method` with the kiosk's one argument made from `data`.
+    QJsonObject clientCall(Client& c, const QString& method, const QJsonValue& data);
     HttpResponse controlSwitch(const HttpRequest& r, bool& flag, const QString& key);
 
     Backend& backend_;

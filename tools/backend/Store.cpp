@@ -133,9 +133,12 @@ bool Store::load(const QString& dataDirPath, const QDateTime& now, QString* erro
     auto customers = readJson(dir.filePath(QStringLiteral("customers.json")), error);
     if (!customers) return false;
     customers_.clear();
-    for (const QJsonValue& v : customers->array())
-        customers_.insert(v.toObject().value(QStringLiteral("accessToken")).toString(),
-                          v.toObject().value(QStringLiteral("customer")).toObject());
+    customerTokens_.clear();
+    for (const QJsonValue& v : customers->array()) {
+        const QString token = v.toObject().value(QStringLiteral("accessToken")).toString();
+        customers_.insert(token, v.toObject().value(QStringLiteral("customer")).toObject());
+        customerTokens_ << token;
+    }
 
     auto scores = readJson(dir.filePath(QStringLiteral("highscores.json")), error);
     if (!scores) return false;
@@ -193,6 +196,16 @@ std::optional<QJsonObject> Store::customerForToken(const QString& token) const {
     const auto it = customers_.constFind(token);
     if (token.isEmpty() || it == customers_.constEnd()) return std::nullopt;
     return *it;
+}
+
+std::optional<Store::Login> Store::loginFor(const QString& customerId) const {
+    for (const QString& token : customerTokens_) {
+        const QJsonObject customer = customers_.value(token);
+        if (customerId.isEmpty() ||
+            customer.value(QStringLiteral("customerId")).toString() == customerId)
+            return Login{token, customer};
+    }
+    return std::nullopt;
 }
 
 QJsonArray Store::highScores(int game, int branch, int top) const {

@@ -46,6 +46,13 @@ public:
     static bool knownGame(int id);
 
     std::optional<QJsonObject> customerForToken(const QString& token) const;
+    // A guest of the sample data by "customerId" (the first guest for an empty
+    // id) with the access token its login hands out.
+    struct Login {
+        QString accessToken;
+        QJsonObject customer;
+    };
+    std::optional<Login> loginFor(const QString& customerId) const;
 
     QJsonArray highScores(int game, int branch, int top) const;
     void addHighScore(const QJsonObject& entry);
@@ -99,6 +106,7 @@ private:
     QHash<QString, QString> tags_;  // branch id + "/" + tag id -> product id
     QHash<int, QString> branches_;
     QHash<QString, QJsonObject> customers_;  // access token -> customer
+    QStringList customerTokens_;             // in the file's order
     QList<QJsonObject> highScores_;
     QJsonObject introConfig_;
     QJsonArray orders_;

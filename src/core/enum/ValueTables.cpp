@@ -1,3 +1,4 @@
+#include "core/enum/DashboardEnum.h"
 #include "core/enum/FindRow.h"
 #include "core/enum/FoodInfoEnum.h"
 #include "core/enum/PlateCategoryEnum.h"
@@ -44,4 +45,9 @@ const std::vector<const PromotionEnum*>& PromotionEnum::all() {
 
 const PromotionEnum* PromotionEnum::byValue(unsigned value) {
     return findRow(all(), [&](const PromotionEnum& r) { return r.value == value; });
+}
+
+const std::vector<const DashboardEnum*>& DashboardEnum::values() {
+    static const std::vector<const DashboardEnum*> rows{&COINS, &COUPONS, &MESSAGES};
+    return rows;
 }

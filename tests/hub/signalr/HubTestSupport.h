@@ -8,6 +8,7 @@
 
 #include "support/TestContext.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -39,6 +40,16 @@ protected:
         advance(0);
     }
     platform::net::FakeWebSocket& socket() { return *sockets->last(); }
+    // The server calls a client method of the hub "hub" with the kiosk's one
+    // argument: "data", "issuer" and (unless undefined) "timeStamp".
+    void serveCall(const QString& method, const QJsonValue& data,
+                   const QJsonValue& stamp = "2027-01-04T12:00:00Z") {
+        QJsonObject arg{{"data", data}, {"issuer", "server"}};
+        if (!stamp.isUndefined()) arg["timeStamp"] = stamp;
+        QJsonObject call{{"H", "hub"}, {"M", method}, {"A", QJsonArray{arg}}};
+        QJsonObject frame{{"C", "c"}, {"M", QJsonArray{call}}};
+        socket().serveText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+    }
     // Records the connection's notices by type (state changes with the new state).
     void record(Connection& connection) {
         for (const auto& type :

@@ -4,7 +4,9 @@
 
 #include "core/ConfigManager.h"
 #include "core/event/AppEvent.h"
+#include "data/api/ApiUser.h"
 #include "data/models/ProductModel.h"
+#include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
 #include "hub/signalr/SignalREvent.h"
 #include "platform/net/QtHttp.h"
@@ -150,6 +152,48 @@ TEST_F(HubIntegrationTest, DisconnectCommandEndsTheConnection) {
     ASSERT_TRUE(waitForState(manager, ConnectionState::DISCONNECTED));
     context.scheduler().waitFor([] { return false; }, 3000);
     EXPECT_EQ(manager.state(), ConnectionState::DISCONNECTED) << "nothing reconnects";
+}
+
+// The stand-in plays a guest who scans this seat's code: the login reaches the
+// kiosk of that seat only, with a token that the customer request gets through.
+TEST_F(HubIntegrationTest, AScannedCodeLogsTheGuestInWithATokenTheServerAccepts) {
+    auto& manager = startConnected();
+    int logins = 0;
+    platform::ListenerScope scope;
+    scope += manager.addEventListener(AppEvent::SSO_LOGIN, [&](platform::Event&) { ++logins; });
+
+    ApiUser::instance().getQRCode();
+    ASSERT_TRUE(waitFor([] { return ApiUser::instance().status() == DorvLoaderStatus::IDLE; }));
+    const QString code = ApiUser::instance().object().value("qrCode").toString();
+    ASSERT_TRUE(code.contains("issuer=098005")) << code.toStdString();
+
+    // Another seat's code reaches nobody here.
+    QJsonObject answer =
+        hubControl("POST", "/hub/sso-login",
+                   {{"qrCode", QString(code).replace("issuer=098005", "issuer=098006")}})
+            .object();
+    EXPECT_EQ(answer.value("sent").toInt(), 0);
+    answer = hubControl("POST", "/hub/sso-login", {{"qrCode", code}, {"customerId", "K-100981"}})
+                 .object();
+    EXPECT_EQ(answer.value("sent").toInt(), 1);
+    EXPECT_EQ(answer.value("firstName").toString(), "Luc");
+    ASSERT_TRUE(waitFor([&] { return logins == 1; }));
+    ASSERT_TRUE(ConfigManager::instance().customer);
+
+    ApiUser::instance().getCustomer();
+    ASSERT_TRUE(waitFor([] { return ApiUser::instance().status() == DorvLoaderStatus::IDLE; }));
+    EXPECT_EQ(ApiUser::instance().httpResponseCode(), 200u);
+    EXPECT_EQ(ApiUser::instance().object().value("lastName").toString(), "Favre");
+
+    int status = 0;
+    backend.control("POST", "/hub/sso-login", QJsonDocument(QJsonObject{{"customerId", "K-0"}}),
+                    &status);
+    EXPECT_EQ(status, 404);
+    backend.control("POST", "/hub/sso-login",
+                    QJsonDocument(QJsonObject{{"qrCode", "https://my.korvels.ch/dorv/login"}}),
+                    &status);
+    EXPECT_EQ(status, 400);
+    EXPECT_EQ(logins, 1);
 }
 
 }  // namespace

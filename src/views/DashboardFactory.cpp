@@ -1,0 +1,14 @@
+#include "views/DashboardFactory.h"
+
+#include "core/enum/DashboardEnum.h"
+#include "platform/library/Library.h"
+
+#include <algorithm>
+
+std::shared_ptr<platform::MovieClip> DashboardFactory::create(const DashboardEnum* row) const {
+    const auto& rows = DashboardEnum::values();
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) return nullptr;
+    auto tile = platform::library::Library::instance().createClip(row->symbol);
+    tile->setName(row->symbol);
+    return tile;
+}

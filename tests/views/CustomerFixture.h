@@ -1,0 +1,118 @@
+#pragma once
+
+#include "hub/signalr/HubTestSupport.h"
+
+#include "core/ConfigManager.h"
+#include "core/enum/ActionEnum.h"
+#include "core/event/AppEvent.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/api/ApiUser.h"
+#include "data/models/vo/Customer.h"
+#include "hub/SignalRManager.h"
+#include "platform/device/AlertPort.h"
+#include "platform/display/Stage.h"
+#include "platform/tween/Tween.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+// The customer pages on a stage: branch 98 at seat 5 against https://main.test
+// with the hub off, fake HTTP and sockets that answer nothing by themselves, and
+// the native alerts kept. Records the navigation events that reach the stage.
+class CustomerTest : public HubTestBase {
+protected:
+    static inline const QString kQrCode =
+        QStringLiteral("https://my.korvels.ch/dorv/login?issuer=098005&session=4f1c9e2a");
+
+    CustomerTest() {
+        context.setPort<platform::device::AlertPort>(alerts);
+        ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                   {"restaurant", "Probenau"},
+                                                   {"seatNumber", 5},
+                                                   {"prodServer", "https://main.test"},
+                                                   {"devServer", "https://dev.test"},
+                                                   {"socketHub", "hub"}});
+        ConfigManager::setSignal(false);
+        L::instance();
+        stage.addEventListener(AppEvent::ACTION_SELECTED, [this](platform::Event& e) {
+            if (auto* app = dynamic_cast<AppEvent*>(&e)) selected.push_back(app->action());
+        });
+        stage.addEventListener(AppEvent::SSO_LOGOUT, [this](platform::Event& e) {
+            if (auto* app = dynamic_cast<AppEvent*>(&e)) loggedOut.push_back(app->action());
+        });
+    }
+    ~CustomerTest() override { stage.removeChildren(); }
+
+    // The request still waiting whose address holds `part`, or null.
+    platform::net::FakeHttpCall* waiting(const QString& part) const {
+        for (auto* call : http->running())
+            if (call->request.url.contains(part)) return call;
+        return nullptr;
+    }
+    // Answers the waiting request of `part`; status 0 fails the transfer.
+    void answer(const QString& part, int status, const QByteArray& body = {}) {
+        auto* call = waiting(part);
+        ASSERT_NE(call, nullptr) << part.toStdString();
+        if (status == 0)
+            call->fail();
+        else
+            call->respond(status, body);
+        advance(0);
+    }
+    static QByteArray json(const QJsonObject& o) {
+        return QJsonDocument(o).toJson(QJsonDocument::Compact);
+    }
+    void answerCode(const QString& text = kQrCode) {
+        answer("/QRCode", 200, json(QJsonObject{{"qrCode", text}, {"issuer", "098005"}}));
+    }
+    // The hub's login message over the socket, as the back-end sends it.
+    void login(const QString& token = QStringLiteral("guest-token-1")) {
+        if (!connected_) {
+            ASSERT_NE(waiting("/signalr/negotiate"), nullptr);
+            waiting("/signalr/negotiate")->respond(200, negotiation());
+            advance(0);
+            socket().serveOpen();
+            connected_ = true;
+        }
+        serveCall("ssoLogin", QJsonObject{{"at", token}});
+        advance(0);
+    }
+    // Removes `page` while its request of `part` waits: the request is closed,
+    // the client idle, and no alert follows however long it would have taken.
+    void leaveWhileWaiting(platform::DisplayObject& page, const QString& part) {
+        auto* request = waiting(part);
+        ASSERT_NE(request, nullptr) << part.toStdString();
+        stage.removeChild(&page);
+        EXPECT_TRUE(request->closed());
+        EXPECT_EQ(ApiUser::instance().status(), DorvLoaderStatus::IDLE);
+        advance(10000);
+        EXPECT_TRUE(alerts->open().empty());
+    }
+    void tap(QPointF p) {
+        stage.pointerMove(p);
+        stage.pointerDown(p);
+        stage.pointerUp(p);
+    }
+    QStringList alertMessages() const {
+        QStringList out;
+        for (const auto& a : alerts->open()) out << a.alert.message;
+        return out;
+    }
+
+    platform::Stage stage;
+    std::shared_ptr<platform::device::FakeAlertPort> alerts =
+        std::make_shared<platform::device::FakeAlertPort>();
+    std::vector<const ActionEnum*> selected;
+    std::vector<const ActionEnum*> loggedOut;
+
+private:
+    bool connected_ = false;
+};
+
+}  // namespace testsupport
