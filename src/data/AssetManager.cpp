@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/event/AssetEvent.h"
 #include "platform/io/FileSystem.h"
+#include "platform/runtime/Log.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,8 +32,8 @@ FileSystem& files() {
 }
 
 // Makes a name from outside readable in a log line.
-QString shown(QString name) {
-    return name.replace(QChar(0), QStringLiteral("\\0"));
+QString shown(const QString& name) {
+    return platform::printable(name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/models/vo/Product.h"
 #include "data/nfcReader/NfcTagReader.h"
 #include "data/nfcReader/TagReaderEvent.h"
+#include "platform/runtime/Log.h"
 
 RFIDManager::RFIDManager() : _nfcReader(NfcTagReader::getInstance()), _api(ApiPlate::instance()) {
     using platform::Event;
@@ -36,7 +37,7 @@ void RFIDManager::init(std::function<void(bool)> toggleLoadingbar) {
 void RFIDManager::onTag() {
     cover(true);
     const QString tagId = _nfcReader.getTagInfo();
-    Log::log(QStringLiteral("plateId: ") + tagId);
+    Log::log(QStringLiteral("plateId: ") + platform::printable(tagId));
     lookupRunning_ = true;
     if (!_api.fetch(tagId)) endLookup();
 }

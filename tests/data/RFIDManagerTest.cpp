@@ -75,6 +75,15 @@ TEST_F(RFIDManagerTest, EveryEndOfALookupTakesTheCoverDownOnce) {
     EXPECT_TRUE(logContains("*** plateId: 04A1B2"));
 }
 
+TEST_F(RFIDManagerTest, ATagIdIsLoggedWithItsControlCharactersEscaped) {
+    make();
+    nfc->injectTag(QString("04\x1b[2J") + QChar(0) + "A\nforged");
+    advance(0);
+    EXPECT_TRUE(logContains("*** plateId: 04\\x1b[2J\\0A\\nforged"));
+    for (const QString& line : context.logLines())
+        EXPECT_FALSE(line.contains(QChar(0)) || line.contains(QChar(0x1b))) << line.toStdString();
+}
+
 TEST_F(RFIDManagerTest, ATagDuringALookupStartsAnotherUnderTheSameCover) {
     make();
     nfc->injectTag("T1");

@@ -29,7 +29,7 @@ void DesktopNfcContext::dispose() {
 
 bool DesktopNfcContext::injectTag(const QString& tagId) {
     if (!reading_) {
-        debugLine(QStringLiteral("nfc: no reader is reading, tag dropped: ") + tagId);
+        debugLine(QStringLiteral("nfc: no reader is reading, tag dropped: ") + printable(tagId));
         return false;
     }
     // The id becomes the last tag only when it is reported, so that a listener

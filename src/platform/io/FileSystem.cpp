@@ -40,9 +40,8 @@ std::optional<QString> FileSystem::readText(Root root, const QString& path) cons
 std::optional<QString> FileSystem::checked(const QString& path) {
     auto p = confinedPath(path);
     if (!p) {
-        QString shown = path;
-        shown.replace(QChar(0), QStringLiteral("\\0"));
-        debugLine(QStringLiteral("io: path refused, it would leave its folder: ") + shown);
+        debugLine(QStringLiteral("io: path refused, it would leave its folder: ") +
+                  printable(path));
     }
     return p;
 }
