@@ -13,13 +13,23 @@
 #include <QLocalSocket>
 
 #include <deque>
+#include <optional>
 
 namespace platform {
+
+// Longer lines are not commands: they are dropped up to their end and answered
+// with one error.
+constexpr qsizetype kMaxLine = 1 << 20;
+// A wait longer than this is a mistake that would hold its client for good.
+constexpr double kMaxWaitMs = 24 * 3600 * 1000.0;
 
 struct ControlChannel::Client {
     std::unique_ptr<QLocalSocket> socket;
     QByteArray buffer;
-    std::deque<QString> lines;
+    // None: a line that was too long.
+    std::deque<std::optional<QString>> lines;
+    // Within a line that has passed the limit, until its end.
+    bool dropping = false;
     bool busy = false;
 };
 
@@ -123,6 +133,7 @@ void ControlChannel::registerBuiltIns() {
         double ms = args.size() == 1 ? args[0].toDouble(&okMs) : 0;
         if (!okMs || ms < 0 || !std::isfinite(ms))
             return reply(error(QStringLiteral("wait needs MS")));
+        if (ms > kMaxWaitMs) return reply(error(QStringLiteral("wait takes a day at most")));
         auto& scheduler = Context::current().scheduler();
         scheduler.callLater(ms, [reply, &scheduler] {
             reply(ok({{QStringLiteral("now"), scheduler.now()}}));
@@ -181,13 +192,20 @@ void ControlChannel::accept() {
             auto c = weak.lock();
             if (!c) return;
             c->buffer += c->socket->readAll();
-            int nl;
-            while ((nl = int(c->buffer.indexOf('\n'))) >= 0) {
-                c->lines.push_back(QString::fromUtf8(c->buffer.left(nl)));
+            qsizetype nl;
+            while ((nl = c->buffer.indexOf('\n')) >= 0) {
+                if (c->dropping || nl > kMaxLine)
+                    c->lines.push_back(std::nullopt);
+                else
+                    c->lines.push_back(QString::fromUtf8(c->buffer.left(nl)));
+                c->dropping = false;
                 c->buffer.remove(0, nl + 1);
             }
-            // Over-long input without a line break is dropped, not buffered forever.
-            if (c->buffer.size() > 1 << 20) c->buffer.clear();
+            // An over-long line is not buffered: it is dropped up to its end.
+            if (c->buffer.size() > kMaxLine) {
+                c->dropping = true;
+                c->buffer.clear();
+            }
             pump(c);
         });
         QObject::connect(raw, &QLocalSocket::disconnected, [this, weak] {
@@ -205,12 +223,12 @@ void ControlChannel::accept() {
 
 void ControlChannel::pump(const std::shared_ptr<Client>& client) {
     while (!client->busy && !client->lines.empty()) {
-        QString line = client->lines.front();
+        std::optional<QString> line = client->lines.front();
         client->lines.pop_front();
-        if (line.trimmed().isEmpty()) continue;
+        if (line && line->trimmed().isEmpty()) continue;
         client->busy = true;
         std::weak_ptr<Client> weak = client;
-        execute(line, [this, weak, alive = alive_](QJsonObject reply) {
+        Reply answer = [this, weak, alive = alive_](QJsonObject reply) {
             if (!*alive) return;
             auto c = weak.lock();
             if (!c) return;
@@ -225,7 +243,11 @@ void ControlChannel::pump(const std::shared_ptr<Client>& client) {
                 if (!*alive) return;
                 if (auto c2 = weak.lock()) pump(c2);
             });
-        });
+        };
+        if (line)
+            execute(*line, std::move(answer));
+        else
+            answer(error(QStringLiteral("line too long")));
     }
 }
 
