@@ -113,6 +113,6 @@ void TaskController::watch(const QueueTaskPtr& task, const QStringList& types) {
 void TaskController::unwatch(const QueueTaskPtr& task) {
     auto it = listeners_.find(task.get());
     if (it == listeners_.end()) return;
-    auto scope = std::move(it->second);
+    it->second.clear();
     listeners_.erase(it);
 }

@@ -10,4 +10,9 @@ void showAlert(const QString& title, const QString& message, const QStringList& 
         port->show(title, message, buttons, std::move(onButton));
 }
 
+void showAlert(Scope& scope, const QString& title, const QString& message,
+               const QStringList& buttons, AlertPort::Callback onButton) {
+    showAlert(title, message, buttons, scope.guard(std::move(onButton)));
+}
+
 }  // namespace platform::device

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Context.h"
+#include "platform/runtime/Scope.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,6 +43,10 @@ private:
 // Records the alert and hands it to the Context's AlertPort when one is set.
 void showAlert(const QString& title, const QString& message, const QStringList& buttons,
                AlertPort::Callback onButton = {});
+// The same, with the answer tied to an owner's scope: an answer after the scope
+// has gone reaches no one.
+void showAlert(Scope& scope, const QString& title, const QString& message,
+               const QStringList& buttons, AlertPort::Callback onButton);
 
 // An alert port for tests: keeps the open dialogs until a button is pressed.
 class FakeAlertPort : public AlertPort {

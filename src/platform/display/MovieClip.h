@@ -73,6 +73,11 @@ public:
 
     // One script per frame; another call for that frame replaces it (null removes).
     void addFrameScript(int frame, std::function<void()> script);
+    // The same, tied to an owner's scope: the script does nothing once the scope has gone.
+    void addFrameScript(Scope& scope, int frame, std::function<void()> script) {
+        if (script) script = scope.guard(std::move(script));
+        addFrameScript(frame, std::move(script));
+    }
 
     // --- the timeline, as the symbol library builds it ---
     void setTotalFrames(int n);

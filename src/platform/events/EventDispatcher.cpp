@@ -46,6 +46,19 @@ ListenerHandle EventDispatcher::addEventListener(const QString& type, Listener l
     return handle;
 }
 
+ListenerHandle EventDispatcher::addEventListener(Scope& scope, const QString& type,
+                                                 Listener listener, bool useCapture, int priority) {
+    ListenerHandle handle =
+        addEventListener(type, scope.guard(std::move(listener)), useCapture, priority);
+    scope += handle;
+    return handle;
+}
+
+Scope& operator+=(Scope& scope, ListenerHandle handle) {
+    scope.tie([handle]() mutable { handle.remove(); }, [handle] { return !handle.active(); });
+    return scope;
+}
+
 void EventDispatcher::removeEventListener(const ListenerHandle& handle) {
     if (handle.owner_ == this && !handle.alive_.expired()) removeById(handle.id_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/Event.h"
+#include "platform/runtime/Scope.h"
 
 #include <QHash>
 #include <QString>
@@ -58,6 +59,20 @@ public:
             },
             useCapture, priority);
     }
+    // The same, tied to an owner's scope: removed when the scope goes. The
+    // handle still removes it earlier.
+    ListenerHandle addEventListener(Scope& scope, const QString& type, Listener listener,
+                                    bool useCapture = false, int priority = 0);
+    template <class E, class F>
+    ListenerHandle on(Scope& scope, const QString& type, F&& fn, bool useCapture = false,
+                      int priority = 0) {
+        return addEventListener(
+            scope, type,
+            [fn = std::forward<F>(fn)](Event& e) mutable {
+                if (auto* typed = dynamic_cast<E*>(&e)) fn(*typed);
+            },
+            useCapture, priority);
+    }
     void removeEventListener(const ListenerHandle& handle);
     bool hasEventListener(const QString& type) const;
     // Whether this object or an ancestor listens (display objects).
@@ -102,33 +117,9 @@ private:
     std::uint64_t nextId_ = 1;
 };
 
-// Holds listener handles and removes them all when it goes (or on clear()).
-class ListenerScope {
-public:
-    ListenerScope() = default;
-    ~ListenerScope() { clear(); }
-    ListenerScope(const ListenerScope&) = delete;
-    ListenerScope& operator=(const ListenerScope&) = delete;
-    ListenerScope(ListenerScope&& o) noexcept : handles_(std::move(o.handles_)) {}
-
-    ListenerHandle add(ListenerHandle h) {
-        handles_.push_back(h);
-        return h;
-    }
-    ListenerScope& operator+=(ListenerHandle h) {
-        handles_.push_back(std::move(h));
-        return *this;
-    }
-    void clear() {
-        auto handles = std::move(handles_);
-        handles_.clear();
-        for (auto& h : handles) h.remove();
-    }
-    bool empty() const { return handles_.empty(); }
-    std::size_t size() const { return handles_.size(); }
-
-private:
-    std::vector<ListenerHandle> handles_;
-};
+// Ties a handle from an unscoped addEventListener to a scope.
+Scope& operator+=(Scope& scope, ListenerHandle handle);
+// The listeners' scope is the one owner scope.
+using ListenerScope = Scope;
 
 }  // namespace platform

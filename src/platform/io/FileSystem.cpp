@@ -31,6 +31,12 @@ bool isPlainFileName(const QString& name) {
     return path && *path == name;
 }
 
+FileSystem& FileSystem::operator=(const FileSystem& other) {
+    _scope.clear();
+    permission_ = other.permission_;
+    return *this;
+}
+
 std::optional<QString> FileSystem::readText(Root root, const QString& path) const {
     auto bytes = read(root, path);
     if (!bytes) return std::nullopt;
@@ -46,10 +52,12 @@ std::optional<QString> FileSystem::checked(const QString& path) {
     return p;
 }
 
+void FileSystem::requestPermission(Scope& scope, std::function<void(Permission)> done) {
+    requestPermission(scope.guard(std::move(done)));
+}
+
 void FileSystem::answerLater(Permission answer, std::function<void(Permission)> done) {
-    std::weak_ptr<int> alive = alive_;
-    Context::current().scheduler().defer([this, alive, answer, done = std::move(done)] {
-        if (alive.expired()) return;
+    Context::current().scheduler().defer(_scope, [this, answer, done = std::move(done)] {
         permission_ = answer;
         if (done) done(permission_);
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Scope.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,10 @@ bool isPlainFileName(const QString& name);
 // line and the call does nothing (reads give none, writes false).
 class FileSystem {
 public:
+    FileSystem() = default;
+    // A copy takes the permission; answers still due go to no one.
+    FileSystem(const FileSystem& other) : permission_(other.permission_) {}
+    FileSystem& operator=(const FileSystem& other);
     virtual ~FileSystem() = default;
 
     virtual bool exists(Root root, const QString& path) const = 0;
@@ -45,6 +51,8 @@ public:
     virtual Permission permission() const { return permission_; }
     // Asks for file access; `done` hears the answer on a later turn.
     virtual void requestPermission(std::function<void(Permission)> done) = 0;
+    // The same, with the answer tied to an owner's scope.
+    void requestPermission(Scope& scope, std::function<void(Permission)> done);
 
     std::optional<QString> readText(Root root, const QString& path) const;
     bool writeText(Root root, const QString& path, const QString& text) {
@@ -60,7 +68,7 @@ protected:
     Permission permission_ = Permission::Undecided;
 
 private:
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Scope _scope;
 };
 
 }  // namespace platform::io

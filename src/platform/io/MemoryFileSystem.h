@@ -20,6 +20,7 @@ public:
     bool remove(Root root, const QString& path) override;
     bool mkdir(Root root, const QString& path) override;
 
+    using FileSystem::requestPermission;
     void requestPermission(std::function<void(Permission)> done) override;
 
     void setPermission(Permission p) { permission_ = p; }

@@ -27,6 +27,7 @@ public:
     bool remove(Root root, const QString& path) override;
     bool mkdir(Root root, const QString& path) override;
 
+    using FileSystem::requestPermission;
     void requestPermission(std::function<void(Permission)> done) override;
 
     const QString& rootDir(Root root) const {

@@ -49,6 +49,7 @@ private:
 // The HTTP port of unit tests: records every request, answers none by itself.
 class FakeHttpPort : public HttpPort {
 public:
+    using HttpPort::start;
     std::unique_ptr<HttpExchange> start(const HttpRequest& request, HttpHandlers handlers) override;
 
     const std::vector<std::shared_ptr<FakeHttpCall>>& calls() const { return calls_; }

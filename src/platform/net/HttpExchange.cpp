@@ -1,6 +1,26 @@
 #include "platform/net/HttpExchange.h"
 
+#include "platform/runtime/Scope.h"
+
 namespace platform::net {
+
+std::shared_ptr<HttpExchange> HttpPort::start(Scope& scope, const HttpRequest& request,
+                                              HttpHandlers handlers) {
+    if (handlers.onStatus) handlers.onStatus = scope.guard(std::move(handlers.onStatus));
+    if (handlers.onComplete) handlers.onComplete = scope.guard(std::move(handlers.onComplete));
+    if (handlers.onFailure) handlers.onFailure = scope.guard(std::move(handlers.onFailure));
+    std::shared_ptr<HttpExchange> exchange = start(request, std::move(handlers));
+    std::weak_ptr<HttpExchange> weak = exchange;
+    scope.tie(
+        [weak] {
+            if (auto held = weak.lock()) held->close();
+        },
+        [weak] {
+            auto held = weak.lock();
+            return !held || !held->running();
+        });
+    return exchange;
+}
 
 QString headerValue(const HttpHeaderList& headers, const QString& name) {
     QString value;

@@ -8,6 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class Scope;
+}
+
 namespace platform::net {
 
 // One request or response header: name and value, as sent or received.
@@ -56,6 +60,10 @@ public:
     virtual ~HttpPort() = default;
     virtual std::unique_ptr<HttpExchange> start(const HttpRequest& request,
                                                 HttpHandlers handlers) = 0;
+    // The same, tied to an owner's scope: the exchange is closed when the scope
+    // goes, and no handler runs afterwards. Letting go of it closes it too.
+    std::shared_ptr<HttpExchange> start(Scope& scope, const HttpRequest& request,
+                                        HttpHandlers handlers);
 };
 
 // Case-insensitive lookup in a header list; the last value wins.

@@ -27,6 +27,7 @@ public:
     QtHttpPort();
     ~QtHttpPort() override;
 
+    using HttpPort::start;
     std::unique_ptr<HttpExchange> start(const HttpRequest& request, HttpHandlers handlers) override;
 
 private:

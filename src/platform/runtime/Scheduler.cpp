@@ -1,5 +1,7 @@
 #include "platform/runtime/Scheduler.h"
 
+#include "platform/runtime/Scope.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -40,7 +42,9 @@ Scheduler::Scheduler(Clock clock, int frameRate) : clock_(clock), frameRate_(fra
     }
 }
 
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    _life.reset();
+}
 
 double Scheduler::now() const {
     if (clock_ == Clock::Real) return double(monotonicMs() - realStart_);
@@ -78,6 +82,27 @@ bool Scheduler::isPending(TaskId id) const {
     return live_.count(id) != 0;
 }
 
+TaskId Scheduler::callLater(Scope& scope, Millis delay, std::function<void()> fn) {
+    TaskId id = callLater(delay.count(), scope.guard(std::move(fn)));
+    tieTask(scope, id);
+    return id;
+}
+
+TaskId Scheduler::callEvery(Scope& scope, Millis interval, std::function<void()> fn) {
+    TaskId id = callEvery(interval.count(), scope.guard(std::move(fn)));
+    tieTask(scope, id);
+    return id;
+}
+
+void Scheduler::tieTask(Scope& scope, TaskId id) {
+    std::weak_ptr<char> life = _life;
+    scope.tie(
+        [this, life, id] {
+            if (!life.expired()) cancel(id);
+        },
+        [this, life, id] { return life.expired() || !isPending(id); });
+}
+
 void Scheduler::push(TaskId id, double due) {
     queue_.push(Item{due, seq_++, id});
     if (clock_ == Clock::Real && !running_) rearm();
@@ -88,6 +113,22 @@ TaskId Scheduler::onFrame(std::function<void()> fn) {
     frameListeners_.emplace_back(id, std::make_shared<std::function<void()>>(std::move(fn)));
     scheduleFrame();
     return id;
+}
+
+TaskId Scheduler::onFrame(Scope& scope, std::function<void()> fn) {
+    TaskId id = onFrame(scope.guard(std::move(fn)));
+    std::weak_ptr<char> life = _life;
+    scope.tie(
+        [this, life, id] {
+            if (!life.expired()) removeFrame(id);
+        },
+        [this, life, id] { return life.expired() || !hasFrame(id); });
+    return id;
+}
+
+bool Scheduler::hasFrame(TaskId id) const {
+    return std::any_of(frameListeners_.begin(), frameListeners_.end(),
+                       [id](const auto& p) { return p.first == id; });
 }
 
 void Scheduler::removeFrame(TaskId id) {
@@ -121,9 +162,7 @@ void Scheduler::runFrame() {
     ++frameCount_;
     auto listeners = frameListeners_;
     for (auto& [id, fn] : listeners) {
-        bool still = std::any_of(frameListeners_.begin(), frameListeners_.end(),
-                                 [id = id](const auto& p) { return p.first == id; });
-        if (still) (*fn)();
+        if (hasFrame(id)) (*fn)();
     }
     scheduleFrame();
 }

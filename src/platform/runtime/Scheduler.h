@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,7 +14,11 @@ class QTimer;
 
 namespace platform {
 
+class Scope;
+
 using TaskId = std::uint64_t;
+// A span of time in milliseconds, fractions allowed: `500ms` and `Millis(delay)` both serve.
+using Millis = std::chrono::duration<double, std::milli>;
 
 // The one queue of due work of a run: timers, deferred calls, frame ticks and the
 // completions of outside work. On real time a QTimer wakes it; on virtual time
@@ -43,11 +48,20 @@ public:
     TaskId callEvery(double intervalMs, std::function<void()> fn);
     void cancel(TaskId id);
     bool isPending(TaskId id) const;
+    // The same calls tied to an owner's scope: cancelled when the scope goes.
+    TaskId callLater(Scope& scope, Millis delay, std::function<void()> fn);
+    TaskId defer(Scope& scope, std::function<void()> fn) {
+        return callLater(scope, Millis(0), std::move(fn));
+    }
+    TaskId callEvery(Scope& scope, Millis interval, std::function<void()> fn);
 
     // Frame ticks: every listener is called once per frame while it is registered.
     // Frames only run while someone listens, so an idle screen costs nothing.
     TaskId onFrame(std::function<void()> fn);
+    // A frame listener tied to an owner's scope: removed when the scope goes.
+    TaskId onFrame(Scope& scope, std::function<void()> fn);
     void removeFrame(TaskId id);
+    bool hasFrame(TaskId id) const;
     int frameRate() const { return frameRate_; }
     void setFrameRate(int fps);
     double frameInterval() const { return 1000.0 / frameRate_; }
@@ -82,6 +96,7 @@ private:
     };
 
     void push(TaskId id, double due);
+    void tieTask(Scope& scope, TaskId id);
     bool runOne(double limit);
     void scheduleFrame();
     void runFrame();
@@ -102,6 +117,8 @@ private:
     std::unique_ptr<QTimer> wake_;
     qint64 realStart_ = 0;
     bool running_ = false;
+    // Expires with the scheduler, so a scope that outlives it ends nothing here.
+    std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace platform

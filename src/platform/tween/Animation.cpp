@@ -1,5 +1,6 @@
 #include "platform/tween/Animation.h"
 
+#include "platform/runtime/Scope.h"
 #include "platform/tween/Engine.h"
 #include "platform/tween/Timeline.h"
 
@@ -157,6 +158,18 @@ Animation& Animation::setOnComplete(Callback fn) {
 Animation& Animation::setOnReverseComplete(Callback fn) {
     onReverseComplete_ = std::move(fn);
     return *this;
+}
+
+void killWith(Scope& scope, const std::shared_ptr<Animation>& animation) {
+    std::weak_ptr<Animation> weak = animation;
+    scope.tie(
+        [weak] {
+            if (auto held = weak.lock()) held->kill();
+        },
+        [weak] {
+            auto held = weak.lock();
+            return !held || held->isKilled();
+        });
 }
 
 }  // namespace platform::tween

@@ -3,6 +3,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class Scope;
+}
+
 namespace platform::tween {
 
 class Engine;
@@ -95,5 +99,10 @@ private:
     double anchorNow_ = 0;
     double anchorLocal_ = 0;
 };
+
+// Ties an animation to an owner's scope: it is killed, silently, when the
+// scope goes. The scoped forms of to(), delayedCall(), Timeline::create() and
+// throwProps() do this; call it for an animation made otherwise.
+void killWith(Scope& scope, const std::shared_ptr<Animation>& animation);
 
 }  // namespace platform::tween

@@ -120,4 +120,10 @@ std::shared_ptr<Tween> throwProps(const Target& target, const ThrowVars& vars) {
     return tween;
 }
 
+std::shared_ptr<Tween> throwProps(Scope& scope, const Target& target, const ThrowVars& vars) {
+    auto tween = throwProps(target, vars);
+    killWith(scope, tween);
+    return tween;
+}
+
 }  // namespace platform::tween

@@ -38,5 +38,7 @@ double naturalEnd(double start, double velocity, double resistance, Ease ease = 
 // Plays the throw at once. The tween leaves the property moving at the start
 // velocity and ends on its end value at rest.
 std::shared_ptr<Tween> throwProps(const Target& target, const ThrowVars& vars);
+// The same, tied to an owner's scope: killed when the scope goes.
+std::shared_ptr<Tween> throwProps(Scope& scope, const Target& target, const ThrowVars& vars);
 
 }  // namespace platform::tween

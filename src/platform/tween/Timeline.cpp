@@ -19,6 +19,12 @@ std::shared_ptr<Timeline> Timeline::create(bool paused) {
     return timeline;
 }
 
+std::shared_ptr<Timeline> Timeline::create(Scope& scope, bool paused) {
+    auto timeline = create(paused);
+    killWith(scope, timeline);
+    return timeline;
+}
+
 double Timeline::duration() const {
     double end = 0;
     for (const auto& c : children_) end = std::max(end, c.start + c.animation->duration());

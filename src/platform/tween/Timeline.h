@@ -16,6 +16,8 @@ class Timeline : public Animation {
 public:
     // A root timeline; it starts playing at once unless paused.
     static std::shared_ptr<Timeline> create(bool paused = false);
+    // The same, tied to an owner's scope: killed with its children when the scope goes.
+    static std::shared_ptr<Timeline> create(Scope& scope, bool paused = false);
 
     double duration() const override;
 

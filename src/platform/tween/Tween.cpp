@@ -198,6 +198,27 @@ std::shared_ptr<Tween> fromTo(const Target& target, double duration, const Vars&
     return t;
 }
 
+namespace {
+template <class A>
+std::shared_ptr<A> tied(Scope& scope, std::shared_ptr<A> animation) {
+    killWith(scope, animation);
+    return animation;
+}
+}  // namespace
+
+std::shared_ptr<Tween> to(Scope& scope, const Target& target, double duration, const Vars& vars) {
+    return tied(scope, to(target, duration, vars));
+}
+
+std::shared_ptr<Tween> from(Scope& scope, const Target& target, double duration, const Vars& vars) {
+    return tied(scope, from(target, duration, vars));
+}
+
+std::shared_ptr<Tween> fromTo(Scope& scope, const Target& target, double duration,
+                              const Vars& fromVars, const Vars& toVars) {
+    return tied(scope, fromTo(target, duration, fromVars, toVars));
+}
+
 void set(const Target& target, const Vars& vars) {
     auto t = Tween::create(target, 0, vars, Tween::Mode::To);
     t->seek(0, false);
@@ -252,6 +273,14 @@ std::shared_ptr<Animation> delayedCallFrames(int frames, Animation::Callback fn,
     auto call = std::make_shared<FrameCall>(std::max(1, frames), std::move(fn), owner);
     Engine::instance().addFrameCall(call);
     return call;
+}
+
+std::shared_ptr<Animation> delayedCall(Scope& scope, double seconds, Animation::Callback fn) {
+    return tied(scope, delayedCall(seconds, std::move(fn)));
+}
+
+std::shared_ptr<Animation> delayedCallFrames(Scope& scope, int frames, Animation::Callback fn) {
+    return tied(scope, delayedCallFrames(frames, std::move(fn)));
 }
 
 void killTweensOf(const void* targetKey) {

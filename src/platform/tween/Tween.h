@@ -94,6 +94,11 @@ std::shared_ptr<Tween> to(const Target& target, double duration, const Vars& var
 std::shared_ptr<Tween> from(const Target& target, double duration, const Vars& vars);
 std::shared_ptr<Tween> fromTo(const Target& target, double duration, const Vars& fromVars,
                               const Vars& toVars);
+// The same, tied to an owner's scope: killed when the scope goes.
+std::shared_ptr<Tween> to(Scope& scope, const Target& target, double duration, const Vars& vars);
+std::shared_ptr<Tween> from(Scope& scope, const Target& target, double duration, const Vars& vars);
+std::shared_ptr<Tween> fromTo(Scope& scope, const Target& target, double duration,
+                              const Vars& fromVars, const Vars& toVars);
 // Sets the values at once, as a tween of no duration.
 void set(const Target& target, const Vars& vars);
 
@@ -106,6 +111,10 @@ std::shared_ptr<Animation> makeDelayedCall(double seconds, Animation::Callback f
                                            const void* owner = nullptr);
 std::shared_ptr<Animation> delayedCallFrames(int frames, Animation::Callback fn,
                                              const void* owner = nullptr);
+
+// The same, tied to an owner's scope: killed when the scope goes.
+std::shared_ptr<Animation> delayedCall(Scope& scope, double seconds, Animation::Callback fn);
+std::shared_ptr<Animation> delayedCallFrames(Scope& scope, int frames, Animation::Callback fn);
 
 // Kills every tween of the target (also those inside timelines); with channels,
 // only those channels of them.
