@@ -9,9 +9,19 @@
 
 #include "core/ConfigManager.h"
 #include "core/IdleManager.h"
+#include "core/enum/ActionEnum.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
+#include "data/OrderManager.h"
+#include "data/api/ApiFavorites.h"
+#include "data/api/ApiHighScore.h"
+#include "data/api/ApiLocations.h"
+#include "data/api/ApiOrder.h"
+#include "data/api/ApiPlate.h"
+#include "data/api/ApiProduct.h"
+#include "data/api/ApiServiceCall.h"
+#include "data/api/ApiUser.h"
 #include "hub/SignalRManager.h"
 #include "platform/device/AlertPort.h"
 #include "platform/device/Application.h"
@@ -253,12 +263,28 @@ protected:
             socket->serveText("this frame is not JSON {");
             return;
         }
+        serveCall(*socket, method, data);
+    }
+    void serveCall(net::FakeWebSocket& socket, const QString& method, const QJsonValue& data) {
         QJsonObject arg{{"data", data},
                         {"issuer", "098005"},
                         {"timeStamp", context.scheduler().wallNow().toUTC().toString(Qt::ISODate)}};
         QJsonObject call{{"H", "RuzedazOzi"}, {"M", method}, {"A", QJsonArray{arg}}};
-        socket->serveText(compact(
+        socket.serveText(compact(
             QJsonObject{{"C", "d-cid," + QString::number(++batches)}, {"M", QJsonArray{call}}}));
+    }
+
+    // The customer action, as only the login page raises it; mostly the
+    // guest's phone confirms the login a little later.
+    void customerRoad() {
+        if (!main->started() || main->mainLoadingBar()) return;
+        ++customerActions;
+        main->actionSelected(ActionEnum::MY_KORVELS);
+        run(300 + pick(3000));
+        auto socket = sockets->last();
+        if (chance() < 0.7 && socket && socket->state() == net::WebSocket::State::Open)
+            serveCall(*socket, "ssoLogin",
+                      QJsonObject{{"at", "guest-token-" + QString::number(pick(1000))}});
     }
 
     void dropHub() {
@@ -354,6 +380,7 @@ protected:
         const DisplayObject* view = main ? main->visibleView().get() : nullptr;
         if (view == lastView) return;
         lastView = view;
+        if (dynamic_cast<const Dashboard*>(view)) ++customerPages;
         if (!dynamic_cast<const EntryPage*>(view)) {
             if (view) lastLeft = QString::fromLatin1(typeid(*view).name());
             return;
@@ -466,7 +493,7 @@ protected:
     Level baseline;
     std::vector<Level> levels;
     int requests = 0, faults = 0, taps = 0, drags = 0, plates = 0, hubDrops = 0, idles = 0,
-        resets = 0, entryReturns = 0;
+        resets = 0, entryReturns = 0, customerActions = 0, customerPages = 0;
 };
 
 TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
@@ -474,6 +501,18 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
     main = Main::create(*stage);
     run(60000);
     ASSERT_TRUE(main->started()) << "the start-up did not end within a minute";
+    // The back-end clients and the basket live for the run once made. Made
+    // now, their own listeners are in the level from the start, whichever
+    // page of the day happens to need one first.
+    ApiHighScore::instance();
+    ApiOrder::instance();
+    OrderManager::instance();
+    ApiLocations::instance();
+    ApiFavorites::instance();
+    ApiPlate::instance();
+    ApiProduct::instance();
+    ApiServiceCall::instance();
+    ApiUser::instance();
 
     while (now() < kDayMs) {
         const double r = chance();
@@ -494,6 +533,8 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
             stage->dispatchEvent(reset);
         } else if (r < 0.74) {
             dropHub();
+        } else if (r < 0.76) {
+            customerRoad();
         }
         run(200 + pick(8000));
         if (measureDue) measure();
@@ -507,11 +548,13 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
     std::cout << "a day: " << requests << " requests (" << faults << " faults), " << taps
               << " taps, " << drags << " drags, " << plates << " plates, " << hubDrops
               << " hub drops, " << idles << " idle fall-backs, " << resets << " resets, "
+              << customerActions << " customer actions (" << customerPages << " customer pages), "
               << entryReturns << " returns to the entry page, " << levels.size()
               << " measured; level: " << baseline.objects << " objects, " << baseline.listeners
               << " listeners, " << baseline.timers << " timers, " << baseline.frames
               << " frame listeners, " << baseline.tweens << " tweens" << std::endl;
     EXPECT_GT(entryReturns, 20);
+    EXPECT_GT(customerPages, 0) << "the customer road was never walked to its end";
     EXPECT_GT(levels.size(), 20u);
 }
 
