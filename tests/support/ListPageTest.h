@@ -23,11 +23,12 @@ protected:
         stage->pointerDown(p);
         stage->pointerUp(p);
     }
-    // A press at `from` moved by `dy` in five steps over 80 ms, then released.
-    void drag(QPointF from, double dy) {
+    // A press at `from` moved by `dy` in five steps of `stepMs`, then released:
+    // a flick at the default pace, a gentle push at a slower one.
+    void drag(QPointF from, double dy, double stepMs = 16) {
         stage->pointerDown(from);
         for (int i = 1; i <= 5; ++i) {
-            advance(16);
+            advance(stepMs);
             stage->pointerMove(from + QPointF(0, dy * i / 5));
         }
         stage->pointerUp(from + QPointF(0, dy));

@@ -165,7 +165,8 @@ TEST_F(PlatePricesTest, PicturesFromTheCacheOrTheirDownload) {
     }
     const auto calls = http->running();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_TRUE(calls[0]->request.url.startsWith("https://media.test/")) << calls[0]->request.url.toStdString();
+    EXPECT_TRUE(calls[0]->request.url.startsWith("https://media.test/"))
+        << calls[0]->request.url.toStdString();
     EXPECT_TRUE(calls[0]->request.url.contains("missing.jpg"));
     EXPECT_TRUE(calls[0]->request.url.contains("width=90"));
     calls[1]->respond(404);
@@ -201,6 +202,20 @@ TEST_F(PlatePricesTest, AFileThatDoesNotDecodeIsFetchedOnceMore) {
         EXPECT_EQ(http->count(), before + 1) << "no third fetch";
         stage->removeChild(page.get());
     }
+}
+
+TEST_F(PlatePricesTest, APictureNameThatWouldLeaveTheStorageFolderIsRefused) {
+    files->write(Root::Documents, "config_dorv.txt", "{}");
+    auto page = open(QJsonArray{plate("1", 4, "Orange", "../documents/config_dorv.txt"),
+                                plate("2", 4, "Orange", "sub/plate.jpg")});
+    for (const auto& row : page->rows()) {
+        EXPECT_FALSE(row->waiting());
+        EXPECT_FALSE(row->picture());
+        EXPECT_FALSE(row->builtInPicture());
+    }
+    EXPECT_EQ(http->count(), 0u);
+    EXPECT_TRUE(files->exists(Root::Documents, "config_dorv.txt"));
+    EXPECT_TRUE(logContains("*** picture file refused: ../documents/config_dorv.txt"));
 }
 
 TEST_F(PlatePricesTest, APlateWithoutPictureFileShowsTheBuiltInPlateOfItsExactColour) {

@@ -75,4 +75,50 @@ TEST_F(PlatesLocationsKioskTest, ThePlatePriceListShowsEveryColourWithItsPicture
     EXPECT_TRUE(alerts().isEmpty());
 }
 
+TEST_F(PlatesLocationsKioskTest, TheLocationsListOpensARestaurantAndGoesBack) {
+    writeGoodSettings();
+    startKiosk();
+    ASSERT_TRUE(waitForTree("EntryPage", 90000).contains("EntryPage"));
+    ASSERT_TRUE(chooseFromWheel(4));
+
+    const QJsonArray locations = sample("static/dorv2_landscape_assets/locations.json");
+    QList<QJsonObject> rows;
+    waitFor([&] {
+        rows = nodes("LocationItem");
+        return rows.size() == locations.size();
+    });
+    ASSERT_EQ(rows.size(), locations.size());
+    // Listed by sort key compared as text: 1, 10, 11, ...
+    EXPECT_EQ(textOf(rows[0], "tfCategory"), "KORVEL'S MORVANE");
+    auto title = waitForNode(named("tfPageTitle"));
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->node.value("text").toString(), "Korvel’s Standorte");
+    snapTo("locations.png");
+
+    auto first = waitForNode(named("LocationItem"), 1000);
+    (void)first;
+    ASSERT_TRUE(tap(QPointF(700, 134 + 40)));
+    auto page = waitForNode(named("LocationPage"));
+    ASSERT_TRUE(page);
+    // The restaurant's picture from the media service.
+    ASSERT_TRUE(waitForNode([](const QJsonObject& o) {
+        if (o.value("name").toString() != "pictureBox") return false;
+        for (const QJsonValue& c : o.value("children").toArray())
+            if (c.toObject().value("type").toString() == "Bitmap") return true;
+        return false;
+    }));
+    auto name = waitForNode([](const QJsonObject& o) {
+        return o.value("name").toString() == "tfName" &&
+               o.value("text").toString() == "Korvel's Morvane";
+    });
+    EXPECT_TRUE(name);
+    snapTo("location.png");
+
+    ASSERT_TRUE(tap(QPointF(70, 64)));  // the back button
+    waitFor([&] { return !find(ask("tree").value("tree").toObject(), named("LocationPage")); });
+    EXPECT_FALSE(find(ask("tree").value("tree").toObject(), named("LocationPage")));
+    EXPECT_EQ(nodes("LocationItem").size(), locations.size());
+    EXPECT_TRUE(alerts().isEmpty());
+}
+
 }  // namespace

@@ -1,0 +1,115 @@
+#include "views/LocationsPage.h"
+
+#include "core/ConfigManager.h"
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
+#include "data/api/ApiLocations.h"
+#include "data/models/LocationModel.h"
+#include "views/LocationPage.h"
+#include "views/OrderMenuPage.h"
+#include "views/components/LoadingBar.h"
+#include "views/components/LocationItem.h"
+#include "views/components/NoContent.h"
+#include "views/components/Spacer.h"
+
+using namespace Qt::StringLiterals;
+using namespace platform;
+
+LocationsPage::LocationsPage() {
+    setName(u"LocationsPage"_s);
+    _listeners += addEventListener(MouseEvent::CLICK, [this](Event& e) { onTap(e); });
+    removeChild(btnBack().get());
+    mcBackground()->setTint(0x000000);
+    auto face = library::Library::instance().createBitmap(u"bmRuFace"_s);
+    face->setName(u"bmRuFace"_s);
+    addChildAt(face, getChildIndex(mcBackground().get()) + 1);
+    tfPageTitle()->setVisible(true);
+    tfPageTitle()->setX(TITLE_X);
+
+    _spinner = std::make_shared<LoadingBar>();
+    _spinner->setPosition(ConfigManager::SCREEN.width() / 2.0,
+                          ConfigManager::SCREEN.height() / 2.0);
+    addChild(_spinner);
+
+    ApiLocations& api = ApiLocations::instance();
+    _clientListeners +=
+        api.addEventListener(net::HttpLoader::COMPLETE, [this](Event&) { onLoaded(); });
+    _clientListeners +=
+        api.addEventListener(net::HttpLoader::IO_ERROR, [this](Event&) { onFailed(); });
+    api.fetch();
+}
+
+void LocationsPage::stopListeningToClient() {
+    _clientListeners.clear();
+}
+
+void LocationsPage::removeSpinner() {
+    if (_spinner && _spinner->parent()) _spinner->parent()->removeChild(_spinner.get());
+    _spinner.reset();
+}
+
+void LocationsPage::onLoaded() {
+    stopListeningToClient();
+    removeSpinner();
+    build();
+}
+
+void LocationsPage::onFailed() {
+    stopListeningToClient();
+    removeSpinner();
+    _noContent = std::make_shared<NoContent>(L::i18n(Index::LABEL_NO_CONTENT));
+    _noContent->setPosition((ConfigManager::SCREEN.width() - NoContent::WIDTH) / 2,
+                            (ConfigManager::SCREEN.height() - _noContent->height()) / 2);
+    addChild(_noContent);
+}
+
+void LocationsPage::build() {
+    // What the model holds now: this answer's locations, or an earlier answer's.
+    mcContainer = std::make_shared<Sprite>();
+    std::vector<double> snaps;
+    const double step = LocationItem::ITEM_HEIGHT + GAP;
+    for (const auto& location : LocationModel::instance().locations()) {
+        auto row = std::make_shared<LocationItem>(location);
+        const double y = double(_rows.size()) * step;
+        row->moveTo(ROW_X, y);
+        mcContainer->addChild(row);
+        _rows.push_back(row);
+        snaps.push_back(LIST_TOP - y);
+    }
+    _listEnd = std::make_shared<Spacer>();
+    _listEnd->resize(SPACER_HEIGHT);
+    _listEnd->setBackgroundColor(SPACER_COLOR);
+    _listEnd->setBottomImage(library::Library::instance().bitmapData(u"bmListBottom"_s));
+    _listEnd->setY(double(_rows.size()) * step);
+    mcContainer->addChild(_listEnd);
+    mcContainer->setX(LIST_X);
+    setSnapPoints(std::move(snaps));
+    initScroller(LIST_X, LIST_TOP);
+    _built = true;
+    localize();
+}
+
+void LocationsPage::localize() {
+    if (_built) tfPageTitle()->setText(L::i18n(Index::ACTION_LOCATIONS));
+}
+
+void LocationsPage::onTap(Event& e) {
+    if (!tapAllowed()) return;
+    for (const auto& row : _rows) {
+        if (!OrderMenuPage::within(e.target(), row.get())) continue;
+        addChild(std::make_shared<LocationPage>(row->location()));
+        return;
+    }
+}
+
+std::shared_ptr<LocationPage> LocationsPage::locationPage() const {
+    return std::dynamic_pointer_cast<LocationPage>(getChildByName(u"LocationPage"_s));
+}
+
+void LocationsPage::onRemovedFromStage() {
+    _listeners.clear();
+    cleanup();
+    ApiLocations& api = ApiLocations::instance();
+    if (!_clientListeners.empty() && api.status() == DorvLoaderStatus::BUSY) api.close();
+    stopListeningToClient();
+}
