@@ -10,7 +10,7 @@ using namespace platform;
 
 LocationPage::LocationPage(std::shared_ptr<Location> location) : _location(std::move(location)) {
     setName(u"LocationPage"_s);
-    _listeners += addEventListener(MouseEvent::CLICK, [this](Event& e) { onTap(e); });
+    addEventListener(_scope, MouseEvent::CLICK, [this](Event& e) { onTap(e); });
     mcBackground()->setTint(0x000000);
 
     _pictureBox = std::make_shared<HeaderItem>(_location);
@@ -43,6 +43,6 @@ void LocationPage::localize() {
 }
 
 void LocationPage::onRemovedFromStage() {
-    _listeners.clear();
+    _scope.clear();
     cleanup();
 }

@@ -34,5 +34,5 @@ private:
     std::shared_ptr<Location> _location;
     std::shared_ptr<LocationDetail> _detail;
     std::shared_ptr<HeaderItem> _pictureBox;
-    platform::ListenerScope _listeners;
+    platform::Scope _scope;  // last
 };

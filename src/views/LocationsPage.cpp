@@ -17,7 +17,7 @@ using namespace platform;
 
 LocationsPage::LocationsPage() {
     setName(u"LocationsPage"_s);
-    _listeners += addEventListener(MouseEvent::CLICK, [this](Event& e) { onTap(e); });
+    addEventListener(_scope, MouseEvent::CLICK, [this](Event& e) { onTap(e); });
     removeChild(btnBack().get());
     mcBackground()->setTint(0x000000);
     auto face = library::Library::instance().createBitmap(u"bmRuFace"_s);
@@ -32,15 +32,13 @@ LocationsPage::LocationsPage() {
     addChild(_spinner);
 
     ApiLocations& api = ApiLocations::instance();
-    _clientListeners +=
-        api.addEventListener(net::HttpLoader::COMPLETE, [this](Event&) { onLoaded(); });
-    _clientListeners +=
-        api.addEventListener(net::HttpLoader::IO_ERROR, [this](Event&) { onFailed(); });
+    api.addEventListener(_clientScope, net::HttpLoader::COMPLETE, [this](Event&) { onLoaded(); });
+    api.addEventListener(_clientScope, net::HttpLoader::IO_ERROR, [this](Event&) { onFailed(); });
     api.fetch();
 }
 
 void LocationsPage::stopListeningToClient() {
-    _clientListeners.clear();
+    _clientScope.clear();
 }
 
 void LocationsPage::removeSpinner() {
@@ -107,9 +105,9 @@ std::shared_ptr<LocationPage> LocationsPage::locationPage() const {
 }
 
 void LocationsPage::onRemovedFromStage() {
-    _listeners.clear();
+    _scope.clear();
     cleanup();
     ApiLocations& api = ApiLocations::instance();
-    if (!_clientListeners.empty() && api.status() == DorvLoaderStatus::BUSY) api.close();
+    if (!_clientScope.empty() && api.status() == DorvLoaderStatus::BUSY) api.close();
     stopListeningToClient();
 }

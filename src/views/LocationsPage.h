@@ -51,6 +51,7 @@ private:
     std::shared_ptr<Spacer> _listEnd;
     std::shared_ptr<NoContent> _noContent;
     bool _built = false;
-    platform::ListenerScope _listeners;
-    platform::ListenerScope _clientListeners;
+    // The client's notices, ended when the transfer has.
+    platform::Scope _clientScope;
+    platform::Scope _scope;  // last
 };

@@ -35,8 +35,8 @@ PlatePricesPage::PlatePricesPage() {
     // Only the rows take a press: one between them reaches the page.
     mcContainer->setMouseEnabled(false);
 
-    _listeners += PlateModel::instance().on<AppEvent>(AppEvent::UPDATE_COMPLETE,
-                                                      [this](AppEvent& e) { onUpdate(e); });
+    PlateModel::instance().on<AppEvent>(_scope, AppEvent::UPDATE_COMPLETE,
+                                        [this](AppEvent& e) { onUpdate(e); });
     localize();
 }
 
@@ -51,7 +51,7 @@ void PlatePricesPage::onUpdate(AppEvent& e) {
 }
 
 void PlatePricesPage::onRemovedFromStage() {
-    _listeners.clear();
+    _scope.clear();
     if (_header) _header->setBitmapData(QImage());
     cleanup();
 }

@@ -33,5 +33,5 @@ private:
 
     std::vector<std::shared_ptr<PlateItem>> _rows;
     std::shared_ptr<platform::Bitmap> _header;
-    platform::ListenerScope _listeners;
+    platform::Scope _scope;  // last
 };

@@ -38,13 +38,20 @@ bool CachedPicture::fetch(const QString& file, const QString& url, std::function
     }
     AssetManager& cache = AssetManager::instance();
     // Listening first: a file that is there is announced inside loadImage.
-    _listener = cache.addEventListener(AssetEvent::ASSETS_LOADED,
-                                       [this, loaded = std::move(loaded)](platform::Event&) {
-                                           stop();
-                                           loaded();
-                                       });
+    _waiting = true;
+    cache.addEventListener(_scope, AssetEvent::ASSETS_LOADED,
+                           [this, loaded = std::move(loaded)](platform::Event&) {
+                               auto done = loaded;
+                               stop();
+                               done();
+                           });
     cache.loadImage(file, url);
     return true;
+}
+
+void CachedPicture::stop() {
+    _waiting = false;
+    _scope.clear();
 }
 
 void CachedPicture::abandon() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/events/EventDispatcher.h"
+#include "platform/runtime/Scope.h"
 
 #include <QImage>
 #include <QString>
@@ -18,7 +18,6 @@
 class CachedPicture {
 public:
     CachedPicture() = default;
-    ~CachedPicture() { stop(); }
     CachedPicture(const CachedPicture&) = delete;
     CachedPicture& operator=(const CachedPicture&) = delete;
 
@@ -33,10 +32,11 @@ public:
     // or not. A name that would leave the storage folder is refused and
     // `loaded` never runs.
     bool fetch(const QString& file, const QString& url, std::function<void()> loaded);
-    bool waiting() const { return _listener.active(); }
+    bool waiting() const { return _waiting; }
     void abandon();
-    void stop() { _listener.remove(); }
+    void stop();
 
 private:
-    platform::ListenerHandle _listener;
+    bool _waiting = false;
+    platform::Scope _scope;  // last
 };
