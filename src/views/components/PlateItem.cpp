@@ -20,8 +20,6 @@ PlateItem::PlateItem(PlatePtr plate)
     showPicture();
 }
 
-PlateItem::~PlateItem() = default;
-
 QString PlateItem::formatPrice(double price) {
     return u"CHF "_s + QString::number(price, 'f', 2);
 }

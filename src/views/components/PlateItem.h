@@ -24,7 +24,6 @@ public:
     static constexpr double SPINNER_Y = 45;
 
     explicit PlateItem(PlatePtr plate);
-    ~PlateItem() override;
     QString typeName() const override { return QStringLiteral("PlateItem"); }
 
     QString id() const { return _plate ? _plate->id : QString(); }

@@ -95,9 +95,7 @@ TEST_F(PlatesLocationsKioskTest, TheLocationsListOpensARestaurantAndGoesBack) {
     EXPECT_EQ(title->node.value("text").toString(), "Korvel’s Standorte");
     snapTo("locations.png");
 
-    auto first = waitForNode(named("LocationItem"), 1000);
-    (void)first;
-    ASSERT_TRUE(tap(QPointF(700, 134 + 40)));
+    ASSERT_TRUE(tap(QPointF(700, 134 + 40)));  // the first row
     auto page = waitForNode(named("LocationPage"));
     ASSERT_TRUE(page);
     // The restaurant's picture from the media service.
