@@ -32,21 +32,17 @@ Dashboard::Dashboard() {
     addChild(_header);
 }
 
-Dashboard::~Dashboard() {
-    _request.drop();
-}
-
 void Dashboard::onAddedToStage() {
     if (_started) return;
     _started = true;
     // Taps on the page end here: the page itself does nothing with them.
-    _pageListeners += addEventListener(MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
+    addEventListener(_scope, MouseEvent::CLICK, [](Event& e) { e.stopPropagation(); });
 
     _spinner = std::make_shared<LoadingBar>();
     _spinner->setPosition(ConfigManager::SCREEN.width() / 2, ConfigManager::SCREEN.height() / 2);
     addChild(_spinner);
-    _request.start(
-        &ApiUser::getCustomer, [this] { onCustomer(); }, [this] { onCustomerFailed(); });
+    UserRequest::start(
+        _scope, &ApiUser::getCustomer, [this] { onCustomer(); }, [this] { onCustomerFailed(); });
 }
 
 void Dashboard::onCustomer() {
@@ -71,7 +67,7 @@ void Dashboard::showLogout(const QString& name) {
     // edge, raised by its height, it stands in the bottom right corner.
     _logout->setPosition(ConfigManager::SCREEN.width(),
                          ConfigManager::SCREEN.height() - _logout->height());
-    _pageListeners += _logout->addEventListener(MouseEvent::CLICK, [this](Event&) {
+    _logout->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
         AppEvent e(AppEvent::SSO_LOGOUT, &ActionEnum::ORDER, true);
         dispatchEvent(e);
     });
@@ -118,8 +114,7 @@ void Dashboard::removeSpinner() {
 }
 
 void Dashboard::onRemovedFromStage() {
-    _pageListeners.clear();
-    _request.drop();
+    _scope.clear();
     if (_header) {
         removeChild(_header.get());
         _header.reset();

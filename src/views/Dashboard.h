@@ -2,7 +2,6 @@
 
 #include "platform/display/Bitmap.h"
 #include "views/AbstractScrollPage.h"
-#include "views/components/UserRequest.h"
 
 #include <memory>
 #include <vector>
@@ -24,7 +23,6 @@ public:
     static inline const QString TILE_BODY = QStringLiteral("Lorem ipsum dolor sit amet");
 
     Dashboard();
-    ~Dashboard() override;
     QString typeName() const override { return QStringLiteral("Dashboard"); }
 
     // Each null (or empty) while not shown.
@@ -51,6 +49,5 @@ private:
     std::vector<std::shared_ptr<platform::MovieClip>> _tiles;
     std::shared_ptr<NoContent> _noContent;
     bool _started = false;
-    platform::ListenerScope _pageListeners;
-    UserRequest _request;
+    platform::Scope _scope;  // last
 };

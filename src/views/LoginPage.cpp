@@ -38,13 +38,9 @@ LoginPage::LoginPage() : SymbolClip(kSymbol) {
     _tfDescription = child<TextField>(QStringLiteral("tfDescription"));
     _tfDescription->setWordWrap(true);
     _tfDescription->setAutoSize(TextFieldAutoSize::Left);
-    _languageListeners +=
-        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [this](Event&) { localize(); });
+    L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
+                                   [this](Event&) { localize(); });
     localize();
-}
-
-LoginPage::~LoginPage() {
-    _request.drop();
 }
 
 void LoginPage::localize() {
@@ -76,8 +72,8 @@ void LoginPage::onAddedToStage() {
     _started = true;
     // Made here if nothing has made it yet, also with the hub off: the login
     // comes over the hub whatever the application mode says.
-    _hubListeners += SignalRManager::instance().addEventListener(AppEvent::SSO_LOGIN,
-                                                                 [this](Event&) { onLogin(); });
+    SignalRManager::instance().addEventListener(_scope, AppEvent::SSO_LOGIN,
+                                                [this](Event&) { onLogin(); });
     _header = library::Library::instance().createBitmap(QStringLiteral("bmRuFace"));
     _header->setPosition(kHeaderX, kHeaderY);
     addChild(_header);
@@ -85,8 +81,8 @@ void LoginPage::onAddedToStage() {
     _spinner = std::make_shared<LoadingBar>();
     _spinner->setPosition(screenWidth() / 2, screenHeight() / 2);
     addChild(_spinner);
-    _request.start(
-        &ApiUser::getQRCode, [this] { onCode(); }, [this] { onCodeFailed(); });
+    UserRequest::start(
+        _codeScope, &ApiUser::getQRCode, [this] { onCode(); }, [this] { onCodeFailed(); });
 }
 
 void LoginPage::onCode() {
@@ -127,7 +123,7 @@ void LoginPage::onLogin() {
         _code->setBitmapData(QImage());
         _code.reset();
     }
-    _request.drop();
+    _codeScope.clear();
     removeSpinner();
     if (_noContent) {
         removeChild(_noContent.get());
@@ -137,9 +133,8 @@ void LoginPage::onLogin() {
     _confirmation->setName(kConfirmSymbol);
     _confirmation->setPosition(at.x(), at.y());
     _confirmation->setMouseChildren(false);
-    _turn = std::make_unique<ConfirmTurn>(*_confirmation, kConfirmSymbol);
     addChild(_confirmation);
-    _turn->start({}, [this] {
+    ConfirmTurn(*_confirmation, kConfirmSymbol).start(_scope, {}, [this] {
         AppEvent e(AppEvent::ACTION_SELECTED, &ActionEnum::MY_KORVELS, true);
         dispatchEvent(e);
     });
@@ -152,14 +147,8 @@ void LoginPage::removeSpinner() {
 }
 
 void LoginPage::onRemovedFromStage() {
-    stop();
-}
-
-void LoginPage::stop() {
-    _request.drop();
-    _languageListeners.clear();
-    _hubListeners.clear();
-    if (_turn) _turn->stop();
+    _codeScope.clear();
+    _scope.clear();
     if (_header) {
         removeChild(_header.get());
         _header.reset();

@@ -3,11 +3,10 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
-#include "views/components/UserRequest.h"
+#include "platform/runtime/Scope.h"
 
 #include <memory>
 
-class ConfirmTurn;
 class LoadingBar;
 class NoContent;
 
@@ -22,7 +21,6 @@ public:
     static constexpr double CODE_LOWEST_Y = 800 - 30 - CODE_SIZE;
 
     LoginPage();
-    ~LoginPage() override;
     QString typeName() const override { return QStringLiteral("LoginPage"); }
 
     const std::shared_ptr<platform::TextField>& tfTitle() const { return _tfTitle; }
@@ -49,7 +47,6 @@ private:
     void onLogin();
     void showNoContent();
     void removeSpinner();
-    void stop();
 
     std::shared_ptr<platform::TextField> _tfTitle;
     std::shared_ptr<platform::TextField> _tfDescription;
@@ -58,9 +55,8 @@ private:
     std::shared_ptr<platform::Bitmap> _code;
     std::shared_ptr<NoContent> _noContent;
     std::shared_ptr<platform::library::SymbolClip> _confirmation;
-    std::unique_ptr<ConfirmTurn> _turn;
     bool _started = false;
-    platform::ListenerScope _languageListeners;
-    UserRequest _request;
-    platform::ListenerScope _hubListeners;
+    // The code's request alone, given up when a login comes first.
+    platform::Scope _codeScope;
+    platform::Scope _scope;  // last
 };

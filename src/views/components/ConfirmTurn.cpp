@@ -1,7 +1,6 @@
 #include "views/components/ConfirmTurn.h"
 
 #include "platform/library/Library.h"
-#include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
 
 namespace tw = platform::tween;
@@ -14,41 +13,19 @@ ConfirmTurn::ConfirmTurn(const platform::DisplayObjectContainer& clip, const QSt
     mark_->setVisible(false);
 }
 
-ConfirmTurn::~ConfirmTurn() {
-    stop();
-}
-
-void ConfirmTurn::start(std::function<void()> marked, std::function<void()> done) {
-    marked_ = std::move(marked);
-    done_ = std::move(done);
-    tw::to(*ring_, TURN_SECONDS,
-           tw::Vars({{"rotation", TURN_DEGREES}}).ease(tw::ease::linear).onComplete([this] {
-               showMark();
-           }));
-}
-
-void ConfirmTurn::showMark() {
-    ring_->setVisible(false);
-    mark_->setVisible(true);
-    tw::to(*logo_, FADE_SECONDS, tw::Vars({{"autoAlpha", 0}}).ease(tw::ease::quadOut));
-    tw::delayedCall(
-        DONE_DELAY_SECONDS,
-        [this] {
-            auto done = std::move(done_);
-            done_ = nullptr;
-            if (done) done();
-        },
-        this);
-    auto marked = std::move(marked_);
-    marked_ = nullptr;
-    if (marked) marked();
-}
-
-void ConfirmTurn::stop() {
-    marked_ = nullptr;
-    done_ = nullptr;
-    if (!platform::Context::hasCurrent()) return;
-    tw::killTweensOf(ring_.get());
-    tw::killTweensOf(logo_.get());
-    tw::killDelayedCallsTo(this);
+void ConfirmTurn::start(platform::Scope& scope, std::function<void()> marked,
+                        std::function<void()> done) {
+    // The parts are held by the callbacks: the owner may drop this helper.
+    auto ring = ring_, mark = mark_, logo = logo_;
+    tw::to(scope, *ring, TURN_SECONDS,
+           tw::Vars({{"rotation", TURN_DEGREES}})
+               .ease(tw::ease::linear)
+               .onComplete([&scope, ring, mark, logo, marked, done] {
+                   ring->setVisible(false);
+                   mark->setVisible(true);
+                   tw::to(scope, *logo, FADE_SECONDS,
+                          tw::Vars({{"autoAlpha", 0}}).ease(tw::ease::quadOut));
+                   tw::delayedCall(scope, DONE_DELAY_SECONDS, done);
+                   if (marked) marked();
+               }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/runtime/Scope.h"
 
 #include <functional>
 #include <memory>
@@ -8,8 +9,8 @@
 // The confirmation of a drawn clip with a ring `mcLoadingAni`, a done mark
 // `mcCircle` and a grey logo `mcLogoGray`: the ring turns to 160 degrees in
 // 0.75 s at an even pace, then the mark takes its place while the logo fades
-// out in 0.2 s, and `done` runs 1.5 s after the mark showed. Nothing of it runs
-// after stop() or after the helper is gone.
+// out in 0.2 s, and `done` runs 1.5 s after the mark showed. All of it is tied
+// to the owner's scope, so nothing runs once the owner has cleared it.
 class ConfirmTurn {
 public:
     static constexpr double TURN_SECONDS = 0.75;
@@ -19,24 +20,16 @@ public:
 
     // Finds the three children of `clip` (of the symbol `symbol`) and hides the mark.
     ConfirmTurn(const platform::DisplayObjectContainer& clip, const QString& symbol);
-    ~ConfirmTurn();
-    ConfirmTurn(const ConfirmTurn&) = delete;
-    ConfirmTurn& operator=(const ConfirmTurn&) = delete;
 
-    // `marked` runs when the mark shows, `done` 1.5 s later, each once.
-    void start(std::function<void()> marked, std::function<void()> done);
-    void stop();
+    // `marked` runs when the mark shows, `done` 1.5 s later.
+    void start(platform::Scope& scope, std::function<void()> marked, std::function<void()> done);
 
     const std::shared_ptr<platform::DisplayObject>& ring() const { return ring_; }
     const std::shared_ptr<platform::DisplayObject>& mark() const { return mark_; }
     const std::shared_ptr<platform::DisplayObject>& logo() const { return logo_; }
 
 private:
-    void showMark();
-
     std::shared_ptr<platform::DisplayObject> ring_;
     std::shared_ptr<platform::DisplayObject> mark_;
     std::shared_ptr<platform::DisplayObject> logo_;
-    std::function<void()> marked_;
-    std::function<void()> done_;
 };

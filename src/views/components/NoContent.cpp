@@ -1,6 +1,5 @@
 #include "views/components/NoContent.h"
 
-#include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
 
 namespace tw = platform::tween;
@@ -18,15 +17,7 @@ NoContent::NoContent(const QString& text) : SymbolClip(QStringLiteral("mcNoConte
         ->setHeight(tfMessage_->y() + tfMessage_->height() + kBottomMargin);
 }
 
-NoContent::~NoContent() {
-    if (platform::Context::hasCurrent()) tw::killTweensOf(this);
-}
-
 void NoContent::fadeIn() {
-    tw::fromTo(*this, FADE_SECONDS, tw::Vars({{"alpha", 0}}),
+    tw::fromTo(_scope, *this, FADE_SECONDS, tw::Vars({{"alpha", 0}}),
                tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut));
-}
-
-void NoContent::onRemovedFromStage() {
-    tw::killTweensOf(this);
 }

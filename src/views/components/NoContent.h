@@ -12,16 +12,16 @@ public:
     static constexpr double FADE_SECONDS = 0.5;
 
     explicit NoContent(const QString& text);
-    ~NoContent() override;
     QString typeName() const override { return QStringLiteral("NoContent"); }
 
     const std::shared_ptr<platform::TextField>& tfMessage() const { return tfMessage_; }
-    // Fades the notice in from transparent.
+    // Fades the notice in from transparent; taken off the stage, it stops.
     void fadeIn();
 
 protected:
-    void onRemovedFromStage() override;
+    void onRemovedFromStage() override { _scope.clear(); }
 
 private:
     std::shared_ptr<platform::TextField> tfMessage_;
+    platform::Scope _scope;  // last
 };

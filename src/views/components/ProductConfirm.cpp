@@ -16,21 +16,20 @@ ProductConfirm::ProductConfirm(std::function<void()> done)
     tfInfo_->setText(L::i18n(Index::LABEL_PLACE_ORDER));
 }
 
-ProductConfirm::~ProductConfirm() = default;
-
 void ProductConfirm::onAddedToStage() {
     if (started_) return;
     started_ = true;
-    turn_.start([this] { showDone(); },
-                [this] {
-                    auto done = std::move(done_);
-                    done_ = nullptr;
-                    if (done) done();
-                });
+    turn_.start(
+        _scope, [this] { showDone(); },
+        [this] {
+            auto done = std::move(done_);
+            done_ = nullptr;
+            if (done) done();
+        });
 }
 
 void ProductConfirm::onRemovedFromStage() {
-    turn_.stop();
+    _scope.clear();
 }
 
 void ProductConfirm::showDone() {

@@ -16,7 +16,6 @@ public:
     static constexpr double HEIGHT = 240;
 
     explicit ProductConfirm(std::function<void()> done);
-    ~ProductConfirm() override;
     QString typeName() const override { return QStringLiteral("ProductConfirm"); }
 
 protected:
@@ -30,4 +29,5 @@ private:
     std::shared_ptr<platform::TextField> tfInfo_;
     ConfirmTurn turn_;
     bool started_ = false;
+    platform::Scope _scope;  // last
 };

@@ -3,31 +3,47 @@
 #include "core/event/AppEvent.h"
 #include "data/api/ApiUser.h"
 
-UserRequest::~UserRequest() {
-    drop();
-}
+#include <memory>
 
-void UserRequest::start(void (ApiUser::*call)(), std::function<void()> answered,
-                        std::function<void()> failed) {
-    auto& api = ApiUser::instance();
-    auto once = [this](const std::function<void()>& fn) {
-        return [this, fn](platform::Event&) {
-            // Clearing removes this listener: the call is kept apart first.
+namespace {
+
+struct Listening {
+    platform::ListenerHandle complete;
+    platform::ListenerHandle clear;
+    bool over = false;
+    void finish() {
+        over = true;
+        complete.remove();
+        clear.remove();
+    }
+};
+
+}  // namespace
+
+void UserRequest::start(platform::Scope& scope, void (ApiUser::*call)(),
+                        std::function<void()> answered, std::function<void()> failed) {
+    ApiUser& api = ApiUser::instance();
+    auto state = std::make_shared<Listening>();
+    auto once = [state](std::function<void()> fn) {
+        return [state, fn = std::move(fn)](platform::Event&) {
+            // Finishing removes this listener: what the call needs is kept apart.
+            auto keep = state;
             auto run = fn;
-            _listeners.clear();
+            keep->finish();
             run();
         };
     };
-    _listeners += api.addEventListener(AppEvent::LOADING_COMPLETE, once(answered));
-    _listeners += api.addEventListener(AbstractApi::CLEAR, once(failed));
+    state->complete = api.addEventListener(AppEvent::LOADING_COMPLETE, once(std::move(answered)));
+    state->clear = api.addEventListener(AbstractApi::CLEAR, once(std::move(failed)));
+    ApiUser* client = &api;
+    scope.tie(
+        [state, client] {
+            if (state->over) return;
+            // A live listener means a live client.
+            const bool clientAlive = state->complete.active();
+            state->finish();
+            if (clientAlive && client->status() == DorvLoaderStatus::BUSY) client->close();
+        },
+        [state] { return state->over; });
     (api.*call)();
-}
-
-void UserRequest::drop() {
-    if (_listeners.empty()) return;
-    _listeners.clear();
-    if (!platform::Context::hasCurrent()) return;
-    if (auto* api = platform::Context::current().findSingle<ApiUser>();
-        api && api->status() == DorvLoaderStatus::BUSY)
-        api->close();
 }
