@@ -7,6 +7,7 @@
 #include "platform/device/NfcExtension.h"
 #include "platform/device/QtSound.h"
 #include "platform/device/QtVideo.h"
+#include "platform/device/QtWebView.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/ControlChannel.h"
 #include "platform/display/Renderer.h"
@@ -97,10 +98,14 @@ void addKioskCommands(platform::ControlChannel& control,
 }
 
 int runApp(int argc, char** argv) {
+    const bool sandboxOff = platform::device::QtWebViewPort::prepareProcess();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::Context context(
         std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real));
+    if (sandboxOff)
+        platform::debugLine(
+            QStringLiteral("*** dorv-kiosk runs as root: the web view's sandbox is switched off"));
     AppOptions options = parseOptions(app.arguments());
     for (const auto& e : options.errors) platform::debugLine(QStringLiteral("dorv-kiosk: ") + e);
     if (!options.errors.isEmpty()) return 2;
@@ -122,6 +127,8 @@ int runApp(int argc, char** argv) {
     context.setPort<platform::device::VideoPort>(
         std::make_shared<platform::device::QtVideoPort>(files));
     context.setPort<platform::device::SoundPort>(std::make_shared<platform::device::QtSoundPort>());
+    auto webViews = std::make_shared<platform::device::QtWebViewPort>();
+    context.setPort<platform::device::WebViewPort>(webViews);
     // The desktop NFC reader reads tags only from the control channel.
     auto extensions =
         std::make_shared<platform::device::DesktopExtensionPort>(!options.controlPath.isEmpty());
@@ -133,6 +140,7 @@ int runApp(int argc, char** argv) {
     auto main = Main::create(*stage);
 
     platform::StageWindow window(stage);
+    webViews->setWindow(&window);
     if (options.fullscreen)
         window.showFullScreen();
     else
@@ -141,6 +149,7 @@ int runApp(int argc, char** argv) {
     std::unique_ptr<platform::ControlChannel> control;
     if (!options.controlPath.isEmpty()) {
         control = std::make_unique<platform::ControlChannel>(stage);
+        control->setNativeOverlay(webViews);
         addKioskCommands(*control, *extensions, *alerts);
         if (!control->listen(options.controlPath)) return 1;
     }
@@ -151,6 +160,7 @@ int runApp(int argc, char** argv) {
         if (snapped) return;
         snapped = true;
         QImage img = platform::Renderer::renderStage(*stage);
+        webViews->paintOver(img);
         if (img.save(options.snapFile, "PNG")) {
             platform::debugLine(QStringLiteral("snapshot written to ") + options.snapFile);
         } else {
@@ -176,6 +186,7 @@ int runApp(int argc, char** argv) {
     int rc = app.exec();
     stage->removeChildren();
     main.reset();
+    webViews->setWindow(nullptr);
     return rc != 0 ? rc : exitCode;
 }
 

@@ -76,23 +76,24 @@ QStringList ControlChannel::commandNames() const {
 }
 
 void ControlChannel::registerBuiltIns() {
-    auto pointer = [this](void (Stage::*fn)(QPointF), const QString& name) {
-        return [this, fn, name](const QStringList& args, const QString&, Reply reply) {
+    using Step = NativeOverlay::Pointer;
+    auto pointer = [this](Step step, const QString& name) {
+        return [this, step, name](const QStringList& args, const QString&, Reply reply) {
             QPointF p;
             if (!point(args, p)) return reply(error(name + QStringLiteral(" needs X Y")));
-            (stage_.get()->*fn)(p);
+            pointerStep(step, p);
             reply(ok());
         };
     };
-    addCommand(QStringLiteral("press"), pointer(&Stage::pointerDown, QStringLiteral("press")));
-    addCommand(QStringLiteral("move"), pointer(&Stage::pointerMove, QStringLiteral("move")));
-    addCommand(QStringLiteral("release"), pointer(&Stage::pointerUp, QStringLiteral("release")));
+    addCommand(QStringLiteral("press"), pointer(Step::Down, QStringLiteral("press")));
+    addCommand(QStringLiteral("move"), pointer(Step::Move, QStringLiteral("move")));
+    addCommand(QStringLiteral("release"), pointer(Step::Up, QStringLiteral("release")));
     addCommand(QStringLiteral("tap"), [this](const QStringList& args, const QString&, Reply reply) {
         QPointF p;
         if (!point(args, p)) return reply(error(QStringLiteral("tap needs X Y")));
-        stage_->pointerMove(p);
-        stage_->pointerDown(p);
-        stage_->pointerUp(p);
+        pointerStep(Step::Move, p);
+        pointerStep(Step::Down, p);
+        pointerStep(Step::Up, p);
         reply(ok());
     });
     addCommand(QStringLiteral("type"),
@@ -119,6 +120,7 @@ void ControlChannel::registerBuiltIns() {
                    QString file = rest.trimmed();
                    if (file.isEmpty()) return reply(error(QStringLiteral("snap needs FILE")));
                    QImage img = Renderer::renderStage(*stage_);
+                   if (auto overlay = overlay_.lock()) overlay->paintOver(img);
                    if (!img.save(file, "PNG"))
                        return reply(error(QStringLiteral("cannot write ") + file));
                    reply(ok({{QStringLiteral("file"), file},
@@ -142,6 +144,21 @@ void ControlChannel::registerBuiltIns() {
     addCommand(QStringLiteral("help"), [this](const QStringList&, const QString&, Reply reply) {
         reply(ok({{QStringLiteral("commands"), QJsonArray::fromStringList(commandNames())}}));
     });
+}
+
+void ControlChannel::pointerStep(NativeOverlay::Pointer step, QPointF p) {
+    if (auto overlay = overlay_.lock(); overlay && overlay->pointer(step, p)) return;
+    switch (step) {
+        case NativeOverlay::Pointer::Down:
+            stage_->pointerDown(p);
+            break;
+        case NativeOverlay::Pointer::Move:
+            stage_->pointerMove(p);
+            break;
+        case NativeOverlay::Pointer::Up:
+            stage_->pointerUp(p);
+            break;
+    }
 }
 
 void ControlChannel::execute(const QString& line, const Reply& reply) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/NativeOverlay.h"
+
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
@@ -30,6 +32,9 @@ public:
     ~ControlChannel();
 
     void addCommand(const QString& name, Command command);
+    // Native windows over the stage: pointer commands where one lies reach it,
+    // and snapshots show it.
+    void setNativeOverlay(std::weak_ptr<NativeOverlay> overlay) { overlay_ = std::move(overlay); }
     QStringList commandNames() const;
 
     // Opens the socket at path (a stale socket file there is replaced); only the
@@ -48,8 +53,11 @@ private:
     void registerBuiltIns();
     void accept();
     void pump(const std::shared_ptr<Client>& client);
+    // One pointer step, to the native window there or else to the stage.
+    void pointerStep(NativeOverlay::Pointer step, QPointF p);
 
     std::shared_ptr<Stage> stage_;
+    std::weak_ptr<NativeOverlay> overlay_;
     QHash<QString, Command> commands_;
     std::unique_ptr<QLocalServer> server_;
     std::vector<std::shared_ptr<Client>> clients_;

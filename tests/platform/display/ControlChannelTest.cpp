@@ -137,3 +137,57 @@ TEST_F(ControlChannelTest, LaterLayersAddCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+// A native window over the stage's rectangle (0, 85)-(1280, 800).
+class FakeOverlay : public NativeOverlay {
+public:
+    bool pointer(Pointer step, QPointF p) override {
+        const bool taken = p.y() >= 85 || (step == Pointer::Up && pressed);
+        if (taken) steps << QStringLiteral("%1 %2 %3").arg(int(step)).arg(p.x()).arg(p.y());
+        if (step == Pointer::Down) pressed = taken;
+        if (step == Pointer::Up) pressed = false;
+        return taken;
+    }
+    void paintOver(QImage& picture) const override {
+        picture.setPixel(640, 400, qRgb(0xC1, 0xC2, 0x41));
+    }
+    QStringList steps;
+    bool pressed = false;
+};
+
+TEST_F(ControlChannelTest, ANativeWindowTakesThePointerWhereItLiesAndShowsInSnapshots) {
+    auto overlay = std::make_shared<FakeOverlay>();
+    channel.setNativeOverlay(overlay);
+    target();
+    // Beneath the native window, the stage's sprite is not reached.
+    run("tap 120 120");
+    EXPECT_TRUE(events.isEmpty()) << events.join(",").toStdString();
+    EXPECT_EQ(overlay->steps, QStringList({"1 120 120", "0 120 120", "2 120 120"}));
+    // Above it, the stage takes the pointer.
+    overlay->steps.clear();
+    auto band = stage->add(std::make_shared<Sprite>());
+    band->graphics().beginFill(0xFFFFFF);
+    band->graphics().drawRect(0, 0, 200, 80);
+    band->addEventListener(MouseEvent::CLICK, [this](Event&) { events << "band"; });
+    run("tap 50 40");
+    EXPECT_EQ(events, QStringList({"band"}));
+    EXPECT_TRUE(overlay->steps.isEmpty());
+    // A press on the native window is released there, wherever the release is.
+    run("press 50 100");
+    run("release 50 40");
+    EXPECT_EQ(overlay->steps, QStringList({"0 50 100", "2 50 40"}));
+    EXPECT_EQ(events, QStringList({"band"}));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(run("snap " + dir.filePath("s.png")).value("ok").toBool());
+    EXPECT_EQ(QImage(dir.filePath("s.png")).pixel(640, 400) & 0xFFFFFF, 0xC1C241u);
+    // Gone with its owner: the stage has the pointer again.
+    overlay.reset();
+    events.clear();
+    run("tap 120 120");
+    EXPECT_EQ(events, QStringList({"mouseMove", "mouseDown", "mouseUp", "click"}));
+}
+
+}  // namespace
