@@ -69,7 +69,21 @@ bool AbstractScrollPage::reloading() const {
     return false;
 }
 
+void AbstractScrollPage::setRows(RowWindow::Grid grid, RowWindow::Make make) {
+    if (!mcContainer) mcContainer = std::make_shared<Sprite>();
+    _rows.reset(mcContainer.get(), grid, std::move(make));
+    // The first screenful at once, as a list that builds all its tiles would.
+    _rows.show(0, ConfigManager::SCREEN.height());
+}
+
+void AbstractScrollPage::showRows() {
+    if (!_rows.active() || !mcContainer) return;
+    const double top = _bounds.top() - mcContainer->y();
+    _rows.show(top, top + _bounds.height());
+}
+
 double AbstractScrollPage::listHeight() const {
+    if (_rows.active()) return _rows.height() * mcContainer->scaleY();
     // The list's own height, not the part its clip shows.
     QRectF r = mcContainer->contentBounds();
     for (const auto& child : mcContainer->children()) {
@@ -84,7 +98,7 @@ void AbstractScrollPage::initScroller(unsigned, unsigned top) {
     _top = top;
     mcContainer->setY(top);
     // A press anywhere across the list, between rows too, reaches the container.
-    const double h = mcContainer->height();
+    const double h = _rows.active() ? _rows.height() : mcContainer->height();
     mcContainer->graphics().beginFill(0x000000, 0);
     mcContainer->graphics().drawRect(0, 0, ConfigManager::SCREEN.width(), h);
     mcContainer->graphics().endFill();
@@ -100,6 +114,7 @@ void AbstractScrollPage::initScroller(unsigned, unsigned top) {
     if (auto old = getChildByName(QStringLiteral("mcClip"))) removeChild(old.get());
     addChild(clip);
     mcContainer->setMask(clip);
+    showRows();
 }
 
 double AbstractScrollPage::pageY(const MouseEvent& e) const {
@@ -133,6 +148,7 @@ void AbstractScrollPage::onMove(MouseEvent& e) {
     if (_touchPhase == &TouchPhaseEnum::MOVED) {
         const double y = p.y() - _offset;
         mcContainer->setY(y > _top ? _top : y);
+        showRows();
     }
     // Sampled on every move, also within the threshold, so that a flick after
     // the finger rested is thrown with the flick's own speed.
@@ -173,7 +189,11 @@ void AbstractScrollPage::onRelease(MouseEvent&) {
         vars.minDuration = 0;
         vars.overshootTolerance = 1;
         vars.ease = tween::ease::strongOut;
-        vars.onComplete = [this] { onThrowComplete(); };
+        vars.onUpdate = [this] { showRows(); };
+        vars.onComplete = [this] {
+            showRows();
+            onThrowComplete();
+        };
         tween::throwProps(*mcContainer, vars);
     } else {
         _flingPhase = &FlingPhaseEnum::ENDED;

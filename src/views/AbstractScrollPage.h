@@ -5,6 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
+#include "views/components/RowWindow.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -21,9 +22,11 @@ class MasterDataReload;
 // full-screen loading bar on every language change.
 //
 // A page creates mcContainer, fills it (rows from y 0 down), sets its x and
-// snapPoints, then calls initScroller(x, top) last. It acts on a tap on a row
-// only while flingPhase is ENDED and hasMoved is false, overrides localize()
-// to relabel, and calls cleanup() when it leaves the display tree.
+// snapPoints, then calls initScroller(x, top) last. A long list gives its
+// rows with setRows() instead of filling the container: only the tiles in
+// view then exist (see RowWindow). It acts on a tap on a row only while
+// flingPhase is ENDED and hasMoved is false, overrides localize() to relabel,
+// and calls cleanup() when it leaves the display tree.
 class AbstractScrollPage : public platform::library::SymbolClip {
 public:
     static constexpr double SCROLL_THRESHOLD = 20;
@@ -38,6 +41,9 @@ public:
 
     // Container y values on which a throw may end; empty: a free throw between limits.
     void setSnapPoints(std::vector<double> points) { _snapPoints = std::move(points); }
+    // The list's tiles, built while in view; before initScroller().
+    void setRows(RowWindow::Grid grid, RowWindow::Make make);
+    const RowWindow& rows() const { return _rows; }
 
     const TouchPhaseEnum* touchPhase() const { return _touchPhase; }
     const FlingPhaseEnum* flingPhase() const { return _flingPhase; }
@@ -72,9 +78,12 @@ protected:
 
 private:
     void onLanguageChanged();
+    // Brings the built tiles in line with the part of the list in view.
+    void showRows();
     double pageY(const platform::MouseEvent& e) const;
 
     std::vector<double> _snapPoints;
+    RowWindow _rows;
     const TouchPhaseEnum* _touchPhase = &TouchPhaseEnum::ENDED;
     const FlingPhaseEnum* _flingPhase = &FlingPhaseEnum::ENDED;
     bool _hasMoved = false;

@@ -37,24 +37,51 @@ void CategoryPage::build() {
     } else {
         OrderMenuPage::showHeader(*this, list.title);
     }
+    categories_ = list.categories;
     mcContainer = std::make_shared<platform::Sprite>();
-    for (std::size_t i = 0; i < list.categories.size(); ++i) {
-        auto tile = std::make_shared<CategoryItem>(list.categories[i]);
-        const QPointF at = OrderMenuLayout::tilePosition(i, OrderMenuLayout::CATEGORY_ROW_STEP);
-        tile->moveTo(at.x(), at.y());
-        tiles_.push_back(tile);
+    setRows({categories_.size(), OrderMenuLayout::COLUMNS, OrderMenuLayout::CATEGORY_ROW_STEP},
+            [this](std::size_t i) { return makeTile(i); });
+}
+
+std::shared_ptr<CategoryItem> CategoryPage::makeTile(std::size_t index) {
+    // The model's current record: it may have changed while the row was away.
+    CategoryPtr category = CategoryModel::instance().getById(categories_[index]->id());
+    auto tile = std::make_shared<CategoryItem>(category ? category : categories_[index]);
+    const QPointF at = OrderMenuLayout::tilePosition(index, OrderMenuLayout::CATEGORY_ROW_STEP);
+    tile->moveTo(at.x(), at.y());
+    if (clicked_ == index && clickedLit_) {
+        tile->setSelected(true);
+        tile->changeColor();
+    }
+    return tile;
+}
+
+std::vector<std::shared_ptr<CategoryItem>> CategoryPage::tiles() const {
+    std::vector<std::shared_ptr<CategoryItem>> out;
+    for (const auto& [index, tile] : rows().built())
+        out.push_back(std::static_pointer_cast<CategoryItem>(tile));
+    return out;
+}
+
+std::shared_ptr<CategoryItem> CategoryPage::clickedTile() const {
+    return clicked_ ? std::static_pointer_cast<CategoryItem>(rows().tileAt(*clicked_)) : nullptr;
+}
+
+void CategoryPage::light(std::size_t index, bool on) {
+    if (auto tile = std::static_pointer_cast<CategoryItem>(rows().tileAt(index))) {
+        tile->setSelected(on);
+        tile->changeColor();
     }
 }
 
 void CategoryPage::buildScroller() {
-    for (const auto& tile : tiles_) mcContainer->addChild(tile);
     mcContainer->setX(0);
-    setSnapPoints(
-        OrderMenuLayout::snapPoints(tiles_.size(), OrderMenuLayout::CATEGORY_ROW_STEP, LIST_TOP));
-    if (!tiles_.empty()) {
-        clicked_ = tiles_.front();
-        clicked_->setSelected(true);
-        clicked_->changeColor();
+    setSnapPoints(OrderMenuLayout::snapPoints(categories_.size(),
+                                              OrderMenuLayout::CATEGORY_ROW_STEP, LIST_TOP));
+    if (!categories_.empty()) {
+        clicked_ = 0;
+        clickedLit_ = true;
+        light(0, true);
     }
     initScroller(0, LIST_TOP);
 }
@@ -67,9 +94,10 @@ void CategoryPage::onTap(platform::Event& e) {
             dispatchEvent(CategoryEvent(CategoryEvent::SHOW_SUBCATEGORIES, *categoryId_, true));
         return;
     }
-    for (const auto& tile : tiles_) {
-        if (!OrderMenuPage::within(e.target(), tile.get())) continue;
-        makeClicked(tile);
+    for (const auto& [index, shown] : rows().built()) {
+        if (!OrderMenuPage::within(e.target(), shown.get())) continue;
+        auto tile = std::static_pointer_cast<CategoryItem>(shown);
+        makeClicked(index);
         if (tile->category()->hasSubCategory)
             dispatchEvent(CategoryEvent(CategoryEvent::SHOW_SUBCATEGORIES, tile->id(), false));
         else
@@ -78,18 +106,16 @@ void CategoryPage::onTap(platform::Event& e) {
     }
 }
 
-void CategoryPage::makeClicked(const std::shared_ptr<CategoryItem>& tile) {
-    if (clicked_) {
-        clicked_->setSelected(false);
-        clicked_->changeColor();
-    }
-    clicked_ = tile;
+void CategoryPage::makeClicked(std::size_t index) {
+    if (clicked_) light(*clicked_, false);
+    clicked_ = index;
+    clickedLit_ = false;
     tw::delayedCallFrames(
         3,
         [this] {
             if (!clicked_) return;
-            clicked_->setSelected(true);
-            clicked_->changeColor();
+            clickedLit_ = true;
+            light(*clicked_, true);
         },
         this);
 }
@@ -98,7 +124,7 @@ void CategoryPage::openProducts(const QString& categoryId) {
     if (products_) removeChild(products_);
     products_ = std::make_shared<CategoryProductsPage>(categoryId);
     products_->setCallback([this](CategoryProductsPage& overlay) {
-        if (!tiles_.empty()) makeClicked(tiles_.front());
+        if (!categories_.empty()) makeClicked(0);
         // Held until the callback has returned: the overlay is running it.
         auto held = products_;
         removeChild(&overlay);
@@ -108,12 +134,12 @@ void CategoryPage::openProducts(const QString& categoryId) {
 }
 
 void CategoryPage::onUpdate(AppEvent& e) {
-    for (const auto& tile : tiles_)
+    for (const auto& tile : tiles())
         if (tile->id() == e.updatedId() || tile->parentId() == e.updatedId()) tile->update();
 }
 
 void CategoryPage::localize() {
-    for (const auto& tile : tiles_) tile->update();
+    for (const auto& tile : tiles()) tile->update();
 }
 
 void CategoryPage::onRemovedFromStage() {

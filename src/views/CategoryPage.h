@@ -9,6 +9,8 @@
 #include <vector>
 
 class AppEvent;
+class Category;
+using CategoryPtr = std::shared_ptr<Category>;
 class CategoryItem;
 class CategoryProductsPage;
 
@@ -25,8 +27,9 @@ public:
     QString typeName() const override { return QStringLiteral("CategoryPage"); }
 
     const std::optional<QString>& categoryId() const { return categoryId_; }
-    const std::vector<std::shared_ptr<CategoryItem>>& tiles() const { return tiles_; }
-    std::shared_ptr<CategoryItem> clickedTile() const { return clicked_; }
+    // The tiles built now (those in view), by their place in the list.
+    std::vector<std::shared_ptr<CategoryItem>> tiles() const;
+    std::shared_ptr<CategoryItem> clickedTile() const;
     std::shared_ptr<CategoryProductsPage> productsPage() const { return products_; }
 
 protected:
@@ -40,14 +43,19 @@ private:
     void onUpdate(AppEvent& e);
     // The colour sequence of a tap: the old tile dims at once, the clicked one
     // lights three frames later.
-    void makeClicked(const std::shared_ptr<CategoryItem>& tile);
+    void makeClicked(std::size_t index);
+    std::shared_ptr<CategoryItem> makeTile(std::size_t index);
+    void light(std::size_t index, bool on);
     void openProducts(const QString& categoryId);
 
     std::optional<QString> givenId_;
     bool backAction_;
     std::optional<QString> categoryId_;
-    std::vector<std::shared_ptr<CategoryItem>> tiles_;
-    std::shared_ptr<CategoryItem> clicked_;
+    std::vector<CategoryPtr> categories_;
+    // The tile that is lit, by its place, also while it is out of view.
+    std::optional<std::size_t> clicked_;
+    // Lit three frames after its tap; until then the tile shows unlit.
+    bool clickedLit_ = false;
     std::shared_ptr<CategoryProductsPage> products_;
     platform::ListenerScope listeners_;
 };

@@ -32,28 +32,50 @@ CategoryProductsPage::~CategoryProductsPage() {
 }
 
 void CategoryProductsPage::build() {
-    std::vector<ProductPtr> products;
     if (CategoryPtr category = CategoryModel::instance().getById(categoryId_))
-        products = category->getAvailableProducts();
+        products_ = category->getAvailableProducts();
     mcContainer = std::make_shared<platform::Sprite>();
-    for (std::size_t i = 0; i < products.size(); ++i) {
-        auto tile = std::make_shared<ProductItem>(products[i]);
-        tile->setName(QStringLiteral("productItem_") + QString::number(i));
-        const QPointF at = OrderMenuLayout::tilePosition(i, OrderMenuLayout::PRODUCT_ROW_STEP);
-        tile->moveTo(at.x(), at.y());
-        tiles_.push_back(tile);
-    }
+    setRows({products_.size(), OrderMenuLayout::COLUMNS, OrderMenuLayout::PRODUCT_ROW_STEP},
+            [this](std::size_t i) { return makeTile(i); });
+}
+
+std::shared_ptr<ProductItem> CategoryProductsPage::makeTile(std::size_t index) {
+    // The model's current record: it may have changed while the row was away.
+    ProductPtr product = ProductModel::instance().getById(products_[index]->id());
+    auto tile = std::make_shared<ProductItem>(product ? product : products_[index]);
+    tile->setName(QStringLiteral("productItem_") + QString::number(index));
+    const QPointF at = OrderMenuLayout::tilePosition(index, OrderMenuLayout::PRODUCT_ROW_STEP);
+    tile->moveTo(at.x(), at.y());
+    if (clicked_ == index) tile->select();
+    return tile;
+}
+
+std::vector<std::shared_ptr<ProductItem>> CategoryProductsPage::tiles() const {
+    std::vector<std::shared_ptr<ProductItem>> out;
+    for (const auto& [index, tile] : rows().built())
+        out.push_back(std::static_pointer_cast<ProductItem>(tile));
+    return out;
+}
+
+std::shared_ptr<ProductItem> CategoryProductsPage::clickedTile() const {
+    return clicked_ ? std::static_pointer_cast<ProductItem>(rows().tileAt(*clicked_)) : nullptr;
+}
+
+void CategoryProductsPage::selectClicked() {
+    auto tile = clickedTile();
+    if (!tile) return;
+    tile->select();
+    // Lit, it stands over its neighbours.
+    mcContainer->setChildIndex(tile.get(), mcContainer->numChildren() - 1);
 }
 
 void CategoryProductsPage::buildScroller() {
-    for (const auto& tile : tiles_) mcContainer->addChild(tile);
     mcContainer->setX(0);
     setSnapPoints(
-        OrderMenuLayout::snapPoints(tiles_.size(), OrderMenuLayout::PRODUCT_ROW_STEP, LIST_TOP));
-    if (!tiles_.empty()) {
-        clicked_ = tiles_.front();
-        clicked_->select();
-        mcContainer->setChildIndex(clicked_.get(), mcContainer->numChildren() - 1);
+        OrderMenuLayout::snapPoints(products_.size(), OrderMenuLayout::PRODUCT_ROW_STEP, LIST_TOP));
+    if (!products_.empty()) {
+        clicked_ = 0;
+        selectClicked();
     }
     initScroller(0, LIST_TOP);
 }
@@ -64,7 +86,7 @@ void CategoryProductsPage::onTap(platform::Event& e) {
     if (OrderMenuPage::within(e.target(), btnBack().get())) {
         if (detail_) {
             removeDetail();
-            if (clicked_) clicked_->select();
+            selectClicked();
         } else if (callback_) {
             auto self = sharedAs<CategoryProductsPage>();
             callback_(*this);
@@ -72,10 +94,11 @@ void CategoryProductsPage::onTap(platform::Event& e) {
         return;
     }
     if (detail_ || !tapAllowed()) return;
-    for (const auto& tile : tiles_) {
-        if (!OrderMenuPage::within(e.target(), tile.get())) continue;
-        if (clicked_) clicked_->unselect();
-        clicked_ = tile;
+    for (const auto& [index, shown] : rows().built()) {
+        if (!OrderMenuPage::within(e.target(), shown.get())) continue;
+        auto tile = std::static_pointer_cast<ProductItem>(shown);
+        if (auto old = clickedTile()) old->unselect();
+        clicked_ = index;
         ProductPtr product = ProductModel::instance().getById(tile->id());
         if (!product) product = tile->product();
         detail_ = std::make_shared<ProductDetail>(product, 1);
@@ -88,7 +111,7 @@ void CategoryProductsPage::onTap(platform::Event& e) {
 
 void CategoryProductsPage::onClose() {
     removeDetail();
-    if (clicked_) clicked_->select();
+    selectClicked();
 }
 
 void CategoryProductsPage::removeDetail() {
@@ -99,14 +122,17 @@ void CategoryProductsPage::removeDetail() {
 }
 
 void CategoryProductsPage::onUpdate(AppEvent& e) {
+    // Tiles out of view are built from the model when they come back.
+    const auto shownTiles = tiles();
     std::vector<ProductPtr> shown;
-    for (const auto& tile : tiles_) shown.push_back(tile->product());
-    for (std::size_t i : OrderMenuRoad::tilesToRefresh(shown, e.updatedId())) tiles_[i]->update();
+    for (const auto& tile : shownTiles) shown.push_back(tile->product());
+    for (std::size_t i : OrderMenuRoad::tilesToRefresh(shown, e.updatedId()))
+        shownTiles[i]->update();
     if (detail_) detail_->update();
 }
 
 void CategoryProductsPage::localize() {
-    for (const auto& tile : tiles_) tile->update();
+    for (const auto& tile : tiles()) tile->update();
     if (detail_) detail_->update();
 }
 

@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AppEvent;
+class Product;
+using ProductPtr = std::shared_ptr<Product>;
 class ProductDetail;
 class ProductItem;
 
@@ -26,8 +29,10 @@ public:
     void setCallback(std::function<void(CategoryProductsPage&)> fn) { callback_ = std::move(fn); }
 
     const QString& categoryId() const { return categoryId_; }
-    const std::vector<std::shared_ptr<ProductItem>>& tiles() const { return tiles_; }
-    std::shared_ptr<ProductItem> clickedTile() const { return clicked_; }
+    // The tiles built now (those in view), by their place in the list.
+    std::vector<std::shared_ptr<ProductItem>> tiles() const;
+    std::size_t productCount() const { return products_.size(); }
+    std::shared_ptr<ProductItem> clickedTile() const;
     std::shared_ptr<ProductDetail> detail() const { return detail_; }
 
 protected:
@@ -41,10 +46,13 @@ private:
     void onClose();
     void onUpdate(AppEvent& e);
     void removeDetail();
+    std::shared_ptr<ProductItem> makeTile(std::size_t index);
+    void selectClicked();
 
     QString categoryId_;
-    std::vector<std::shared_ptr<ProductItem>> tiles_;
-    std::shared_ptr<ProductItem> clicked_;
+    std::vector<ProductPtr> products_;
+    // The tile that is lit, by its place, also while it is out of view.
+    std::optional<std::size_t> clicked_;
     std::shared_ptr<ProductDetail> detail_;
     std::shared_ptr<ProductDetail> retired_;
     std::function<void(CategoryProductsPage&)> callback_;

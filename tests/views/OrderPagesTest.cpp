@@ -191,6 +191,47 @@ TEST_F(OrderPagesTest, ProductGridDetailAndTheSelectedTileAfterClosing) {
     EXPECT_EQ(page->productsPage(), overlay);
 }
 
+TEST_F(OrderPagesTest, AHugeCategoryBuildsOnlyTheTilesInView) {
+    constexpr int kProducts = 50000;
+    QJsonArray products;
+    QStringList ids;
+    for (int i = 0; i < kProducts; ++i) {
+        products.append(product("q" + QString::number(i)));
+        ids << "q" + QString::number(i);
+    }
+    ProductModel::instance().init(products);
+    CategoryModel::instance().init(QJsonArray{category("big", ids)});
+    auto page = show(std::make_shared<CategoryProductsPage>("big"));
+    // Three rows in view and a row's margin: a screenful, not 50,000 tiles.
+    const std::size_t built = page->tiles().size();
+    EXPECT_GE(built, 12u);
+    EXPECT_LE(built, 24u);
+    EXPECT_EQ(page->productCount(), std::size_t(kProducts));
+    EXPECT_EQ(page->listHeight(), (kProducts / 4) * 300.0);
+    EXPECT_TRUE(page->tiles().front()->isSelected());
+
+    // Dragged down the list, tiles further on are built and the first go.
+    stage->pointerDown({640, 700});
+    for (int y = 680; y >= 100; y -= 20) {
+        advance(16);
+        stage->pointerMove({640, double(y)});
+    }
+    EXPECT_LE(page->tiles().size(), 24u);
+    EXPECT_GT(page->tiles().front()->y(), 0) << "the top rows were given back";
+    stage->pointerUp({640, 100});
+    advance(3000);
+    EXPECT_LE(page->tiles().size(), 24u);
+    EXPECT_EQ(page->mcContainer->y() - 135, -300 * std::round((135 - page->mcContainer->y()) / 300))
+        << "the throw still ends on a row";
+
+    // A tap on a tile in view opens its own product.
+    const double y = page->mcContainer->y();
+    const auto row = std::size_t(std::round((135 - y) / 300));
+    tap({16 + 154.0, 135 + 140.0});
+    ASSERT_NE(page->detail(), nullptr);
+    EXPECT_EQ(page->detail()->product()->id(), "q" + QString::number(row * 4));
+}
+
 TEST_F(OrderPagesTest, TapsDuringAThrowAreIgnoredButTheBackButtonAnswers) {
     menu(8);
     auto page = show(std::make_shared<CategoryPage>());

@@ -1,0 +1,74 @@
+// Opening a category of the order menu: the products grid built and shown,
+// for 20, 1,000 and 50,000 products. Only the tiles in view are built, so the
+// three should cost about the same.
+#include "core/ConfigManager.h"
+#include "data/models/CategoryModel.h"
+#include "data/models/ProductModel.h"
+#include "platform/display/Stage.h"
+#include "platform/io/MemoryFileSystem.h"
+#include "platform/net/FakeHttp.h"
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+#include "views/CategoryProductsPage.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fillMenu(int products) {
+    QJsonArray rows;
+    QJsonArray links;
+    for (int i = 0; i < products; ++i) {
+        const QString id = QStringLiteral("p%1").arg(i);
+        rows.append(
+            QJsonObject{{"productId", id},
+                        {"isDeleted", false},
+                        {"isAvailable", true},
+                        {"price", 3.5 + i % 20},
+                        {"imageRectangular", "shared.jpg"},
+                        {"productLanguages",
+                         QJsonArray{QJsonObject{{"languageId", 1}, {"nameShort", "Maki " + id}}}}});
+        links.append(QJsonObject{{"productId", id}});
+    }
+    ProductModel::instance().init(rows);
+    CategoryModel::instance().init(
+        QJsonArray{QJsonObject{{"categoryId", "big"}, {"isDeleted", false}, {"products", links}}});
+}
+
+void BM_OpenCategory(benchmark::State& state) {
+    platform::Context context{std::make_unique<platform::Scheduler>()};
+    context.setLogToStderr(false);
+    context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::FakeHttpPort>());
+    context.setPort<platform::io::FileSystem>(std::make_shared<platform::io::MemoryFileSystem>());
+    ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
+    fillMenu(int(state.range(0)));
+    platform::Stage stage;
+    std::size_t tiles = 0;
+    for (auto _ : state) {
+        auto page = std::make_shared<CategoryProductsPage>(QStringLiteral("big"));
+        stage.addChild(page);
+        // One frame builds the grid, the next its scroller.
+        context.scheduler().advance(3 * context.scheduler().frameInterval());
+        tiles = page->tiles().size();
+        stage.removeChild(page);
+        context.clearLog();
+    }
+    state.counters["tiles"] = double(tiles);
+    state.SetLabel(std::to_string(state.range(0)) + " products");
+}
+BENCHMARK(BM_OpenCategory)->Arg(20)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
