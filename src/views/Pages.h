@@ -2,6 +2,7 @@
 
 // Every page the shell opens. A page that is still a stand-in comes from
 // views/placeholders/; building the page means replacing its line here.
+#include "views/BrowserFavoritesPage.h"
 #include "views/CategoryPage.h"
 #include "views/ConfigPage.h"
 #include "views/Dashboard.h"
@@ -11,5 +12,4 @@
 #include "views/PlatePricesPage.h"
 #include "views/ProductPage.h"
 #include "views/placeholders/BrisalPage.h"
-#include "views/placeholders/BrowserFavoritesPage.h"
 #include "views/placeholders/GuaranteePage.h"

@@ -26,6 +26,7 @@
 #include "platform/device/AlertPort.h"
 #include "platform/device/Application.h"
 #include "platform/device/FakeVideo.h"
+#include "platform/device/FakeWebView.h"
 #include "platform/device/Launcher.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/StageAlertPort.h"
@@ -118,6 +119,7 @@ protected:
         context.setPort<device::VideoPort>(std::make_shared<device::FakeVideoPort>());
         context.setPort<device::ApplicationPort>(application);
         context.setPort<device::LauncherPort>(std::make_shared<device::FakeLauncherPort>());
+        context.setPort<device::WebViewPort>(std::make_shared<device::FakeWebViewPort>());
         sockets->openOnConnect = true;
         files->setPermission(io::Permission::Granted);
         files->write(io::Root::Documents, ConfigManager::PATH_CONFIG_FILE(),
