@@ -8,11 +8,13 @@
 #include "games/cube/cu_initStartup.h"
 #include "games/gamelib/GameAdapter.h"
 #include "games/gamelib/GameEvent.h"
+#include "games/gamelib/PlaceholderGameSet.h"
 #include "games/gamelib/kalkulationen.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
+#include "ScriptedGame.h"
 #include "support/TestContext.h"
 
 #include <set>
@@ -59,24 +61,10 @@ std::vector<const GameEnum*> playableRows() {
     return rows;
 }
 
-// A game set that ends when the test says so, as often as it says so.
-class ScriptedGameSet : public GameSet {
-public:
-    ScriptedGameSet() : GameSet(u"mcGamePlaceholder"_s) {}
-    int score() const override { return points; }
-    void reset() override { points = 0; }
-    void start() override { ++starts; }
-    void destroy() override { ++destroys; }
-    void end(const QString& type) { dispatchEnd(type); }
-    int points = 0, starts = 0, destroys = 0;
-};
-
-class ScriptedAdapter : public GameAdapter {
-public:
-    explicit ScriptedAdapter(std::shared_ptr<ScriptedGameSet> set)
-        : GameAdapter(set, {GameSet::WON, GameSet::LOST}), set(std::move(set)) {}
-    std::shared_ptr<ScriptedGameSet> set;
-};
+// Whether a game's view is a stand-in game set, which ends each game at once.
+bool standsIn(platform::DisplayObject& view) {
+    return dynamic_cast<PlaceholderGameSet*>(&view) != nullptr;
+}
 
 TEST_F(GameContractTest, TheTableHasSevenRowsWithoutIdTwoAndTwoRowsWithoutAGame) {
     std::vector<quint32> ids;
@@ -135,16 +123,19 @@ TEST_F(GameContractTest, TheFactoryBuildsEachGameWithItsIdAndRemembersTheRow) {
     }
 }
 
-TEST_F(GameContractTest, EveryGamePlayedReportsOnceAndTheCubeReportsFromInsideItsView) {
+// Each game played on one adapter reports once, the cube's from inside its
+// view; of the others, those still standing in, which end at once.
+TEST_F(GameContractTest, EveryStandInGamePlayedReportsOnceAndTheCubeReportsFromInsideItsView) {
     for (const GameEnum* row : playableRows()) {
         SCOPED_TRACE(row->toString().toStdString());
         auto game = GameFactory::getInstance().create(*row);
         auto view = dynamic_cast<IOldGame&>(*game).view();
+        const bool cube = row == &GameEnum::CUBE;
+        if (!cube && !standsIn(*view)) continue;
         platform::Stage stage;
         stage.addChild(view);
         Ends ends;
         ends.watch(*game, *view);
-        const bool cube = row == &GameEnum::CUBE;
         for (int played = 1; played <= 3; ++played) {
             game->reset();
             game->start();
@@ -170,7 +161,7 @@ TEST_F(GameContractTest, ACubeGameIsPlayedOnANewBoardEachTime) {
 }
 
 TEST_F(GameContractTest, AGameSetThatReportsItsEndTwiceStillSendsOneGameEvent) {
-    ScriptedAdapter adapter(std::make_shared<ScriptedGameSet>());
+    ScriptedGame adapter;
     int ends = 0;
     platform::ListenerScope listeners;
     listeners += adapter.addEventListener(GameEvent::LOST, [&](platform::Event&) { ++ends; });

@@ -424,6 +424,8 @@ void Backend::buildControlRoutes() {
         [this](R, M) { return HttpResponse::json(QJsonDocument(store_.orders())); });
     add("GET", "/service-calls",
         [this](R, M) { return HttpResponse::json(QJsonDocument(store_.serviceCalls())); });
+    add("GET", "/highscores",
+        [this](R, M) { return HttpResponse::json(QJsonDocument(store_.savedHighScores())); });
 }
 
 HttpResponse Backend::masterData(const HttpRequest& r) {

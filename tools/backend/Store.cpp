@@ -232,6 +232,7 @@ void Store::addHighScore(const QJsonObject& entry) {
     row.insert(QStringLiteral("restaurantName"),
                branchName(entry.value(QStringLiteral("restaurantId")).toInt()));
     highScores_.append(row);
+    savedHighScores_.append(row);
 }
 
 void Store::setSignal(bool on) {

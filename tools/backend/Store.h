@@ -77,6 +77,8 @@ public:
     QJsonArray orders() const { return orders_; }
     void recordServiceCall(const QJsonObject& call) { serviceCalls_.append(call); }
     QJsonArray serviceCalls() const { return serviceCalls_; }
+    // The high-score entries saved since the start, as stored, oldest first.
+    QJsonArray savedHighScores() const { return savedHighScores_; }
 
 signals:
     // For live updates: a product row or a category row changed; a product's
@@ -111,6 +113,7 @@ private:
     QJsonObject introConfig_;
     QJsonArray orders_;
     QJsonArray serviceCalls_;
+    QJsonArray savedHighScores_;
     bool signal_ = false;
 };
 

@@ -7,6 +7,11 @@
 #include "games/GamePage.h"
 #include "games/components/GameOver.h"
 #include "games/components/HighScoreForm.h"
+#include "games/gamelib/IGame.h"
+#include "games/gamelib/IOldGame.h"
+#include "games/tictactoe/ttt_gameset.h"
+#include "games/tictactoe/ttt_tileManager.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <QJsonObject>
 
@@ -55,5 +60,50 @@ snap::SnapRegistry::Registration gameOver(u"game-over"_s, u"the game-over panel 
                                               stage.addChild(panel);
                                               panel->setAlpha(1);
                                           });
+
+}  // namespace
+
+namespace {
+
+// Taps tile n of the board on the stage.
+void tapTile(platform::Stage& stage, ttt_gameset& set, int n) {
+    const QPointF p = set.tile(n)->localToGlobal({100, 80});
+    stage.pointerMove(p);
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+}
+
+snap::SnapRegistry::Registration ticTacToe(
+    u"tictactoe"_s, u"tic-tac-toe in play: the third round, the guest about to win a line"_s,
+    [](platform::Stage& stage) {
+        auto page = gamePage(stage, GameEnum::TIC_TAC_TOE);
+        auto& scheduler = platform::Context::current().scheduler();
+        const QPointF start(700, 682);
+        stage.pointerDown(start);
+        stage.pointerUp(start);
+        auto* set = dynamic_cast<ttt_gameset*>(dynamic_cast<IOldGame&>(*page->game()).view().get());
+        // The guest takes the centre, then wins or blocks where it can, until a
+        // round is won: the snapshot shows its line glowing.
+        for (int moves = 0; moves < 200 && set->round() <= ttt_gameset::TOTAL_GAMES; ++moves) {
+            if (set->roundEnding()) {
+                if (set->winner() == ttt_gameset::Winner::Guest) break;
+                scheduler.advance(1600);
+                continue;
+            }
+            if (set->turn() % 2 == 0) {
+                scheduler.advance(600);
+                continue;
+            }
+            std::vector<int> guest, computer;
+            for (int n = 1; n <= 9; ++n) {
+                if (set->tile(n)->isSet() == ttt_tileManager::X) guest.push_back(n);
+                if (set->tile(n)->isSet() == ttt_tileManager::O) computer.push_back(n);
+            }
+            const auto& free = set->freeTiles();
+            const bool centre = std::find(free.begin(), free.end(), 5) != free.end();
+            tapTile(stage, *set, centre ? 5 : ttt_gameset::choose(guest, computer, free, 0));
+        }
+        scheduler.advance(400);
+    });
 
 }  // namespace
