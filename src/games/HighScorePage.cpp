@@ -68,7 +68,7 @@ void HighScorePage::onLoaded() {
             auto row = std::make_shared<HighScoreItem>(list[i], quint32(i + 1));
             row->moveTo(ROW_X, ROW_STEP * double(i));
             mcContainer->addChild(row);
-            _rows.push_back(row);
+            _items.push_back(row);
             snaps.push_back(LIST_TOP - ROW_STEP * double(i));
         }
         setSnapPoints(std::move(snaps));

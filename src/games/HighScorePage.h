@@ -32,7 +32,7 @@ public:
     void setGameId(quint32 id) { _gameId = id; }
     quint32 gameId() const { return _gameId; }
 
-    const std::vector<std::shared_ptr<HighScoreItem>>& rows() const { return _rows; }
+    const std::vector<std::shared_ptr<HighScoreItem>>& items() const { return _items; }
     const std::shared_ptr<LoadingBar>& spinner() const { return _spinner; }
     const std::shared_ptr<ListEmpty>& emptyNotice() const { return _empty; }
     const std::shared_ptr<IntroImageProxy>& intro() const { return _intro; }
@@ -50,7 +50,7 @@ private:
     std::shared_ptr<IntroImageProxy> _intro;
     std::shared_ptr<LoadingBar> _spinner;
     std::shared_ptr<ListEmpty> _empty;
-    std::vector<std::shared_ptr<HighScoreItem>> _rows;
+    std::vector<std::shared_ptr<HighScoreItem>> _items;
     platform::ListenerScope _apiListeners;
     platform::ListenerScope _listeners;
 };

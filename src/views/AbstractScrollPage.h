@@ -44,6 +44,7 @@ public:
     // The list's tiles, built while in view; before initScroller().
     void setRows(RowWindow::Grid grid, RowWindow::Make make);
     const RowWindow& rows() const { return _rows; }
+    const std::vector<double>& snapPoints() const { return _snapPoints; }
 
     const TouchPhaseEnum* touchPhase() const { return _touchPhase; }
     const FlingPhaseEnum* flingPhase() const { return _flingPhase; }

@@ -12,6 +12,7 @@
 #include "views/components/Promotion.h"
 
 #include "support/TestContext.h"
+#include "support/TextFit.h"
 
 #include <QJsonObject>
 #include <QTimeZone>
@@ -20,6 +21,8 @@
 #include <optional>
 
 using namespace platform;
+
+using testsupport::expectFits;
 
 namespace {
 
@@ -87,24 +90,6 @@ std::vector<Site> sites() {
 class TextFitTest : public testsupport::ContextTest {
 protected:
     ~TextFitTest() override { context.dropSingles(); }
-
-    // The field's text within its box, and its box within `within`.
-    static void expectFits(const TextField& field, const std::optional<QRectF>& within) {
-        const double slack = 0.5;
-        if (field.autoSize() == TextFieldAutoSize::None) {
-            EXPECT_LE(field.textHeight() + 2 * TextField::kGutter, field.boxHeight() + slack)
-                << "cut below: " << field.numLines() << " lines";
-            if (!field.wordWrap())
-                EXPECT_LE(field.textWidth() + 2 * TextField::kGutter, field.boxWidth() + slack)
-                    << "cut at the side";
-        }
-        if (within) {
-            const QRectF box(field.x(), field.y(), field.boxWidth(), field.boxHeight());
-            EXPECT_TRUE(within->adjusted(-slack, -slack, slack, slack).contains(box))
-                << "runs out of its part: " << box.x() << ", " << box.y() << ", " << box.width()
-                << " x " << box.height();
-        }
-    }
 };
 
 TEST_F(TextFitTest, EveryBuiltInTextFitsEveryFieldThatShowsIt) {

@@ -5,14 +5,18 @@
 #include "games/GameEnum.h"
 #include "games/GameFactory.h"
 #include "games/GamePage.h"
+#include "games/HighScorePage.h"
 #include "games/components/GameOver.h"
 #include "games/components/HighScoreForm.h"
 #include "games/gamelib/IGame.h"
 #include "games/gamelib/IOldGame.h"
 #include "games/tictactoe/ttt_gameset.h"
 #include "games/tictactoe/ttt_tileManager.h"
+#include "platform/net/FakeHttp.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +108,33 @@ snap::SnapRegistry::Registration ticTacToe(
             tapTile(stage, *set, centre ? 5 : ttt_gameset::choose(guest, computer, free, 0));
         }
         scheduler.advance(400);
+    });
+
+}  // namespace
+
+namespace {
+
+snap::SnapRegistry::Registration highScoreList(
+    u"highscore-list"_s, u"the high-score list of tic-tac-toe over its game page"_s,
+    [](platform::Stage& stage) {
+        auto& context = platform::Context::current();
+        auto http = std::make_shared<platform::net::FakeHttpPort>();
+        context.setPort<platform::net::HttpPort>(http);
+        ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
+        gamePage(stage, GameEnum::TIC_TAC_TOE);
+        auto list = std::make_shared<HighScorePage>();
+        list->setGameId(GameEnum::TIC_TAC_TOE.gameId);
+        stage.addChild(list);
+        const QList<std::pair<const char*, int>> rows{
+            {"Lena", 5000}, {"Tom", 4600},   {"Yuki", 4500}, {"Marco", 4100}, {"Sophie", 3600},
+            {"Ben", 3600},  {"Aylin", 3200}, {"Noah", 2700}, {"Clara", 1900}, {"Luis", 1100}};
+        QJsonArray body;
+        for (const auto& [name, score] : rows)
+            body.append(QJsonObject{{"restaurantName", "Probenau"},
+                                    {"userName", QString::fromUtf8(name)},
+                                    {"score", score}});
+        http->last().respond(200, QJsonDocument(body).toJson());
+        context.scheduler().advance(500);
     });
 
 }  // namespace
