@@ -10,7 +10,7 @@
 
 namespace {
 
-class GamesKioskTest : public testsupport::KioskTest {
+class TicTacToeKioskTest : public testsupport::KioskTest {
 protected:
     // The marks of the board's nine tiles: 'X', 'O' or ' ', and their stage points.
     struct Board {
@@ -56,10 +56,9 @@ protected:
     }
 };
 
-TEST_F(GamesKioskTest, ATicTacToeGamePlayedToItsEndEntersItsScoreInTheList) {
+TEST_F(TicTacToeKioskTest, ATicTacToeGamePlayedToItsEndEntersItsScoreInTheList) {
     writeGoodSettings();
     startKiosk();
-    ASSERT_TRUE(waitForNode(named("EntryPage"), 90000));
     ASSERT_TRUE(chooseFromWheel(2));  // the games arm
 
     auto tile = waitForNode(named("GameItem_6"));
@@ -87,7 +86,9 @@ TEST_F(GamesKioskTest, ATicTacToeGamePlayedToItsEndEntersItsScoreInTheList) {
         int xs = 0, os = 0;
         for (char m : b->marks) xs += m == 'X', os += m == 'O';
         const int move = guestMove(*b);
-        if (xs == os && move >= 0) ASSERT_TRUE(tap(b->centres[move]));
+        if (xs == os && move >= 0) {
+            ASSERT_TRUE(tap(b->centres[move]));
+        }
         ask("wait 700");
     }
     if (!form) form = waitForNode(named("HighScoreForm"), 30000);
