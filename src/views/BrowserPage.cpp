@@ -10,6 +10,8 @@
 #include "views/OrderMenuPage.h"
 #include "views/video/VideoMetadata.h"
 
+#include <QUrl>
+
 using namespace platform;
 using namespace Qt::StringLiterals;
 
@@ -120,7 +122,7 @@ void BrowserPage::onLocationChanging(const QString& location) {
     // The video page itself goes through, also where its own address would
     // name a service.
     const QString video = videoPageUrl();
-    if (location != video && VideoMetadata::instance().getVideoData(location)) {
+    if (QUrl(location) != QUrl(video) && VideoMetadata::instance().getVideoData(location)) {
         _webView->loadURL(video);
         tfUrl()->setText(video);
         return;
