@@ -126,6 +126,22 @@ TEST_F(QtWebViewTest, OpensNewWindowsInTheSameViewAndTakesNoDownloads) {
     EXPECT_TRUE(view->isHistoryBackEnabled());
 }
 
+TEST_F(QtWebViewTest, KeepsCookiesForItsOwnGuestOnly) {
+    view->loadURL(page("cookie.html"));
+    ASSERT_TRUE(waitFor([&] { return view->location() == page("cookie.html?set"); }))
+        << view->location().toStdString();
+    view->loadURL(page("cookie.html"));
+    ASSERT_TRUE(waitFor([&] { return view->location() == page("cookie.html?seen"); }))
+        << view->location().toStdString();
+    // The next guest's view starts without them.
+    view.reset();
+    auto next = port->create();
+    next->setViewPort(QRectF(0, kViewTop, 1280, 715));
+    next->loadURL(page("cookie.html"));
+    EXPECT_TRUE(waitFor([&] { return next->location() == page("cookie.html?set"); }))
+        << next->location().toStdString();
+}
+
 TEST_F(QtWebViewTest, ReportsAPageThatCannotBeLoaded) {
     // A port nothing listens on.
     view->loadURL(QStringLiteral("https://127.0.0.1:9/"));
