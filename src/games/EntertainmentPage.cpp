@@ -55,8 +55,8 @@ EntertainmentPage::EntertainmentPage() {
     setSnapPoints(std::move(snaps));
     initScroller(LIST_X, LIST_TOP);
 
-    _listeners += on<EntertainmentEvent>(EntertainmentEvent::START_GAME,
-                                         [this](EntertainmentEvent& e) { onStartGame(e); });
+    on<EntertainmentEvent>(_scope, EntertainmentEvent::START_GAME,
+                           [this](EntertainmentEvent& e) { onStartGame(e); });
 }
 
 EntertainmentPage::~EntertainmentPage() = default;
@@ -97,7 +97,7 @@ void EntertainmentPage::localize() {
 }
 
 void EntertainmentPage::onRemovedFromStage() {
-    _listeners.clear();
+    _scope.clear();
     // The game page leaves the stage with the list and ends itself.
     _gamePage.reset();
     _game.reset();

@@ -55,5 +55,5 @@ private:
     std::vector<std::shared_ptr<GameItem>> _tiles;
     std::shared_ptr<IGame> _game;
     std::shared_ptr<GamePage> _gamePage;
-    platform::ListenerScope _listeners;
+    platform::Scope _scope;  // last
 };

@@ -37,32 +37,25 @@ GamePage::GamePage() : SymbolClip(u"mcGamePage"_s) {
     _btnBack = child<Sprite>(u"btnBack"_s);
     for (const auto& b : {_btnStart, _btnHighScore, _btnBack}) b->setButtonMode(true);
 
-    _listeners += _btnStart->addEventListener(MouseEvent::CLICK, [this](Event&) { onStart(); });
-    _listeners +=
-        _btnHighScore->addEventListener(MouseEvent::CLICK, [this](Event&) { onHighScore(); });
-    _listeners += _btnBack->addEventListener(MouseEvent::CLICK, [this](Event&) {
-        _listeners.clear();
+    _btnStart->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { onStart(); });
+    _btnHighScore->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { onHighScore(); });
+    _btnBack->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
+        _scope.clear();
         if (_onBack) _onBack();
     });
-    _listeners += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [this](Event&) {
+    L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED, [this](Event&) {
         localize();
         if (_game) _game->localize();
     });
     // A game whose view stays sends its end from inside the view.
-    _listeners += on<GameEvent>(GameEvent::WON, [this](GameEvent&) { onGameEnd(true); });
-    _listeners += _delay.addEventListener(Timer::TIMER_COMPLETE, [this](Event&) { openPanel(); });
-}
-
-GamePage::~GamePage() {
-    if (Context::hasCurrent()) close();
+    on<GameEvent>(_scope, GameEvent::WON, [this](GameEvent&) { onGameEnd(true); });
 }
 
 void GamePage::addGame(std::shared_ptr<IGame> game) {
-    _gameListeners.clear();
+    _gameScope.clear();
     _game = std::move(game);
     _oldGame = dynamic_cast<IOldGame*>(_game.get());
-    _gameListeners +=
-        _game->on<GameEvent>(GameEvent::LOST, [this](GameEvent&) { onGameEnd(false); });
+    _game->on<GameEvent>(_gameScope, GameEvent::LOST, [this](GameEvent&) { onGameEnd(false); });
     _intro = std::make_shared<IntroImageProxy>(_game->gameId());
     _intro->setY(INTRO_Y);
     showIntro();
@@ -111,33 +104,32 @@ void GamePage::onGameEnd(bool keepView) {
 
     auto& api = ApiHighScore::instance();
     _fetchStart = now();
-    _fetchListeners +=
-        api.addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) { onFetched(true); });
+    _fetching = true;
+    api.addEventListener(_fetchScope, AppEvent::LOADING_COMPLETE,
+                         [this](Event&) { onFetched(true); });
     // An answer the client did not announce (400 or more, or a body it could
     // not read) and a failed transfer end the wait as well: the page never
     // stays covered.
-    _fetchListeners +=
-        api.addEventListener(net::HttpLoader::COMPLETE, [this](Event&) { onFetched(false); });
-    _fetchListeners +=
-        api.addEventListener(AbstractApi::CLEAR, [this](Event&) { onFetched(false); });
+    api.addEventListener(_fetchScope, net::HttpLoader::COMPLETE,
+                         [this](Event&) { onFetched(false); });
+    api.addEventListener(_fetchScope, AbstractApi::CLEAR, [this](Event&) { onFetched(false); });
     api.fetch(_game->gameId());
     if (api.status() != DorvLoaderStatus::BUSY) onFetched(false);
 }
 
 void GamePage::onFetched(bool answered) {
-    _fetchListeners.clear();
+    _fetching = false;
+    _fetchScope.clear();
     _fetchAnswered = answered;
     _scores.clear();
     if (answered)
         for (const HighScore& h : ApiHighScore::instance().highScores) _scores.append(h.score);
-    const double elapsed = now() - _fetchStart;
-    if (elapsed < double(MIN_COVER_TIME.count())) {
-        _delay.setDelay(double(MIN_COVER_TIME.count()) - elapsed);
-        _delay.reset();
-        _delay.start();
-    } else {
+    const Millis elapsed(now() - _fetchStart);
+    if (elapsed < MIN_COVER_TIME)
+        Context::current().scheduler().callLater(_fetchScope, MIN_COVER_TIME - elapsed,
+                                                 [this] { openPanel(); });
+    else
         openPanel();
-    }
 }
 
 bool GamePage::qualifies(quint32 score, const QList<quint32>& scores) {
@@ -192,8 +184,9 @@ void GamePage::removeView() {
 }
 
 void GamePage::stopFetch() {
-    if (_fetchListeners.empty()) return;
-    _fetchListeners.clear();
+    _fetchScope.clear();
+    if (!_fetching) return;
+    _fetching = false;
     auto& api = ApiHighScore::instance();
     if (api.status() == DorvLoaderStatus::BUSY) api.close();
 }
@@ -201,12 +194,11 @@ void GamePage::stopFetch() {
 void GamePage::close() {
     if (_closed) return;
     _closed = true;
-    _listeners.clear();
-    _gameListeners.clear();
+    _scope.clear();
+    _gameScope.clear();
     stopFetch();
     if (_cover) removeChild(_cover.get());
     _cover.reset();
-    _delay.stop();
     if (_game) _game->destroy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/events/Timer.h"
 #include "platform/library/Library.h"
+#include "platform/runtime/Scope.h"
 
 #include <QList>
 
@@ -30,7 +30,6 @@ public:
     enum class State { Intro, Playing, Covered, Panel };
 
     GamePage();
-    ~GamePage() override;
     QString typeName() const override { return QStringLiteral("GamePage"); }
 
     // Takes the game to play and shows its intro.
@@ -79,10 +78,11 @@ private:
     State _state = State::Intro;
     double _fetchStart = 0;
     QList<quint32> _scores;
+    bool _fetching = false;
     bool _fetchAnswered = false;
     bool _closed = false;
-    platform::Timer _delay{0, 1};
-    platform::ListenerScope _listeners;
-    platform::ListenerScope _gameListeners;
-    platform::ListenerScope _fetchListeners;
+    // The fetch's notices and the rest of the cover's time.
+    platform::Scope _fetchScope;
+    platform::Scope _gameScope;
+    platform::Scope _scope;  // last
 };

@@ -20,14 +20,10 @@ HighScorePage::HighScorePage() {
     setName(u"HighScorePage"_s);
     auto back = btnBack();
     back->setVisible(true);
-    _listeners += back->addEventListener(MouseEvent::CLICK, [this](Event& e) {
+    back->addEventListener(_scope, MouseEvent::CLICK, [this](Event& e) {
         e.stopPropagation();
         if (auto* p = parent()) p->removeChild(this);
     });
-}
-
-HighScorePage::~HighScorePage() {
-    if (Context::hasCurrent() && _intro) tw::killTweensOf(_intro->view().get());
 }
 
 void HighScorePage::onAddedToStage() {
@@ -43,20 +39,21 @@ void HighScorePage::onAddedToStage() {
         _intro->view()->removeChild(text.get());
     _intro->setY(150);
     addChild(_intro->view());
-    tw::to(*_intro->view(), 0.3,
+    tw::to(_scope, *_intro->view(), 0.3,
            tw::Vars({{"x", 80}, {"scaleX", 0.8}, {"scaleY", 0.8}}).ease(tw::ease::quadInOut));
 
     _spinner = std::make_shared<LoadingBar>();
     _spinner->setPosition(640, 400);
     addChild(_spinner);
     auto& api = ApiHighScore::instance();
-    _apiListeners +=
-        api.addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) { onLoaded(); });
+    _fetching = true;
+    api.addEventListener(_fetchScope, AppEvent::LOADING_COMPLETE, [this](Event&) { onLoaded(); });
     api.fetch(_gameId);
 }
 
 void HighScorePage::onLoaded() {
-    _apiListeners.clear();
+    _fetching = false;
+    _fetchScope.clear();
     removeSpinner();
     auto& api = ApiHighScore::instance();
     const QList<HighScore>& list = api.highScores;
@@ -89,13 +86,13 @@ void HighScorePage::removeSpinner() {
 }
 
 void HighScorePage::onRemovedFromStage() {
-    if (!_apiListeners.empty()) {
-        _apiListeners.clear();
+    _fetchScope.clear();
+    if (_fetching) {
+        _fetching = false;
         auto& api = ApiHighScore::instance();
         if (api.status() == DorvLoaderStatus::BUSY) api.close();
         removeSpinner();
     }
-    _listeners.clear();
-    if (_intro) tw::killTweensOf(_intro->view().get());
+    _scope.clear();
     cleanup();
 }

@@ -25,7 +25,6 @@ public:
     static constexpr double ROW_STEP = 70;
 
     HighScorePage();
-    ~HighScorePage() override;
     QString typeName() const override { return QStringLiteral("HighScorePage"); }
 
     // The game to show, set before the page is put on screen.
@@ -47,10 +46,11 @@ private:
 
     quint32 _gameId = 0;
     bool _shown = false;
+    bool _fetching = false;
     std::shared_ptr<IntroImageProxy> _intro;
     std::shared_ptr<LoadingBar> _spinner;
     std::shared_ptr<ListEmpty> _empty;
     std::vector<std::shared_ptr<HighScoreItem>> _items;
-    platform::ListenerScope _apiListeners;
-    platform::ListenerScope _listeners;
+    platform::Scope _fetchScope;
+    platform::Scope _scope;  // last
 };

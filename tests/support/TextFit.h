@@ -19,9 +19,10 @@ inline void expectFits(const platform::TextField& field,
     if (field.autoSize() == platform::TextFieldAutoSize::None) {
         EXPECT_LE(field.textHeight() + 2 * TextField::kGutter, field.boxHeight() + slack)
             << "cut below: " << field.numLines() << " lines";
-        if (!field.wordWrap())
+        if (!field.wordWrap()) {
             EXPECT_LE(field.textWidth() + 2 * TextField::kGutter, field.boxWidth() + slack)
                 << "cut at the side";
+        }
     }
     if (within) {
         const QRectF box(field.x(), field.y(), field.boxWidth(), field.boxHeight());

@@ -29,7 +29,7 @@ GameItem::GameItem(const GameEnum& row, const QString& preview)
     child<TextField>(u"tfGameTitle"_s)->setText(_game.title);
     child<TextField>(u"tfGameDescription"_s)->setText(_game.description);
     sharedItemHeight() = height();
-    _listeners += on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) {
+    on<MouseEvent>(_scope, MouseEvent::CLICK, [this](MouseEvent& e) {
         e.stopPropagation();
         dispatchEvent(EntertainmentEvent(EntertainmentEvent::START_GAME, _row));
     });

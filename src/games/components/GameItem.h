@@ -31,5 +31,5 @@ private:
     const GameEnum& _row;
     Game _game;
     std::shared_ptr<platform::Bitmap> _preview;
-    platform::ListenerScope _listeners;
+    platform::Scope _scope;  // last
 };

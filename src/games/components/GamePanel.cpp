@@ -13,12 +13,8 @@ namespace tw = platform::tween;
 GamePanel::GamePanel(const QString& symbol, Close callback)
     : SymbolClip(symbol), _callback(std::move(callback)) {
     setAlpha(0);
-    _listeners +=
-        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [this](Event&) { localize(); });
-}
-
-GamePanel::~GamePanel() {
-    if (Context::hasCurrent()) tw::killTweensOf(this);
+    L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
+                                   [this](Event&) { localize(); });
 }
 
 void GamePanel::callClose() {
@@ -34,16 +30,15 @@ std::shared_ptr<Sprite> GamePanel::button(const QString& name, std::function<voi
     auto b = child<Sprite>(name);
     b->setButtonMode(true);
     b->setMouseChildren(false);
-    _listeners += b->addEventListener(MouseEvent::CLICK, [fn = std::move(onTap)](Event&) { fn(); });
+    b->addEventListener(_scope, MouseEvent::CLICK, [fn = std::move(onTap)](Event&) { fn(); });
     return b;
 }
 
 void GamePanel::onAddedToStage() {
-    tw::to(*this, FADE_SECONDS, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut));
+    tw::to(_scope, *this, FADE_SECONDS, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut));
 }
 
 void GamePanel::onRemovedFromStage() {
-    tw::killTweensOf(this);
-    _listeners.clear();
+    _scope.clear();
     cleanup();
 }

@@ -12,8 +12,6 @@ public:
     using Close = std::function<void(platform::DisplayObject& panel)>;
     static constexpr double FADE_SECONDS = 0.3;
 
-    ~GamePanel() override;
-
 protected:
     GamePanel(const QString& symbol, Close callback);
 
@@ -28,8 +26,9 @@ protected:
     void onAddedToStage() override;
     void onRemovedFromStage() override;
 
-    platform::ListenerScope _listeners;
-
 private:
     Close _callback;
+
+protected:
+    platform::Scope _scope;  // last
 };

@@ -54,11 +54,10 @@ HighScoreForm::HighScoreForm(const Arguments& arguments)
     button(u"btnCancel"_s, [this] { callClose(); });
     // Listening from the start: the page has stopped, so the next answer is
     // the one to this form's save.
-    _listeners +=
-        ApiHighScore::instance().addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) {
-            Log::log(L::i18n(Index::LABEL_TOAST_HIGHSCORES));
-            callClose();
-        });
+    ApiHighScore::instance().addEventListener(_scope, AppEvent::LOADING_COMPLETE, [this](Event&) {
+        Log::log(L::i18n(Index::LABEL_TOAST_HIGHSCORES));
+        callClose();
+    });
     localize();
 }
 

@@ -12,11 +12,6 @@ cu_initStartup::cu_initStartup(const GameLabels& labels)
     _container->setName(u"cu_container"_s);
 }
 
-cu_initStartup::~cu_initStartup() {
-    _endListeners.clear();
-    if (_board && platform::Context::hasCurrent()) _board->destroy();
-}
-
 quint32 cu_initStartup::score() const {
     return _board ? quint32(std::max(0, _board->score())) : 0;
 }
@@ -29,7 +24,7 @@ void cu_initStartup::reset() {
     _container->addChild(_board);
     _board->reset();
     for (const QString& type : {GameSet::WON, GameSet::LOST})
-        _endListeners += _board->addEventListener(type, [this](platform::Event&) { onEnd(); });
+        _board->addEventListener(_endScope, type, [this](platform::Event&) { onEnd(); });
 }
 
 void cu_initStartup::start() {
@@ -41,12 +36,12 @@ void cu_initStartup::destroy() {
 }
 
 void cu_initStartup::endBoard() {
-    _endListeners.clear();
+    _endScope.clear();
     if (_board) _board->destroy();
 }
 
 void cu_initStartup::onEnd() {
-    _endListeners.clear();
+    _endScope.clear();
     // Held: the page may drop the game while the event travels.
     auto board = _board;
     board->dispatchEvent(GameEvent(GameEvent::WON));

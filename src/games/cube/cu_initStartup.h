@@ -13,7 +13,6 @@ class cu_gameset;
 class cu_initStartup : public GameBase {
 public:
     explicit cu_initStartup(const GameLabels& labels);
-    ~cu_initStartup() override;
 
     quint32 score() const override;
     void start() override;
@@ -32,5 +31,5 @@ private:
     GameLabels _labels;
     std::shared_ptr<platform::Sprite> _container;
     std::shared_ptr<cu_gameset> _board;
-    platform::ListenerScope _endListeners;
+    platform::Scope _endScope;  // last
 };

@@ -7,18 +7,14 @@
 GameAdapter::GameAdapter(std::shared_ptr<GameSet> gameset, QStringList endEvents)
     : _gameset(std::move(gameset)), _endEvents(std::move(endEvents)) {}
 
-GameAdapter::~GameAdapter() {
-    _endListeners.clear();
-}
-
 quint32 GameAdapter::score() const {
     return quint32(std::max(0, _gameset->score()));
 }
 
 void GameAdapter::start() {
-    _endListeners.clear();
+    _endScope.clear();
     for (const QString& type : _endEvents)
-        _endListeners += _gameset->addEventListener(type, [this](platform::Event&) { onEnd(); });
+        _gameset->addEventListener(_endScope, type, [this](platform::Event&) { onEnd(); });
     _gameset->start();
 }
 
@@ -27,11 +23,11 @@ void GameAdapter::reset() {
 }
 
 void GameAdapter::destroy() {
-    _endListeners.clear();
+    _endScope.clear();
     _gameset->destroy();
 }
 
 void GameAdapter::onEnd() {
-    _endListeners.clear();
+    _endScope.clear();
     dispatchEvent(GameEvent(GameEvent::LOST));
 }

@@ -13,8 +13,6 @@
 // game played reports exactly once.
 class GameAdapter : public GameBase {
 public:
-    ~GameAdapter() override;
-
     quint32 score() const override;
     void start() override;
     void reset() override;
@@ -32,5 +30,5 @@ private:
     void onEnd();
 
     QStringList _endEvents;
-    platform::ListenerScope _endListeners;
+    platform::Scope _endScope;  // last
 };

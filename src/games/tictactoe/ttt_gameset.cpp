@@ -43,15 +43,11 @@ bool completesLine(const std::vector<int>& tiles, int extra) {
 ttt_gameset::ttt_gameset() : GameSet(u"ttt_gameset"_s) {
     setName(u"ttt_gameset"_s);
     _board = child<Sprite>(u"mcTiles"_s);
-    _listeners +=
-        _computerTimer.addEventListener(Timer::TIMER_COMPLETE, [this](Event&) { computerMove(); });
-    _listeners +=
-        _roundEndTimer.addEventListener(Timer::TIMER_COMPLETE, [this](Event&) { applyResult(); });
+    _computerTimer.addEventListener(_scope, Timer::TIMER_COMPLETE,
+                                    [this](Event&) { computerMove(); });
+    _roundEndTimer.addEventListener(_scope, Timer::TIMER_COMPLETE,
+                                    [this](Event&) { applyResult(); });
     localize();
-}
-
-ttt_gameset::~ttt_gameset() {
-    _tileListeners.clear();
 }
 
 std::shared_ptr<ttt_tileManager> ttt_gameset::tile(int n) const {
@@ -95,7 +91,7 @@ void ttt_gameset::showScore() {
 }
 
 void ttt_gameset::clearBoard() {
-    _tileListeners.clear();
+    _tileScope.clear();
     for (auto& t : _tiles) {
         if (!t) continue;
         t->dispose();
@@ -120,8 +116,8 @@ void ttt_gameset::startRound() {
         auto t = std::make_shared<ttt_tileManager>(n, [this] { return _turn; });
         t->setPosition(TILE_POSITIONS[n - 1].x(), TILE_POSITIONS[n - 1].y());
         _board->addChild(t);
-        _tileListeners += t->addEventListener(ttt_tileManager::TILE_ACTIVE,
-                                              [this, raw = t.get()](Event&) { turnStep(raw); });
+        t->addEventListener(_tileScope, ttt_tileManager::TILE_ACTIVE,
+                            [this, raw = t.get()](Event&) { turnStep(raw); });
         _tiles[n - 1] = t;
         _free.push_back(n);
     }

@@ -33,7 +33,6 @@ public:
     enum class Winner { Draw, Computer, Guest };
 
     ttt_gameset();
-    ~ttt_gameset() override;
     QString typeName() const override { return QStringLiteral("ttt_gameset"); }
 
     int score() const override { return _score; }
@@ -91,6 +90,7 @@ private:
     std::function<double()> _random;
     platform::Timer _computerTimer{COMPUTER_DELAY_MS, 1};
     platform::Timer _roundEndTimer{ROUND_END_DELAY_MS, 1};
-    platform::ListenerScope _listeners;
-    platform::ListenerScope _tileListeners;
+    // The board's tiles; cleared with the board.
+    platform::Scope _tileScope;
+    platform::Scope _scope;  // last
 };

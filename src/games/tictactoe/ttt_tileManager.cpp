@@ -11,10 +11,10 @@ namespace {
 // A mark springs in from a little smaller, about the cell's centre.
 constexpr double CENTRE_X = 101, CENTRE_Y = 77;
 
-void pop(DisplayObject& mark, double seconds) {
+void pop(Scope& scope, DisplayObject& mark, double seconds) {
     mark.setScale(0.6);
     mark.setPosition(CENTRE_X * 0.4, CENTRE_Y * 0.4);
-    tw::to(mark, seconds,
+    tw::to(scope, mark, seconds,
            tw::Vars({{"scaleX", 1}, {"scaleY", 1}, {"x", 0}, {"y", 0}}).ease(tw::ease::strongOut));
 }
 }  // namespace
@@ -31,20 +31,16 @@ ttt_tileManager::ttt_tileManager(int number, std::function<unsigned()> turn)
         part->setVisible(false);
         part->setMouseEnabled(false);
     }
-    _listeners += _hit->addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) {
+    _hit->addEventListener(_scope, MouseEvent::MOUSE_DOWN, [this](Event&) {
         if (_input && _isSet == NOT_SET) showGraphic();
     });
-    _listeners += _hit->addEventListener(MouseEvent::ROLL_OUT, [this](Event&) {
+    _hit->addEventListener(_scope, MouseEvent::ROLL_OUT, [this](Event&) {
         if (_isSet == NOT_SET) hideGraphic();
     });
-    _listeners += _hit->addEventListener(MouseEvent::CLICK, [this](Event&) {
+    _hit->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
         if (_input && _isSet == NOT_SET && guestsTurn()) chooseGraphic();
     });
     setInput(true);
-}
-
-ttt_tileManager::~ttt_tileManager() {
-    if (Context::hasCurrent()) dispose();
 }
 
 void ttt_tileManager::setInput(bool on) {
@@ -68,7 +64,7 @@ void ttt_tileManager::hideGraphic() {
 void ttt_tileManager::chooseGraphic() {
     _isSet = guestsTurn() ? X : O;
     showGraphic();
-    pop(*(_isSet == X ? _toe : _tac), 0.25);
+    pop(_tweens, *(_isSet == X ? _toe : _tac), 0.25);
     setInput(false);
     dispatchEvent(TILE_ACTIVE);
 }
@@ -78,9 +74,9 @@ void ttt_tileManager::showEnd() {
     if (!glow) return;
     glow->setVisible(true);
     glow->setAlpha(0);
-    tw::to(*glow, 0.3, tw::Vars({{"alpha", 1}}));
+    tw::to(_tweens, *glow, 0.3, tw::Vars({{"alpha", 1}}));
 }
 
 void ttt_tileManager::dispose() {
-    for (const auto& part : {_tac, _toe, _toeGlow, _tacGlow}) tw::killTweensOf(part.get());
+    _tweens.clear();
 }

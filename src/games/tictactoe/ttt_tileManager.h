@@ -16,7 +16,6 @@ public:
 
     // `turn` reads the game's turn counter: odd turns are the guest's (X).
     ttt_tileManager(int number, std::function<unsigned()> turn);
-    ~ttt_tileManager() override;
     QString typeName() const override { return QStringLiteral("ttt_tileManager"); }
 
     int number() const { return _number; }
@@ -42,5 +41,6 @@ private:
     QString _isSet = NOT_SET;
     bool _input = true;
     std::shared_ptr<platform::DisplayObject> _tac, _toe, _toeGlow, _tacGlow, _hit;
-    platform::ListenerScope _listeners;
+    platform::Scope _tweens;
+    platform::Scope _scope;  // last
 };
