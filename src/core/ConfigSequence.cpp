@@ -5,7 +5,7 @@
 #include "platform/runtime/Log.h"
 
 ConfigSequence::ConfigSequence() : _timer(WINDOW_MS, 1) {
-    windowEnd_ = _timer.addEventListener(platform::Timer::TIMER_COMPLETE,
+    windowEnd_ = _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
                                          [this](platform::Event&) { onWindowEnd(); });
 }
 

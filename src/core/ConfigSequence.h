@@ -34,4 +34,5 @@ private:
     QVector<QPointF> _vClick;
     bool _isCanceled = false;
     platform::ListenerHandle windowEnd_;
+    platform::Scope _scope;
 };

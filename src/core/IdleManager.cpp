@@ -1,13 +1,8 @@
 #include "core/IdleManager.h"
 
 IdleManager::IdleManager() : _timer(IDLE_TIME, 1) {
-    tick_ = _timer.addEventListener(platform::Timer::TIMER_COMPLETE,
-                                    [this](platform::Event&) { dispatchEvent(USER_IDLE); });
-}
-
-IdleManager::~IdleManager() {
-    tick_.remove();
-    _timer.stop();
+    _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
+                            [this](platform::Event&) { dispatchEvent(USER_IDLE); });
 }
 
 void IdleManager::reset() {

@@ -14,7 +14,6 @@ public:
     static inline const QString USER_IDLE = QStringLiteral("userIdle");
 
     IdleManager();
-    ~IdleManager() override;
 
     // Stops the timer, sets its count back to zero and starts it again.
     void reset();
@@ -25,5 +24,5 @@ public:
 
 private:
     platform::Timer _timer;
-    platform::ListenerHandle tick_;
+    platform::Scope _scope;
 };

@@ -6,19 +6,18 @@ using platform::net::HttpLoader;
 using platform::net::HttpStatusEvent;
 
 NetworkMonitor::NetworkMonitor() : _timer(INTERVAL_MS) {
-    listeners_ +=
-        _timer.addEventListener(platform::Timer::TIMER, [this](platform::Event&) { check(); });
-    listeners_ += _networkCheck.on<HttpStatusEvent>(
-        HttpLoader::HTTP_RESPONSE_STATUS, [this](HttpStatusEvent& e) {
+    _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { check(); });
+    _networkCheck.on<HttpStatusEvent>(
+        _scope, HttpLoader::HTTP_RESPONSE_STATUS, [this](HttpStatusEvent& e) {
             if (e.status != 200)
                 offline(QStringLiteral("http status code ") + QString::number(e.status));
             result(e.status == 200);
         });
-    listeners_ += _networkCheck.on<platform::net::HttpErrorEvent>(
-        HttpLoader::IO_ERROR, [this](platform::net::HttpErrorEvent& e) {
-            offline(e.text);
-            result(false);
-        });
+    _networkCheck.on<platform::net::HttpErrorEvent>(_scope, HttpLoader::IO_ERROR,
+                                                    [this](platform::net::HttpErrorEvent& e) {
+                                                        offline(e.text);
+                                                        result(false);
+                                                    });
 }
 
 void NetworkMonitor::offline(const QString& reason) {

@@ -31,5 +31,5 @@ private:
     bool _oldStatus = false;
     bool _isBusy = false;
     QString _lastReason;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

@@ -10,8 +10,7 @@
 #include <QJsonArray>
 
 OrderManager::OrderManager() : _timer(SEND_DELAY_MS, 1) {
-    listeners_ +=
-        _timer.addEventListener(platform::Timer::TIMER, [this](platform::Event&) { send(); });
+    _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { send(); });
 }
 
 void OrderManager::add(const QJsonObject& line) {

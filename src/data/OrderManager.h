@@ -35,5 +35,5 @@ private:
 
     platform::Timer _timer;
     QList<OrderVO> _vOrder;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

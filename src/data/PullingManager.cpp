@@ -15,23 +15,16 @@ using platform::net::HttpLoader;
 PullingManager::PullingManager()
     : _networkMonitor(NetworkMonitor::instance()), _apiAppMode(ApiApplicationMode::instance()) {
     networkListener_ = _networkMonitor.addEventListener(
-        NetworkMonitor::NETWORK_CHANGE, [this](platform::Event&) { onNetworkChange(); });
-    modeListeners_ += _apiAppMode.addEventListener(
-        HttpLoader::COMPLETE, [this](platform::Event&) { onApplicationMode(); });
+        _scope, NetworkMonitor::NETWORK_CHANGE, [this](platform::Event&) { onNetworkChange(); });
+    _apiAppMode.addEventListener(_modeScope, HttpLoader::COMPLETE,
+                                 [this](platform::Event&) { onApplicationMode(); });
     // Without the document the start-up cannot go on, so a transfer that
     // failed is tried again instead of leaving the kiosk waiting for good.
-    modeListeners_ += _apiAppMode.addEventListener(HttpLoader::IO_ERROR, [this](platform::Event&) {
+    _apiAppMode.addEventListener(_modeScope, HttpLoader::IO_ERROR, [this](platform::Event&) {
         Log::log(QStringLiteral("application mode not read; trying again"));
-        retry_ = platform::Context::current().scheduler().callLater(RETRY_MS, [this] {
-            retry_ = 0;
-            _apiAppMode.fetch();
-        });
+        platform::Context::current().scheduler().callLater(_scope, platform::Millis(RETRY_MS),
+                                                           [this] { _apiAppMode.fetch(); });
     });
-}
-
-PullingManager::~PullingManager() {
-    if (retry_ && platform::Context::hasCurrent())
-        platform::Context::current().scheduler().cancel(retry_);
 }
 
 void PullingManager::onNetworkChange() {
@@ -44,7 +37,7 @@ void PullingManager::onNetworkChange() {
 }
 
 void PullingManager::onApplicationMode() {
-    modeListeners_.clear();
+    _modeScope.clear();
     // An answer without a readable document counts as one without "signal".
     const QJsonObject document = _apiAppMode.document();
     Log::log(QStringLiteral("application mode: ") +
@@ -58,7 +51,7 @@ void PullingManager::onApplicationMode() {
 void PullingManager::startPulling() {
     Log::log(QStringLiteral("start pulling"));
     _timer = std::make_unique<platform::Timer>(ConfigManager::PULLING_INTERVAL);
-    pollListeners_ += _timer->addEventListener(platform::Timer::TIMER, [](platform::Event&) {
+    _timer->addEventListener(_scope, platform::Timer::TIMER, [](platform::Event&) {
         ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_PARTIAL);
     });
     _timer->start();

@@ -20,7 +20,6 @@ public:
     static constexpr double RETRY_MS = 5000;
 
     PullingManager();
-    ~PullingManager() override;
 
     bool polling() const { return _timer != nullptr; }
 
@@ -33,7 +32,7 @@ private:
     ApiApplicationMode& _apiAppMode;
     std::unique_ptr<platform::Timer> _timer;
     platform::ListenerHandle networkListener_;
-    platform::ListenerScope modeListeners_;
-    platform::ListenerScope pollListeners_;
-    platform::TaskId retry_ = 0;
+    // Until the application mode has been read.
+    platform::Scope _modeScope;
+    platform::Scope _scope;
 };

@@ -12,19 +12,18 @@ RFIDManager::RFIDManager() : _nfcReader(NfcTagReader::getInstance()), _api(ApiPl
     using platform::Event;
     // However the lookup ends, the cover comes down once; the announcement
     // reaches this listener before the exchange's own end does.
-    listeners_ += _api.addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) {
+    _api.addEventListener(_scope, AppEvent::LOADING_COMPLETE, [this](Event&) {
         endLookup();
         auto product = _api.product();
         AppEvent e = product ? AppEvent(AppEvent::SHOW_PRODUCT, product->id())
                              : AppEvent(AppEvent::SHOW_PRODUCT);
         dispatchEvent(e);
     });
-    listeners_ += _api.addEventListener(ApiPlate::COMPLETE, [this](Event&) { endLookup(); });
-    listeners_ += _api.addEventListener(ApiPlate::IO_ERROR, [this](Event&) { endLookup(); });
+    _api.addEventListener(_scope, ApiPlate::COMPLETE, [this](Event&) { endLookup(); });
+    _api.addEventListener(_scope, ApiPlate::IO_ERROR, [this](Event&) { endLookup(); });
 
     if (!_nfcReader.isSupported()) return;
-    listeners_ +=
-        _nfcReader.addEventListener(TagReaderEvent::TAG_RECEIVED, [this](Event&) { onTag(); });
+    _nfcReader.addEventListener(_scope, TagReaderEvent::TAG_RECEIVED, [this](Event&) { onTag(); });
     _nfcReader.initNfcReader(QString());
 }
 

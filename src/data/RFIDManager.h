@@ -33,5 +33,5 @@ private:
     ApiPlate& _api;
     std::function<void(bool)> _toggleLoadingbar;
     bool lookupRunning_ = false;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

@@ -60,8 +60,8 @@ QJsonArray rowsOf(const ResponseObject& r) {
 
 SignalRManager::SignalRManager() {
     ConfigManager& config = ConfigManager::instance();
-    listeners_ += connection_.on<SignalRStateChangedEvent>(
-        SignalREvent::STATE_CHANGED, [this](SignalRStateChangedEvent& e) {
+    connection_.on<SignalRStateChangedEvent>(
+        _scope, SignalREvent::STATE_CHANGED, [this](SignalRStateChangedEvent& e) {
             Log::log(QStringLiteral("SignalR onStateChange: ") + stateText(e.newState));
             dispatchEvent(SignalREvent::STATE_CHANGED);
         });
@@ -77,7 +77,7 @@ SignalRManager::SignalRManager() {
     // A start whose socket did not open stands as CONNECTED, and its
     // registration goes nowhere; the reconnect that opens a socket sends it
     // again. A registration the server answered is not repeated.
-    listeners_ += connection_.addEventListener(SignalREvent::RECONNECTED, [this](platform::Event&) {
+    connection_.addEventListener(_scope, SignalREvent::RECONNECTED, [this](platform::Event&) {
         if (registration_ && !registration_->isCompleted()) registerRestaurant();
     });
     connection_.start()->await([this] {

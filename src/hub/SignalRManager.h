@@ -54,5 +54,5 @@ private:
     HubProxy* proxy_ = nullptr;
     // The registration sent last; answered once the server has it.
     TaskPtr registration_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

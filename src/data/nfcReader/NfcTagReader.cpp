@@ -26,8 +26,8 @@ NfcTagReader::NfcTagReader(Token) {
     auto* port = platform::Context::current().findPort<platform::device::ExtensionPort>();
     if (port) context_ = port->createExtensionContext(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
     if (!context_) return;
-    listeners_ += context_->on<platform::device::StatusEvent>(
-        platform::device::StatusEvent::STATUS, [this](platform::device::StatusEvent& e) {
+    context_->on<platform::device::StatusEvent>(
+        _scope, platform::device::StatusEvent::STATUS, [this](platform::device::StatusEvent& e) {
             if (e.level != nfc::TAG_RECEIVED_LEVEL) return;
             TagReaderEvent out(TagReaderEvent::TAG_RECEIVED);
             dispatchEvent(out);

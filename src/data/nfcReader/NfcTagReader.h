@@ -34,5 +34,5 @@ public:
 
 private:
     std::shared_ptr<platform::device::ExtensionContext> context_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

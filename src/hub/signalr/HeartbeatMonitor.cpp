@@ -14,10 +14,6 @@ platform::Scheduler& scheduler() {
 HeartbeatMonitor::HeartbeatMonitor(IConnection& connection, double beatInterval)
     : connection_(connection), beatInterval_(beatInterval) {}
 
-HeartbeatMonitor::~HeartbeatMonitor() {
-    if (timer_ && platform::Context::hasCurrent()) scheduler().cancel(timer_);
-}
-
 void HeartbeatMonitor::start() {
     isDisposed_ = false;
     connection_.markLastMessage();
@@ -27,13 +23,11 @@ void HeartbeatMonitor::start() {
     hasBeenWarned_ = false;
     timedOut_ = false;
     stop();
-    timer_ = scheduler().callEvery(beatInterval_, [this] { beat(); });
+    scheduler().callEvery(_timer, platform::Millis(beatInterval_), [this] { beat(); });
 }
 
 void HeartbeatMonitor::stop() {
-    if (!timer_) return;
-    scheduler().cancel(timer_);
-    timer_ = 0;
+    _timer.clear();
 }
 
 void HeartbeatMonitor::dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Scope.h"
 
 class IConnection;
 
@@ -10,7 +11,6 @@ class IConnection;
 class HeartbeatMonitor {
 public:
     HeartbeatMonitor(IConnection& connection, double beatInterval);
-    ~HeartbeatMonitor();
     HeartbeatMonitor(const HeartbeatMonitor&) = delete;
     HeartbeatMonitor& operator=(const HeartbeatMonitor&) = delete;
 
@@ -22,7 +22,7 @@ public:
     bool hasBeenWarned() const { return hasBeenWarned_; }
     bool timedOut() const { return timedOut_; }
     bool isDisposed() const { return isDisposed_; }
-    bool running() const { return timer_ != 0; }
+    bool running() const { return !_timer.empty(); }
 
 private:
     void checkKeepAlive(double elapsed);
@@ -32,6 +32,6 @@ private:
     bool isDisposed_ = false;
     IConnection& connection_;
     double beatInterval_;
-    platform::TaskId timer_ = 0;
     bool keepAlive_ = false;
+    platform::Scope _timer;
 };

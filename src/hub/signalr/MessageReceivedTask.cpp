@@ -23,10 +23,11 @@ MessageReceivedTask::MessageReceivedTask(IConnection& connection, Delivery callb
 void MessageReceivedTask::start() {
     AbstractQueueTask::start();
     // The notice comes during the delivery, so listen first.
-    received_ = connection_.addEventListener(SignalREvent::RECEIVED, [this](platform::Event&) {
-        received_.remove();
-        complete();
-    });
+    received_ =
+        connection_.addEventListener(_scope, SignalREvent::RECEIVED, [this](platform::Event&) {
+            received_.remove();
+            complete();
+        });
     try {
         callback_(message_);
     } catch (...) {

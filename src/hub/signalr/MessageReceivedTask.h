@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/signalr/AbstractQueueTask.h"
+#include "platform/runtime/Scope.h"
 
 #include <QJsonValue>
 
@@ -25,4 +26,5 @@ private:
     Delivery callback_;
     QJsonValue message_;
     platform::ListenerHandle received_;
+    platform::Scope _scope;
 };

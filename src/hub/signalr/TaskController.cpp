@@ -104,7 +104,7 @@ void TaskController::watch(const QueueTaskPtr& task, const QStringList& types) {
     // Weak: the controller's own tables hold the task while it is watched.
     std::weak_ptr<IQueueTask> weak = task;
     for (const auto& type : types) {
-        scope += task->addEventListener(type, [this, weak](platform::Event& event) {
+        task->addEventListener(scope, type, [this, weak](platform::Event& event) {
             if (auto t = weak.lock()) handleTaskEvent(t, event);
         });
     }

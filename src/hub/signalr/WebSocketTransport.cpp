@@ -26,16 +26,7 @@ IRequest::~IRequest() = default;
 
 WebSocketTransport::WebSocketTransport() = default;
 
-WebSocketTransport::~WebSocketTransport() {
-    if (!platform::Context::hasCurrent()) return;
-    cancelTimer(retryTimer_);
-    cancelTimer(windowTimer_);
-}
-
-void WebSocketTransport::cancelTimer(platform::TaskId& id) {
-    if (id) scheduler().cancel(id);
-    id = 0;
-}
+WebSocketTransport::~WebSocketTransport() = default;
 
 TaskPtr WebSocketTransport::negotiate(IConnection& connection, const QString& connectionData) {
     QString url = TransportHelpers::createNegotiateUrl(connection, connectionData);
@@ -82,14 +73,14 @@ TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
             QStringLiteral("No keep-alive data: the socket's time-out cannot be set."));
     // An absurd keep-alive time-out from the server must not overflow the socket's.
     int timeout = int(std::clamp(connection_->keepAliveData()->timeout / 4, 1.0, 2147483647.0));
-    socketListeners_.clear();
+    _socketScope.clear();
     socket_ = platform::Context::current().port<platform::net::WebSocketPort>().create(
         QUrl(address, QUrl::StrictMode), QStringLiteral("*"), timeout);
-    socketListeners_ +=
-        socket_->addEventListener(WebSocket::MESSAGE, [this](platform::Event& e) { onMessage(e); });
+    socket_->addEventListener(_socketScope, WebSocket::MESSAGE,
+                              [this](platform::Event& e) { onMessage(e); });
     // The socket's own notices become plain debug lines.
-    socketListeners_ += socket_->on<WebSocketEvent>(
-        WebSocket::DEBUG, [](WebSocketEvent& e) { platform::debugLine(e.text); });
+    socket_->on<WebSocketEvent>(_socketScope, WebSocket::DEBUG,
+                                [](WebSocketEvent& e) { platform::debugLine(e.text); });
     WebSocketWrapperRequest request(socket_);
     connection_->prepareRequest(request);
     return TaskCommands::connectWebSocket(socket_);
@@ -112,7 +103,7 @@ TaskPtr WebSocketTransport::stop(IConnection&) {
 }
 
 void WebSocketTransport::dropSocket() {
-    socketListeners_.clear();
+    _socketScope.clear();
     socket_.reset();
 }
 
@@ -137,22 +128,19 @@ void WebSocketTransport::lostConnection(IConnection& connection) {
     connection_ = &connection;
     if (connection.monitor()) connection.monitor()->stop();
     if (socket_) {
-        socketListeners_.clear();
+        _socketScope.clear();
         socket_->close(false);
     }
     connection.changeState(ConnectionState::CONNECTED, ConnectionState::RECONNECTING);
-    std::weak_ptr<WebSocketTransport> weak = weak_from_this();
-    cancelTimer(windowTimer_);
-    windowTimer_ = scheduler().callLater(connection.reconnectWindow(), [weak] {
-        if (auto self = weak.lock()) self->windowEnded();
-    });
+    _windowTimer.clear();
+    scheduler().callLater(_windowTimer, platform::Millis(connection.reconnectWindow()),
+                          [this] { windowEnded(); });
     retry_ = true;
     reconnectAttempt();
     connection.onReconnecting();
 }
 
 void WebSocketTransport::reconnectAttempt() {
-    retryTimer_ = 0;
     if (!retry_ || !connection_) return;
     connection_->markActive();
     connection_->log(QStringLiteral("Attempting reconnect..."));
@@ -174,7 +162,7 @@ void WebSocketTransport::reconnectAttempt() {
         if (attempt->isCompleted()) {
             self->connection_->log(QStringLiteral("Reconnect Complete Called"));
             self->retry_ = false;
-            self->cancelTimer(self->windowTimer_);
+            self->_windowTimer.clear();
             if (self->connection_->monitor()) self->connection_->monitor()->start();
             self->connection_->onReconnected();
             return;
@@ -185,16 +173,14 @@ void WebSocketTransport::reconnectAttempt() {
         double pause = self->connection_->keepAliveData()
                            ? self->connection_->keepAliveData()->timeout / 4
                            : 0;
-        self->retryTimer_ = scheduler().callLater(pause, [weak] {
-            if (auto s = weak.lock()) s->reconnectAttempt();
-        });
+        scheduler().callLater(self->_retryTimer, platform::Millis(pause),
+                              [s = self.get()] { s->reconnectAttempt(); });
     });
 }
 
 void WebSocketTransport::windowEnded() {
-    windowTimer_ = 0;
     retry_ = false;
-    cancelTimer(retryTimer_);
+    _retryTimer.clear();
     if (!connection_) return;
     IConnection& connection = *connection_;
     auto self = shared_from_this();

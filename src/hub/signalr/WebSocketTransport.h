@@ -58,14 +58,15 @@ private:
     void onMessage(const platform::Event& event);
     void windowEnded();
     void dropSocket();
-    void cancelTimer(platform::TaskId& id);
 
     platform::net::WebSocketPtr socket_;
-    platform::ListenerScope socketListeners_;
     IConnection* connection_ = nullptr;
     CancelTokenSourcePtr disconnectToken_;
     QString connectionData_;
-    platform::TaskId retryTimer_ = 0;
-    platform::TaskId windowTimer_ = 0;
     bool retry_ = false;
+    // The socket's listeners; the pause before the next reconnect attempt;
+    // the reconnect window.
+    platform::Scope _socketScope;
+    platform::Scope _retryTimer;
+    platform::Scope _windowTimer;
 };

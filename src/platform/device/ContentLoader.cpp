@@ -9,21 +9,16 @@
 namespace platform::device {
 
 ContentLoader::ContentLoader() {
-    listeners_ +=
-        http_.on<net::HttpStatusEvent>(net::HttpLoader::HTTP_RESPONSE_STATUS,
-                                       [this](net::HttpStatusEvent& e) { status_ = e.status; });
-    listeners_ += http_.addEventListener(net::HttpLoader::COMPLETE, [this](Event&) {
+    http_.on<net::HttpStatusEvent>(_scope, net::HttpLoader::HTTP_RESPONSE_STATUS,
+                                   [this](net::HttpStatusEvent& e) { status_ = e.status; });
+    http_.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
         if (status_ >= 400)
             fail(IO_ERROR, QStringLiteral("HTTP status %1").arg(status_));
         else
             decode(http_.bytes, QStringLiteral("the answer"));
     });
-    listeners_ += http_.on<net::HttpErrorEvent>(
-        net::HttpLoader::IO_ERROR, [this](net::HttpErrorEvent& e) { fail(IO_ERROR, e.text); });
-}
-
-ContentLoader::~ContentLoader() {
-    close();
+    http_.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
+                                  [this](net::HttpErrorEvent& e) { fail(IO_ERROR, e.text); });
 }
 
 void ContentLoader::load(const QString& address) {
@@ -48,15 +43,11 @@ void ContentLoader::loadBytes(const QByteArray& bytes) {
 
 void ContentLoader::close() {
     http_.close();
-    if (pending_ && Context::hasCurrent()) Context::current().scheduler().cancel(pending_);
-    pending_ = 0;
+    _later.clear();
 }
 
 void ContentLoader::later(std::function<void()> fn) {
-    pending_ = Context::current().scheduler().defer([this, fn = std::move(fn)] {
-        pending_ = 0;
-        fn();
-    });
+    Context::current().scheduler().defer(_later, std::move(fn));
 }
 
 void ContentLoader::decode(const QByteArray& bytes, const QString& source) {

@@ -27,7 +27,6 @@ public:
     static inline const QString SECURITY_ERROR = QStringLiteral("securityError");
 
     ContentLoader();
-    ~ContentLoader() override;
 
     void load(const QString& address);
     void loadBytes(const QByteArray& bytes);
@@ -42,10 +41,11 @@ private:
     void later(std::function<void()> fn);
 
     net::HttpLoader http_;
-    ListenerScope listeners_;
-    TaskId pending_ = 0;
     int status_ = 0;
     std::shared_ptr<Bitmap> content_;
+    // The deferred notice of a refused address or of given bytes; close() drops it.
+    Scope _later;
+    Scope _scope;
 };
 
 }  // namespace platform::device

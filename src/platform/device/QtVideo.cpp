@@ -3,6 +3,7 @@
 #include "platform/io/QtFileSystem.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Scope.h"
 
 #include <QMediaPlayer>
 #include <QUrl>
@@ -85,10 +86,7 @@ private:
     }
     // A refusal is reported on a later turn, as a player's own errors are.
     void failLater(const QString& text) {
-        std::weak_ptr<int> alive = alive_;
-        Context::current().scheduler().defer([this, alive, text] {
-            if (!alive.expired()) fail(text);
-        });
+        Context::current().scheduler().defer(_scope, [this, text] { fail(text); });
     }
 
     std::optional<QString> localPath_;
@@ -96,7 +94,7 @@ private:
     std::unique_ptr<QVideoSink> sink_;
     bool playing_ = false;
     bool failed_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    Scope _scope;
 };
 
 }  // namespace

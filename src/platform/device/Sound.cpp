@@ -29,10 +29,9 @@ void SoundChannel::stop() {
 }
 
 Sound::Sound() {
-    listeners_ +=
-        http_.on<net::HttpStatusEvent>(net::HttpLoader::HTTP_RESPONSE_STATUS,
-                                       [this](net::HttpStatusEvent& e) { status_ = e.status; });
-    listeners_ += http_.addEventListener(net::HttpLoader::COMPLETE, [this](Event&) {
+    http_.on<net::HttpStatusEvent>(_scope, net::HttpLoader::HTTP_RESPONSE_STATUS,
+                                   [this](net::HttpStatusEvent& e) { status_ = e.status; });
+    http_.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
         if (status_ >= 400) {
             net::HttpErrorEvent error(IO_ERROR, QStringLiteral("HTTP status %1").arg(status_));
             dispatchEvent(error);
@@ -41,11 +40,11 @@ Sound::Sound() {
         bytes_ = http_.bytes;
         dispatchEvent(COMPLETE);
     });
-    listeners_ +=
-        http_.on<net::HttpErrorEvent>(net::HttpLoader::IO_ERROR, [this](net::HttpErrorEvent& e) {
-            net::HttpErrorEvent error(IO_ERROR, e.text);
-            dispatchEvent(error);
-        });
+    http_.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
+                                  [this](net::HttpErrorEvent& e) {
+                                      net::HttpErrorEvent error(IO_ERROR, e.text);
+                                      dispatchEvent(error);
+                                  });
 }
 
 Sound::Sound(QByteArray bytes) : Sound() {

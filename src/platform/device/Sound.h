@@ -45,9 +45,9 @@ public:
 
 private:
     net::HttpLoader http_;
-    ListenerScope listeners_;
     int status_ = 0;
     QByteArray bytes_;
+    Scope _scope;
 };
 
 }  // namespace platform::device

@@ -83,14 +83,11 @@ public:
             button->setPosition(right, y);
             right -= 8;
             button->setMouseChildren(false);
-            std::weak_ptr<DispatcherAlive> alive = lifeToken();
             auto* b = button.get();
-            listeners_ += button->addEventListener(
-                MouseEvent::MOUSE_DOWN, [b](Event&) { b->setTint(kButtonPressed, 0.5); });
-            listeners_ +=
-                button->addEventListener(MouseEvent::CLICK, [&port, this, i, alive](Event&) {
-                    if (!alive.expired()) port.close(this, i);
-                });
+            button->addEventListener(_scope, MouseEvent::MOUSE_DOWN,
+                                     [b](Event&) { b->setTint(kButtonPressed, 0.5); });
+            button->addEventListener(_scope, MouseEvent::CLICK,
+                                     [&port, this, i](Event&) { port.close(this, i); });
             panel->addChild(button);
         }
         y += BUTTON_HEIGHT + kPadding / 2;
@@ -107,7 +104,7 @@ public:
 private:
     ShownAlert alert_;
     Callback onButton_;
-    ListenerScope listeners_;
+    Scope _scope;
 };
 
 StageAlertPort::StageAlertPort(Stage& stage) : stage_(&stage), layer_(std::make_shared<Sprite>()) {

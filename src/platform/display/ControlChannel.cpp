@@ -50,7 +50,7 @@ ControlChannel::ControlChannel(std::shared_ptr<Stage> stage) : stage_(std::move(
 }
 
 ControlChannel::~ControlChannel() {
-    *alive_ = false;
+    _scope.clear();
     for (auto& c : clients_) c->socket->disconnect();
     clients_.clear();
     if (server_) server_->close();
@@ -230,10 +230,7 @@ void ControlChannel::accept() {
             if (!c) return;
             c->lines.clear();
             // Deleted on a later turn: this slot runs inside the socket.
-            Context::current().scheduler().defer([this, c, alive = alive_] {
-                if (!*alive) return;
-                std::erase(clients_, c);
-            });
+            Context::current().scheduler().defer(_scope, [this, c] { std::erase(clients_, c); });
         });
     }
 }
@@ -245,8 +242,7 @@ void ControlChannel::pump(const std::shared_ptr<Client>& client) {
         if (line && line->trimmed().isEmpty()) continue;
         client->busy = true;
         std::weak_ptr<Client> weak = client;
-        Reply answer = [this, weak, alive = alive_](QJsonObject reply) {
-            if (!*alive) return;
+        Reply answer = _scope.guard([this, weak](QJsonObject reply) {
             auto c = weak.lock();
             if (!c) return;
             QByteArray out = QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
@@ -256,11 +252,10 @@ void ControlChannel::pump(const std::shared_ptr<Client>& client) {
             }
             c->busy = false;
             // Later lines run on a later turn so a quick answer does not nest.
-            Context::current().scheduler().defer([this, weak, alive] {
-                if (!*alive) return;
+            Context::current().scheduler().defer(_scope, [this, weak] {
                 if (auto c2 = weak.lock()) pump(c2);
             });
-        };
+        });
         if (line)
             execute(*line, std::move(answer));
         else

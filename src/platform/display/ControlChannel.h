@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/NativeOverlay.h"
+#include "platform/runtime/Scope.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -61,7 +62,7 @@ private:
     QHash<QString, Command> commands_;
     std::unique_ptr<QLocalServer> server_;
     std::vector<std::shared_ptr<Client>> clients_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    Scope _scope;
 };
 
 }  // namespace platform

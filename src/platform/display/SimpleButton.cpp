@@ -6,20 +6,20 @@ SimpleButton::SimpleButton(std::shared_ptr<DisplayObject> up, std::shared_ptr<Di
                            std::shared_ptr<DisplayObject> down,
                            std::shared_ptr<DisplayObject> hitTest)
     : up_(std::move(up)), over_(std::move(over)), down_(std::move(down)), hit_(std::move(hitTest)) {
-    listeners_ += addEventListener(MouseEvent::MOUSE_OVER,
-                                   [this](Event&) { show(pressed_ ? State::Down : State::Over); });
-    listeners_ += addEventListener(MouseEvent::MOUSE_OUT, [this](Event&) { show(State::Up); });
-    listeners_ += addEventListener(MouseEvent::MOUSE_DOWN, [this](Event& e) {
+    addEventListener(_scope, MouseEvent::MOUSE_OVER,
+                     [this](Event&) { show(pressed_ ? State::Down : State::Over); });
+    addEventListener(_scope, MouseEvent::MOUSE_OUT, [this](Event&) { show(State::Up); });
+    addEventListener(_scope, MouseEvent::MOUSE_DOWN, [this](Event& e) {
         if (e.eventPhase() != EventPhase::AtTarget) return;
         pressed_ = true;
         show(State::Down);
     });
-    listeners_ += addEventListener(MouseEvent::MOUSE_UP, [this](Event& e) {
+    addEventListener(_scope, MouseEvent::MOUSE_UP, [this](Event& e) {
         if (e.eventPhase() != EventPhase::AtTarget) return;
         pressed_ = false;
         show(State::Over);
     });
-    listeners_ += addEventListener(MouseEvent::RELEASE_OUTSIDE, [this](Event&) {
+    addEventListener(_scope, MouseEvent::RELEASE_OUTSIDE, [this](Event&) {
         pressed_ = false;
         show(State::Up);
     });

@@ -47,7 +47,7 @@ private:
     bool enabled_ = true;
     bool handCursor_ = true;
     bool pressed_ = false;
-    ListenerScope listeners_;
+    Scope _scope;
 };
 
 }  // namespace platform

@@ -172,7 +172,6 @@ private:
     int maxChars_ = 0;
     QString restrict_;
     int caret_ = 0;
-    ListenerScope inputListeners_;
     mutable double boxW_ = 100, boxH_ = 100;
 
     std::uint64_t version_ = 0;
@@ -181,6 +180,7 @@ private:
     mutable std::vector<std::unique_ptr<QTextLayout>> layouts_;
     mutable std::vector<Line> lines_;
     mutable double textW_ = 0, textH_ = 0;
+    Scope _inputScope;
 };
 
 }  // namespace platform

@@ -37,17 +37,17 @@ bool TextField::restrictAllows(const QString& restrict, QChar c) {
 
 void TextField::setType(TextFieldType type) {
     type_ = type;
-    inputListeners_.clear();
+    _inputScope.clear();
     if (type != TextFieldType::Input) return;
-    inputListeners_ +=
-        on<KeyboardEvent>(KeyboardEvent::KEY_DOWN, [this](KeyboardEvent& e) { onKeyDown(e); });
-    inputListeners_ += on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) {
+    on<KeyboardEvent>(_inputScope, KeyboardEvent::KEY_DOWN,
+                      [this](KeyboardEvent& e) { onKeyDown(e); });
+    on<MouseEvent>(_inputScope, MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) {
         int at = getCharIndexAtPoint(e.localX(), e.localY());
         setCaretIndex(at < 0 ? length() : at);
     });
     auto repaint = [this](Event&) { invalidate(); };
-    inputListeners_ += addEventListener(FocusEvent::FOCUS_IN, repaint);
-    inputListeners_ += addEventListener(FocusEvent::FOCUS_OUT, repaint);
+    addEventListener(_inputScope, FocusEvent::FOCUS_IN, repaint);
+    addEventListener(_inputScope, FocusEvent::FOCUS_OUT, repaint);
 }
 
 void TextField::setCaretIndex(int index) {

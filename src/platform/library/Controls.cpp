@@ -40,11 +40,11 @@ Button::Button() : SymbolClip(QStringLiteral("Button")) {
     auto up = [this](Event&) {
         if (enabled_) gotoAndStop(QStringLiteral("up"));
     };
-    listeners_ += addEventListener(MouseEvent::MOUSE_DOWN, [this](Event&) {
+    addEventListener(_scope, MouseEvent::MOUSE_DOWN, [this](Event&) {
         if (enabled_) gotoAndStop(QStringLiteral("down"));
     });
-    listeners_ += addEventListener(MouseEvent::MOUSE_UP, up);
-    listeners_ += addEventListener(MouseEvent::ROLL_OUT, up);
+    addEventListener(_scope, MouseEvent::MOUSE_UP, up);
+    addEventListener(_scope, MouseEvent::ROLL_OUT, up);
 }
 
 QString Button::label() const {
@@ -78,7 +78,7 @@ CheckBox::CheckBox() : SymbolClip(QStringLiteral("CheckBox")) {
     check_ = child(QStringLiteral("mcCheck"));
     setMouseChildren(false);
     setButtonMode(true);
-    listeners_ += addEventListener(MouseEvent::CLICK, [this](Event&) {
+    addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
         setSelected(!selected_);
         changed(*this);
     });
@@ -123,13 +123,13 @@ ComboBox::ComboBox() : SymbolClip(QStringLiteral("ComboBox")) {
     rowFormat_ = label_->defaultTextFormat();
     setMouseChildren(false);
     setButtonMode(true);
-    listeners_ += addEventListener(MouseEvent::CLICK, [this](Event&) {
+    addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
         if (isOpen())
             close();
         else
             open();
     });
-    listeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event& e) {
+    addEventListener(_scope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event& e) {
         if (e.target() == this) close();
     });
 }
@@ -226,14 +226,14 @@ void ComboBox::open() {
         bool moved = false;
     };
     auto drag = std::make_shared<Drag>();
-    listListeners_ += list->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this, drag](MouseEvent& e) {
+    list->on<MouseEvent>(_listScope, MouseEvent::MOUSE_DOWN, [this, drag](MouseEvent& e) {
         drag->pressed = true;
         drag->moved = false;
         drag->pressY = e.stageY();
         drag->startOffset = list_ && list_->scrollRect() ? list_->scrollRect()->y() : 0;
     });
-    listListeners_ += stage->on<MouseEvent>(
-        MouseEvent::MOUSE_MOVE, [this, drag, shownHeight, fullHeight](MouseEvent& e) {
+    stage->on<MouseEvent>(
+        _listScope, MouseEvent::MOUSE_MOVE, [this, drag, shownHeight, fullHeight](MouseEvent& e) {
             if (!drag->pressed || !list_ || !list_->scrollRect()) return;
             double dy = e.stageY() - drag->pressY;
             if (std::abs(dy) > 10) drag->moved = true;
@@ -241,9 +241,9 @@ void ComboBox::open() {
             double offset = std::clamp(drag->startOffset - dy, 0.0, fullHeight - shownHeight);
             list_->setScrollRect(QRectF(0, offset, width_, shownHeight));
         });
-    listListeners_ +=
-        stage->on<MouseEvent>(MouseEvent::MOUSE_UP, [drag](MouseEvent&) { drag->pressed = false; });
-    listListeners_ += list->on<MouseEvent>(MouseEvent::CLICK, [this, drag](MouseEvent& e) {
+    stage->on<MouseEvent>(_listScope, MouseEvent::MOUSE_UP,
+                          [drag](MouseEvent&) { drag->pressed = false; });
+    list->on<MouseEvent>(_listScope, MouseEvent::CLICK, [this, drag](MouseEvent& e) {
         if (drag->moved) return;
         for (DisplayObject* o = e.targetObject(); o; o = o->parent()) {
             if (o->parent() && o->parent()->parent() == list_.get()) {
@@ -253,14 +253,14 @@ void ComboBox::open() {
         }
     });
     // A press anywhere else closes the list.
-    listListeners_ += stage->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) {
+    stage->on<MouseEvent>(_listScope, MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) {
         DisplayObject* target = e.targetObject();
         if (!within(target, list_.get()) && !within(target, this)) close();
     });
 }
 
 void ComboBox::close() {
-    listListeners_.clear();
+    _listScope.clear();
     if (!list_) return;
     auto list = std::move(list_);
     list_.reset();

@@ -31,7 +31,7 @@ public:
 private:
     std::shared_ptr<TextField> label_;
     bool enabled_ = true;
-    ListenerScope listeners_;
+    Scope _scope;
 };
 
 // A box with a tick and a label; a tap toggles it.
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<TextField> label_;
     std::shared_ptr<DisplayObject> check_;
     bool selected_ = false;
-    ListenerScope listeners_;
+    Scope _scope;
 };
 
 // A one-line input field on a drawn background.
@@ -114,8 +114,8 @@ private:
     TextFormat rowFormat_;
     std::shared_ptr<TextField> label_;
     std::shared_ptr<Sprite> list_;
-    ListenerScope listeners_;
-    ListenerScope listListeners_;
+    Scope _scope;
+    Scope _listScope;
 };
 
 }  // namespace platform::library
