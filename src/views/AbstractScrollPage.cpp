@@ -37,13 +37,8 @@ AbstractScrollPage::AbstractScrollPage() : SymbolClip(QStringLiteral("mcAbstract
     logo->setVisible(false);
     title->setVisible(false);
 
-    languageListener_ = L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
-                                                       [this](Event&) { onLanguageChanged(); });
-}
-
-AbstractScrollPage::~AbstractScrollPage() {
-    languageListener_.remove();
-    if (mcContainer) tween::killTweensOf(mcContainer.get());
+    L::instance().addEventListener(_languageScope, AppEvent::LANGUAGE_CHANGED,
+                                   [this](Event&) { onLanguageChanged(); });
 }
 
 std::shared_ptr<Sprite> AbstractScrollPage::btnBack() const {
@@ -103,8 +98,8 @@ void AbstractScrollPage::initScroller(unsigned, unsigned top) {
     mcContainer->graphics().drawRect(0, 0, ConfigManager::SCREEN.width(), h);
     mcContainer->graphics().endFill();
     pressListener_.remove();
-    pressListener_ =
-        mcContainer->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
+    pressListener_ = mcContainer->on<MouseEvent>(_scope, MouseEvent::MOUSE_DOWN,
+                                                 [this](MouseEvent& e) { onPress(e); });
     addChild(mcContainer);
     _bounds = QRectF(0, top, ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height() - top);
     // The clip lies in the page's space; the container is drawn live, not cached.
@@ -132,11 +127,10 @@ void AbstractScrollPage::onPress(MouseEvent& e) {
     _offset = pageY(e) - mcContainer->y();
     _touchPhase = &TouchPhaseEnum::BEGAN;
     _touchStart = globalToLocal(e.stagePoint());
-    dragListeners_.clear();
-    dragListeners_ +=
-        stage->on<MouseEvent>(MouseEvent::MOUSE_MOVE, [this](MouseEvent& m) { onMove(m); });
-    dragListeners_ +=
-        stage->on<MouseEvent>(MouseEvent::MOUSE_UP, [this](MouseEvent& m) { onRelease(m); });
+    _dragScope.clear();
+    stage->on<MouseEvent>(_dragScope, MouseEvent::MOUSE_MOVE, [this](MouseEvent& m) { onMove(m); });
+    stage->on<MouseEvent>(_dragScope, MouseEvent::MOUSE_UP,
+                          [this](MouseEvent& m) { onRelease(m); });
 }
 
 void AbstractScrollPage::onMove(MouseEvent& e) {
@@ -163,7 +157,7 @@ void AbstractScrollPage::onMove(MouseEvent& e) {
 }
 
 void AbstractScrollPage::onRelease(MouseEvent&) {
-    dragListeners_.clear();
+    _dragScope.clear();
     if (_touchPhase == &TouchPhaseEnum::MOVED) {
         _hasMoved = true;
         _flingPhase = &FlingPhaseEnum::BEGAN;
@@ -194,7 +188,7 @@ void AbstractScrollPage::onRelease(MouseEvent&) {
             showRows();
             onThrowComplete();
         };
-        tween::throwProps(*mcContainer, vars);
+        tween::throwProps(_scope, *mcContainer, vars);
     } else {
         _flingPhase = &FlingPhaseEnum::ENDED;
     }
@@ -207,15 +201,12 @@ void AbstractScrollPage::onThrowComplete() {
 }
 
 void AbstractScrollPage::onLanguageChanged() {
-    std::weak_ptr<DispatcherAlive> alive = lifeToken();
-    _reloads.push_back(MasterDataReload::start(stage(), [this, alive] {
-        if (!alive.expired()) localize();
-    }));
+    _reloads.push_back(MasterDataReload::start(stage(), _scope.guard([this] { localize(); })));
 }
 
 void AbstractScrollPage::cleanup() {
-    languageListener_.remove();
-    dragListeners_.clear();
+    _languageScope.clear();
+    _dragScope.clear();
     _touchPhase = &TouchPhaseEnum::ENDED;
     _flingPhase = &FlingPhaseEnum::ENDED;
     _touchStart = {};

@@ -36,7 +36,6 @@ public:
     static constexpr double THROW_BOTTOM_ROOM = 400;
 
     AbstractScrollPage();
-    ~AbstractScrollPage() override;
     QString typeName() const override { return QStringLiteral("AbstractScrollPage"); }
 
     // Container y values on which a throw may end; empty: a free throw between limits.
@@ -94,7 +93,8 @@ private:
     double _newY = 0, _newTime = 0, _oldY = 0, _oldTime = 0;
     double _offset = 0;
     std::vector<std::shared_ptr<MasterDataReload>> _reloads;
-    platform::ListenerHandle languageListener_;
     platform::ListenerHandle pressListener_;
-    platform::ListenerScope dragListeners_;
+    platform::Scope _languageScope;
+    platform::Scope _dragScope;
+    platform::Scope _scope;
 };

@@ -17,16 +17,11 @@ namespace tw = platform::tween;
 CategoryPage::CategoryPage(const QString& id, bool backAction)
     : givenId_(id.isEmpty() ? std::nullopt : std::optional<QString>(id)), backAction_(backAction) {
     setName(QStringLiteral("CategoryPage"));
-    listeners_ +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
-    listeners_ += CategoryModel::instance().on<AppEvent>(AppEvent::UPDATE_COMPLETE,
-                                                         [this](AppEvent& e) { onUpdate(e); });
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    CategoryModel::instance().on<AppEvent>(_scope, AppEvent::UPDATE_COMPLETE,
+                                           [this](AppEvent& e) { onUpdate(e); });
     OrderMenuPage::scheduleBuild(
-        this, [this] { build(); }, [this] { buildScroller(); });
-}
-
-CategoryPage::~CategoryPage() {
-    if (platform::Context::hasCurrent()) tw::killDelayedCallsTo(this);
+        _scope, [this] { build(); }, [this] { buildScroller(); });
 }
 
 void CategoryPage::build() {
@@ -110,14 +105,11 @@ void CategoryPage::makeClicked(std::size_t index) {
     if (clicked_) light(*clicked_, false);
     clicked_ = index;
     clickedLit_ = false;
-    tw::delayedCallFrames(
-        3,
-        [this] {
-            if (!clicked_) return;
-            clickedLit_ = true;
-            light(*clicked_, true);
-        },
-        this);
+    tw::delayedCallFrames(_scope, 3, [this] {
+        if (!clicked_) return;
+        clickedLit_ = true;
+        light(*clicked_, true);
+    });
 }
 
 void CategoryPage::openProducts(const QString& categoryId) {
@@ -143,7 +135,6 @@ void CategoryPage::localize() {
 }
 
 void CategoryPage::onRemovedFromStage() {
-    tw::killDelayedCallsTo(this);
-    listeners_.clear();
+    _scope.clear();
     cleanup();
 }

@@ -23,7 +23,6 @@ public:
 
     // An empty id is the top level.
     explicit CategoryPage(const QString& id = QString(), bool backAction = false);
-    ~CategoryPage() override;
     QString typeName() const override { return QStringLiteral("CategoryPage"); }
 
     const std::optional<QString>& categoryId() const { return categoryId_; }
@@ -57,5 +56,5 @@ private:
     // Lit three frames after its tap; until then the tile shows unlit.
     bool clickedLit_ = false;
     std::shared_ptr<CategoryProductsPage> products_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

@@ -18,17 +18,12 @@ CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : category
     setName(QStringLiteral("CategoryProductsPage"));
     CategoryPtr category = CategoryModel::instance().getById(categoryId);
     OrderMenuPage::showHeader(*this, category ? category->getName() : QString());
-    listeners_ +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
-    listeners_ += addEventListener(ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
-    listeners_ += ProductModel::instance().on<AppEvent>(AppEvent::UPDATE_COMPLETE,
-                                                        [this](AppEvent& e) { onUpdate(e); });
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    addEventListener(_scope, ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
+    ProductModel::instance().on<AppEvent>(_scope, AppEvent::UPDATE_COMPLETE,
+                                          [this](AppEvent& e) { onUpdate(e); });
     OrderMenuPage::scheduleBuild(
-        this, [this] { build(); }, [this] { buildScroller(); });
-}
-
-CategoryProductsPage::~CategoryProductsPage() {
-    if (platform::Context::hasCurrent()) tw::killDelayedCallsTo(this);
+        _scope, [this] { build(); }, [this] { buildScroller(); });
 }
 
 void CategoryProductsPage::build() {
@@ -137,7 +132,6 @@ void CategoryProductsPage::localize() {
 }
 
 void CategoryProductsPage::onRemovedFromStage() {
-    tw::killDelayedCallsTo(this);
-    listeners_.clear();
+    _scope.clear();
     cleanup();
 }

@@ -22,7 +22,6 @@ public:
     static constexpr unsigned LIST_TOP = 135;
 
     explicit CategoryProductsPage(const QString& categoryId);
-    ~CategoryProductsPage() override;
     QString typeName() const override { return QStringLiteral("CategoryProductsPage"); }
 
     // Run with the overlay when its back button is tapped while no detail is open.
@@ -56,5 +55,5 @@ private:
     std::shared_ptr<ProductDetail> detail_;
     std::shared_ptr<ProductDetail> retired_;
     std::function<void(CategoryProductsPage&)> callback_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

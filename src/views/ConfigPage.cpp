@@ -40,15 +40,14 @@ ConfigPage::ConfigPage()
     mcBackground()->setTint(0x000000);
     fill();
 
-    _listeners +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
-    _listeners +=
-        addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event& e) {
-            if (e.target() == this) onRemoved();
-        });
-    _listeners += _rebootTimer.addEventListener(
-        platform::Timer::TIMER_COMPLETE,
-        [](platform::Event&) { context().port<platform::device::ApplicationPort>().quit(); });
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    addEventListener(_scope, platform::DisplayEvent::REMOVED_FROM_STAGE,
+                     [this](platform::Event& e) {
+                         if (e.target() == this) onRemoved();
+                     });
+    _rebootTimer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE, [](platform::Event&) {
+        context().port<platform::device::ApplicationPort>().quit();
+    });
 }
 
 void ConfigPage::fill() {
@@ -127,9 +126,8 @@ void ConfigPage::store(const QString& button) {
         case Permission::Refused:
             return;
         case Permission::Undecided: {
-            std::weak_ptr<platform::DispatcherAlive> alive = lifeToken();
-            files.requestPermission([this, alive](Permission answer) {
-                if (!alive.expired() && answer == Permission::Granted) write();
+            files.requestPermission(_permission, [this](Permission answer) {
+                if (answer == Permission::Granted) write();
             });
             return;
         }
@@ -158,6 +156,6 @@ void ConfigPage::write() {
 }
 
 void ConfigPage::onRemoved() {
-    _listeners.clear();
+    _scope.clear();
     _rebootTimer.stop();
 }

@@ -56,5 +56,7 @@ private:
     QString _configFile;
     QString _pending;
     platform::Timer _rebootTimer;
-    platform::ListenerScope _listeners;
+    // The answer to a permission request; it may come after the page has left the stage.
+    platform::Scope _permission;
+    platform::Scope _scope;
 };

@@ -32,13 +32,13 @@ EntryPage::EntryPage()
     : sync_(files(),
             IntroSync::Hooks{[this](const QVector<IntroSync::Download>& list) { download(list); },
                              [this] { showFolder(); }}) {
-    listeners_ +=
-        on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onTap(e.stageX(), e.stageY()); });
-    listeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event& e) {
+    on<MouseEvent>(_scope, MouseEvent::CLICK,
+                   [this](MouseEvent& e) { onTap(e.stageX(), e.stageY()); });
+    addEventListener(_scope, DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event& e) {
         if (e.target() == this) onRemoved();
     });
-    listeners_ += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
-                                                 [this](platform::Event&) { onLanguageChanged(); });
+    L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
+                                   [this](platform::Event&) { onLanguageChanged(); });
 
     auto spinner = std::make_shared<LoadingBar>(false, QString(), LoadingBar::SMALL);
     // The page has no background: until the show, the spinner is all that takes
@@ -49,13 +49,13 @@ EntryPage::EntryPage()
                           ConfigManager::SCREEN.height() / 2.0);
     addChild(spinner_);
 
-    listeners_ += configSequence_.addEventListener(AppEvent::SHOW_CONFIG,
-                                                   [this](platform::Event&) { onShowConfig(); });
+    configSequence_.addEventListener(_scope, AppEvent::SHOW_CONFIG,
+                                     [this](platform::Event&) { onShowConfig(); });
 
     ApiIntroConfig& api = ApiIntroConfig::instance();
-    introComplete_ = api.addEventListener(platform::net::HttpLoader::COMPLETE,
+    introComplete_ = api.addEventListener(_scope, platform::net::HttpLoader::COMPLETE,
                                           [this](platform::Event&) { onIntroConfig(); });
-    introFailed_ = api.addEventListener(platform::net::HttpLoader::IO_ERROR,
+    introFailed_ = api.addEventListener(_scope, platform::net::HttpLoader::IO_ERROR,
                                         [this](platform::Event&) { onIntroConfigFailed(); });
     api.fetch();
 }
@@ -87,10 +87,11 @@ void EntryPage::download(const QVector<IntroSync::Download>& list) {
     assets.reserve(list.size());
     for (const auto& d : list) assets.emplace_back(d.id, d.url, d.file);
     AssetManager& cache = AssetManager::instance();
-    assetsLoaded_ = cache.addEventListener(AssetEvent::ASSETS_LOADED, [this](platform::Event&) {
-        assetsLoaded_.remove();
-        sync_.downloadsDone();
-    });
+    assetsLoaded_ =
+        cache.addEventListener(_scope, AssetEvent::ASSETS_LOADED, [this](platform::Event&) {
+            assetsLoaded_.remove();
+            sync_.downloadsDone();
+        });
     cache.start(assets, ConfigManager::PATH_INTRO_DIRECTORY);
 }
 
@@ -137,10 +138,8 @@ void EntryPage::startShow(IntroFolder::Slides slides) {
 
 void EntryPage::hideSlide(int index, std::function<void()> done) {
     auto slide = slides_.at(index);
-    std::weak_ptr<platform::DispatcherAlive> alive = lifeToken();
-    tw::to(slide, 0.2,
-           tw::Vars{{"alpha", 0}}.ease(tw::ease::quadIn).onComplete([this, alive, slide, done] {
-               if (alive.expired()) return;
+    tw::to(_scope, slide, 0.2,
+           tw::Vars{{"alpha", 0}}.ease(tw::ease::quadIn).onComplete([this, slide, done] {
                if (slide->parent() == this) removeChild(slide);
                done();
            }));
@@ -150,7 +149,7 @@ void EntryPage::showSlide(int index) {
     auto slide = slides_.at(index);
     slide->setAlpha(0);
     addChild(slide);
-    tw::to(slide, 0.3, tw::Vars{{"alpha", 1}}.ease(tw::ease::quadOut));
+    tw::to(_scope, slide, 0.3, tw::Vars{{"alpha", 1}}.ease(tw::ease::quadOut));
     if (auto* video = dynamic_cast<IntroVideo*>(slide.get())) video->start();
 }
 
@@ -174,18 +173,13 @@ void EntryPage::onLanguageChanged() {
 void EntryPage::onRemoved() {
     if (removed_) return;
     removed_ = true;
-    listeners_.clear();
-    introComplete_.remove();
-    introFailed_.remove();
-    assetsLoaded_.remove();
+    _scope.clear();
     if (folder_) folder_->cancel();
     if (show_) show_->stop();
     for (const auto& video : videos_) video->disposeVideo();
-    for (const auto& slide : slides_) {
-        tw::killTweensOf(slide.get());
+    for (const auto& slide : slides_)
         if (auto* bitmap = dynamic_cast<platform::Bitmap*>(slide.get()))
             bitmap->setBitmapData(QImage());
-    }
     for (const auto& decoder :
          folder_ ? folder_->decoders() : std::vector<std::shared_ptr<IntroImage>>{})
         decoder->release();

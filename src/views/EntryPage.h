@@ -51,7 +51,6 @@ private:
     void onLanguageChanged();
     void onRemoved();
 
-    platform::ListenerScope listeners_;
     platform::ListenerHandle introComplete_;
     platform::ListenerHandle introFailed_;
     platform::ListenerHandle assetsLoaded_;
@@ -64,4 +63,5 @@ private:
     std::vector<std::shared_ptr<platform::DisplayObject>> slides_;
     std::vector<std::shared_ptr<IntroVideo>> videos_;
     bool removed_ = false;
+    platform::Scope _scope;
 };

@@ -21,9 +21,10 @@ void showHeader(AbstractScrollPage& page, const QString& title) {
     tw::from(*page.tfPageTitle(), 0.5, tw::Vars({{"alpha", 0}}));
 }
 
-void scheduleBuild(const void* owner, std::function<void()> tiles, std::function<void()> scroller) {
-    tw::delayedCallFrames(1, std::move(tiles), owner);
-    tw::delayedCallFrames(2, std::move(scroller), owner);
+void scheduleBuild(platform::Scope& scope, std::function<void()> tiles,
+                   std::function<void()> scroller) {
+    tw::delayedCallFrames(scope, 1, std::move(tiles));
+    tw::delayedCallFrames(scope, 2, std::move(scroller));
 }
 
 }  // namespace OrderMenuPage

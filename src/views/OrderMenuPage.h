@@ -17,6 +17,7 @@ bool within(platform::EventDispatcher* target, const platform::DisplayObject* ob
 // The back button and the title, with the title's text, fading in over 0.5 s.
 void showHeader(AbstractScrollPage& page, const QString& title);
 // Builds the tiles one frame after construction and the scroller two frames after.
-void scheduleBuild(const void* owner, std::function<void()> tiles, std::function<void()> scroller);
+void scheduleBuild(platform::Scope& scope, std::function<void()> tiles,
+                   std::function<void()> scroller);
 
 }  // namespace OrderMenuPage

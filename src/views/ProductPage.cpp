@@ -21,15 +21,9 @@ ProductPage::ProductPage(ProductPtr product, bool withOrder)
     child(QStringLiteral("mcBackground"))->setTint(0x000000);
     btnBack_ = child(QStringLiteral("btnBack"));
     btnBack_->setVisible(true);
-    listeners_ +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
-    listeners_ += addEventListener(ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
-    tw::delayedCallFrames(
-        2, [this] { build(); }, this);
-}
-
-ProductPage::~ProductPage() {
-    if (platform::Context::hasCurrent()) tw::killDelayedCallsTo(this);
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    addEventListener(_scope, ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
+    tw::delayedCallFrames(_build, 2, [this] { build(); });
 }
 
 void ProductPage::build() {
@@ -49,13 +43,12 @@ void ProductPage::onTap(platform::Event& e) {
 void ProductPage::onClose() {
     dispatchEvent(AppEvent(AppEvent::ACTION_SELECTED, &ActionEnum::ORDER, true));
     // The page goes on the next turn: the detail is still raising "close" now.
-    std::weak_ptr<ProductPage> weak = sharedAs<ProductPage>();
-    platform::Context::current().scheduler().defer([weak] {
-        if (auto page = weak.lock())
-            if (page->parent()) page->parent()->removeChild(page.get());
+    platform::Context::current().scheduler().defer(_scope, [this] {
+        auto self = sharedAs<ProductPage>();
+        if (parent()) parent()->removeChild(this);
     });
 }
 
 void ProductPage::onRemovedFromStage() {
-    tw::killDelayedCallsTo(this);
+    _build.clear();
 }

@@ -18,7 +18,6 @@ public:
     static inline const QString NAME = QStringLiteral("productPage");
 
     explicit ProductPage(ProductPtr product, bool withOrder = false);
-    ~ProductPage() override;
     QString typeName() const override { return QStringLiteral("ProductPage"); }
 
     // Run with the page when its back button is tapped.
@@ -40,5 +39,7 @@ private:
     std::function<void(ProductPage&)> callback_;
     std::shared_ptr<platform::DisplayObject> btnBack_;
     std::shared_ptr<ProductDetail> detail_;
-    platform::ListenerScope listeners_;
+    // The detail's build, two frames after construction, unless removed before.
+    platform::Scope _build;
+    platform::Scope _scope;
 };

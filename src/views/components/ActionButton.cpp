@@ -34,7 +34,7 @@ ActionButton::ActionButton(unsigned actionId, const QString& labelId)
 
     setMouseChildren(false);
     stop();
-    listeners_ += addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event&) {
+    addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE, [this](Event&) {
         setRotation(-100);
         setAlpha(0);
     });

@@ -46,5 +46,5 @@ private:
     std::shared_ptr<platform::TextField> caption_;
     std::shared_ptr<platform::Shape> border_;
     std::shared_ptr<platform::DisplayObject> icon_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

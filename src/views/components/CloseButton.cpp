@@ -12,12 +12,11 @@ CloseButton::CloseButton() : SymbolClip(SYMBOL), timer_(CLOSE_DELAY, 1) {
     stop();
     setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
 
-    listeners_ += timer_.addEventListener(Timer::TIMER_COMPLETE, [this](Event&) {
-        dispatchEvent(Event(AppEvent::CLOSE_NAVIGATION));
-    });
-    listeners_ += addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event&) { listen(); });
-    listeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
-        onStage_.clear();
+    timer_.addEventListener(_scope, Timer::TIMER_COMPLETE,
+                            [this](Event&) { dispatchEvent(Event(AppEvent::CLOSE_NAVIGATION)); });
+    addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE, [this](Event&) { listen(); });
+    addEventListener(_scope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
+        _stageScope.clear();
         timer_.reset();
     });
 }
@@ -25,13 +24,13 @@ CloseButton::CloseButton() : SymbolClip(SYMBOL), timer_(CLOSE_DELAY, 1) {
 CloseButton::~CloseButton() = default;
 
 void CloseButton::listen() {
-    onStage_.clear();
-    onStage_ += addEventListener(MouseEvent::CLICK, [this](Event&) {
+    _stageScope.clear();
+    addEventListener(_stageScope, MouseEvent::CLICK, [this](Event&) {
         if (timer_.running()) return;
         timer_.reset();
         timer_.start();
     });
-    onStage_ += addEventListener(MouseEvent::DOUBLE_CLICK, [this](Event&) {
+    addEventListener(_stageScope, MouseEvent::DOUBLE_CLICK, [this](Event&) {
         timer_.reset();
         dispatchEvent(Event(AppEvent::RESET));
     });

@@ -23,6 +23,6 @@ private:
     void listen();
 
     platform::Timer timer_;
-    platform::ListenerScope onStage_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
+    platform::Scope _stageScope;
 };

@@ -16,17 +16,13 @@ HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
       _delay(delayFrames) {
     setMouseEnabled(false);
     setMouseChildren(false);
-    stageListeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
+    addEventListener(_stageScope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
         if (_picture) _picture->setBitmapData(QImage());
-        decodeToken_.reset();
+        _decode.clear();
         // Only a box that still waits cancels the cache: one done with its
         // picture must not drop the downloads of others, the start-up's among them.
         _cache.abandon();
     });
-}
-
-HeaderItem::~HeaderItem() {
-    tween::killDelayedCallsTo(this);
 }
 
 bool HeaderItem::showsPlaceholder() const {
@@ -71,18 +67,11 @@ void HeaderItem::onAssetsLoaded() {
 }
 
 void HeaderItem::decodeLater() {
-    decodeToken_ = std::make_shared<int>(0);
-    std::weak_ptr<int> token = decodeToken_;
-    tween::delayedCallFrames(
-        _delay,
-        [this, token] {
-            if (!token.expired()) decode();
-        },
-        this);
+    _decode.clear();
+    tween::delayedCallFrames(_decode, _delay, [this] { decode(); });
 }
 
 void HeaderItem::decode() {
-    decodeToken_.reset();
     const QImage image = CachedPicture::decode(_imageFile);
     if (image.isNull()) {
         addChild(Art::dummyImage(_width > 0 ? _width : 309, _height > 0 ? _height : 232));

@@ -16,7 +16,6 @@ class LoadingBar;
 class HeaderItem : public platform::Sprite {
 public:
     explicit HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames = 1);
-    ~HeaderItem() override;
     QString typeName() const override { return QStringLiteral("HeaderItem"); }
 
     QString id() const { return _record ? _record->id() : QString(); }
@@ -43,6 +42,7 @@ private:
     std::shared_ptr<LoadingBar> _spinner;
     std::shared_ptr<platform::Bitmap> _picture;
     CachedPicture _cache;
-    platform::ListenerScope stageListeners_;
-    std::shared_ptr<int> decodeToken_;
+    // The decode of the latest picture, a few frames on; removal drops it.
+    platform::Scope _decode;
+    platform::Scope _stageScope;
 };

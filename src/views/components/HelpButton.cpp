@@ -53,7 +53,7 @@ HelpButton::HelpButton() : SymbolClip(SYMBOL) {
     stop();
     setPosition(X, Y);
 
-    bellLine_ = tween::Timeline::create(true);
+    bellLine_ = tween::Timeline::create(_scope, true);
     auto swing = [this](double duration, double rotation, tween::Ease ease) {
         bellLine_->to(*mcBell_, duration, tween::Vars({{"rotation", rotation}}).ease(ease));
     };
@@ -64,22 +64,18 @@ HelpButton::HelpButton() : SymbolClip(SYMBOL) {
     swing(0.5, 0, tween::ease::elasticOut);
 
     localize();
-    listeners_ += addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event&) {
-        onStage_.clear();
-        onStage_ += addEventListener(MouseEvent::CLICK, [this](Event& e) {
+    addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE, [this](Event&) {
+        _stageScope.clear();
+        addEventListener(_stageScope, MouseEvent::CLICK, [this](Event& e) {
             e.stopPropagation();
             onTap();
         });
-        onStage_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
-            onStage_.clear();
+        addEventListener(_stageScope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
+            _stageScope.clear();
             stopBell();
             Log::log(QStringLiteral("remove HelpButton"));
         });
     });
-}
-
-HelpButton::~HelpButton() {
-    bellLine_->kill();
 }
 
 void HelpButton::localize() {
@@ -139,24 +135,22 @@ bool HelpButton::sendOverHub(bool open, int change) {
     TaskPtr task = SignalRManager::instance().callService(open);
     if (!task) return false;
     ITask* raw = task.get();
-    std::weak_ptr<DispatcherAlive> alive = lifeToken();
-    task->await([this, alive, raw, open, change] {
-        if (alive.expired() || !raw->isFaulted()) return;
-        failed(change, open, QStringLiteral("the hub answered with a fault"));
-    });
+    task->await(_scope.guard([this, raw, open, change] {
+        if (raw->isFaulted()) failed(change, open, QStringLiteral("the hub answered with a fault"));
+    }));
     return true;
 }
 
 void HelpButton::sendOverHttp(bool open, int change) {
     ApiServiceCall& api = ApiServiceCall::instance();
-    if (httpListeners_.empty()) {
+    if (_httpScope.empty()) {
         // The client's own handlers come first; it only ever answers its latest request.
-        httpListeners_ += api.addEventListener(net::HttpLoader::COMPLETE, [this, &api](Event&) {
+        api.addEventListener(_httpScope, net::HttpLoader::COMPLETE, [this, &api](Event&) {
             if (api.httpResponseCode() >= 400)
                 failed(httpChange_, httpOpen_,
                        QStringLiteral("HTTP status %1").arg(api.httpResponseCode()));
         });
-        httpListeners_ += api.addEventListener(net::HttpLoader::IO_ERROR, [this](Event&) {
+        api.addEventListener(_httpScope, net::HttpLoader::IO_ERROR, [this](Event&) {
             failed(httpChange_, httpOpen_, QStringLiteral("the transfer failed"));
         });
     }

@@ -32,7 +32,6 @@ public:
     static constexpr double BELL_INSET = 35;
 
     HelpButton();
-    ~HelpButton() override;
     QString typeName() const override { return QStringLiteral("HelpButton"); }
 
     // Caption for the current state and language, then the layout.
@@ -68,7 +67,7 @@ private:
     std::shared_ptr<platform::DisplayObject> mcBell_;
     std::shared_ptr<platform::TextField> tfLabel_;
     std::shared_ptr<platform::tween::Timeline> bellLine_;
-    platform::ListenerScope onStage_;
-    platform::ListenerScope httpListeners_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
+    platform::Scope _stageScope;
+    platform::Scope _httpScope;
 };

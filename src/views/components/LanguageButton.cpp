@@ -12,7 +12,7 @@ LanguageButton::LanguageButton(const LanguageEnum& language) : SymbolClip(SYMBOL
     stop();
     setLanguage(language);
     hide();
-    listeners_ += addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) { hide(); });
+    addEventListener(_scope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) { hide(); });
 }
 
 LanguageButton::~LanguageButton() = default;
@@ -31,11 +31,11 @@ void LanguageButton::setLanguage(const LanguageEnum& language) {
 void LanguageButton::select() {
     selected_ = true;
     tween::killTweensOf(tween::Target(*background_));
-    tween::to(*background_, 0.3, tween::Vars({{"alpha", 0.1}}));
+    tween::to(_scope, *background_, 0.3, tween::Vars({{"alpha", 0.1}}));
 }
 
 void LanguageButton::unselect() {
     selected_ = false;
     tween::killTweensOf(tween::Target(*background_));
-    tween::to(*background_, 0.1, tween::Vars({{"alpha", 0}}));
+    tween::to(_scope, *background_, 0.1, tween::Vars({{"alpha", 0}}));
 }

@@ -38,5 +38,5 @@ private:
     bool selected_ = false;
     std::shared_ptr<platform::Shape> background_;
     std::shared_ptr<platform::TextField> caption_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

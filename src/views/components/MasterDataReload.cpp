@@ -21,32 +21,31 @@ std::shared_ptr<MasterDataReload> MasterDataReload::start(platform::Stage* stage
     reload->bar_->setAlpha(0);
     // Off the stage there is no top to lay the bar on; the reload runs all the same.
     if (stage) stage->addChild(reload->bar_);
-    std::weak_ptr<MasterDataReload> weak = reload;
-    tw::to(*reload->bar_, 0.5,
-           tw::Vars({{"alpha", 1}}).delay(0.5).ease(tw::ease::quadOut).onComplete([weak] {
-               if (auto r = weak.lock()) r->fetch();
-           }));
+    tw::to(
+        reload->_scope, *reload->bar_, 0.5,
+        tw::Vars({{"alpha", 1}}).delay(0.5).ease(tw::ease::quadOut).onComplete([r = reload.get()] {
+            r->fetch();
+        }));
     return reload;
 }
 
 void MasterDataReload::fetch() {
     if (ended_) return;
     ApiMasterData& api = ApiMasterData::instance();
-    listeners_ +=
-        api.addEventListener(AppEvent::LOADING_COMPLETE, [this](platform::Event&) { end(true); });
+    api.addEventListener(_scope, AppEvent::LOADING_COMPLETE,
+                         [this](platform::Event&) { end(true); });
     // The client handles its own answers first: an exchange that ends without
     // its announcement was a failed load.
-    listeners_ +=
-        api.addEventListener(AbstractApi::CLEAR, [this](platform::Event&) { end(false); });
-    listeners_ += api.addEventListener(platform::net::HttpLoader::COMPLETE,
-                                       [this](platform::Event&) { end(false); });
+    api.addEventListener(_scope, AbstractApi::CLEAR, [this](platform::Event&) { end(false); });
+    api.addEventListener(_scope, platform::net::HttpLoader::COMPLETE,
+                         [this](platform::Event&) { end(false); });
     api.fetch(MasterDataModeEnum::LOAD_ALL);
 }
 
 void MasterDataReload::end(bool completed) {
     if (ended_) return;
     ended_ = true;
-    listeners_.clear();
+    _scope.clear();
     auto keep = std::move(self_);
     auto bar = bar_;
     tw::to(*bar, 0.3, tw::Vars({{"alpha", 0}}).ease(tw::ease::quadIn).onComplete([bar] {

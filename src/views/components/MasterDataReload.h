@@ -32,7 +32,7 @@ private:
 
     std::shared_ptr<platform::DisplayObject> bar_;
     std::function<void()> done_;
-    platform::ListenerScope listeners_;
     std::shared_ptr<MasterDataReload> self_;
     bool ended_ = false;
+    platform::Scope _scope;
 };

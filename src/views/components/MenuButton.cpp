@@ -8,7 +8,7 @@ MenuButton::MenuButton() : SymbolClip(SYMBOL), _timer(RIPPLE_INTERVAL) {
     setMouseChildren(false);
     stop();
 
-    listeners_ += _timer.addEventListener(Timer::TIMER, [this](Event&) {
+    _timer.addEventListener(_scope, Timer::TIMER, [this](Event&) {
         ++ripplesPlayed_;
         mcRipple_->gotoAndPlay(2);
     });

@@ -30,6 +30,6 @@ public:
 private:
     platform::Timer _timer;
     std::shared_ptr<platform::MovieClip> mcRipple_;
-    platform::ListenerScope listeners_;
     int ripplesPlayed_ = 0;
+    platform::Scope _scope;
 };

@@ -11,8 +11,7 @@ OrderWidget::OrderWidget(double unitPrice, unsigned quantity)
     btnAdd_ = child<platform::Sprite>(QStringLiteral("btnAdd"));
     tfOrderInfo_ = child<platform::TextField>(QStringLiteral("tfOrderInfo"));
     writeCaption();
-    listeners_ +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
 }
 
 void OrderWidget::update(double unitPrice) {

@@ -35,5 +35,5 @@ private:
     std::shared_ptr<platform::Sprite> btnAdd_;
     std::shared_ptr<platform::Sprite> btnRemove_;
     std::shared_ptr<platform::TextField> tfOrderInfo_;
-    platform::ListenerScope listeners_;
+    platform::Scope _scope;
 };

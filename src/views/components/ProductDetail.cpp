@@ -76,12 +76,10 @@ ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
     orderWidget_ = std::make_shared<OrderWidget>(product_ ? product_->price : 0, quantity);
     layout();
 
-    listeners_ +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
-    listeners_ +=
-        addEventListener(OrderWidget::ORDER_PRODUCT, [this](platform::Event&) { order(); });
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
+    addEventListener(_scope, OrderWidget::ORDER_PRODUCT, [this](platform::Event&) { order(); });
 
-    opening_ = tw::Timeline::create();
+    opening_ = tw::Timeline::create(_opening);
     opening_->to(*cover_, 0.3, tw::Vars({{"alpha", 0.8}}).ease(tw::ease::quadOut), 0);
     opening_->to(*pictureBox_, 0.5,
                  tw::Vars({{"alpha", 1}}).ease(tw::ease::quadInOut).onComplete([this] {
@@ -95,12 +93,7 @@ ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
     updatePager();
     updateAvailability();
     updateTexts();
-    tw::delayedCall(
-        1.5, [this] { putOnFoodIcons(); }, this);
-}
-
-ProductDetail::~ProductDetail() {
-    stopAll();
+    tw::delayedCall(_scope, 1.5, [this] { putOnFoodIcons(); });
 }
 
 void ProductDetail::removeOrderWidget() {
@@ -118,14 +111,8 @@ void ProductDetail::update() {
 }
 
 void ProductDetail::onRemovedFromStage() {
-    stopAll();
-    listeners_.clear();
-}
-
-void ProductDetail::stopAll() {
-    if (!platform::Context::hasCurrent()) return;
-    tw::killDelayedCallsTo(this);
-    if (opening_) opening_->kill();
+    _opening.clear();
+    _scope.clear();
 }
 
 void ProductDetail::gotoFrame(int frame) {
@@ -148,8 +135,7 @@ void ProductDetail::onTap(platform::Event& e) {
 
 void ProductDetail::close() {
     closing_ = true;
-    tw::killDelayedCallsTo(this);
-    listeners_.clear();
+    _scope.clear();
     if (orderWidget_->parent() == this) removeChild(orderWidget_);
     takeOffFoodIcons();
     opening_->setTimeScale(2.5);

@@ -26,7 +26,6 @@ public:
     static constexpr double PICTURE_HEIGHT = 281;
 
     ProductDetail(ProductPtr product, unsigned quantity);
-    ~ProductDetail() override;
     QString typeName() const override { return QStringLiteral("ProductDetail"); }
 
     const ProductPtr& product() const { return product_; }
@@ -54,7 +53,6 @@ private:
     void updatePager();
     void updateAvailability();
     void updateTexts();
-    void stopAll();
 
     ProductPtr product_;
     bool hasPromotion_;
@@ -72,5 +70,7 @@ private:
     std::shared_ptr<ProductConfirm> confirm_;
     std::shared_ptr<platform::tween::Timeline> opening_;
     std::vector<std::shared_ptr<platform::DisplayObject>> foodIcons_;
-    platform::ListenerScope listeners_;
+    // The opening, which a close plays backwards; removal stops it.
+    platform::Scope _opening;
+    platform::Scope _scope;
 };

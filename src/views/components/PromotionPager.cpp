@@ -29,16 +29,11 @@ PromotionPager::PromotionPager(QList<ProductPromotion>& promotions)
 
     arrowLeft_->setVisible(pageCount_ >= 2);
     arrowRight_->setVisible(pageCount_ >= 2);
-    listeners_ +=
-        addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
-}
-
-PromotionPager::~PromotionPager() {
-    if (platform::Context::hasCurrent()) tw::killTweensOf(strip_.get());
+    addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
 }
 
 void PromotionPager::onRemovedFromStage() {
-    tw::killTweensOf(strip_.get());
+    _scroll.clear();
     scrolling_ = false;
 }
 
@@ -54,7 +49,7 @@ void PromotionPager::onTap(platform::Event& e) {
 void PromotionPager::go(int direction) {
     current_ = PromotionPages::step(current_, pageCount_, direction);
     scrolling_ = true;
-    tw::to(*strip_, 1,
+    tw::to(_scroll, *strip_, 1,
            tw::Vars({{"x", -PromotionPages::PAGE_WIDTH * current_}})
                .ease(tw::ease::quadOut)
                .onComplete([this] { scrolling_ = false; }));

@@ -19,7 +19,6 @@ public:
 
     // Writes isActive and isFuture of each promotion.
     explicit PromotionPager(QList<ProductPromotion>& promotions);
-    ~PromotionPager() override;
     QString typeName() const override { return QStringLiteral("PromotionPager"); }
 
     int pageCount() const { return pageCount_; }
@@ -40,5 +39,7 @@ private:
     std::shared_ptr<platform::Sprite> strip_;
     std::shared_ptr<platform::Sprite> arrowLeft_;
     std::shared_ptr<platform::Sprite> arrowRight_;
-    platform::ListenerScope listeners_;
+    // The strip's move; removal stops it.
+    platform::Scope _scroll;
+    platform::Scope _scope;
 };

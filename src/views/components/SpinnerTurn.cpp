@@ -9,12 +9,12 @@ using namespace platform;
 
 void SpinnerTurn::attach(DisplayObject& owner, std::shared_ptr<DisplayObject> spinner) {
     stop();
-    stageListeners_.clear();
+    _stageScope.clear();
     spinner_ = std::move(spinner);
-    stageListeners_ += owner.addEventListener(DisplayEvent::ADDED_TO_STAGE,
-                                              [this, &owner](Event&) { start(owner); });
-    stageListeners_ +=
-        owner.addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) { stop(); });
+    owner.addEventListener(_stageScope, DisplayEvent::ADDED_TO_STAGE,
+                           [this, &owner](Event&) { start(owner); });
+    owner.addEventListener(_stageScope, DisplayEvent::REMOVED_FROM_STAGE,
+                           [this](Event&) { stop(); });
     if (owner.stage()) start(owner);
 }
 
@@ -22,7 +22,7 @@ void SpinnerTurn::start(DisplayObject& owner) {
     if (!spinner_ || frame_.active()) return;
     started_ = Context::current().scheduler().now();
     startRotation_ = spinner_->rotation();
-    frame_ = owner.addEventListener(DisplayEvent::ENTER_FRAME, [this](Event&) {
+    frame_ = owner.addEventListener(_stageScope, DisplayEvent::ENTER_FRAME, [this](Event&) {
         const double turns = (Context::current().scheduler().now() - started_) / TURN_MS;
         spinner_->setRotation(startRotation_ + 360.0 * (turns - std::floor(turns)));
     });

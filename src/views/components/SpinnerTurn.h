@@ -22,6 +22,6 @@ private:
     std::shared_ptr<platform::DisplayObject> spinner_;
     double started_ = 0;
     double startRotation_ = 0;
-    platform::ListenerScope stageListeners_;
     platform::ListenerHandle frame_;
+    platform::Scope _stageScope;
 };

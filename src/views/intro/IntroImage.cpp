@@ -13,11 +13,8 @@ IntroImage::IntroImage(platform::io::FileSystem& files, QString path)
 IntroImage::~IntroImage() = default;
 
 void IntroImage::load(const QByteArray& bytes, std::function<void()> done) {
-    pending_ = std::make_shared<int>(0);
-    std::weak_ptr<int> token = pending_;
-    platform::Context::current().scheduler().defer([this, token, bytes, done = std::move(done)] {
-        if (token.expired()) return;
-        pending_.reset();
+    _pending.clear();
+    platform::Context::current().scheduler().defer(_pending, [this, bytes, done = std::move(done)] {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);
@@ -32,7 +29,7 @@ void IntroImage::load(const QByteArray& bytes, std::function<void()> done) {
 }
 
 void IntroImage::cancel() {
-    pending_.reset();
+    _pending.clear();
 }
 
 QImage IntroImage::scaledToWidth(int width) const {

@@ -38,5 +38,6 @@ private:
     platform::io::FileSystem& files_;
     QString path_;
     QImage image_;
-    std::shared_ptr<int> pending_;
+    // The decode of the latest load.
+    platform::Scope _pending;
 };

@@ -2,7 +2,7 @@
 
 IntroShow::IntroShow(std::vector<bool> isVideo, Hooks hooks)
     : isVideo_(std::move(isVideo)), hooks_(std::move(hooks)), timer_(SWAP_IMAGE_DELAY) {
-    tick_ = timer_.addEventListener(platform::Timer::TIMER, [this](platform::Event&) { next(); });
+    timer_.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { next(); });
 }
 
 IntroShow::~IntroShow() {
@@ -47,12 +47,11 @@ void IntroShow::swap() {
         return;
     }
     hiding_ = true;
-    std::weak_ptr<int> alive = alive_;
-    hooks_.hide(shown_, [this, alive] {
-        if (alive.expired() || !hiding_) return;
+    hooks_.hide(shown_, _scope.guard([this] {
+        if (!hiding_) return;
         hiding_ = false;
         showTarget();
-    });
+    }));
 }
 
 void IntroShow::showTarget() {

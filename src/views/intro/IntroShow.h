@@ -46,11 +46,10 @@ private:
     std::vector<bool> isVideo_;
     Hooks hooks_;
     platform::Timer timer_;
-    platform::ListenerHandle tick_;
     int counter_ = 0;
     int shown_ = -1;
     int target_ = -1;
     bool hiding_ = false;
     bool stopped_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    platform::Scope _scope;
 };

@@ -17,10 +17,6 @@ IntroVideo::IntroVideo(QString path, std::function<void()> complete)
     };
 }
 
-IntroVideo::~IntroVideo() {
-    cancelWatch();
-}
-
 void IntroVideo::start() {
     running_ = true;
     startedAt_ = platform::Context::current().scheduler().now();
@@ -30,14 +26,14 @@ void IntroVideo::start() {
 
 void IntroVideo::disposeVideo() {
     running_ = false;
-    cancelWatch();
+    _watch.clear();
     dispose();
 }
 
 void IntroVideo::ended(const QString& why) {
     if (!running_) return;
     running_ = false;
-    cancelWatch();
+    _watch.clear();
     if (!why.isEmpty()) Log::log(why);
     stop();
     if (complete_) complete_();
@@ -46,7 +42,7 @@ void IntroVideo::ended(const QString& why) {
 // A player learns the duration only after it has opened the file: while it is
 // unknown the bound is looked at again every second.
 void IntroVideo::armWatch() {
-    cancelWatch();
+    _watch.clear();
     auto& scheduler = platform::Context::current().scheduler();
     const double duration = durationMs();
     const double bound = startedAt_ + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
@@ -56,15 +52,7 @@ void IntroVideo::armWatch() {
         return;
     }
     if (duration < 0) wait = std::min(wait, 1000.0);
-    std::weak_ptr<platform::DispatcherAlive> alive = lifeToken();
-    watch_ = scheduler.callLater(wait, [this, alive] {
-        if (alive.expired()) return;
-        watch_ = 0;
+    scheduler.callLater(_watch, platform::Millis(wait), [this] {
         if (running_) armWatch();
     });
-}
-
-void IntroVideo::cancelWatch() {
-    if (watch_) platform::Context::current().scheduler().cancel(watch_);
-    watch_ = 0;
 }

@@ -16,7 +16,6 @@ public:
     static constexpr double UNKNOWN_LENGTH_MS = 60000;
 
     IntroVideo(QString path, std::function<void()> complete);
-    ~IntroVideo() override;
     QString typeName() const override { return QStringLiteral("IntroVideo"); }
 
     const QString& path() const { return path_; }
@@ -28,11 +27,11 @@ public:
 private:
     void ended(const QString& why);
     void armWatch();
-    void cancelWatch();
 
     QString path_;
     std::function<void()> complete_;
     double startedAt_ = 0;
-    platform::TaskId watch_ = 0;
     bool running_ = false;
+    // The bound on the video's end, looked at again while its length is unknown.
+    platform::Scope _watch;
 };

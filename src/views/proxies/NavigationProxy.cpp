@@ -42,13 +42,12 @@ tween::Vars arm(double rotation) {
 
 NavigationProxy::NavigationProxy() {
     // 1. Language changes, for the wheel's whole life.
-    listeners_ +=
-        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [this](Event&) { localize(); });
+    L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
+                                   [this](Event&) { localize(); });
     // 2. The close button and the service-call button.
     closeButton_ = std::make_shared<CloseButton>();
-    listeners_ += closeButton_->addEventListener(AppEvent::RESET, [this](Event&) { onReset(); });
-    listeners_ +=
-        closeButton_->addEventListener(AppEvent::CLOSE_NAVIGATION, [this](Event&) { close(); });
+    closeButton_->addEventListener(_scope, AppEvent::RESET, [this](Event&) { onReset(); });
+    closeButton_->addEventListener(_scope, AppEvent::CLOSE_NAVIGATION, [this](Event&) { close(); });
     helpButton_ = std::make_shared<HelpButton>();
     // 3. The view.
     buildView();
@@ -58,8 +57,8 @@ NavigationProxy::NavigationProxy() {
         button->setPosition(XPOS, YPOS);
         button->setMask(mcMask_);
         LanguageButton* raw = button.get();
-        listeners_ += button->addEventListener(MouseEvent::CLICK,
-                                               [this, raw](Event&) { onLanguageTap(*raw); });
+        button->addEventListener(_scope, MouseEvent::CLICK,
+                                 [this, raw](Event&) { onLanguageTap(*raw); });
         languages_.push_back(button);
     }
     markLanguage(L::instance().locale());
@@ -85,13 +84,6 @@ NavigationProxy::NavigationProxy() {
     localize();
 }
 
-NavigationProxy::~NavigationProxy() {
-    endDrag();
-    if (timeline_) timeline_->kill();
-    tween::killTweensOf(tween::Target(*mcWheel_));
-    tween::killTweensOf(tween::Target(*helpButton_));
-}
-
 void NavigationProxy::buildView() {
     _view = library::Library::instance().createClip(QStringLiteral("mcNavigation"));
     _view->setName(QStringLiteral("mcNavigation"));
@@ -107,18 +99,16 @@ void NavigationProxy::buildView() {
     mcMask_->setHeight(MASK_CLOSED);
     mcWheel_->setMask(mcMask_);
 
-    listeners_ += _view->addEventListener(DisplayEvent::ADDED_TO_STAGE, [this](Event& e) {
+    _view->addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() == _view.get()) onOpen();
     });
-    listeners_ +=
-        mcWheel_->on<MouseEvent>(MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
-    listeners_ +=
-        mcWheel_->on<MouseEvent>(MouseEvent::CLICK, [this](MouseEvent& e) { onWheelTap(e); });
-    listeners_ += mcStageCover_->addEventListener(MouseEvent::CLICK, [this](Event&) { close(); });
+    mcWheel_->on<MouseEvent>(_scope, MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
+    mcWheel_->on<MouseEvent>(_scope, MouseEvent::CLICK, [this](MouseEvent& e) { onWheelTap(e); });
+    mcStageCover_->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { close(); });
 }
 
 void NavigationProxy::buildTimeline() {
-    timeline_ = tween::Timeline::create(true);
+    timeline_ = tween::Timeline::create(_scope, true);
     auto& t = *timeline_;
     const tween::Ease out = tween::ease::quadOut;
     t.to(*mcStageCover_, 0.3, tween::Vars({{"alpha", 0.8}}).ease(out), 0);
@@ -146,7 +136,7 @@ void NavigationProxy::localize() {
 
 void NavigationProxy::onOpen() {
     closeButton_->setVisible(true);
-    tween::to(*helpButton_, 0.2, tween::Vars({{"autoAlpha", 1}}).delay(0.2));
+    tween::to(_scope, *helpButton_, 0.2, tween::Vars({{"autoAlpha", 1}}).delay(0.2));
     timeline_->setTimeScale(1);
     timeline_->restart();
 }
@@ -171,9 +161,9 @@ void NavigationProxy::onPress(MouseEvent& e) {
     angle_ = pointerAngle();
     olderRotation_ = newerRotation_ = mcWheel_->rotation();
     olderTime_ = newerTime_ = Context::current().scheduler().now();
-    frameStep_ = Context::current().scheduler().onFrame([this] { onDragFrame(); });
+    Context::current().scheduler().onFrame(_drag, [this] { onDragFrame(); });
     if (Stage* stage = _view->stage())
-        release_ = stage->addEventListener(MouseEvent::MOUSE_UP, [this](Event&) { onRelease(); });
+        stage->addEventListener(_drag, MouseEvent::MOUSE_UP, [this](Event&) { onRelease(); });
 }
 
 void NavigationProxy::onDragFrame() {
@@ -189,9 +179,7 @@ void NavigationProxy::onDragFrame() {
 }
 
 void NavigationProxy::endDrag() {
-    if (frameStep_ && Context::hasCurrent()) Context::current().scheduler().removeFrame(frameStep_);
-    frameStep_ = 0;
-    release_.remove();
+    _drag.clear();
 }
 
 void NavigationProxy::onRelease() {
@@ -207,7 +195,7 @@ void NavigationProxy::onRelease() {
     vars.minDuration = 0.25;
     vars.overshootTolerance = 2;
     vars.ease = tween::ease::strongOut;
-    tween::throwProps(tween::Target(*mcWheel_), vars);
+    tween::throwProps(_scope, tween::Target(*mcWheel_), vars);
 }
 
 void NavigationProxy::onWheelTap(MouseEvent& e) {
@@ -240,9 +228,8 @@ void NavigationProxy::close(const ActionEnum* action) {
     timeline_->seek(0);
     mcWheel_->setRotation(0);
     if (action) {
-        std::weak_ptr<int> alive = alive_;
-        tween::delayedCallFrames(1, [this, alive, action] {
-            if (!alive.expired() && _callback) _callback(*action);
+        tween::delayedCallFrames(_scope, 1, [this, action] {
+            if (_callback) _callback(*action);
         });
     } else {
         _view->dispatchEvent(Event(AppEvent::SHOW_NAVIGATION, true));

@@ -43,7 +43,6 @@ public:
     using Callback = std::function<void(const ActionEnum&)>;
 
     NavigationProxy();
-    ~NavigationProxy();
 
     void init(Callback callback) { _callback = std::move(callback); }
     const std::shared_ptr<platform::MovieClip>& view() const { return _view; }
@@ -81,7 +80,7 @@ public:
     double openingDuration() const;
     // The greatest distance of the current or last press, in whole pixels.
     int pressDistance() const { return maxDistance_; }
-    bool dragging() const { return frameStep_ != 0; }
+    bool dragging() const { return !_drag.empty(); }
 
 private:
     void buildView();
@@ -119,9 +118,7 @@ private:
     double angle_ = 0;
     double olderRotation_ = 0, newerRotation_ = 0;
     double olderTime_ = 0, newerTime_ = 0;
-    platform::TaskId frameStep_ = 0;
-    platform::ListenerHandle release_;
-
-    platform::ListenerScope listeners_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The drag's frame step and its release listener.
+    platform::Scope _drag;
+    platform::Scope _scope;
 };
