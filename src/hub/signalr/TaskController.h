@@ -41,5 +41,5 @@ private:
     HashTable<QueueTaskPtr, bool> notReadyQueue_;
     unsigned activeLimit_ = 2;
     bool blocked_ = false;
-    std::map<IQueueTask*, platform::ListenerScope> listeners_;
+    std::map<IQueueTask*, platform::Scope> listeners_;
 };
