@@ -48,6 +48,19 @@ void PullingManager::onApplicationMode() {
     dispatchEvent(COMPLETE);
 }
 
+void PullingManager::setHubDown(bool down) {
+    if (down == _hubDown || !ConfigManager::signal()) return;
+    _hubDown = down;
+    if (down) {
+        Log::log(QStringLiteral("hub down for longer than its reconnect window: polling"));
+        startPulling();
+        return;
+    }
+    Log::log(QStringLiteral("hub back: one poll catches up, the polling stops"));
+    _timer.reset();
+    ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_PARTIAL);
+}
+
 void PullingManager::startPulling() {
     Log::log(QStringLiteral("start pulling"));
     _timer = std::make_unique<platform::Timer>(ConfigManager::PULLING_INTERVAL);

@@ -22,6 +22,10 @@ public:
     PullingManager();
 
     bool polling() const { return _timer != nullptr; }
+    // With the hub on: while the hub is down for long, the master data are
+    // polled as without it; when it is back, one poll catches up and the
+    // polling stops.
+    void setHubDown(bool down);
 
 private:
     void onNetworkChange();
@@ -35,4 +39,5 @@ private:
     // Until the application mode has been read.
     platform::Scope _modeScope;
     platform::Scope _scope;
+    bool _hubDown = false;
 };

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/enum/RestaurantEnum.h"
 #include "core/event/AppEvent.h"
+#include "data/PullingManager.h"
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
 #include "data/models/vo/Customer.h"
@@ -63,6 +64,7 @@ SignalRManager::SignalRManager() {
     connection_.on<SignalRStateChangedEvent>(
         _scope, SignalREvent::STATE_CHANGED, [this](SignalRStateChangedEvent& e) {
             Log::log(QStringLiteral("SignalR onStateChange: ") + stateText(e.newState));
+            onStateChange(e.newState);
             dispatchEvent(SignalREvent::STATE_CHANGED);
         });
     connection_.init(config.getSocketUrl(3), {}, false);
@@ -80,9 +82,56 @@ SignalRManager::SignalRManager() {
     connection_.addEventListener(_scope, SignalREvent::RECONNECTED, [this](platform::Event&) {
         if (registration_ && !registration_->isCompleted()) registerRestaurant();
     });
-    connection_.start()->await([this] {
+    start();
+}
+
+void SignalRManager::start() {
+    _started = true;
+    _restart = 0;
+    watchOutage();
+    connection_.start()->await(_scope.guard([this] {
         if (connection_.state() == ConnectionState::CONNECTED) registerRestaurant();
+    }));
+}
+
+void SignalRManager::onStateChange(const ConnectionState* state) {
+    auto& scheduler = platform::Context::current().scheduler();
+    if (state == ConnectionState::CONNECTED) {
+        _connectedAt = scheduler.now();
+        if (_outage) scheduler.cancel(_outage);
+        _outage = 0;
+        PullingManager::instance().setHubDown(false);
+        return;
+    }
+    watchOutage();
+    if (state != ConnectionState::DISCONNECTED || !_started) return;
+    if (_connectedAt >= 0 && scheduler.now() - _connectedAt >= HELD_MS) _restartPause.reset();
+    _connectedAt = -1;
+    scheduleRestart();
+}
+
+void SignalRManager::scheduleRestart() {
+    if (_restart) return;
+    auto& context = platform::Context::current();
+    const bool byServer = connection_.endedByServer();
+    const double pause = byServer ? _restartPause.longest() : _restartPause.next();
+    Log::log(QStringLiteral("SignalR: the connection has ended") +
+             (byServer ? QStringLiteral(" by the server's command") : QString()) +
+             QStringLiteral("; a fresh one in %1 s").arg(qRound(pause / 1000)));
+    _restart = context.scheduler().callLater(_scope, platform::Millis(pause), [this] {
+        Log::log(QStringLiteral("SignalR: starting a fresh connection"));
+        start();
     });
+}
+
+void SignalRManager::watchOutage() {
+    if (_outage || connection_.state() == ConnectionState::CONNECTED) return;
+    _outage = platform::Context::current().scheduler().callLater(
+        _scope, platform::Millis(Connection::reconnectWindowSetting()), [this] {
+            _outage = 0;
+            if (connection_.state() != ConnectionState::CONNECTED)
+                PullingManager::instance().setHubDown(true);
+        });
 }
 
 void SignalRManager::registerRestaurant() {

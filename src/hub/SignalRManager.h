@@ -1,16 +1,25 @@
 #pragma once
 
+#include "core/GrowingPause.h"
 #include "hub/signalr/HubConnection.h"
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Scope.h"
 
 #include <QDateTime>
 
 // The kiosk's side of the real-time hub: one hub connection with one proxy,
-// started once when the adapter is made. It registers the seat, answers the
-// hub's keep-alive calls, applies menu changes to the models, turns the hub's
-// login into the logged-in guest and sends the service calls.
+// started when the adapter is made. It registers the seat, answers the hub's
+// keep-alive calls, applies menu changes to the models, turns the hub's login
+// into the logged-in guest and sends the service calls.
+//
+// A kiosk runs for weeks: a connection that has ended (an outage longer than
+// the reconnect window, a boot before the network was up, the server's
+// disconnect command) is started afresh after a growing pause (GrowingPause);
+// after the server's command the longest pause. While the hub has been down for longer
+// than the reconnect window, the master data are polled as without a hub.
 class SignalRManager : public platform::EventDispatcher, public platform::Single<SignalRManager> {
 public:
     static constexpr const char* kSingletonError = "Singleton... use SignalManager.instance";
@@ -27,6 +36,9 @@ public:
     static inline const QString SEND_ALIVE = QStringLiteral("alive");
     static inline const QString SEND_SERVICE_CALL = QStringLiteral("serviceCall");
     static inline const QString SEND_REGISTER_RESTAURANT = QStringLiteral("registerRestaurant");
+
+    // A connection that stood this long starts the pauses over.
+    static constexpr double HELD_MS = 60000;
 
     SignalRManager();
     ~SignalRManager() override;
@@ -49,10 +61,19 @@ private:
     void onSsoLogin(const QVariant& payload);
     QString issuer() const;
     void registerRestaurant();
+    void start();
+    void onStateChange(const ConnectionState* state);
+    void scheduleRestart();
+    void watchOutage();
 
     HubConnection connection_;
     HubProxy* proxy_ = nullptr;
     // The registration sent last; answered once the server has it.
     TaskPtr registration_;
+    GrowingPause _restartPause;
+    double _connectedAt = -1;
+    bool _started = false;
+    platform::TaskId _restart = 0;
+    platform::TaskId _outage = 0;
     platform::Scope _scope;
 };

@@ -197,6 +197,7 @@ void Main::loadConfig() {
 
 void Main::loadMasterData() {
     loadListeners_.clear();
+    _loadRetry.clear();
     if (_mainLoadingBar) {
         // A load that still runs is over: its fades end nothing.
         tween::killTweensOf(_mainLoadingBar.get());
@@ -212,13 +213,35 @@ void Main::loadMasterData() {
         tween::Vars({{"alpha", 1}}).delay(0.5).ease(tween::ease::quadOut).onComplete([this, alive] {
             if (alive.expired()) return;
             _apiMasterData = &ApiMasterData::instance();
+            _apiMasterData->setAlertsShown(true);
             loadListeners_ +=
                 _apiMasterData->addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) {
                     loadListeners_.clear();
+                    _loadRetry.clear();
+                    _apiMasterData->setAlertsShown(true);
                     loadAssets();
                 });
             _apiMasterData->fetch(MasterDataModeEnum::LOAD_ALL);
+            // Without a branch nothing was asked for, and nothing is retried.
+            if (_apiMasterData->status() == DorvLoaderStatus::BUSY) {
+                _loadPause.reset();
+                watchLoad();
+            }
         }));
+}
+
+void Main::watchLoad() {
+    auto& scheduler = platform::Context::current().scheduler();
+    scheduler.callLater(_loadRetry, platform::Millis(_loadPause.next()), [this] {
+        // A load still under way is given the next pause too.
+        if (_apiMasterData->status() != DorvLoaderStatus::BUSY) {
+            // Its failure was shown once; the retries only log theirs.
+            log(QStringLiteral("master data not loaded: trying again"));
+            _apiMasterData->setAlertsShown(false);
+            _apiMasterData->fetch(MasterDataModeEnum::LOAD_ALL);
+        }
+        watchLoad();
+    });
 }
 
 void Main::loadAssets() {

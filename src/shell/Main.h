@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/GrowingPause.h"
 #include "core/Log.h"
 #include "platform/display/Sprite.h"
 #include "platform/runtime/Context.h"
@@ -77,6 +78,7 @@ private:
     void init();
     void loadConfig();
     void loadMasterData();
+    void watchLoad();
     void loadAssets();
     void endStartup();
 
@@ -116,4 +118,7 @@ private:
     platform::ListenerScope serviceListeners_;
     platform::ListenerScope loadListeners_;
     platform::ListenerScope runListeners_;
+    // A failed first load of the master data is tried again, with a growing pause.
+    GrowingPause _loadPause;
+    platform::Scope _loadRetry;
 };

@@ -5,6 +5,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/event/AppEvent.h"
+#include "data/PullingManager.h"
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
 #include "data/models/vo/Customer.h"
@@ -99,14 +100,104 @@ TEST_F(SignalRManagerTest, RegistrationThatWentNowhereIsSentOnceASocketOpens) {
     EXPECT_EQ(sent(0).value("A"), QJsonArray({"098005"}));
 }
 
-TEST_F(SignalRManagerTest, NoRegistrationWhenTheStartEndsDisconnected) {
+// The hub unreachable: every negotiation fails and every socket is refused.
+class HubOutageTest : public SignalRManagerTest {
+protected:
+    // Plays the outage for `ms`; returns the start times of the negotiations.
+    std::vector<double> down(double ms) {
+        std::vector<double> negotiations;
+        const double end = scheduler().now() + ms;
+        while (scheduler().now() < end) {
+            for (auto* call : http->running())
+                if (call->request.url.contains("/negotiate?")) {
+                    negotiations.push_back(scheduler().now());
+                    call->fail("Host main.test not found");
+                }
+            for (std::size_t i = servedSockets; i < sockets->sockets.size(); ++i)
+                sockets->sockets[i]->serveFail("Connection refused");
+            servedSockets = sockets->sockets.size();
+            advance(100);
+        }
+        return negotiations;
+    }
+    std::size_t registrations() const {
+        std::size_t n = 0;
+        for (const auto& socket : sockets->sockets)
+            for (const QString& text : socket->sent) n += text.contains("registerRestaurant");
+        return n;
+    }
+    std::size_t masterDataRequests() const {
+        std::size_t n = 0;
+        for (const auto& call : http->calls()) n += call->request.url.contains("/MasterData");
+        return n;
+    }
+    std::size_t servedSockets = 0;
+};
+
+TEST_F(HubOutageTest, ABootWithoutNetworkStartsAgainWithAGrowingPause) {
     auto& manager = SignalRManager::instance();
-    http->last().respond(500, "down");
-    advance(0);
-    EXPECT_EQ(manager.state(), ConnectionState::DISCONNECTED);
-    EXPECT_TRUE(sockets->sockets.empty());
-    advance(900000);
-    EXPECT_EQ(http->count(), 1u) << "the adapter does not start again";
+    const std::vector<double> starts = down(120000);
+    // At 0, then about 10, 20, 40 s later (a fifth either way).
+    ASSERT_EQ(starts.size(), 4u);
+    const double pauses[] = {10000, 20000, 40000};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(starts[i + 1] - starts[i], 0.8 * pauses[i] - 100);
+        EXPECT_LE(starts[i + 1] - starts[i], 1.2 * pauses[i] + 100);
+    }
+    EXPECT_TRUE(logContains("*** SignalR: starting a fresh connection"));
+    EXPECT_FALSE(PullingManager::instance().polling()) << "down for less than the window";
+
+    // The network is there at last: the next start connects and registers.
+    ASSERT_TRUE(scheduler().advanceUntil([&] { return !http->running().empty(); }, 120000));
+    answerNegotiation();
+    socket().serveOpen();
+    EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
+    EXPECT_EQ(registrations(), 1u);
+}
+
+TEST_F(HubOutageTest, AnOutageBeyondTheWindowPollsUntilTheHubIsBackAndCatchesUpOnce) {
+    context.setSetting("hubReconnectWindowMs", "60000");
+    auto& manager = startConnected();
+    socket().serveText(R"({"I":"0"})");
+    ASSERT_EQ(registrations(), 1u);
+    for (int i = 0; i < 120; ++i) {  // a connection that holds, kept alive
+        advance(1000);
+        socket().serveText("{}");
+    }
+    ASSERT_EQ(manager.state(), ConnectionState::CONNECTED);
+    // The network goes: no keep-alive any more, and nothing answers.
+    servedSockets = sockets->sockets.size();
+    down(10 * 60000);
+    EXPECT_TRUE(logContains("*** SignalR: the connection has ended; a fresh one in"));
+    EXPECT_TRUE(PullingManager::instance().polling()) << "down for longer than the window";
+    EXPECT_TRUE(logContains("hub down for longer than its reconnect window: polling"));
+    const std::size_t polls = masterDataRequests();
+
+    ASSERT_TRUE(scheduler().advanceUntil([&] { return !http->running().empty(); }, 400000));
+    answerNegotiation();
+    socket().serveOpen();
+    EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
+    EXPECT_EQ(registrations(), 2u) << "a fresh connection registers again";
+    EXPECT_EQ(masterDataRequests(), polls + 1) << "one poll catches up";
+    EXPECT_FALSE(PullingManager::instance().polling());
+    for (int i = 0; i < 16 * 60; ++i) {  // past a poll's interval, kept alive
+        advance(1000);
+        socket().serveText("{}");
+    }
+    EXPECT_EQ(masterDataRequests(), polls + 1) << "and the polling has stopped";
+}
+
+TEST_F(HubOutageTest, AfterTheServersDisconnectCommandTheLongestPause) {
+    auto& manager = startConnected();
+    const std::size_t negotiations = http->count();
+    socket().serveText(R"({"D":1})");
+    ASSERT_EQ(manager.state(), ConnectionState::DISCONNECTED);
+    EXPECT_TRUE(logContains("by the server's command"));
+    advance(0.8 * 300000 - 1000);
+    EXPECT_EQ(http->count(), negotiations);
+    advance(0.4 * 300000 + 2000);
+    EXPECT_EQ(http->count(), negotiations + 1) << "a fresh start after about five minutes";
 }
 
 TEST_F(SignalRManagerTest, KeepAliveIsAnsweredWithAUtcTimeStamp) {

@@ -194,19 +194,33 @@ TEST_F(MainStartTest, CachedPicturesOrAnEmptyMenuEndThePicturesStepAtOnce) {
     }
 }
 
-TEST_F(MainStartTest, AFailedMasterDataLoadKeepsTheLoadingScreenUntilTheNextPoll) {
-    masterDataStatus = 500;
-    writeGoodSettings();
-    start();
-    run(5000);
-    EXPECT_EQ(masterDataRequests, 1);
-    EXPECT_TRUE(main->mainLoadingBar());
-    EXPECT_EQ(visible(), "");
-    EXPECT_FALSE(openAlerts().empty());
-    // Polling mode: the next poll, 15 minutes later, completes the start-up.
-    masterDataStatus = 200;
-    run(ConfigManager::PULLING_INTERVAL);
-    EXPECT_EQ(visible(), "EntryPage");
+TEST_F(MainStartTest, AFailedFirstLoadIsTriedAgainWithAGrowingPauseAndAlertsOnce) {
+    for (bool hub : {false, true}) {
+        SCOPED_TRACE(hub ? "hub on" : "hub off");
+        freshRun();
+        if (hub) context.setPort<net::WebSocketPort>(std::make_shared<net::FakeWebSocketPort>());
+        hubOn = hub;
+        masterDataStatus = 500;
+        writeGoodSettings();
+        start();
+        ASSERT_TRUE(runUntil([&] { return masterDataRequests == 1; }));
+        run(1000);
+        EXPECT_EQ(openAlerts().size(), 1u);
+        EXPECT_TRUE(main->mainLoadingBar());
+        // Tried again after about 10, 20 and 40 s (a fifth either way).
+        run(12500);
+        EXPECT_EQ(masterDataRequests, 2);
+        run(24500);
+        EXPECT_EQ(masterDataRequests, 3);
+        EXPECT_TRUE(logContains("master data not loaded: trying again"));
+        EXPECT_EQ(openAlerts().size(), 1u) << "the failure is shown once, not at every retry";
+        EXPECT_EQ(visible(), "");
+        masterDataStatus = 200;
+        ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }, 60000));
+        EXPECT_EQ(masterDataRequests, 4);
+        run(20 * 60000);
+        EXPECT_LE(masterDataRequests, 6) << "no retry after the load succeeded";
+    }
 }
 
 TEST_F(MainStartTest, WithTheHubOnTheHubAdapterIsTakenAfterTheSettings) {

@@ -157,7 +157,10 @@ void AbstractApi::announce() {
 }
 
 void AbstractApi::showErrorDialog(const QString& text) {
-    Log::alert(text, L::i18n(Index::DIALOG_ERROR_TITLE));
+    if (_alertsShown)
+        Log::alert(text, L::i18n(Index::DIALOG_ERROR_TITLE));
+    else
+        Log::log(QStringLiteral("not shown again: ") + text);
 }
 
 bool AbstractApi::parseData() {

@@ -41,6 +41,9 @@ public:
     ~AbstractApi() override;
 
     DorvLoaderStatus status() const { return _status; }
+    // Off: the client's alerts are only logged (a retry of a load whose
+    // failure was shown once already).
+    void setAlertsShown(bool on) { _alertsShown = on; }
     quint32 httpResponseCode() const { return _httpResponseCode; }
     const platform::net::HttpHeaderList& httpResponseHeaders() const {
         return _httpResponseHeaders;
@@ -111,6 +114,7 @@ protected:
     Endpoint endpoint_{QStringLiteral("GET"), ReadWhen::Never, {}};
 
 private:
+    bool _alertsShown = true;
     bool reads(quint32 status) const;
 
     DorvLoaderStatus _status = DorvLoaderStatus::IDLE;

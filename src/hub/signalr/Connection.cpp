@@ -83,6 +83,7 @@ TaskPtr Connection::start() {
     lastMessageAt_ = lastActiveAt_ = now();
     if (!changeState(ConnectionState::DISCONNECTED, ConnectionState::CONNECTING))
         return connectTask_ ? connectTask_ : TaskCommands::empty();
+    endedByServer_ = false;
     disconnectToken_ = CancelTokenSource::create();
     replaceTransport();
     connectTask_ = negotiationChain();
@@ -111,10 +112,7 @@ TaskPtr Connection::negotiationChain() {
                 keepAliveData_ = KeepAliveData(response.keepAliveTimeout);
                 beatInterval = keepAliveData_->checkInterval;
             }
-            reconnectWindow_ =
-                platform::Context::current()
-                    .setting(QStringLiteral("hubReconnectWindowMs"), QStringLiteral("300000"))
-                    .toDouble();
+            reconnectWindow_ = reconnectWindowSetting();
             monitor_ = std::make_unique<HeartbeatMonitor>(*this, beatInterval);
             return transportStep();
         })
@@ -149,6 +147,18 @@ void Connection::replaceTransport() {
     auto old = std::move(transport_);
     transport_ = std::make_shared<WebSocketTransport>();
     if (old) Util::defer([old] {});
+}
+
+double Connection::reconnectWindowSetting() {
+    return platform::Context::current()
+        .setting(QStringLiteral("hubReconnectWindowMs"), QStringLiteral("300000"))
+        .toDouble();
+}
+
+void Connection::disconnectByServer() {
+    if (state_ == ConnectionState::DISCONNECTED) return;
+    endedByServer_ = true;
+    disconnect();
 }
 
 void Connection::disconnect() {

@@ -53,6 +53,11 @@ public:
     TaskPtr startWithTransport(const ClientTransportPtr& transport) override;
     void stop() override;
     void disconnect() override;
+    void disconnectByServer() override;
+    // How long a lost connection tries to reconnect before it ends (a setting).
+    static double reconnectWindowSetting();
+    // Whether the last end of the connection was the server's disconnect command.
+    bool endedByServer() const { return endedByServer_; }
     TaskPtr send(const QJsonValue& value) override;
     void onMessageReceived(const QJsonValue& message) override;
     QString onSending() override { return {}; }
@@ -95,6 +100,7 @@ private:
     CancelTokenSourcePtr disconnectToken_;
     QString connectionData_;
     double disconnectTimeout_ = 0;
+    bool endedByServer_ = false;
     TaskController receiveQueue_;
     std::function<void(const QString&)> logOutput_;
 };

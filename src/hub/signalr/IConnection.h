@@ -52,6 +52,8 @@ public:
     virtual TaskPtr startWithTransport(const ClientTransportPtr& transport) = 0;
     virtual void stop() = 0;
     virtual void disconnect() = 0;
+    // The server's disconnect command: a disconnect that its owner may tell apart.
+    virtual void disconnectByServer() { disconnect(); }
     virtual TaskPtr send(const QJsonValue& value) = 0;
     virtual void onMessageReceived(const QJsonValue& message) = 0;
     virtual QString onSending() = 0;

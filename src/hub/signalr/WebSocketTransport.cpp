@@ -121,7 +121,7 @@ void WebSocketTransport::onMessage(const platform::Event& event) {
     bool disconnected = false;
     TransportHelpers::processResponse(*connection_, message->text, shouldReconnect, disconnected);
     if (disconnected && !(disconnectToken_ && disconnectToken_->isCancelled()))
-        connection_->disconnect();
+        connection_->disconnectByServer();
 }
 
 void WebSocketTransport::lostConnection(IConnection& connection) {

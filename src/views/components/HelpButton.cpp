@@ -126,7 +126,12 @@ void HelpButton::stopBell() {
 }
 
 bool HelpButton::send(bool open, int change) {
-    if (ConfigManager::signal()) return sendOverHub(open, change);
+    if (ConfigManager::signal()) {
+        // A call the hub would drop goes over HTTP, so that it reaches the staff.
+        if (SignalRManager::instance().state() == ConnectionState::CONNECTED)
+            return sendOverHub(open, change);
+        Log::log(QStringLiteral("hub not connected: the service call goes over HTTP"));
+    }
     sendOverHttp(open, change);
     return true;
 }

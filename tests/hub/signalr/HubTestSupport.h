@@ -35,10 +35,16 @@ protected:
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     }
     // Answers the pending negotiation and lets the socket attempt begin.
+    // Answers the newest negotiation request still open.
     void answerNegotiation(const QByteArray& body = negotiation()) {
-        http->last().respond(200, body);
+        for (auto* call : http->running())
+            if (call->request.url.contains("/negotiate?")) negotiationCall = call;
+        ASSERT_TRUE(negotiationCall) << "no negotiation is open";
+        negotiationCall->respond(200, body);
+        negotiationCall = nullptr;
         advance(0);
     }
+    platform::net::FakeHttpCall* negotiationCall = nullptr;
     platform::net::FakeWebSocket& socket() { return *sockets->last(); }
     // The server calls a client method of the hub "hub" with the kiosk's one
     // argument: "data", "issuer" and (unless undefined) "timeStamp".

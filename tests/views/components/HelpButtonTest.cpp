@@ -214,16 +214,24 @@ TEST_F(HelpButtonTest, OverTheHubCallsGoAsInvocationsByTheSwitchAtTheTap) {
     EXPECT_TRUE(button->openCall());
 }
 
-TEST_F(HelpButtonTest, AHubCallThatIsNotSentOrFaultsPutsTheButtonBack) {
-    // Not connected yet: nothing goes out, the button stays as it was.
+TEST_F(HelpButtonTest, AHubCallThatFaultsPutsTheButtonBackAndOneTheHubWouldDropGoesOverHttp) {
+    // Not connected yet: the call goes over HTTP, so that it reaches the staff.
     ConfigManager::setSignal(true);
     auto& manager = SignalRManager::instance();
     ASSERT_EQ(manager.state(), ConnectionState::CONNECTING);
     tapHelp();
-    EXPECT_FALSE(button->openCall());
-    EXPECT_EQ(caption(), "SERVICE RUFEN");
-    EXPECT_TRUE(logContains("HelpButton: the service call failed: not sent"));
-    EXPECT_EQ(button->bell()->rotation(), 0);
+    EXPECT_TRUE(button->openCall());
+    EXPECT_EQ(caption(), "WIR SIND AUF DEM WEG");
+    EXPECT_TRUE(logContains("hub not connected: the service call goes over HTTP"));
+    ASSERT_EQ(serviceCalls().size(), 1u);
+    EXPECT_EQ(serviceCalls()[0].value("OpenCall"), true);
+    http->last().respond(200, "{}");
+    advance(0);
+    EXPECT_TRUE(button->openCall());
+    tapHelp();
+    http->last().respond(200, "{}");
+    advance(0);
+    ASSERT_FALSE(button->openCall());
 
     answerNegotiation();
     socket().serveOpen();
@@ -252,7 +260,6 @@ TEST_F(HelpButtonTest, AHubCallThatIsNotSentOrFaultsPutsTheButtonBack) {
         EXPECT_EQ(button->openCall(), c.fails ? before : !before);
         EXPECT_EQ(logContains("HelpButton: the service"), c.fails);
     }
-    // Reconnecting: a withdrawal is not sent, so the call stays open.
     if (!button->openCall()) {
         tapHelp();
         socket().serveText(QStringLiteral(R"({"I":"%1","R":true})")
@@ -262,12 +269,21 @@ TEST_F(HelpButtonTest, AHubCallThatIsNotSentOrFaultsPutsTheButtonBack) {
                                         .toString()));
     }
     ASSERT_TRUE(button->openCall());
+
+    // Reconnecting: the withdrawal goes over HTTP; only its failure puts the
+    // button back.
     advance(22300);
     ASSERT_EQ(manager.state(), ConnectionState::RECONNECTING);
+    const std::size_t before = serviceCalls().size();
     button->reset();
+    ASSERT_EQ(serviceCalls().size(), before + 1);
+    EXPECT_EQ(serviceCalls().back().value("OpenCall"), false);
+    EXPECT_FALSE(button->openCall());
+    http->last().respond(500, "busy");
+    advance(0);
     EXPECT_TRUE(button->openCall());
     EXPECT_EQ(caption(), "WIR SIND AUF DEM WEG");
-    EXPECT_TRUE(logContains("HelpButton: the service withdrawal failed: not sent"));
+    EXPECT_TRUE(logContains("HelpButton: the service withdrawal failed: HTTP status 500"));
 }
 
 }  // namespace
