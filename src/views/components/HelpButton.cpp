@@ -52,6 +52,8 @@ HelpButton::HelpButton() : SymbolClip(SYMBOL) {
     tfLabel_->setDefaultTextFormat(format);
     stop();
     setPosition(X, Y);
+    // Also with the hub on: a call the hub would drop goes over HTTP.
+    listenToHttp();
 
     bellLine_ = tween::Timeline::create(_scope, true);
     auto swing = [this](double duration, double rotation, tween::Ease ease) {
@@ -146,19 +148,21 @@ bool HelpButton::sendOverHub(bool open, int change) {
     return true;
 }
 
+void HelpButton::listenToHttp() {
+    ApiServiceCall& api = ApiServiceCall::instance();
+    // The client's own handlers come first; it only ever answers its latest request.
+    api.addEventListener(_httpScope, net::HttpLoader::COMPLETE, [this, &api](Event&) {
+        if (api.httpResponseCode() >= 400)
+            failed(httpChange_, httpOpen_,
+                   QStringLiteral("HTTP status %1").arg(api.httpResponseCode()));
+    });
+    api.addEventListener(_httpScope, net::HttpLoader::IO_ERROR, [this](Event&) {
+        failed(httpChange_, httpOpen_, QStringLiteral("the transfer failed"));
+    });
+}
+
 void HelpButton::sendOverHttp(bool open, int change) {
     ApiServiceCall& api = ApiServiceCall::instance();
-    if (_httpScope.empty()) {
-        // The client's own handlers come first; it only ever answers its latest request.
-        api.addEventListener(_httpScope, net::HttpLoader::COMPLETE, [this, &api](Event&) {
-            if (api.httpResponseCode() >= 400)
-                failed(httpChange_, httpOpen_,
-                       QStringLiteral("HTTP status %1").arg(api.httpResponseCode()));
-        });
-        api.addEventListener(_httpScope, net::HttpLoader::IO_ERROR, [this](Event&) {
-            failed(httpChange_, httpOpen_, QStringLiteral("the transfer failed"));
-        });
-    }
     httpChange_ = change;
     httpOpen_ = open;
     const ConfigManager& config = ConfigManager::instance();

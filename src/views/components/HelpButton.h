@@ -52,6 +52,7 @@ private:
     // Sends the call (true) or the withdrawal; false when it did not leave the kiosk.
     bool send(bool open, int change);
     bool sendOverHub(bool open, int change);
+    void listenToHttp();
     void sendOverHttp(bool open, int change);
     void failed(int change, bool open, const QString& why);
     void stopBell();
