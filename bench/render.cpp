@@ -1,13 +1,25 @@
 // Renders a 1280 x 800 stage of 300 objects (180 shapes, 80 text fields, 40
-// bitmaps) to a QImage; reports the time per frame. The budget is 16.7 ms.
-// Still content is drawn from cached pixels; the moving case redraws it all.
+// bitmaps) as the window does, through the frame renderer, and paints the very
+// same tree plainly each frame (every shape, picture and text rasterised again,
+// nothing kept); each case reports its time per frame and `ratio`, the
+// renderer's time over the plain paint's in the same run. Run it on one core:
+//   taskset -c 2 build/bench/bench_render
+//
+// still:   nothing changes, the whole screen is repainted (an exposure)
+// moving:  every object moves by 0.37 px a frame
+// rotated: shapes turned, nothing changes, the whole screen is repainted
+// spinner: a 60 x 60 loading ring turns over the still screen
+#include "FrameClock.h"
+
 #include "platform/display/Bitmap.h"
+#include "platform/display/FrameRenderer.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
+#include "support/Pictures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,16 +31,6 @@
 using namespace platform;
 
 namespace {
-
-QImage picture(int w, int h, int seed) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor::fromHsv((seed * 37) % 360, 200, 220));
-    g.setColorAt(1, QColor::fromHsv((seed * 37 + 120) % 360, 200, 120));
-    p.fillRect(img.rect(), g);
-    return img;
-}
 
 std::shared_ptr<Stage> buildStage(bool rotated) {
     auto stage = std::make_shared<Stage>();
@@ -48,7 +50,7 @@ std::shared_ptr<Stage> buildStage(bool rotated) {
         stage->addChild(s);
     }
     for (int i = 0; i < 40; ++i) {
-        auto b = std::make_shared<Bitmap>(picture(309, 200, i), true);
+        auto b = std::make_shared<Bitmap>(testsupport::gradientPicture(309, 200, i), true);
         b->setPosition((i * 131) % 1100, (i * 97) % 650);
         b->setScale(0.5);
         stage->addChild(b);
@@ -66,39 +68,69 @@ std::shared_ptr<Stage> buildStage(bool rotated) {
     return stage;
 }
 
-// moving: every object moves by a fraction of a pixel each frame, so no cached
-// pixels can be reused (the worst case of a busy screen).
-void renderFrames(benchmark::State& state, bool rotated, bool moving = false) {
+// A loading ring: three quarters of a circle in the accent colour.
+std::shared_ptr<Sprite> spinner() {
+    auto ring = std::make_shared<Sprite>();
+    QPainterPath arc;
+    arc.arcMoveTo(-27, -27, 54, 54, 0);
+    arc.arcTo(-27, -27, 54, 54, 0, 270);
+    ring->graphics().lineStyle(6, 0xC1C241);
+    ring->graphics().drawPath(arc);
+    ring->setPosition(640, 400);
+    return ring;
+}
+
+enum class Case { Still, Moving, Rotated, Spinner };
+
+void renderFrames(benchmark::State& state, Case which) {
     Context context(std::make_unique<Scheduler>(Scheduler::Clock::Virtual));
-    auto stage = buildStage(rotated);
-    QImage target(1280, 800, QImage::Format_ARGB32_Premultiplied);
+    auto stage = buildStage(which == Case::Rotated);
+    std::shared_ptr<Sprite> ring;
+    if (which == Case::Spinner) ring = stage->add(spinner());
+    const QSize size(stage->stageWidth(), stage->stageHeight());
+    FrameRenderer renderer;
+    QImage plain(size, QImage::Format_ARGB32_Premultiplied);
+    bench::FrameClock clock;
+    // The copies are made over the first frames, as on a screen just shown.
+    for (int i = 0; i < 3; ++i) renderer.render(*stage, size, QTransform());
     for (auto _ : state) {
-        if (moving)
+        if (which == Case::Moving)
             for (const auto& child : stage->children()) child->setX(child->x() + 0.37);
-        QPainter p(&target);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-        Renderer::paintStage(p, *stage, QTransform());
-        p.end();
-        benchmark::DoNotOptimize(target.constBits());
+        if (ring) ring->setRotation(ring->rotation() + 12);
+        const double rendered = bench::FrameClock::time([&] {
+            if (which == Case::Still || which == Case::Rotated) renderer.invalidateAll();
+            benchmark::DoNotOptimize(renderer.render(*stage, size, QTransform()));
+        });
+        const double naive = bench::FrameClock::time([&] {
+            QPainter p(&plain);
+            Renderer::setHints(p);
+            Renderer::paintStage(p, *stage, QTransform(), Renderer::Painting::Direct);
+        });
+        benchmark::DoNotOptimize(plain.constBits());
+        clock.add(state, rendered, naive);
     }
+    clock.reportTotals(state);
     state.counters["objects"] = stage->numChildren();
     stage->removeChildren();
 }
 
-void BM_RenderStage(benchmark::State& state) {
-    renderFrames(state, false);
+void BM_RenderStill(benchmark::State& state) {
+    renderFrames(state, Case::Still);
 }
-void BM_RenderStageRotated(benchmark::State& state) {
-    renderFrames(state, true);
+void BM_RenderMoving(benchmark::State& state) {
+    renderFrames(state, Case::Moving);
 }
-void BM_RenderStageMoving(benchmark::State& state) {
-    renderFrames(state, false, true);
+void BM_RenderRotated(benchmark::State& state) {
+    renderFrames(state, Case::Rotated);
+}
+void BM_RenderSpinner(benchmark::State& state) {
+    renderFrames(state, Case::Spinner);
 }
 
-BENCHMARK(BM_RenderStage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderStageRotated)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RenderStageMoving)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMoving)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderRotated)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderSpinner)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

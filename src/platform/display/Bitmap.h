@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/RasterCache.h"
 
 #include <QImage>
 
 namespace platform {
 
 // A picture. Drawn unrotated at a scale, it is scaled once per device size and
-// the scaled copy is kept, so that a still screen costs no rescaling.
+// the scaled copy is kept, so that neither a still nor a moving screen costs
+// any rescaling; drawn turned, it is resampled once per turn and scale.
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(QImage image = {}, bool smoothing = false);
@@ -20,6 +22,7 @@ public:
 
     QRectF contentBounds() const override;
     void paintContent(QPainter& painter, const RenderState& state) const override;
+    void releaseRenderCaches() const override;
 
     // Scaled copies made in this process (tests check the cache with it).
     static std::int64_t scaleCount();
@@ -32,6 +35,8 @@ private:
     bool smoothing_;
     mutable QImage scaled_;
     mutable bool scaledSmooth_ = false;
+    mutable RasterCache _turned;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace platform

@@ -16,7 +16,8 @@ namespace platform {
 
 namespace {
 std::int64_t g_liveDisplayObjects = 0;
-}
+std::uint64_t g_serials = 0;
+}  // namespace
 
 // Calls frameTick on every object that listens to ENTER_FRAME or asked for
 // frames; holds the scheduler's frame only while it has members.
@@ -57,7 +58,7 @@ private:
     TaskId task_ = 0;
 };
 
-DisplayObject::DisplayObject() {
+DisplayObject::DisplayObject() : _serial(++g_serials) {
     ++g_liveDisplayObjects;
 }
 
@@ -332,6 +333,7 @@ QJsonObject DisplayObject::dumpTree() const {
 
 void DisplayObject::invalidate() const {
     ++treeVersion_;
+    ++_contentVersion;
     invalidatePlacement();
 }
 
@@ -347,6 +349,10 @@ void DisplayObject::invalidatePlacement() const {
 LayerCache& DisplayObject::layerCache() const {
     if (!layerCache_) layerCache_ = std::make_unique<LayerCache>();
     return *layerCache_;
+}
+
+void DisplayObject::releaseRenderCaches() const {
+    layerCache_.reset();
 }
 
 void DisplayObject::frameTick() {

@@ -173,8 +173,15 @@ public:
     void invalidatePlacement() const;
     // Changes whenever something in this object's subtree changed how it looks.
     std::uint64_t treeVersion() const { return treeVersion_; }
+    // Changes whenever this object's own look changed (content, effects, clips),
+    // not with its place or its descendants.
+    std::uint64_t contentVersion() const { return _contentVersion; }
+    // Unique for the process's life, unlike an address (the renderer's records key on it).
+    std::uint64_t serial() const { return _serial; }
     // The renderer's copy of this object's effects layer.
     LayerCache& layerCache() const;
+    // Gives back the pixel copies kept for painting (the object left the stage).
+    virtual void releaseRenderCaches() const;
 
 protected:
     // One frame passed: dispatches ENTER_FRAME. A clip overrides it to advance
@@ -213,6 +220,8 @@ private:
     int maskUsers_ = 0;
     DisplayObjectContainer* parent_ = nullptr;
     mutable std::uint64_t treeVersion_ = 0;
+    mutable std::uint64_t _contentVersion = 0;
+    const std::uint64_t _serial;
     mutable std::unique_ptr<LayerCache> layerCache_;
 };
 

@@ -79,6 +79,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
         for (auto& o : subtree) {
             o->dispatchEvent(Event(DisplayEvent::REMOVED_FROM_STAGE));
             o->onRemovedFromStage();
+            // Off the stage nothing is painted: the pixel copies go back.
+            o->releaseRenderCaches();
         }
     }
     // Listeners may have moved it already.

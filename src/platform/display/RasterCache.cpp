@@ -1,46 +1,77 @@
 #include "platform/display/RasterCache.h"
 
+#include "platform/display/Blit.h"
+#include "platform/display/Placement.h"
+
 #include <QPainter>
 
 #include <cmath>
 
 namespace platform {
 
+namespace {
+// Turning without scaling or mirroring: the copy can be drawn turned.
+bool rigid(const QTransform& m) {
+    if (m.type() > QTransform::TxShear) return false;
+    auto near = [](double a, double b) { return std::abs(a - b) < 1e-4; };
+    return near(m.m11() * m.m11() + m.m12() * m.m12(), 1) &&
+           near(m.m21() * m.m21() + m.m22() * m.m22(), 1) &&
+           near(m.m11() * m.m21() + m.m12() * m.m22(), 0) && m.determinant() > 0;
+}
+
+}  // namespace
+
 bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF& bounds,
                        std::uint64_t version, const std::function<void(QPainter&)>& paint) {
-    const QTransform& t = state.toDevice;
-    if (t.type() > QTransform::TxScale || bounds.isEmpty()) return false;
-    QRectF device = t.mapRect(bounds);
-    if (device.width() * device.height() > kMaxPixels) return false;
-    double ix = std::floor(t.dx()), iy = std::floor(t.dy());
-    double fx = t.dx() - ix, fy = t.dy() - iy;
-    bool same = version == version_ && t.m11() == sx_ && t.m22() == sy_ && fx == fx_ && fy == fy_;
-    if (!same) {
-        // Content that changes every frame (a tween) is painted directly; the
-        // copy is made once it is seen unchanged a second time.
-        image_ = QImage();
-        sx_ = t.m11();
-        sy_ = t.m22();
-        fx_ = fx;
-        fy_ = fy;
-        version_ = version;
+    if (!state.cache || bounds.isEmpty()) return false;
+    if (version != _version || !_seen) {
+        // Content that changes every frame (a tween of it) is painted directly;
+        // the copy is made once it is seen unchanged a second time.
+        _image.clear();
+        _version = version;
+        _seen = true;
         return false;
     }
-    if (image_.isNull()) {
-        // Draw at the same sub-pixel offset as a direct paint would.
-        QRect area = device.translated(-ix, -iy).toAlignedRect().adjusted(-1, -1, 1, 1);
-        image_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-        image_.fill(Qt::transparent);
-        QPainter p(&image_);
-        p.setRenderHints(painter.renderHints());
-        p.setTransform(QTransform(t.m11(), 0, 0, t.m22(), fx - area.left(), fy - area.top()));
-        paint(p);
-        p.end();
-        origin_ = area.topLeft();
+    if (!_image.isNull() && drawCopy(painter, state)) return true;
+
+    const QTransform& t = state.toDevice;
+    const QRectF device = t.mapRect(bounds);
+    if (device.width() * device.height() > kMaxPixels) return false;
+    // Drawn at the same sub-pixel offset as a direct paint would.
+    const QRect area = device.toAlignedRect().adjusted(-1, -1, 1, 1);
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(painter.renderHints());
+    p.setTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+    paint(p);
+    p.end();
+    _origin = area.topLeft();
+    _drawnAt = t;
+    _image.set(std::move(image));
+    Blit::image(painter, _origin, _image.image());
+    return true;
+}
+
+bool RasterCache::drawCopy(QPainter& painter, const RenderState& state) {
+    const QTransform& t = state.toDevice;
+    if (placement::sameLinear(t, _drawnAt)) {
+        const double dx = t.dx() - _drawnAt.dx(), dy = t.dy() - _drawnAt.dy();
+        // A whole-pixel shift keeps the copy exact; a moving copy is snapped.
+        if (!state.moving && !(placement::whole(dx) && placement::whole(dy))) return false;
+        _image.touch();
+        Blit::image(painter, _origin + QPoint(int(std::lround(dx)), int(std::lround(dy))),
+                    _image.image());
+        return true;
     }
+    if (!state.moving) return false;
+    const QTransform turn = _drawnAt.inverted() * t;
+    if (!rigid(turn)) return false;
+    _image.touch();
     painter.save();
-    painter.setTransform(QTransform());
-    painter.drawImage(QPoint(int(ix) + origin_.x(), int(iy) + origin_.y()), image_);
+    painter.setTransform(turn);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(_origin, _image.image());
     painter.restore();
     return true;
 }

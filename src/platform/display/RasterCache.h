@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/display/CachedImage.h"
 #include "platform/display/RenderState.h"
 
-#include <QImage>
+#include <QPoint>
 #include <QRectF>
+#include <QTransform>
 
 #include <cstdint>
 #include <functional>
@@ -12,25 +14,34 @@ class QPainter;
 
 namespace platform {
 
-// A device-pixel copy of an object's own content, kept while neither the
-// content nor its scale and sub-pixel offset change, so that a still screen
-// redraws by copying pixels instead of rasterising paths and glyphs again.
-// Only unrotated content of moderate size is cached, from its second paint on.
+// A device-pixel copy of an object's own content, so that a still or moving
+// screen redraws by copying pixels instead of rasterising paths and glyphs again.
+//
+// The copy is made once the content is seen unchanged a second time (content
+// tweened itself is painted directly). It is used as it is while the content
+// stands where it was drawn. While the object moves, the copy is moved as
+// pixels, snapped to whole device pixels, or turned, for as long as its scale
+// stays; once the object rests, it is drawn anew at its exact place, so a still
+// screen looks like a direct paint.
 class RasterCache {
 public:
-    // Paints `paint` (own-space drawing) through the cache; false when the
-    // content cannot be cached and the caller should paint it directly.
+    // Paints `paint` (drawing in own space, within `bounds`) through the copy;
+    // false when the caller should paint directly.
     bool draw(QPainter& painter, const RenderState& state, const QRectF& bounds,
               std::uint64_t version, const std::function<void(QPainter&)>& paint);
-    void clear() { image_ = QImage(); }
+    void clear() { _image.clear(); }
 
-    static constexpr int kMaxPixels = 512 * 512;
+    // Largest copy, in device pixels; larger content is painted directly.
+    static constexpr int kMaxPixels = 1024 * 1024;
 
 private:
-    QImage image_;
-    QPoint origin_;  // device pixel of the image's top left, relative to the integer offset
-    double sx_ = 0, sy_ = 0, fx_ = -1, fy_ = -1;
-    std::uint64_t version_ = 0;
+    bool drawCopy(QPainter& painter, const RenderState& state);
+
+    CachedImage _image;
+    QPoint _origin;       // device pixel of the copy's top left when drawn at _drawnAt
+    QTransform _drawnAt;  // own space to device when the copy was drawn
+    std::uint64_t _version = 0;
+    bool _seen = false;
 };
 
 }  // namespace platform

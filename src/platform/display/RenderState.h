@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "platform/display/CachedImage.h"
+
 #include <QRect>
 #include <QTransform>
 
@@ -14,15 +15,26 @@ struct RenderState {
     QTransform toDevice;
     // Accumulated alpha (also set as the painter's opacity).
     double alpha = 1;
+    // The object's place on the device changed since the frame before, its
+    // content did not: a kept copy may be moved or turned as pixels.
+    bool moving = false;
+    // Off: nothing is kept or drawn from copies (the plain reference paint).
+    bool cache = true;
 };
 
-// The last offscreen layer of an object drawn with effects, kept while neither
-// its subtree nor its place on the device changed.
+// The last offscreen layer of an object drawn with effects, kept while its
+// subtree did not change; it is used where it was drawn, and moved as pixels
+// while the object moves.
 struct LayerCache {
-    QImage image;
+    CachedImage image;
     QRect area;
     QTransform toDevice;
     std::uint64_t treeVersion = 0;
+    // Something in the layer is masked: a mask has its own place, so the
+    // layer is never moved as pixels.
+    bool masked = false;
+    // The layer was cut at the device's edge.
+    bool cut = false;
 };
 
 }  // namespace platform

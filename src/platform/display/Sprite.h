@@ -25,6 +25,10 @@ public:
         return shapeFlag ? graphics_.hitTest(local) : graphics_.bounds().contains(local);
     }
     void addContentOutline(QPainterPath& path) const override { path.addPath(graphics_.outline()); }
+    void releaseRenderCaches() const override {
+        Base::releaseRenderCaches();
+        cache_.clear();
+    }
 
 protected:
     Drawn() : graphics_([this] { this->invalidate(); }) {}

@@ -61,7 +61,7 @@ unsigned keyCodeOf(int qtKey) {
 StageWindow::StageWindow(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {
     setTitle(QStringLiteral("dorv-kiosk"));
     resize(stage_->stageWidth(), stage_->stageHeight());
-    stage_->setRepaintRequest([this] { update(); });
+    stage_->setRepaintRequest([this] { requestUpdate(); });
     stage_->setImmediateRepaint([this] { paintNow(); });
 }
 
@@ -76,21 +76,40 @@ QPointF StageWindow::toStage(QPointF p) const {
 }
 
 void StageWindow::paintNow() {
-    update();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(this, &request);
 }
 
-void StageWindow::paintEvent(QPaintEvent*) {
-    ++paints_;
-    QPainter p(this);
-    p.fillRect(QRect(QPoint(0, 0), size()), Qt::black);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                     QPainter::TextAntialiasing);
+bool StageWindow::event(QEvent* e) {
+    // Only the repainted area goes to the screen.
+    if (e->type() == QEvent::UpdateRequest && (stage_->isDirty() || _renderer.needsSettle()))
+        update(renderFrame());
+    return QRasterWindow::event(e);
+}
+
+QRegion StageWindow::renderFrame() {
     stage_->clearDirty();
-    Renderer::paintStage(
-        p, *stage_,
-        Renderer::letterbox(QSizeF(stage_->stageWidth(), stage_->stageHeight()), size()));
+    const qreal ratio = devicePixelRatio();
+    const QTransform toDevice =
+        Renderer::letterbox(QSizeF(stage_->stageWidth(), stage_->stageHeight()), size()) *
+        QTransform::fromScale(ratio, ratio);
+    QRegion repainted = _renderer.render(*stage_, size() * ratio, toDevice);
+    // Content drawn as it moved is drawn at its exact place a frame later.
+    if (_renderer.needsSettle()) requestUpdate();
+    return ratio == 1 ? repainted : QTransform::fromScale(1 / ratio, 1 / ratio).map(repainted);
+}
+
+void StageWindow::paintEvent(QPaintEvent* e) {
+    ++paints_;
+    // An exposure before any update, or a resize, paints first.
+    if (stage_->isDirty() || _renderer.frame().size() != size() * devicePixelRatio()) renderFrame();
+    const QImage& frame = _renderer.frame();
+    const qreal ratio = devicePixelRatio();
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : e->region())
+        p.drawImage(QRectF(r), frame,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* e) {

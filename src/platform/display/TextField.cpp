@@ -9,8 +9,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <tuple>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -432,6 +432,11 @@ void TextField::paintContent(QPainter& painter, const RenderState& state) const 
                      [this](QPainter& p) { paintText(p); }))
         paintText(painter);
     paintCaret(painter);
+}
+
+void TextField::releaseRenderCaches() const {
+    DisplayObject::releaseRenderCaches();
+    cache_.clear();
 }
 
 void TextField::paintText(QPainter& painter) const {

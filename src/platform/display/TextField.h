@@ -135,6 +135,7 @@ public:
 
     QRectF contentBounds() const override;
     void paintContent(QPainter& painter, const RenderState& state) const override;
+    void releaseRenderCaches() const override;
 
     static constexpr double kGutter = 2;
 

@@ -19,8 +19,16 @@ bool SvgArt::isValid() const {
     return renderer_->isValid();
 }
 
-void SvgArt::paintContent(QPainter& painter, const RenderState&) const {
-    if (renderer_->isValid()) renderer_->render(&painter, box_);
+void SvgArt::paintContent(QPainter& painter, const RenderState& state) const {
+    if (!renderer_->isValid()) return;
+    // The document never changes, so its version is constant.
+    auto render = [this](QPainter& p) { renderer_->render(&p, box_); };
+    if (!_cache.draw(painter, state, box_, 0, render)) render(painter);
+}
+
+void SvgArt::releaseRenderCaches() const {
+    DisplayObject::releaseRenderCaches();
+    _cache.clear();
 }
 
 }  // namespace platform::library

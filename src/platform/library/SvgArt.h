@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/RasterCache.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -12,7 +13,8 @@ class QSvgRenderer;
 namespace platform::library {
 
 // SVG art drawn by QtSvg into a box of the object's own space (the document's
-// view box when no size is given). Drawn as vectors, so it stays sharp at any scale.
+// view box when no size is given). Drawn as vectors, so it stays sharp at any
+// scale, through a pixel copy, so that it is not drawn again every frame.
 class SvgArt : public DisplayObject {
 public:
     explicit SvgArt(const QByteArray& svg, QRectF box = {});
@@ -22,10 +24,12 @@ public:
 
     QRectF contentBounds() const override { return box_; }
     void paintContent(QPainter& painter, const RenderState& state) const override;
+    void releaseRenderCaches() const override;
 
 private:
     std::unique_ptr<QSvgRenderer> renderer_;
     QRectF box_;
+    mutable RasterCache _cache;
 };
 
 }  // namespace platform::library

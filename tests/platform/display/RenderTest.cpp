@@ -211,10 +211,16 @@ TEST_F(RenderTest, AStillShadowedSubtreeIsDrawnFromItsLastLayer) {
     QImage changed = Renderer::renderStage(*stage);
     EXPECT_EQ(icon->paints, 2);
     EXPECT_EQ(at(changed, 45, 30), 0x00FF00u);
-    card->setX(40);  // moved: drawn anew in its new place
+    card->setX(40);  // moved by whole pixels: the kept layer is exact there
     QImage moved = Renderer::renderStage(*stage);
-    EXPECT_EQ(icon->paints, 3);
+    EXPECT_EQ(icon->paints, 2);
     EXPECT_EQ(at(moved, 65, 30), 0x00FF00u);
+    EXPECT_EQ(at(moved, 42, 50), 0xFFFFFFu);
+    EXPECT_EQ(at(moved, 25, 50), 0x000000u);  // its old place is bare
+    card->setX(40.5);                         // by a fraction: drawn anew in its new place
+    moved = Renderer::renderStage(*stage);
+    EXPECT_EQ(icon->paints, 3);
+    EXPECT_EQ(at(moved, 66, 30), 0x00FF00u);
     card->setAlpha(0.5);  // alpha applies to the kept layer
     (void)Renderer::renderStage(*stage);
     EXPECT_EQ(icon->paints, 3);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+class QPainter;
+
+namespace platform {
+
+// Copies of pixels and plain fills onto the device, in bands of rows: Qt hands
+// a blend of many rows to its thread pool, and waking it costs more than the
+// small copies of a frame take (on a single core most of all).
+class Blit {
+public:
+    // `image` with its top left at the device pixel `at`, at the painter's opacity.
+    static void image(QPainter& painter, QPoint at, const QImage& image);
+    // `area` (device pixels) filled with `colour`.
+    static void fill(QPainter& painter, const QRect& area, const QColor& colour);
+
+    static constexpr int kBand = 64;
+};
+
+}  // namespace platform

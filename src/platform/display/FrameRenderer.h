@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/display/RenderWalk.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QSize>
+#include <QTransform>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+class Stage;
+
+// Keeps the last painted frame of a stage and brings it up to date by
+// repainting only what changed since: it records where every object's pixels
+// went and from what, finds the objects that moved, changed, appeared or left,
+// and repaints the union of their old and new places. Still subtrees are not
+// even walked. Content that only moves is drawn as moved pixels; the frame
+// after it rests draws it again at its exact place (needsSettle()).
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+
+    // Repaints what changed (everything on the first call, after a change of
+    // size, transform or background, or after invalidateAll()); returns the
+    // device area repainted, empty when nothing changed.
+    QRegion render(const Stage& stage, QSize size, const QTransform& stageToDevice);
+    const QImage& frame() const { return _frame; }
+    // Some content was drawn as moving pixels: one more render, with nothing
+    // changed, draws it at its exact place.
+    bool needsSettle() const { return _unsettled; }
+    // The next render repaints the whole frame.
+    void invalidateAll() { _all = true; }
+    // The last frame painted whole again from what the last render knew (what
+    // the repainted areas must agree with).
+    QImage paintWhole(const Stage& stage) const;
+
+    // Separate areas repainted one by one; beyond this many, their bounding box.
+    static constexpr int kMaxAreas = 6;
+
+private:
+    struct Visit {
+        QRect subtree;
+        bool watch = false;
+        bool unsettled = false;
+    };
+    Visit visit(const DisplayObject& o, const QTransform& parentToDevice, double parentAlpha,
+                const QRectF& clip, bool forced, std::uint64_t parent);
+    Visit visitLayer(const DisplayObject& o, NodeRecord& r, const QTransform& toDevice,
+                     double alpha, const QRectF& clip, bool known, bool forced);
+    // Damages the object's old and new pixels when anything they are drawn
+    // from changed (`same`: its content or layer; `changed`: something else)
+    // and records the new place; true when the content only moved.
+    bool place(NodeRecord& r, const DisplayObject& o, const QTransform& toDevice, double alpha,
+               const QRectF& clip, const QRect& drawn, bool known, bool same, bool changed);
+    void hide(NodeRecord& r, std::uint64_t serial);
+    // The object's records go; its pixels are damage.
+    void drop(std::uint64_t serial, std::uint64_t parent);
+    void forget(std::uint64_t serial, std::uint64_t parent);
+    void compareChildren(const std::vector<std::uint64_t>& before,
+                         const std::vector<std::uint64_t>& now, std::uint64_t parent,
+                         const QRect& areaBefore, const QRect& areaNow);
+    void damage(const QRect& r) {
+        if (!r.isEmpty()) _damage.push_back(r);
+    }
+    QRegion damagedRegion(const QRect& screen) const;
+
+    NodeRecords _records;
+    std::vector<std::uint64_t> _rootChildren;
+    std::vector<QRect> _damage;
+    QImage _frame;
+    QTransform _stageToDevice;
+    std::uint32_t _color = 0;
+    bool _all = true;
+    bool _unsettled = false;
+};
+
+}  // namespace platform

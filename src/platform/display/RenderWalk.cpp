@@ -1,0 +1,204 @@
+#include "platform/display/RenderWalk.h"
+
+#include "platform/display/Blit.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/EffectLayer.h"
+#include "platform/display/Placement.h"
+#include "platform/display/RenderState.h"
+#include "platform/display/Stage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+double deviceScale(const QTransform& rootToDevice) {
+    return std::sqrt(std::abs(rootToDevice.determinant()));
+}
+
+bool within(const DisplayObject* o, const DisplayObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+void blit(QPainter& p, QPoint at, const QImage& image, double alpha) {
+    p.save();
+    p.setOpacity(alpha);
+    Blit::image(p, at, image);
+    p.restore();
+}
+
+}  // namespace
+
+void RenderWalk::addMaskPath(const DisplayObject& o, const QTransform& rootToDevice,
+                             QPainterPath& out) {
+    QPainterPath local;
+    o.addContentOutline(local);
+    if (!local.isEmpty()) out.addPath((o.concatenatedMatrix() * rootToDevice).map(local));
+    o.forEachChild([&](const DisplayObject& c) { addMaskPath(c, rootToDevice, out); });
+}
+
+QRect RenderWalk::layerArea(const DisplayObject& o, const QTransform& toDevice,
+                            const QTransform& rootToDevice) {
+    const double margin = EffectLayer::margin(o, deviceScale(rootToDevice));
+    return toDevice.mapRect(o.localBounds())
+        .adjusted(-margin, -margin, margin, margin)
+        .toAlignedRect();
+}
+
+const NodeRecord* RenderWalk::recordOf(const DisplayObject& o) const {
+    if (!_records || _layerDepth > 0) return nullptr;
+    auto it = _records->find(o.serial());
+    return it == _records->end() ? nullptr : &it->second;
+}
+
+void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                            const QRectF& area) {
+    const QRectF screen(0, 0, stage.stageWidth(), stage.stageHeight());
+    painter.save();
+    painter.setTransform(QTransform());
+    painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const QColor background(QRgb(stage.color() & 0xFFFFFF));
+    const QRectF onDevice = stageToDevice.mapRect(screen);
+    if (stageToDevice.type() <= QTransform::TxScale && QRectF(onDevice.toRect()) == onDevice)
+        Blit::fill(painter, onDevice.toRect() & area.toAlignedRect(), background);
+    painter.setTransform(stageToDevice);
+    if (QRectF(onDevice.toRect()) != onDevice) painter.fillRect(screen, background);
+    // Content outside the design screen stays hidden.
+    painter.setClipRect(screen, Qt::IntersectClip);
+    QRect device = painter.device()
+                       ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                       : QRect();
+    Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen)};
+    stage.forEachChild(
+        [&](const DisplayObject& c) { paintNode(painter, c, stageToDevice, 1.0, f, false); });
+    painter.restore();
+}
+
+void RenderWalk::paintObject(QPainter& painter, const DisplayObject& object,
+                             const QTransform& parentToDevice, double parentAlpha) {
+    QRect device = painter.device()
+                       ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                       : QRect();
+    QTransform rootToDevice =
+        object.parent() ? object.parent()->concatenatedMatrix().inverted() * parentToDevice
+                        : parentToDevice;
+    Frame f{rootToDevice, device, QRectF(device)};
+    painter.save();
+    paintNode(painter, object, parentToDevice, parentAlpha, f, false);
+    painter.restore();
+}
+
+void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
+                           double parentAlpha, const Frame& f, bool layerRoot) {
+    if (!o.visible() || o.isMask()) return;
+    double alpha = parentAlpha * o.alpha();
+    if (alpha <= 0) return;
+    const NodeRecord* record = recordOf(o);
+    // Nothing of it lies in the area being painted.
+    if (record && !QRectF(record->subtree).intersects(f.visible)) return;
+    const bool moving = record && record->moving;
+    if (!layerRoot && (!o.colorTransform().isIdentity() || !o.filters().empty())) {
+        paintLayer(p, o, parentToDevice, alpha, f, moving);
+        return;
+    }
+    QTransform toDevice = o.toParentMatrix() * parentToDevice;
+    bool clipped = o.scrollRect() || o.mask();
+    Frame inner = f;
+    if (clipped) {
+        p.save();
+        if (o.scrollRect()) {
+            p.setTransform(toDevice);
+            p.setClipRect(*o.scrollRect(), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            inner.visible &= toDevice.mapRect(*o.scrollRect());
+        }
+        if (o.mask()) {
+            if (_layerDepth > 0 && !within(o.mask().get(), _layerRoot)) _foreignMask = true;
+            QPainterPath path;
+            addMaskPath(*o.mask(), f.rootToDevice, path);
+            p.setTransform(QTransform());
+            p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            inner.visible &= path.boundingRect();
+        }
+    }
+    p.setTransform(toDevice);
+    p.setOpacity(alpha);
+    // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
+    QRectF content = o.contentBounds();
+    if (!content.isNull() && toDevice.mapRect(content).intersects(inner.visible))
+        o.paintContent(p, RenderState{toDevice, alpha, moving, _cache});
+    o.forEachChild([&](const DisplayObject& c) { paintNode(p, c, toDevice, alpha, inner, false); });
+    if (clipped) p.restore();
+}
+
+void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
+                            double alpha, const Frame& f, bool moving) {
+    QTransform toDevice = o.toParentMatrix() * parentToDevice;
+    const QRect whole = layerArea(o, toDevice, f.rootToDevice);
+    QRect area = whole & f.device;
+    if (area.isEmpty()) return;
+
+    // A still subtree is drawn from its last layer, in place or, while it
+    // moves, moved by whole pixels. A mask may change elsewhere in the tree,
+    // so masked objects are drawn anew.
+    LayerCache& cache = o.layerCache();
+    const bool reusable = _cache && !o.mask() && !cache.image.isNull() &&
+                          cache.treeVersion == o.treeVersion() && !cache.masked;
+    if (reusable && cache.area == area && cache.toDevice == toDevice) {
+        cache.image.touch();
+        blit(p, area.topLeft(), cache.image.image(), alpha);
+        return;
+    }
+    if (reusable && !cache.cut && placement::sameLinear(cache.toDevice, toDevice) &&
+        (moving || placement::wholeShift(cache.toDevice, toDevice))) {
+        // Only a copy of the whole layer can move: a cut one would show its cut.
+        // A whole-pixel shift is exact; a moving copy is snapped.
+        const QPoint shift(int(std::lround(toDevice.dx() - cache.toDevice.dx())),
+                           int(std::lround(toDevice.dy() - cache.toDevice.dy())));
+        cache.image.touch();
+        blit(p, cache.area.topLeft() + shift, cache.image.image(), alpha);
+        return;
+    }
+
+    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    const DisplayObject* outerRoot = _layerRoot;
+    const bool outerForeign = _foreignMask;
+    _foreignMask = false;
+    _layerRoot = &o;
+    ++_layerDepth;
+    {
+        QPainter lp(&layer);
+        lp.setRenderHints(p.renderHints());
+        QTransform shift = QTransform::fromTranslate(-area.left(), -area.top());
+        Frame lf{f.rootToDevice * shift, QRect(QPoint(0, 0), area.size()),
+                 QRectF(QPoint(0, 0), area.size())};
+        paintNode(lp, o, parentToDevice * shift, 1.0, lf, true);
+    }
+    --_layerDepth;
+    _layerRoot = outerRoot;
+    const bool masked = _foreignMask;
+    _foreignMask = outerForeign || masked;
+
+    QImage result = EffectLayer::apply(std::move(layer), o, deviceScale(f.rootToDevice));
+    blit(p, area.topLeft(), result, alpha);
+    // A plain paint leaves the copies of the cached ones alone.
+    if (!_cache) return;
+    if (o.mask()) {
+        cache.image.clear();
+        return;
+    }
+    cache.image.set(std::move(result));
+    cache.area = area;
+    cache.toDevice = toDevice;
+    cache.treeVersion = o.treeVersion();
+    cache.masked = masked;
+    cache.cut = area != whole;
+}
+
+}  // namespace platform

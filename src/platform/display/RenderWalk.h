@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QTransform>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+class QPainterPath;
+
+namespace platform {
+
+class DisplayObject;
+class Stage;
+
+// What the frame renderer knew of an object when it last painted it: where its
+// pixels went and what they were drawn from.
+struct NodeRecord {
+    QTransform toDevice;
+    QRectF clip;  // what the clips of the ancestors left visible, device pixels
+    double alpha = 0;
+    std::uint64_t treeVersion = 0;
+    std::uint64_t contentVersion = 0;
+    std::uint64_t parent = 0;   // serial of the parent it was painted under
+    std::uint64_t maskKey = 0;  // the mask's place and version
+    QRectF maskBounds;          // the mask's outline on the device
+    QRect drawn;                // device pixels of its own content (or of its layer)
+    QRect subtree;              // the same for it and all its descendants
+    std::vector<std::uint64_t> children;
+    bool hidden = false;
+    bool layer = false;      // drawn through an effects layer; its children have no records
+    bool moving = false;     // its content was drawn as moved pixels
+    bool unsettled = false;  // moving, or something below it is
+    // Looked at every frame: it or something below is masked (a mask moves on
+    // its own) or shows objects that are not its children (a button's states).
+    bool watch = false;
+};
+using NodeRecords = std::unordered_map<std::uint64_t, NodeRecord>;
+
+// One paint of a display tree with QPainter. Colour transforms and drop
+// shadows are drawn through an offscreen layer of the object; scroll
+// rectangles and masks clip. With records, subtrees whose pixels lie outside
+// the area painted are skipped and moving content is drawn as moved pixels.
+class RenderWalk {
+public:
+    // `records` may be null (a plain paint); `cache` off paints every content
+    // directly, keeping no copies.
+    RenderWalk(const NodeRecords* records, bool cache) : _records(records), _cache(cache) {}
+
+    // The stage within `area` (device pixels): its background, then its children.
+    void paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                    const QRectF& area);
+    // One object and its descendants; `parentToDevice` maps its parent's space.
+    void paintObject(QPainter& painter, const DisplayObject& object,
+                     const QTransform& parentToDevice, double parentAlpha);
+
+    // The outline of a mask on the device.
+    static void addMaskPath(const DisplayObject& mask, const QTransform& rootToDevice,
+                            QPainterPath& out);
+    // The device area of an object's effects layer (unclipped).
+    static QRect layerArea(const DisplayObject& object, const QTransform& toDevice,
+                           const QTransform& rootToDevice);
+
+private:
+    struct Frame {
+        QTransform rootToDevice;  // for masks, which are placed in the root's space
+        QRect device;             // the painter's device rectangle
+        QRectF visible;           // what clips leave visible of it, in device pixels
+    };
+    void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
+                   double parentAlpha, const Frame& f, bool layerRoot);
+    void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
+                    double alpha, const Frame& f, bool moving);
+    const NodeRecord* recordOf(const DisplayObject& o) const;
+
+    const NodeRecords* _records;
+    bool _cache;
+    // Within a layer, records do not apply: the layer has its own device.
+    int _layerDepth = 0;
+    const DisplayObject* _layerRoot = nullptr;
+    // A mask placed outside the layer being drawn was met.
+    bool _foreignMask = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,329 @@
+#include "platform/device/StageAlertPort.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/FrameRenderer.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/SimpleButton.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+
+#include "support/Pictures.h"
+#include "support/TestContext.h"
+
+#include <QPainter>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+// The largest difference of any channel of any pixel, and where.
+struct Difference {
+    int level = 0;
+    QPoint at;
+};
+Difference differenceOf(const QImage& a, const QImage& b) {
+    Difference d;
+    if (a.size() != b.size()) return {255, {}};
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            int level = std::max({std::abs(qRed(la[x]) - qRed(lb[x])),
+                                  std::abs(qGreen(la[x]) - qGreen(lb[x])),
+                                  std::abs(qBlue(la[x]) - qBlue(lb[x]))});
+            if (level > d.level) d = {level, {x, y}};
+        }
+    }
+    return d;
+}
+
+// Rounding of a copy's blend against a direct paint, never more.
+constexpr int kNoise = 2;
+
+class FrameRendererTest : public testsupport::ContextTest {
+protected:
+    FrameRendererTest() { stage->setColor(0x1E1E1E); }
+    ~FrameRendererTest() override { stage->removeChildren(); }
+
+    std::shared_ptr<Sprite> box(std::uint32_t colour, QRectF r, DisplayObjectContainer* parent) {
+        auto s = std::make_shared<Sprite>();
+        s->graphics().beginFill(colour, 0.9);
+        s->graphics().drawRoundRect(0, 0, r.width(), r.height(), 12);
+        s->setPosition(r.x(), r.y());
+        parent->addChild(s);
+        return s;
+    }
+    std::shared_ptr<TextField> text(const QString& t, QPointF at, DisplayObjectContainer* parent) {
+        auto f = std::make_shared<TextField>();
+        f->setDefaultTextFormat(TextFormat(QString(), 16, 0xFFFFFF, true));
+        f->setAutoSize(TextFieldAutoSize::Left);
+        f->setText(t);
+        f->setPosition(at.x(), at.y());
+        parent->addChild(f);
+        return f;
+    }
+
+    QRegion render() { return renderer.render(*stage, size(), QTransform()); }
+    QSize size() const { return {stage->stageWidth(), stage->stageHeight()}; }
+
+    // The frame brought up to date by repainting what changed must look like
+    // the whole frame painted again, after every step and after it settles.
+    void expectLikeAWholePaint(const char* step) {
+        SCOPED_TRACE(step);
+        for (int settle = 0; settle < 3; ++settle) {
+            render();
+            Difference d = differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+            EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+            if (!renderer.needsSettle()) break;
+        }
+        EXPECT_FALSE(renderer.needsSettle());
+        // At rest, also like a plain paint that keeps nothing.
+        Difference d = differenceOf(renderer.frame(), Renderer::renderStage(*stage));
+        EXPECT_LE(d.level, kNoise) << "at rest, at " << d.at.x() << "," << d.at.y();
+    }
+
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 260);
+    FrameRenderer renderer;
+};
+
+TEST_F(FrameRendererTest, RepaintedAreasAgreeWithAWholePaintOverASequenceOfChanges) {
+    auto page = std::make_shared<Sprite>();
+    stage->addChild(page);
+    auto a = box(0xC1C241, {10, 10, 80, 50}, page.get());
+    auto b = box(0xF5984E, {60, 30, 80, 50}, page.get());
+    auto label = text("Maguro 6.50", {20, 100}, page.get());
+    auto picture = std::make_shared<Bitmap>(testsupport::gradientPicture(120, 80, 1), true);
+    picture->setPosition(200, 20);
+    picture->setScale(0.75);
+    page->addChild(picture);
+    auto tinted = box(0xFFFFFF, {250, 120, 70, 40}, page.get());
+    tinted->setTint(0x333333);
+    auto shadowed = box(0x4488CC, {150, 150, 60, 40}, page.get());
+    shadowed->setFilters({DropShadowFilter{}});
+    // A list clipped by a mask that lies beside it, as the scroll pages have it.
+    auto list = std::make_shared<Sprite>();
+    list->setPosition(20, 140);
+    page->addChild(list);
+    for (int i = 0; i < 6; ++i) box(0x999999 + i * 0x101010, {0, i * 30.0, 100, 26}, list.get());
+    auto clip = std::make_shared<Shape>();
+    clip->graphics().beginFill(0xFFFFFF);
+    clip->graphics().drawRect(20, 140, 110, 100);
+    page->addChild(clip);
+    list->setMask(clip);
+    auto ring = std::make_shared<Sprite>();
+    ring->graphics().lineStyle(5, 0xC1C241);
+    QPainterPath arc;
+    arc.arcMoveTo(-20, -20, 40, 40, 0);
+    arc.arcTo(-20, -20, 40, 40, 0, 270);
+    ring->graphics().drawPath(arc);
+    ring->setPosition(350, 60);
+    stage->addChild(ring);
+    expectLikeAWholePaint("first frame");
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"a shape moves by a fraction", [&] { a->setX(a->x() + 0.37); }},
+        {"it moves on", [&] { a->setPosition(a->x() + 3.3, a->y() + 1.1); }},
+        {"the spinner turns", [&] { ring->setRotation(ring->rotation() + 12); }},
+        {"and turns again", [&] { ring->setRotation(ring->rotation() + 12); }},
+        {"a shape fades", [&] { b->setAlpha(0.4); }},
+        {"its drawing changes", [&] { b->graphics().drawCircle(10, 10, 8); }},
+        {"the text changes", [&] { label->setText("Maguro 7.00"); }},
+        {"its colour changes", [&] { label->setTextColor(0xC1C241); }},
+        {"the tint tweens", [&] { tinted->setTint(0xC1C241, 0.5); }},
+        {"the tint goes", [&] { tinted->clearTint(); }},
+        {"a shadowed box moves", [&] { shadowed->setX(shadowed->x() + 10.5); }},
+        {"something inside it changes",
+         [&] {
+             box(0xFF0000, {5, 5, 10, 10}, shadowed.get());
+         }},
+        {"a new video frame",
+         [&] { picture->setBitmapData(testsupport::gradientPicture(120, 80, 7)); }},
+        {"the picture moves", [&] { picture->setY(picture->y() + 0.6); }},
+        {"the list scrolls", [&] { list->setY(list->y() - 17.25); }},
+        {"the mask grows", [&] { clip->setScaleY(1.3); }},
+        {"the mask moves", [&] { clip->setX(clip->x() + 14); }},
+        {"the mask's shape changes within its box",
+         [&] {
+             clip->graphics().clear();
+             clip->graphics().beginFill(0xFFFFFF);
+             clip->graphics().drawEllipse(20, 140, 110, 100);
+         }},
+        {"the paint order changes", [&] { page->setChildIndex(a.get(), page->numChildren() - 1); }},
+        {"a box is hidden", [&] { b->setVisible(false); }},
+        {"and shown again", [&] { b->setVisible(true); }},
+        {"a box is removed", [&] { page->removeChild(a); }},
+        {"and added elsewhere", [&] { list->addChild(a); }},
+        {"a whole page moves", [&] { page->setX(page->x() + 5); }},
+        {"the background changes", [&] { stage->setColor(0x000000); }},
+        {"a subtree is removed", [&] { page->removeChild(list); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectLikeAWholePaint(step.name);
+    }
+}
+
+TEST_F(FrameRendererTest, TheCaretOfAnInputFieldIsRepainted) {
+    auto field = text("", {40, 40}, stage.get());
+    field->setAutoSize(TextFieldAutoSize::None);
+    field->setWidth(200);
+    field->setHeight(30);
+    field->setBackground(true);
+    field->setBackgroundColor(0x333333);
+    field->setType(TextFieldType::Input);
+    expectLikeAWholePaint("unfocused");
+    stage->pointerDown({60, 50});
+    stage->pointerUp({60, 50});
+    ASSERT_TRUE(field->hasFocus());
+    expectLikeAWholePaint("focused: the caret shows");
+    stage->typeText("Ab1");
+    expectLikeAWholePaint("typed");
+    stage->keyDown(0, Keyboard::LEFT);
+    expectLikeAWholePaint("the caret moved back");
+    stage->setFocus(nullptr);
+    expectLikeAWholePaint("the caret went with the focus");
+}
+
+TEST_F(FrameRendererTest, AlertsOverThePageAreRepainted) {
+    box(0xC1C241, {10, 10, 200, 120}, stage.get());
+    device::StageAlertPort alerts(*stage);
+    expectLikeAWholePaint("the page");
+    alerts.show("Achtung", "config_dorv.txt konnte nicht geladen werden", {}, {});
+    expectLikeAWholePaint("an alert over it");
+    alerts.show("Hinweis", "Erste Meldung", {"OK", "Abbrechen"}, {});
+    expectLikeAWholePaint("a second one on top");
+    ASSERT_TRUE(alerts.pressButton(0));
+    expectLikeAWholePaint("the newest closed");
+}
+
+TEST_F(FrameRendererTest, AButtonsStatesAreRepaintedAsTheyChange) {
+    auto up = std::make_shared<Shape>();
+    up->graphics().beginFill(0x333333);
+    up->graphics().drawRect(0, 0, 100, 60);
+    auto over = std::make_shared<Shape>();
+    over->graphics().beginFill(0xC1C241);
+    over->graphics().drawRect(0, 0, 100, 60);
+    auto button = std::make_shared<SimpleButton>(up, over, nullptr, nullptr);
+    button->setPosition(50, 50);
+    stage->addChild(button);
+    expectLikeAWholePaint("up");
+    stage->pointerMove({80, 80});
+    expectLikeAWholePaint("over");
+    // A state is not a child of its button: its changes reach no parent.
+    over->graphics().beginFill(0xF5984E);
+    over->graphics().drawRect(10, 10, 30, 30);
+    expectLikeAWholePaint("the shown state redrawn");
+    stage->pointerMove({300, 200});
+    expectLikeAWholePaint("up again");
+}
+
+TEST_F(FrameRendererTest, OnlyWhatChangedIsRepainted) {
+    for (int i = 0; i < 40; ++i)
+        box(0x999999, {double(i % 8) * 50, double(i / 8) * 50, 40, 40}, stage.get());
+    auto ring = box(0xC1C241, {180, 110, 30, 30}, stage.get());
+    EXPECT_EQ(render(), QRegion(QRect(QPoint(0, 0), size())));
+    EXPECT_TRUE(render().isEmpty());  // nothing changed: nothing painted
+    ring->setRotation(20);
+    QRect repainted = render().boundingRect();
+    EXPECT_FALSE(repainted.isEmpty());
+    EXPECT_TRUE(QRect(160, 90, 70, 70).contains(repainted))
+        << repainted.x() << "," << repainted.y() << " " << repainted.width() << "x"
+        << repainted.height();
+    renderer.invalidateAll();
+    EXPECT_EQ(render(), QRegion(QRect(QPoint(0, 0), size())));
+}
+
+// Content whose drawing is counted: how often it is rasterised, not copied.
+class CountedArt : public DisplayObject {
+public:
+    QRectF contentBounds() const override { return {0, 0, 50, 30}; }
+    void paintContent(QPainter& painter, const RenderState& state) const override {
+        auto draw = [this](QPainter& p) {
+            ++rasterised;
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xF5984E));
+            p.drawRoundedRect(QRectF(0, 0, 50, 30), 8, 8);
+        };
+        if (!cache.draw(painter, state, contentBounds(), 0, draw)) draw(painter);
+    }
+    mutable RasterCache cache;
+    mutable int rasterised = 0;
+};
+
+TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRests) {
+    auto art = std::make_shared<CountedArt>();
+    art->setPosition(30.2, 40.6);
+    stage->addChild(art);
+    render();  // first seen: drawn directly
+    art->setX(art->x() + 0.37);
+    render();  // seen again unchanged: the copy is made
+    const int made = art->rasterised;
+    for (int i = 0; i < 10; ++i) {
+        art->setPosition(art->x() + 0.37, art->y() + 0.21);
+        render();
+    }
+    EXPECT_EQ(art->rasterised, made);  // moved as pixels
+    for (int i = 0; i < 10; ++i) {
+        art->setRotation(art->rotation() + 9);
+        render();
+    }
+    EXPECT_EQ(art->rasterised, made);  // turned as pixels
+    ASSERT_TRUE(renderer.needsSettle());
+    render();  // at rest: drawn at its exact place
+    EXPECT_EQ(art->rasterised, made + 1);
+    EXPECT_FALSE(renderer.needsSettle());
+    EXPECT_LE(differenceOf(renderer.frame(), Renderer::renderStage(*stage)).level, kNoise);
+
+    art->setScale(1.5);  // a new scale is drawn anew
+    render();
+    EXPECT_GT(art->rasterised, made + 1);
+}
+
+TEST_F(FrameRendererTest, AMovingPictureIsNotResampled) {
+    auto picture = std::make_shared<Bitmap>(testsupport::gradientPicture(309, 200, 3), true);
+    picture->setScale(0.5);
+    stage->addChild(picture);
+    render();
+    const auto scaled = Bitmap::scaleCount();
+    for (int i = 0; i < 30; ++i) {
+        picture->setX(picture->x() + 0.37);
+        render();
+    }
+    EXPECT_EQ(Bitmap::scaleCount(), scaled);
+}
+
+TEST_F(FrameRendererTest, CopiesStayWithinTheirBudgetAndGoBackWhenObjectsLeave) {
+    const auto budget = CachedImage::budget();
+    const auto before = CachedImage::bytesHeld();
+    std::vector<std::shared_ptr<Sprite>> boxes;
+    for (int i = 0; i < 30; ++i)
+        boxes.push_back(
+            box(0x999999, {double(i % 6) * 60, double(i / 6) * 50, 50, 40}, stage.get()));
+    render();
+    renderer.invalidateAll();
+    render();  // the copies are made
+    const auto held = CachedImage::bytesHeld() - before;
+    EXPECT_GT(held, 30 * 50 * 40 * 4);
+    // A budget of a third: the copies drawn longest ago go.
+    CachedImage::setBudget(before + held / 3);
+    EXPECT_LE(CachedImage::bytesHeld(), before + held / 3);
+    renderer.invalidateAll();
+    render();
+    EXPECT_LE(CachedImage::bytesHeld(), before + held / 3 + 60 * 50 * 4);
+    CachedImage::setBudget(budget);
+    EXPECT_LE(differenceOf(renderer.frame(), Renderer::renderStage(*stage)).level, kNoise);
+
+    renderer.invalidateAll();
+    render();
+    stage->removeChildren();
+    EXPECT_EQ(CachedImage::bytesHeld(), before);
+}
+
+}  // namespace
