@@ -16,6 +16,7 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 namespace testsupport {
 
@@ -126,6 +127,28 @@ protected:
     }
     static std::function<bool(const QJsonObject&)> named(const QString& name) {
         return [name](const QJsonObject& o) { return o.value("name").toString() == name; };
+    }
+    static std::function<bool(const QJsonObject&)> typed(const QString& type) {
+        return [type](const QJsonObject& o) { return o.value("type").toString() == type; };
+    }
+    QJsonObject root() { return ask("tree").value("tree").toObject(); }
+    // Every node of a type, depth first, with its position on the stage.
+    static void collect(const QJsonObject& node, const QString& type, QPointF origin,
+                        std::vector<Node>& out) {
+        const QPointF at = origin + QPointF(node.value("x").toDouble(), node.value("y").toDouble());
+        if (node.value("type").toString() == type) out.push_back({node, at});
+        for (const QJsonValue& child : node.value("children").toArray())
+            collect(child.toObject(), type, at, out);
+    }
+    static std::vector<Node> collect(const QJsonObject& root, const QString& type) {
+        std::vector<Node> out;
+        collect(root, type, {}, out);
+        return out;
+    }
+    // The text of the first field of that name, empty when there is none.
+    static QString text(const QJsonObject& root, const QString& name) {
+        const auto node = find(root, named(name));
+        return node ? node->node.value("text").toString() : QString();
     }
     // Waits until the tree holds a node that `match` accepts.
     std::optional<Node> waitForNode(const std::function<bool(const QJsonObject&)>& match,

@@ -11,22 +11,7 @@ namespace {
 
 class CubeKioskTest : public testsupport::KioskTest {
 protected:
-    static std::function<bool(const QJsonObject&)> typed(const QString& type) {
-        return [type](const QJsonObject& o) { return o.value("type").toString() == type; };
-    }
-    QJsonObject root() { return ask("tree").value("tree").toObject(); }
-    // Every node of a type, depth first, with its position on the stage.
-    static void collect(const QJsonObject& node, const QString& type, QPointF origin,
-                        std::vector<Node>& out) {
-        const QPointF at = origin + QPointF(node.value("x").toDouble(), node.value("y").toDouble());
-        if (node.value("type").toString() == type) out.push_back({node, at});
-        for (const QJsonValue& child : node.value("children").toArray())
-            collect(child.toObject(), type, at, out);
-    }
-    QString text(const QString& name) {
-        const auto node = find(root(), named(name));
-        return node ? node->node.value("text").toString() : QString();
-    }
+    QString text(const QString& name) { return KioskTest::text(root(), name); }
     // The cube is placed, faded in and at rest on its "stand" frame.
     bool cubeAtRest() {
         const auto block = find(root(), named("myBlock"));
