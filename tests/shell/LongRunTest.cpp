@@ -2,8 +2,9 @@
 // back-end that answers from the stand-in's sample data and fails in every
 // way now and then, a hub that drops and comes back, and a guest who taps and
 // drags over whatever is shown, holds plates to the reader, changes the
-// language, walks away and resets. After every return to the entry page the
-// live objects, listeners, timers and tweens must be back at their level, and
+// language, walks away and resets. Now and then the hub is out of reach for
+// longer than the reconnect window, so the kiosk must start fresh connections. After every return
+// to the entry page the live objects, listeners, timers and tweens must be back at their level, and
 // no request of a page that has gone may still run.
 #include "backend/Store.h"
 
@@ -177,6 +178,8 @@ protected:
         const QUrl u(url);
         const QString path = u.path();
         if (url.startsWith("http://probe.test")) return call.respond(200, "ok");
+        if (path.startsWith("/signalr/") && hubDownUntil > now())
+            return call.fail("connection refused");
         if (url.startsWith("https://static.test/")) {
             if (path.endsWith("signal.json")) return call.respond(200, R"({"signal":true})");
             const QByteArray body = readFile(staticDir + path.mid(1));
@@ -218,9 +221,11 @@ protected:
     // New requests get an answer after a random latency.
     void serveHttp() {
         const auto& calls = http->calls();
-        for (; seenCalls < calls.size(); ++seenCalls)
+        for (; seenCalls < calls.size(); ++seenCalls) {
+            if (QUrl(calls[seenCalls]->request.url).path() == "/signalr/negotiate") ++negotiations;
             due.push_back(
                 {now() + std::uniform_real_distribution<double>(5, 900)(rng), calls[seenCalls]});
+        }
         std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
         while (!due.empty() && due.front().at <= now()) {
             auto call = due.front().call.lock();
@@ -289,10 +294,19 @@ protected:
                       QJsonObject{{"at", "guest-token-" + QString::number(pick(1000))}});
     }
 
+    // Mostly a short drop that the reconnect bridges; one in five lasts 6 to
+    // 20 minutes, beyond the reconnect window, negotiations refused too.
     void dropHub() {
         ++hubDrops;
         sockets->openOnConnect = false;
-        hubDownUntil = now() + std::uniform_real_distribution<double>(5000, 180000)(rng);
+        const bool longOne = chance() < 0.2;
+        const double down = longOne ? std::uniform_real_distribution<double>(360000, 1200000)(rng)
+                                    : std::uniform_real_distribution<double>(5000, 180000)(rng);
+        hubDownUntil = std::max(hubDownUntil, now() + down);
+        if (longOne) {
+            ++longOutages;
+            unhealedOutage = true;
+        }
         if (auto socket = sockets->last(); socket && chance() < 0.5) socket->serveClose("gone");
     }
 
@@ -433,6 +447,8 @@ protected:
             l = read();
         }
         levels.push_back(l);
+        if (unhealedOutage) ++healedOutages;
+        unhealedOutage = false;
         if (std::getenv("DORV_LONG_RUN_TRACE"))
             std::cout << now() / 3600000 << "h: " << l.objects << " " << l.listeners << " "
                       << l.timers << " " << l.frames << " " << l.tweens << " after "
@@ -486,6 +502,7 @@ protected:
     std::deque<Due> due;
     std::size_t seenCalls = 0;
     double hubDownUntil = 0;
+    bool unhealedOutage = false;  // a long outage with no measure since
     double lastFrame = 0;
     int batches = 0;
 
@@ -495,7 +512,8 @@ protected:
     Level baseline;
     std::vector<Level> levels;
     int requests = 0, faults = 0, taps = 0, drags = 0, plates = 0, hubDrops = 0, idles = 0,
-        resets = 0, entryReturns = 0, customerActions = 0, customerPages = 0;
+        resets = 0, entryReturns = 0, customerActions = 0, customerPages = 0, longOutages = 0,
+        healedOutages = 0, negotiations = 0;
 };
 
 TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
@@ -549,15 +567,22 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
     RecordProperty("faults", faults);
     std::cout << "a day: " << requests << " requests (" << faults << " faults), " << taps
               << " taps, " << drags << " drags, " << plates << " plates, " << hubDrops
-              << " hub drops, " << idles << " idle fall-backs, " << resets << " resets, "
-              << customerActions << " customer actions (" << customerPages << " customer pages), "
-              << entryReturns << " returns to the entry page, " << levels.size()
+              << " hub drops (" << longOutages << " beyond the reconnect window), "
+              << negotiations - 1 << " fresh hub connections started, " << idles
+              << " idle fall-backs, " << resets << " resets, " << customerActions
+              << " customer actions (" << customerPages << " customer pages), " << entryReturns
+              << " returns to the entry page, " << levels.size()
               << " measured; level: " << baseline.objects << " objects, " << baseline.listeners
               << " listeners, " << baseline.timers << " timers, " << baseline.frames
               << " frame listeners, " << baseline.tweens << " tweens" << std::endl;
     EXPECT_GT(entryReturns, 20);
     EXPECT_GT(customerPages, 0) << "the customer road was never walked to its end";
     EXPECT_GT(levels.size(), 20u);
+    EXPECT_GT(longOutages, 0);
+    // Each long outage ended the connection; only a fresh one brings the hub
+    // back, and the levels are read only with the hub connected.
+    EXPECT_GE(negotiations - 1, longOutages);
+    EXPECT_GE(healedOutages, longOutages - 1) << "the hub did not come back after a long outage";
 }
 
 }  // namespace
