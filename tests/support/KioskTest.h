@@ -202,6 +202,17 @@ protected:
         return tap(onArm(arm));
     }
 
+    // From the wheel to the games list, the tile at `index` (from the top, from
+    // 0) of its five and the game page's Start button.
+    bool startGame(int index) {
+        if (!chooseFromWheel(2) || !waitForNode(typed("EntertainmentPage"), 60000)) return false;
+        settle();
+        const auto tiles = collect(root(), "GameItem");
+        if (tiles.size() != 5 || !tap(tiles[index].stage + QPointF(200, 50))) return false;
+        const auto start = waitForNode(named("btnStart"));
+        return start && tap(start->stage + QPointF(60, 30));
+    }
+
     QTemporaryDir dir;
     QProcess kiosk;
     QLocalSocket socket;

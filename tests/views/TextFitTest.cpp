@@ -6,6 +6,7 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "data/models/vo/Product.h"
+#include "games/superpong/sp_gameset.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "views/components/OrderWidget.h"
@@ -48,6 +49,14 @@ QStringList plain(const QStringList& ids) {
     return out;
 }
 
+// Super pong's lines that begin with the name of a side: the guest's or the computer's.
+QStringList bySide(const QStringList& ids) {
+    QStringList out;
+    for (const QString& name : {L::i18n(Index::TEXT_PLAYER_IDENTITY), sp_gameset::OPPONENT})
+        for (const auto& id : ids) out << name + u' ' + L::i18n(id);
+    return out;
+}
+
 // The arms' panels run from 349 to 685 px out; a caption starts 645 px out,
 // or 605 behind an icon.
 const QRectF kArmPanel(-685, -60, 685 - 349, 120);
@@ -84,6 +93,26 @@ std::vector<Site> sites() {
          },
          kLanguagePanel},
         {"mcNavigation", "tfHelp", [] { return plain({Index::LABEL_NAVIGATION_REQUEST_BILL}); }},
+        {"sp_matchupScreen", "matchupTxt",
+         [] {
+             return plain({Index::TEXT_SUPERPONG_ROUND, Index::TEXT_SUPERPONG_FINAL});
+         }},
+        {"sp_pointwonScreen", "pointwonmessageTxt",
+         [] {
+             return bySide({Index::TEXT_SUPERPONG_POINT_WON, Index::TEXT_SUPERPONG_POINT_WON_ALT});
+         }},
+        {"sp_roundwonScreen", "roundwonmessageTxt",
+         [] {
+             return bySide(
+                 {Index::TEXT_SUPERPONG_WINNER, Index::TEXT_SUPERPONG_WINNER_ALT,
+                  Index::TEXT_SUPERPONG_ROUND_WINNER, Index::TEXT_SUPERPONG_ROUND_WINNER_ALT,
+                  Index::TEXT_SUPERPONG_FINALE_WINNER, Index::TEXT_SUPERPONG_FINALE_WINNER_ALT});
+         }},
+        {"sp_roundwonScreen", "roundwonmessageTxt2",
+         [] {
+             return plain({Index::TEXT_SUPERPONG_GAME_OVER, Index::TEXT_SUPERPONG_FINAL,
+                           Index::TEXT_SUPERPONG_CHAMPION});
+         }},
     };
 }
 

@@ -11,16 +11,7 @@ using CatchTheMakiKioskTest = testsupport::KioskTest;
 TEST_F(CatchTheMakiKioskTest, TheGameIsStartedFromTheGamesListAndMakisAreCaught) {
     writeGoodSettings();
     startKiosk();
-    ASSERT_TRUE(chooseFromWheel(2));
-    ASSERT_TRUE(waitForNode(typed("EntertainmentPage"), 60000));
-    settle();
-    const auto tiles = collect(root(), "GameItem");
-    ASSERT_EQ(tiles.size(), 5u);
-    ASSERT_TRUE(tap(tiles[0].stage + QPointF(200, 50)));  // catch the maki's tile
-
-    const auto start = waitForNode(named("btnStart"));
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(tap(start->stage + QPointF(60, 30)));
+    ASSERT_TRUE(startGame(0));  // catch the maki's tile
     ASSERT_TRUE(waitForNode(named("ctm_gameset")));
     EXPECT_EQ(text(root(), "level_txt"), "1");
     EXPECT_EQ(text(root(), "punkte_txt"), "0");

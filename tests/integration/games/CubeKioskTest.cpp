@@ -29,17 +29,7 @@ protected:
 TEST_F(CubeKioskTest, TheCubeIsStartedFromTheGamesListAndPlayed) {
     writeGoodSettings();
     startKiosk();
-    ASSERT_TRUE(chooseFromWheel(2));
-    ASSERT_TRUE(waitForNode(typed("EntertainmentPage"), 60000));
-    settle();
-    std::vector<Node> tiles;
-    collect(root(), "GameItem", {}, tiles);
-    ASSERT_EQ(tiles.size(), 5u);
-    ASSERT_TRUE(tap(tiles[3].stage + QPointF(200, 50)));  // the cube's tile
-
-    const auto start = waitForNode(named("btnStart"));
-    ASSERT_TRUE(start);
-    ASSERT_TRUE(tap(start->stage + QPointF(60, 30)));
+    ASSERT_TRUE(startGame(3));  // the cube's tile
     const auto gameset = waitForNode(named("cu_gameset"));
     ASSERT_TRUE(gameset);
     ASSERT_TRUE(waitForNode(named("levelContainer")));
