@@ -1,7 +1,7 @@
 # Sourced by the scripts: installs the Debian packages the build needs when any is missing.
 DORV_PACKAGES="qt6-base-dev qt6-websockets-dev qt6-multimedia-dev qt6-webengine-dev \
 qt6-svg-dev qt6-httpserver-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-gstreamer1.0-libav libqrencode-dev libbenchmark-dev libgtest-dev libgmock-dev cmake ninja-build g++ \
+gstreamer1.0-libav libqrencode-dev libssl-dev libbenchmark-dev libgtest-dev libgmock-dev cmake ninja-build g++ \
 pkg-config fonts-noto-core fonts-noto-extra fonts-liberation2 openssl xauth xvfb clang libclang-rt-14-dev"
 
 dorv_install_deps() {

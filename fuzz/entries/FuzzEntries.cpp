@@ -23,7 +23,9 @@
 #include "data/models/vo/Product.h"
 #include "hub/SignalRManager.h"
 #include "platform/device/AlertPort.h"
+#include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
+#include "platform/library/ContentModule.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/net/FakeWebSocket.h"
 #include "platform/runtime/Context.h"
@@ -261,11 +263,24 @@ void videoLinks(const QByteArray& input) {
         std::abort();
 }
 
+void contentModule(const QByteArray& input) {
+    Run run(false);
+    QString error;
+    auto module = library::ContentModule::read(input, &error);
+    if (!module) return;
+    Stage stage;
+    stage.addChild(module);
+    for (const LanguageEnum* language : LanguageEnum::values()) module->init(language->code);
+    module->init(QStringLiteral("xx"));
+    run.advance(2000);
+    module->getBounds(&stage);
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all{{"masterdata", masterData}, {"hub", hubFrames},
                                          {"settings", settings},     {"locations", locations},
                                          {"favorites", favorites},   {"intro", intro},
-                                         {"videolinks", videoLinks}};
+                                         {"videolinks", videoLinks}, {"module", contentModule}};
     return all;
 }
 

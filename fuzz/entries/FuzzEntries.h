@@ -35,6 +35,10 @@ void intro(const QByteArray& input);
 // An address or an embed snippet (UTF-8) through the video-link recogniser.
 void videoLinks(const QByteArray& input);
 
+// A content module's document through ContentModule::read, shown in every
+// language and played to the end of its timeline (as if its signature held).
+void contentModule(const QByteArray& input);
+
 const std::vector<Target>& targets();
 // None for an unknown name.
 Entry find(const QString& name);

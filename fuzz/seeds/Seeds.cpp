@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
     ok &= copy(assets + "locations.json", out + "/locations", "locations.json");
     ok &= copy(assets + "favorites.json", out + "/favorites", "favorites.json");
     ok &= copy(assets + "img_intro/config.json", out + "/intro", "config.json");
+    for (const char* module : {"mc_guaranty.mvx", "mc_brisal.mvx"})
+        ok &= copy(assets + "mvx/" + module, out + "/module", module);
 
     // The video-link recogniser: every favourite's address, and the forms of
     // the services' addresses, embed snippets and search-engine redirects.

@@ -93,6 +93,9 @@ const std::vector<ConfigManager::Setting>& ConfigManager::settingDefaults() {
         {"filePermissionAnswer", "granted",
          "the answer to the permission request while undecided: granted or refused"},
         {"accessCode", "LRLM", "zone letters of the hidden set-up gesture"},
+        {"contentModuleKey", "",
+         "Base64 of the Ed25519 public key that signs the content modules; empty: none is "
+         "trusted"},
     };
     return rows;
 }

@@ -73,6 +73,8 @@ public:
     static QString documentsDir();
     static QString storageDir();
     static QString accessCode() { return setting(QStringLiteral("accessCode")); }
+    // The public key that a content module's signature must verify with.
+    static QString contentModuleKey() { return setting(QStringLiteral("contentModuleKey")); }
 
     // The app-wide switches, read at each use; both are on until changed.
     static bool debug() { return instance().debug_; }

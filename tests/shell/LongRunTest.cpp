@@ -42,6 +42,7 @@
 #include "views/Pages.h"
 #include "views/components/MenuButton.h"
 
+#include "support/BackendProcess.h"
 #include "support/TestContext.h"
 
 #include <QBuffer>
@@ -113,6 +114,7 @@ protected:
         context.setSetting("probeUrl", "http://probe.test/");
         context.setSetting("prodServerApi1", "https://api1.test");
         context.setSetting("devServerApi1", "https://api1.test");
+        context.setSetting("contentModuleKey", testsupport::BackendProcess::moduleKey());
         context.setPort<net::HttpPort>(http);
         context.setPort<net::WebSocketPort>(sockets);
         context.setPort<io::FileSystem>(files);

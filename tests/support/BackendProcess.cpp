@@ -3,6 +3,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -36,6 +37,12 @@ QString BackendProcess::programPath() {
 
 QString BackendProcess::sampleDataDir() {
     return envPath("DORV_SOURCE_DIR", DORV_TEST_SOURCE_DIR) + QStringLiteral("/tools/backend/data");
+}
+
+QString BackendProcess::moduleKey() {
+    QFile f(envPath("DORV_SOURCE_DIR", DORV_TEST_SOURCE_DIR) +
+            QStringLiteral("/tools/backend/module-key.pub"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
 }
 
 bool BackendProcess::start(const QStringList& extraArgs, const QString& tlsDir) {

@@ -58,6 +58,8 @@ public:
 
     static QString programPath();
     static QString sampleDataDir();
+    // The public key of the development key that signs the sample content modules.
+    static QString moduleKey();
 
 private:
     std::unique_ptr<QProcess> process_;

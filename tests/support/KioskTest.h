@@ -79,6 +79,7 @@ protected:
         set("caBundle", backend.caPath());
         set("documentsDir", dir.filePath("documents"));
         set("storageDir", dir.filePath("storage"));
+        set("contentModuleKey", BackendProcess::moduleKey());
         kiosk.start(binaryDir + "/src/dorv-kiosk", args + extra);
         ASSERT_TRUE(kiosk.waitForStarted(10000));
         bool connected = waitFor([&] {

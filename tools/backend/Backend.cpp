@@ -356,6 +356,9 @@ void Backend::buildHttpsRoutes() {
     });
     add("introMedia", "GET", "/static/dorv2_landscape_assets/img_intro/([^/]+)",
         [this](R r, M m) { return introMedia(r, m.captured(1)); });
+    add("mvx", "GET", "/static/dorv2_landscape_assets/mvx/([^/]+)", [this](R, M m) {
+        return staticFile(QStringLiteral("dorv2_landscape_assets/mvx/") + m.captured(1));
+    });
     add("static", "GET", "/static/(.+)", [this](R, M m) { return staticFile(m.captured(1)); });
     add("media", "GET", "/(?:media|dev-media)/([^/]+)",
         [this](R r, M m) { return media(r, m.captured(1)); });

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 static void initLibraryResources() {
     Q_INIT_RESOURCE(dorv_library);
@@ -312,7 +313,10 @@ Library::~Library() = default;
 
 void Library::fail(const QString& where, const QString& message) {
     QString line = where + QStringLiteral(": ") + message;
-    errors_ << line;
+    if (document_)
+        *document_->problems << line;
+    else
+        errors_ << line;
     debugLine(QStringLiteral("*** library: ") + line);
 }
 
@@ -361,10 +365,22 @@ QStringList Library::names() const {
     return out;
 }
 
-bool Library::isBitmap(const QString& name) const {
+const Library::Symbol* Library::find(const QString& name) const {
+    if (document_) {
+        auto local = document_->symbols.constFind(name);
+        if (local != document_->symbols.constEnd()) return &*local;
+    }
     auto it = symbols_.constFind(name);
-    return it != symbols_.constEnd() &&
-           it->json.value(QLatin1String("type")).toString() == QLatin1String("bitmap");
+    return it == symbols_.constEnd() ? nullptr : &*it;
+}
+
+bool Library::has(const QString& name) const {
+    return find(name) != nullptr;
+}
+
+bool Library::isBitmap(const QString& name) const {
+    const Symbol* s = find(name);
+    return s && s->json.value(QLatin1String("type")).toString() == QLatin1String("bitmap");
 }
 
 QByteArray Library::readFile(const QString& relativePath) const {
@@ -399,7 +415,7 @@ std::shared_ptr<DisplayObject> Library::instantiate(const QString& name, int dep
     if (depth > kMaxDepth)
         throw SymbolError(QStringLiteral("symbol %1 contains itself").arg(name).toStdString());
     auto cls = classes_.constFind(name);
-    if (cls != classes_.constEnd()) return (*cls)();
+    if (cls != classes_.constEnd() && !isDocumentSymbol(name)) return (*cls)();
     if (!has(name)) throw SymbolError(QStringLiteral("no symbol %1").arg(name).toStdString());
     if (isBitmap(name)) return createBitmap(name);
     auto clip = std::make_shared<MovieClip>();
@@ -408,10 +424,12 @@ std::shared_ptr<DisplayObject> Library::instantiate(const QString& name, int dep
 }
 
 QImage Library::bitmapData(const QString& name) {
+    // A document's bitmaps are its own: drawn for it, kept by none.
+    const bool keep = !isDocumentSymbol(name);
     auto cached = bitmaps_.constFind(name);
-    if (cached != bitmaps_.constEnd()) return *cached;
+    if (keep && cached != bitmaps_.constEnd()) return *cached;
     if (!isBitmap(name)) return {};
-    const Symbol& s = symbols_[name];
+    const Symbol s = *find(name);
     int w = s.json.value(QLatin1String("width")).toInt(0);
     int h = s.json.value(QLatin1String("height")).toInt(0);
     QImage image;
@@ -427,7 +445,7 @@ QImage Library::bitmapData(const QString& name) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         Renderer::paintObject(painter, art, QTransform());
     }
-    bitmaps_.insert(name, image);
+    if (keep) bitmaps_.insert(name, image);
     return image;
 }
 
@@ -436,8 +454,30 @@ void Library::build(const QString& name, MovieClip& into) {
     buildInto(name, into, 0);
 }
 
+void Library::buildDocument(const QHash<QString, QJsonObject>& symbols, const QString& main,
+                            MovieClip& into, QStringList& problems) {
+    Document document{{}, &problems};
+    for (auto it = symbols.begin(); it != symbols.end(); ++it)
+        document.symbols.insert(it.key(), Symbol{it.value(), it.key()});
+    if (!document.symbols.contains(main) ||
+        document.symbols[main].json.value(QLatin1String("type")).toString() ==
+            QLatin1String("bitmap"))
+        throw SymbolError(
+            QStringLiteral("the document has no clip symbol %1").arg(main).toStdString());
+    // Documents are built whole at once, so none is built inside another.
+    Document* outer = std::exchange(document_, &document);
+    try {
+        buildInto(main, into, 0);
+    } catch (...) {
+        document_ = outer;
+        throw;
+    }
+    document_ = outer;
+}
+
 void Library::buildInto(const QString& name, MovieClip& into, int depth) {
-    const Symbol s = symbols_.value(name);
+    const Symbol* found = find(name);
+    const Symbol s = found ? *found : Symbol{};
     QJsonArray children = s.json.value(QLatin1String("children")).toArray();
     for (const auto& v : children) {
         auto child = makeChild(name, v.toObject(), depth);
@@ -470,7 +510,8 @@ void Library::buildInto(const QString& name, MovieClip& into, int depth) {
 std::shared_ptr<DisplayObject> Library::makeChild(const QString& symbol, const QJsonObject& c,
                                                   int depth) {
     QString type = c.value(QLatin1String("type")).toString();
-    QString where = symbols_.value(symbol).origin + QStringLiteral(" child ") +
+    const Symbol* of = find(symbol);
+    QString where = (of ? of->origin : symbol) + QStringLiteral(" child ") +
                     c.value(QLatin1String("name")).toString();
     std::shared_ptr<DisplayObject> obj;
     QString error;

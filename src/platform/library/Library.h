@@ -38,7 +38,7 @@ public:
     Library();
     ~Library();
 
-    bool has(const QString& name) const { return symbols_.contains(name); }
+    bool has(const QString& name) const;
     QStringList names() const;
     bool isBitmap(const QString& name) const;
     // Problems met while reading the symbols (each also a debug line).
@@ -57,6 +57,14 @@ public:
     // Instances of `name` (here and nested in other symbols) are made by `factory`.
     void registerClass(const QString& name, Factory factory);
 
+    // Builds `main`, a clip symbol among `symbols`, into `into`: definitions
+    // that are not the library's (a downloaded module's). They see each other
+    // before the library's own symbols and classes, and the library keeps none
+    // of them. Their problems are logged like the library's and listed in
+    // `problems`. Throws SymbolError when `main` is not a clip among them.
+    void buildDocument(const QHash<QString, QJsonObject>& symbols, const QString& main,
+                       MovieClip& into, QStringList& problems);
+
     // Adds or replaces a symbol from its JSON (tests, tools).
     bool addSymbol(const QJsonObject& definition, const QString& origin = {});
     // Reads a file of the library folder (SVG art, pictures).
@@ -67,6 +75,16 @@ private:
         QJsonObject json;
         QString origin;  // the file it came from, for messages
     };
+    // The symbols of a document while it is built.
+    struct Document {
+        QHash<QString, Symbol> symbols;
+        QStringList* problems;
+    };
+    // The symbol of that name: the document's first, then the library's.
+    const Symbol* find(const QString& name) const;
+    bool isDocumentSymbol(const QString& name) const {
+        return document_ && document_->symbols.contains(name);
+    }
     void loadFolder(const QString& root);
     void fail(const QString& where, const QString& message);
     std::shared_ptr<DisplayObject> makeChild(const QString& symbol, const QJsonObject& child,
@@ -80,6 +98,7 @@ private:
     QHash<QString, Factory> classes_;
     QHash<QString, QImage> bitmaps_;
     QStringList errors_;
+    Document* document_ = nullptr;
     int depth_ = 0;
 };
 

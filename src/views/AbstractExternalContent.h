@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/net/HttpLoader.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class ExternalMvxEnum;
+class LoadingBar;
+class NoContent;
+namespace platform::library {
+class ContentModule;
+}
+
+// A page whose content is a module of the chain's web server: each opening
+// downloads the module and its detached signature anew (no cache, no
+// back-end headers) behind the small spinner, runs the module only once its
+// signature verifies with the trusted key, and tells it the language then and
+// at every language change while the page is shown. A failed download or a
+// module that fails the check shows the no-content panel. Removed from the
+// stage, the page ends its downloads and tells the module nothing more.
+class AbstractExternalContent : public platform::Sprite {
+public:
+    static constexpr int IDLE_TIMEOUT_MS = 10000;
+
+    explicit AbstractExternalContent(const ExternalMvxEnum& module);
+    ~AbstractExternalContent() override;
+
+    const ExternalMvxEnum& module() const { return _module; }
+    // The spinner while the download runs, else null.
+    const std::shared_ptr<LoadingBar>& spinner() const { return _spinner; }
+    // The running module, else null.
+    const std::shared_ptr<platform::library::ContentModule>& content() const { return _content; }
+    // The panel after a failure, else null.
+    const std::shared_ptr<NoContent>& noContent() const { return _noContent; }
+
+protected:
+    // The download has ended with the module's bytes and its signature file.
+    virtual void onMvxLoaded(const QByteArray& module, const QByteArray& signature);
+    // The download failed, or what came is no module that may run.
+    virtual void onError(const QString& why);
+
+private:
+    struct Download {
+        platform::net::HttpLoader loader;
+        int status = 0;
+        bool done = false;
+    };
+    void fetch(Download& download, const QString& url);
+    void onPartLoaded();
+    void endDownloads();
+    void onLanguageChanged();
+    void onRemoved();
+
+    const ExternalMvxEnum& _module;
+    Download _mvx;
+    Download _signature;
+    std::shared_ptr<LoadingBar> _spinner;
+    std::shared_ptr<platform::library::ContentModule> _content;
+    std::shared_ptr<NoContent> _noContent;
+    platform::ListenerScope _listeners;
+    platform::ListenerScope _downloadListeners;
+};

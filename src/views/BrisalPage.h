@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/enum/ExternalMvxEnum.h"
+#include "views/AbstractExternalContent.h"
+
+// The chain's tea, Brisal, drawn by its content module.
+class BrisalPage : public AbstractExternalContent {
+public:
+    BrisalPage() : AbstractExternalContent(ExternalMvxEnum::BRISAL) {}
+    QString typeName() const override { return QStringLiteral("BrisalPage"); }
+};

@@ -1,0 +1,1 @@
+gmvHg8iiUDO2HbtUnXl1hfffUyzh/xbWN6J7UgAOJ0E4wxnEIYUhzwc/3BTN5ykAsDDgxblKj/akbQOSBPqwAw==
