@@ -455,7 +455,12 @@ protected:
             std::cout << now() / 3600000 << "h: " << l.objects << " " << l.listeners << " "
                       << l.timers << " " << l.frames << " " << l.tweens << " after "
                       << lastLeft.toStdString() << std::endl;
-        if (warmingUp()) {
+        // A single instance first used after the warm-up (the order client on
+        // the day's first order, say) lives for the run: what it holds is no
+        // leak, so the level takes it in.
+        const bool newSingles = context.singleCount() > singlesAtBaseline;
+        singlesAtBaseline = context.singleCount();
+        if (warmingUp() || newSingles) {
             baseline.objects = std::max(baseline.objects, l.objects);
             baseline.listeners = std::max(baseline.listeners, l.listeners);
             baseline.timers = std::max(baseline.timers, l.timers);
@@ -512,6 +517,7 @@ protected:
     QString lastLeft;  // the page before the entry page
     bool measureDue = false;
     Level baseline;
+    std::size_t singlesAtBaseline = 0;
     std::vector<Level> levels;
     int requests = 0, faults = 0, taps = 0, drags = 0, plates = 0, hubDrops = 0, idles = 0,
         resets = 0, entryReturns = 0, customerActions = 0, customerPages = 0, longOutages = 0,

@@ -68,6 +68,8 @@ public:
         auto it = singles_.find(std::type_index(typeid(T)));
         return it == singles_.end() ? nullptr : fromSingle<T>(it->second);
     }
+    // How many single instances the run holds now.
+    std::size_t singleCount() const { return singles_.size(); }
     void registerSingle(std::type_index key, void* object, const char* errorText);
     void unregisterSingle(std::type_index key, void* object);
     // Destroys every single instance, newest first (a reset of the run's state).
