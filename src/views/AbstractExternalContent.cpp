@@ -6,7 +6,6 @@
 #include "core/event/AppEvent.h"
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
-#include "platform/display/DisplayEvents.h"
 #include "platform/library/ContentModule.h"
 #include "platform/library/ModuleSignature.h"
 #include "views/components/LoadingBar.h"
@@ -18,12 +17,8 @@ using platform::library::ModuleSignature;
 using platform::net::HttpLoader;
 
 AbstractExternalContent::AbstractExternalContent(const ExternalMvxEnum& module) : _module(module) {
-    _listeners += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED,
-                                                 [this](platform::Event&) { onLanguageChanged(); });
-    _listeners +=
-        addEventListener(platform::DisplayEvent::REMOVED_FROM_STAGE, [this](platform::Event& e) {
-            if (e.target() == this) onRemoved();
-        });
+    L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
+                                   [this](platform::Event&) { onLanguageChanged(); });
 
     _spinner = std::make_shared<LoadingBar>(false, QString(), LoadingBar::SMALL);
     _spinner->setPosition(ConfigManager::SCREEN.width() / 2.0,
@@ -35,25 +30,24 @@ AbstractExternalContent::AbstractExternalContent(const ExternalMvxEnum& module) 
     fetch(_signature, url + u".sig"_s);
 }
 
-AbstractExternalContent::~AbstractExternalContent() {
-    endDownloads();
-}
+// The loaders close their exchanges as they go.
+AbstractExternalContent::~AbstractExternalContent() = default;
 
 void AbstractExternalContent::fetch(Download& download, const QString& url) {
     platform::net::HttpRequest request;
     request.url = url;
     request.noCache = true;
     request.idleTimeoutMs = IDLE_TIMEOUT_MS;
-    _downloadListeners += download.loader.on<platform::net::HttpStatusEvent>(
-        HttpLoader::HTTP_RESPONSE_STATUS,
+    download.loader.on<platform::net::HttpStatusEvent>(
+        _downloadScope, HttpLoader::HTTP_RESPONSE_STATUS,
         [&download](platform::net::HttpStatusEvent& e) { download.status = e.status; });
-    _downloadListeners +=
-        download.loader.addEventListener(HttpLoader::COMPLETE, [this, &download](platform::Event&) {
-            download.done = true;
-            onPartLoaded();
-        });
-    _downloadListeners += download.loader.on<platform::net::HttpErrorEvent>(
-        HttpLoader::IO_ERROR, [this, url](platform::net::HttpErrorEvent& e) {
+    download.loader.addEventListener(_downloadScope, HttpLoader::COMPLETE,
+                                     [this, &download](platform::Event&) {
+                                         download.done = true;
+                                         onPartLoaded();
+                                     });
+    download.loader.on<platform::net::HttpErrorEvent>(
+        _downloadScope, HttpLoader::IO_ERROR, [this, url](platform::net::HttpErrorEvent& e) {
             endDownloads();
             onError(url + u": "_s + e.text);
         });
@@ -76,7 +70,7 @@ void AbstractExternalContent::onPartLoaded() {
 }
 
 void AbstractExternalContent::endDownloads() {
-    _downloadListeners.clear();
+    _downloadScope.clear();
     _mvx.loader.close();
     _signature.loader.close();
 }
@@ -115,7 +109,7 @@ void AbstractExternalContent::onLanguageChanged() {
     if (_content) _content->init(L::instance().locale()->code);
 }
 
-void AbstractExternalContent::onRemoved() {
-    _listeners.clear();
+void AbstractExternalContent::onRemovedFromStage() {
+    _scope.clear();
     endDownloads();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/net/HttpLoader.h"
+#include "platform/runtime/Scope.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,7 @@ protected:
     virtual void onMvxLoaded(const QByteArray& module, const QByteArray& signature);
     // The download failed, or what came is no module that may run.
     virtual void onError(const QString& why);
+    void onRemovedFromStage() override;
 
 private:
     struct Download {
@@ -53,7 +55,6 @@ private:
     void onPartLoaded();
     void endDownloads();
     void onLanguageChanged();
-    void onRemoved();
 
     const ExternalMvxEnum& _module;
     Download _mvx;
@@ -61,6 +62,7 @@ private:
     std::shared_ptr<LoadingBar> _spinner;
     std::shared_ptr<platform::library::ContentModule> _content;
     std::shared_ptr<NoContent> _noContent;
-    platform::ListenerScope _listeners;
-    platform::ListenerScope _downloadListeners;
+    // The two downloads' notices, ended together.
+    platform::Scope _downloadScope;
+    platform::Scope _scope;  // last
 };
