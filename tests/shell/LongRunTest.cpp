@@ -307,7 +307,7 @@ protected:
         hubDownUntil = std::max(hubDownUntil, now() + down);
         if (longOne) {
             ++longOutages;
-            unhealedOutage = true;
+            ++unhealedOutages;
         }
         if (auto socket = sockets->last(); socket && chance() < 0.5) socket->serveClose("gone");
     }
@@ -449,8 +449,10 @@ protected:
             l = read();
         }
         levels.push_back(l);
-        if (unhealedOutage) ++healedOutages;
-        unhealedOutage = false;
+        // The hub is connected again: every long outage since the last measure
+        // has healed.
+        healedOutages += unhealedOutages;
+        unhealedOutages = 0;
         if (std::getenv("DORV_LONG_RUN_TRACE"))
             std::cout << now() / 3600000 << "h: " << l.objects << " " << l.listeners << " "
                       << l.timers << " " << l.frames << " " << l.tweens << " after "
@@ -509,7 +511,7 @@ protected:
     std::deque<Due> due;
     std::size_t seenCalls = 0;
     double hubDownUntil = 0;
-    bool unhealedOutage = false;  // a long outage with no measure since
+    int unhealedOutages = 0;  // long outages with no measure since
     double lastFrame = 0;
     int batches = 0;
 
