@@ -99,12 +99,6 @@ Main::Main(Stage& stage) : stage_(stage) {
     setName(QStringLiteral("root"));
 }
 
-Main::~Main() {
-    tween::killDelayedCallsTo(this);
-    if (_mainLoadingBar) tween::killTweensOf(_mainLoadingBar.get());
-    if (_btnMenuOpen) tween::killTweensOf(_btnMenuOpen.get());
-}
-
 void Main::construct() {
     // The dark dialog theme, keeping the screen awake and per-point touch
     // input are the platform's on this device: the stage's alert port draws
@@ -112,39 +106,33 @@ void Main::construct() {
     registerPages();
     L::instance();
 
-    stageListeners_ += stage_.addEventListener(AppEvent::RESET, [this](Event&) { onReset(); });
-    stageListeners_ +=
-        stage_.addEventListener(AppEvent::HIDE_NAVIGATION, [this](Event&) { removeMenu(); });
-    stageListeners_ +=
-        stage_.addEventListener(AppEvent::SHOW_NAVIGATION, [this](Event&) { addMenu(); });
-    stageListeners_ +=
-        stage_.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
-    stageListeners_ += stage_.on<AppEvent>(AppEvent::SHOW_PRODUCT_WITH_ORDER,
-                                           [this](AppEvent& e) { onShowProduct(e); });
-    stageListeners_ += stage_.on<AppEvent>(AppEvent::ACTION_SELECTED, [this](AppEvent& e) {
+    stage_.addEventListener(_scope, AppEvent::RESET, [this](Event&) { onReset(); });
+    stage_.addEventListener(_scope, AppEvent::HIDE_NAVIGATION, [this](Event&) { removeMenu(); });
+    stage_.addEventListener(_scope, AppEvent::SHOW_NAVIGATION, [this](Event&) { addMenu(); });
+    stage_.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
+    stage_.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT_WITH_ORDER,
+                        [this](AppEvent& e) { onShowProduct(e); });
+    stage_.on<AppEvent>(_scope, AppEvent::ACTION_SELECTED, [this](AppEvent& e) {
         if (e.action()) actionSelected(*e.action());
     });
-    stageListeners_ +=
-        stage_.on<AppEvent>(AppEvent::SSO_LOGOUT, [this](AppEvent& e) { onLogout(e); });
-    stageListeners_ += stage_.on<CategoryEvent>(CategoryEvent::SHOW_PRODUCTS,
-                                                [this](CategoryEvent& e) { onCategoryChange(e); });
-    stageListeners_ += stage_.on<CategoryEvent>(CategoryEvent::SHOW_SUBCATEGORIES,
-                                                [this](CategoryEvent& e) { onCategoryChange(e); });
+    stage_.on<AppEvent>(_scope, AppEvent::SSO_LOGOUT, [this](AppEvent& e) { onLogout(e); });
+    stage_.on<CategoryEvent>(_scope, CategoryEvent::SHOW_PRODUCTS,
+                             [this](CategoryEvent& e) { onCategoryChange(e); });
+    stage_.on<CategoryEvent>(_scope, CategoryEvent::SHOW_SUBCATEGORIES,
+                             [this](CategoryEvent& e) { onCategoryChange(e); });
 
     _idleManager = &IdleManager::instance();
-    serviceListeners_ +=
-        _idleManager->addEventListener(IdleManager::USER_IDLE, [this](Event&) { onIdle(); });
+    _idleManager->addEventListener(_scope, IdleManager::USER_IDLE, [this](Event&) { onIdle(); });
 
     _btnMenuOpen = std::make_shared<MenuButton>();
-    serviceListeners_ +=
-        _btnMenuOpen->addEventListener(MouseEvent::CLICK, [this](Event&) { onClickMenuButton(); });
+    _btnMenuOpen->addEventListener(_scope, MouseEvent::CLICK,
+                                   [this](Event&) { onClickMenuButton(); });
     _btnMenuOpen->setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
 
     _configFile = ConfigManager::PATH_CONFIG_FILE();
 
     _pullingManager = &PullingManager::instance();
-    serviceListeners_ +=
-        _pullingManager->addEventListener(PullingManager::COMPLETE, [this](Event&) { init(); });
+    _pullingManager->addEventListener(_scope, PullingManager::COMPLETE, [this](Event&) { init(); });
     _networkMonitor = &NetworkMonitor::instance();
     _networkMonitor->start();
 }
@@ -157,9 +145,7 @@ void Main::init() {
     }
     switch (fs.permission()) {
         case Permission::Undecided: {
-            std::weak_ptr<int> alive = alive_;
-            fs.requestPermission([this, alive](Permission answer) {
-                if (alive.expired()) return;
+            fs.requestPermission(_scope, [this](Permission answer) {
                 if (answer == Permission::Granted)
                     loadConfig();
                 else
@@ -196,38 +182,33 @@ void Main::loadConfig() {
 }
 
 void Main::loadMasterData() {
-    loadListeners_.clear();
+    _loadScope.clear();
     _loadRetry.clear();
     if (_mainLoadingBar) {
-        // A load that still runs is over: its fades end nothing.
-        tween::killTweensOf(_mainLoadingBar.get());
         removeFromStage(_mainLoadingBar.get());
     }
     _mainLoadingBar = std::make_shared<MainLoadingBar>();
     _mainLoadingBar->setInfoText(L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
     _mainLoadingBar->setAlpha(0);
     layOnTop(_mainLoadingBar);
-    std::weak_ptr<int> alive = alive_;
-    tween::to(
-        *_mainLoadingBar, 0.5,
-        tween::Vars({{"alpha", 1}}).delay(0.5).ease(tween::ease::quadOut).onComplete([this, alive] {
-            if (alive.expired()) return;
-            _apiMasterData = &ApiMasterData::instance();
-            _apiMasterData->setAlertsShown(true);
-            loadListeners_ +=
-                _apiMasterData->addEventListener(AppEvent::LOADING_COMPLETE, [this](Event&) {
-                    loadListeners_.clear();
-                    _loadRetry.clear();
-                    _apiMasterData->setAlertsShown(true);
-                    loadAssets();
-                });
-            _apiMasterData->fetch(MasterDataModeEnum::LOAD_ALL);
-            // Without a branch nothing was asked for, and nothing is retried.
-            if (_apiMasterData->status() == DorvLoaderStatus::BUSY) {
-                _loadPause.reset();
-                watchLoad();
-            }
-        }));
+    tween::to(_loadScope, *_mainLoadingBar, 0.5,
+              tween::Vars({{"alpha", 1}}).delay(0.5).ease(tween::ease::quadOut).onComplete([this] {
+                  _apiMasterData = &ApiMasterData::instance();
+                  _apiMasterData->setAlertsShown(true);
+                  _apiMasterData->addEventListener(_loadScope, AppEvent::LOADING_COMPLETE,
+                                                   [this](Event&) {
+                                                       _loadScope.clear();
+                                                       _loadRetry.clear();
+                                                       _apiMasterData->setAlertsShown(true);
+                                                       loadAssets();
+                                                   });
+                  _apiMasterData->fetch(MasterDataModeEnum::LOAD_ALL);
+                  // Without a branch nothing was asked for, and nothing is retried.
+                  if (_apiMasterData->status() == DorvLoaderStatus::BUSY) {
+                      _loadPause.reset();
+                      watchLoad();
+                  }
+              }));
 }
 
 void Main::watchLoad() {
@@ -248,17 +229,16 @@ void Main::loadAssets() {
     const QString label = L::i18n(Index::LABEL_LOADING_ASSETS).toUpper();
     _mainLoadingBar->setInfoText(label);
     _assetManager = &AssetManager::instance();
-    loadListeners_ +=
-        _assetManager->on<AssetEvent>(AssetEvent::ASSETS_PROGRESS, [this, label](AssetEvent& e) {
+    _assetManager->on<AssetEvent>(
+        _loadScope, AssetEvent::ASSETS_PROGRESS, [this, label](AssetEvent& e) {
             _mainLoadingBar->tfInfo()->setText(label + " " + QString::number(qRound(e.progress())) +
                                                "%");
         });
-    loadListeners_ += _assetManager->addEventListener(AssetEvent::ASSETS_LOADED, [this](Event&) {
-        loadListeners_.clear();
-        std::weak_ptr<int> alive = alive_;
-        tween::to(*_mainLoadingBar, 0.3,
-                  tween::Vars({{"alpha", 0}}).ease(tween::ease::quadIn).onComplete([this, alive] {
-                      if (!alive.expired()) endStartup();
+    _assetManager->addEventListener(_loadScope, AssetEvent::ASSETS_LOADED, [this](Event&) {
+        _loadScope.clear();
+        tween::to(_loadScope, *_mainLoadingBar, 0.3,
+                  tween::Vars({{"alpha", 0}}).ease(tween::ease::quadIn).onComplete([this] {
+                      endStartup();
                   }));
     });
 
@@ -278,8 +258,8 @@ void Main::loadAssets() {
 
 void Main::endStartup() {
     if (!startedOnce_) {
-        runListeners_ += stage_.addEventListener(MouseEvent::MOUSE_MOVE,
-                                                 [this](Event&) { _idleManager->reset(); });
+        stage_.addEventListener(_scope, MouseEvent::MOUSE_MOVE,
+                                [this](Event&) { _idleManager->reset(); });
     }
     removeFromStage(_mainLoadingBar.get());
     _mainLoadingBar.reset();
@@ -288,14 +268,15 @@ void Main::endStartup() {
     _configFile.clear();
 
     _naviProxy = &NavigationProxy::instance();
-    if (!startedOnce_) _naviProxy->init([this](const ActionEnum& a) { actionSelected(a); });
+    if (!startedOnce_)
+        _naviProxy->init(_scope.guard([this](const ActionEnum& a) { actionSelected(a); }));
     _naviProxy->setVisible(true);
 
     RFIDManager& tags = RFIDManager::instance();
     if (!startedOnce_) {
-        tags.init([this](bool on) { toggleLoadingCover(on); });
-        runListeners_ +=
-            tags.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
+        tags.init(_scope.guard([this](bool on) { toggleLoadingCover(on); }));
+        tags.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT,
+                          [this](AppEvent& e) { onShowProduct(e); });
     }
 
     _btnMenuOpen->setVisible(true);
@@ -320,13 +301,7 @@ void Main::showContent(std::shared_ptr<DisplayObject> page) {
 void Main::onClickMenuButton() {
     if (auto page = stage_.getChildByName(ProductPage::NAME)) {
         stage_.removeChild(page.get());
-        std::weak_ptr<int> alive = alive_;
-        tween::delayedCall(
-            MENU_DELAY_SECONDS,
-            [this, alive] {
-                if (!alive.expired()) openMenu();
-            },
-            this);
+        tween::delayedCall(_scope, MENU_DELAY_SECONDS, [this] { openMenu(); });
         return;
     }
     openMenu();
@@ -341,7 +316,7 @@ void Main::openMenu() {
 }
 
 void Main::fadeMenuButton(double alpha) {
-    tween::to(*_btnMenuOpen, 0.5, tween::Vars({{"autoAlpha", alpha}}));
+    tween::to(_scope, *_btnMenuOpen, 0.5, tween::Vars({{"autoAlpha", alpha}}));
 }
 
 void Main::addMenu() {
@@ -396,13 +371,10 @@ void Main::onShowProduct(AppEvent& e) {
     notice->setName(NOTICE_NAME);
     layOnTop(notice);
     std::weak_ptr<DisplayObject> weak = notice;
-    tween::delayedCall(
-        NOTICE_SECONDS,
-        [weak] {
-            auto n = weak.lock();
-            if (n && n->parent()) n->parent()->removeChild(n.get());
-        },
-        this);
+    tween::delayedCall(_scope, NOTICE_SECONDS, [weak] {
+        auto n = weak.lock();
+        if (n && n->parent()) n->parent()->removeChild(n.get());
+    });
 }
 
 void Main::showProduct(const QString& type, const QString& id) {

@@ -45,7 +45,6 @@ public:
 
     // Makes the root, lays it on the stage and runs the construction steps.
     static std::shared_ptr<Main> create(platform::Stage& stage);
-    ~Main() override;
     QString typeName() const override { return QStringLiteral("Main"); }
 
     // The debug log and the native alert of the whole kiosk.
@@ -113,12 +112,10 @@ private:
     PullingManager* _pullingManager = nullptr;
 
     bool startedOnce_ = false;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-    platform::ListenerScope stageListeners_;
-    platform::ListenerScope serviceListeners_;
-    platform::ListenerScope loadListeners_;
-    platform::ListenerScope runListeners_;
     // A failed first load of the master data is tried again, with a growing pause.
     GrowingPause _loadPause;
     platform::Scope _loadRetry;
+    // One load of the menu behind the loading screen: its fades and notices.
+    platform::Scope _loadScope;
+    platform::Scope _scope;
 };

@@ -49,9 +49,9 @@ protected:
     void listen(AbstractApi& api) {
         for (const QString& type : {AppEvent::LOADING_COMPLETE, AbstractApi::CLEAR,
                                     HttpLoader::COMPLETE, HttpLoader::IO_ERROR})
-            scope += api.addEventListener(type, [this, type](platform::Event&) { heard << type; });
+            api.addEventListener(scope, type, [this, type](platform::Event&) { heard << type; });
     }
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList heard;
 };
 
@@ -321,8 +321,8 @@ TEST_F(MasterDataLoads, FullLoadReplacesPartialLoadUpdatesInOrder) {
     EXPECT_EQ(CategoryModel::instance().categories().size(), 1u);
 
     QStringList updated;
-    scope += ProductModel::instance().addEventListener(
-        AppEvent::UPDATE_COMPLETE,
+    ProductModel::instance().addEventListener(
+        scope, AppEvent::UPDATE_COMPLETE,
         [&](platform::Event& e) { updated << static_cast<AppEvent&>(e).updatedId(); });
     QJsonObject changedCategory = category;
     changedCategory["sortKey"] = 4;
@@ -350,8 +350,8 @@ TEST_F(MasterDataLoads, FullLoadReplacesPartialLoadUpdatesInOrder) {
 TEST_F(MasterDataLoads, FailedLoadsKeepTheModelsAndALaterSuccessAnnounces) {
     load(MasterDataModeEnum::LOAD_ALL, document({productRow("a", 1)}));
     int completions = 0;
-    scope += ApiMasterData::instance().addEventListener(AppEvent::LOADING_COMPLETE,
-                                                        [&](platform::Event&) { ++completions; });
+    ApiMasterData::instance().addEventListener(scope, AppEvent::LOADING_COMPLETE,
+                                               [&](platform::Event&) { ++completions; });
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
     answer(500);
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
@@ -380,8 +380,8 @@ TEST_F(MasterDataLoads, ListsThatAreNotListsAreAnUnreadableDocument) {
         {"an update's products as text", MasterDataModeEnum::LOAD_PARTIAL, {{"products", "y"}}},
     };
     int completions = 0;
-    scope += ApiMasterData::instance().addEventListener(AppEvent::LOADING_COMPLETE,
-                                                        [&](platform::Event&) { ++completions; });
+    ApiMasterData::instance().addEventListener(scope, AppEvent::LOADING_COMPLETE,
+                                               [&](platform::Event&) { ++completions; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::size_t alertsBefore = alerts().size();
@@ -445,7 +445,7 @@ TEST_F(ApiTest, TheClientHasReadTheBodyBeforeOutsideListenersHearComplete) {
     auto& api = ApiApplicationMode::instance();
     bool parsed = false;
     DorvLoaderStatus seen = DorvLoaderStatus::BUSY;
-    scope += api.addEventListener(HttpLoader::COMPLETE, [&](platform::Event&) {
+    api.addEventListener(scope, HttpLoader::COMPLETE, [&](platform::Event&) {
         parsed = api.document().value("signal").toBool();
         seen = api.status();
     });

@@ -15,7 +15,7 @@ protected:
     AssetManagerTest() {
         context.setPort<platform::io::FileSystem>(fs);
         for (const QString& type : {AssetEvent::ASSETS_PROGRESS, AssetEvent::ASSETS_LOADED})
-            scope += assets().on<AssetEvent>(type, [this](AssetEvent& e) {
+            assets().on<AssetEvent>(scope, type, [this](AssetEvent& e) {
                 EXPECT_FALSE(e.bubbles());
                 heard << (e.type() == AssetEvent::ASSETS_LOADED ? QString("loaded")
                                                                 : QString::number(e.progress()));
@@ -42,7 +42,7 @@ protected:
     }
 
     std::shared_ptr<MemoryFileSystem> fs = std::make_shared<MemoryFileSystem>();
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList heard;
 };
 
@@ -207,8 +207,8 @@ TEST_F(AssetManagerTest, CancelDropsEverythingSilentlyAndLaterLoadsWork) {
 }
 
 TEST_F(AssetManagerTest, ACancelFromAProgressListenerStopsTheQueue) {
-    scope += assets().addEventListener(AssetEvent::ASSETS_PROGRESS,
-                                       [](platform::Event&) { assets().cancel(); });
+    assets().addEventListener(scope, AssetEvent::ASSETS_PROGRESS,
+                              [](platform::Event&) { assets().cancel(); });
     assets().start(std::vector<Asset>{asset("a.jpg"), asset("b.jpg")});
     answer("a.jpg");
     EXPECT_EQ(heard, QStringList({"0"}));
@@ -235,7 +235,7 @@ TEST_F(AssetManagerTest, OneBroadcastForEveryCompletionOfTheSharedQueue) {
 TEST_F(AssetManagerTest, AListenerThatStartsAgainOnTheEndHearsItsOwnEnd) {
     fs->write(Root::Storage, "a.jpg", "x");
     int ends = 0;
-    scope += assets().addEventListener(AssetEvent::ASSETS_LOADED, [&](platform::Event&) {
+    assets().addEventListener(scope, AssetEvent::ASSETS_LOADED, [&](platform::Event&) {
         if (++ends == 1) assets().start(std::vector<Asset>{asset("a.jpg")});
     });
     assets().start(std::vector<Asset>{asset("b.jpg")});

@@ -26,7 +26,7 @@ protected:
     void listen(AbstractApi& api) {
         for (const QString& type : {AppEvent::LOADING_COMPLETE, AbstractApi::CLEAR,
                                     HttpLoader::COMPLETE, HttpLoader::IO_ERROR})
-            scope += api.addEventListener(type, [this, type](platform::Event&) { heard << type; });
+            api.addEventListener(scope, type, [this, type](platform::Event&) { heard << type; });
     }
     // The alert texts shown since the last call, and forgets them.
     QStringList takeAlerts() {
@@ -40,7 +40,7 @@ protected:
         heard.clear();
         return out;
     }
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList heard;
 };
 

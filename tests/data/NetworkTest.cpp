@@ -13,8 +13,8 @@ using testsupport::DataTest;
 class NetworkTest : public DataTest {
 protected:
     NetworkTest() {
-        scope += NetworkMonitor::instance().addEventListener(
-            NetworkMonitor::NETWORK_CHANGE, [this](platform::Event&) {
+        NetworkMonitor::instance().addEventListener(
+            scope, NetworkMonitor::NETWORK_CHANGE, [this](platform::Event&) {
                 changes.push_back(NetworkMonitor::instance().networkStatus());
             });
     }
@@ -24,7 +24,7 @@ protected:
             if (c->request.url == "http://probe.test/") ++n;
         return n;
     }
-    platform::ListenerScope scope;
+    platform::Scope scope;
     std::vector<bool> changes;
 };
 
@@ -111,8 +111,8 @@ TEST_F(NetworkTest, A200WhoseTransferThenFailsGoesOfflineAndProbesAgain) {
 class PullingTest : public NetworkTest {
 protected:
     PullingTest() {
-        scope += PullingManager::instance().addEventListener(
-            PullingManager::COMPLETE, [this](platform::Event&) { ++completes; });
+        PullingManager::instance().addEventListener(scope, PullingManager::COMPLETE,
+                                                    [this](platform::Event&) { ++completes; });
     }
     // Brings the network up and answers the application-mode request.
     void comeOnline() {
@@ -155,9 +155,9 @@ TEST_F(PullingTest, ApplicationModeSetsTheHubSwitchAndThePoll) {
         ConfigManager::instance().init(
             QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
         int done = 0;
-        platform::ListenerScope s;
-        s += PullingManager::instance().addEventListener(PullingManager::COMPLETE,
-                                                         [&](platform::Event&) { ++done; });
+        platform::Scope s;
+        PullingManager::instance().addEventListener(s, PullingManager::COMPLETE,
+                                                    [&](platform::Event&) { ++done; });
         NetworkMonitor::instance().start();
         port->last().respond(200);
         run.scheduler().advance(0);

@@ -18,7 +18,7 @@ protected:
     RFIDManager& make() {
         RFIDManager& m = RFIDManager::instance();
         m.init([this](bool on) { seen << (on ? "cover up" : "cover down"); });
-        scope += m.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) {
+        m.on<AppEvent>(scope, AppEvent::SHOW_PRODUCT, [this](AppEvent& e) {
             EXPECT_FALSE(e.bubbles());
             seen << (e.productId().isNull() ? QString("show no id") : "show " + e.productId());
         });
@@ -31,7 +31,7 @@ protected:
     }
 
     std::shared_ptr<DesktopExtensionPort> nfc = std::make_shared<DesktopExtensionPort>(true);
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList seen;
 };
 

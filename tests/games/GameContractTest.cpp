@@ -30,11 +30,10 @@ protected:
     // Counts the GameEvents a game sends, on itself and from inside its view.
     struct Ends {
         int lost = 0, won = 0;
-        platform::ListenerScope listeners;
+        platform::Scope listeners;
         void watch(IGame& game, platform::DisplayObject& view) {
-            listeners +=
-                game.addEventListener(GameEvent::LOST, [this](platform::Event&) { ++lost; });
-            listeners += view.addEventListener(GameEvent::WON, [this](platform::Event&) { ++won; });
+            game.addEventListener(listeners, GameEvent::LOST, [this](platform::Event&) { ++lost; });
+            view.addEventListener(listeners, GameEvent::WON, [this](platform::Event&) { ++won; });
         }
     };
 
@@ -163,8 +162,8 @@ TEST_F(GameContractTest, ACubeGameIsPlayedOnANewBoardEachTime) {
 TEST_F(GameContractTest, AGameSetThatReportsItsEndTwiceStillSendsOneGameEvent) {
     ScriptedGame adapter;
     int ends = 0;
-    platform::ListenerScope listeners;
-    listeners += adapter.addEventListener(GameEvent::LOST, [&](platform::Event&) { ++ends; });
+    platform::Scope listeners;
+    adapter.addEventListener(listeners, GameEvent::LOST, [&](platform::Event&) { ++ends; });
     // Before start() nothing listens.
     adapter.set->end(GameSet::LOST);
     EXPECT_EQ(ends, 0);

@@ -26,8 +26,8 @@ protected:
     TicTacToeTest() {
         stage.addChild(game);
         game->setRandom([] { return 0.0; });
-        listeners += game->addEventListener(GameSet::WON, [this](platform::Event&) { ++won; });
-        listeners += game->addEventListener(GameSet::LOST, [this](platform::Event&) { ++lost; });
+        game->addEventListener(listeners, GameSet::WON, [this](platform::Event&) { ++won; });
+        game->addEventListener(listeners, GameSet::LOST, [this](platform::Event&) { ++lost; });
         game->reset();
         game->start();
     }
@@ -76,7 +76,7 @@ protected:
 
     platform::Stage stage;
     std::shared_ptr<ttt_gameset> game = std::make_shared<ttt_gameset>();
-    platform::ListenerScope listeners;
+    platform::Scope listeners;
     int won = 0, lost = 0;
 };
 
@@ -242,7 +242,7 @@ TEST_F(TicTacToeTest, TheAdapterRelabelsItsGameSetAndReportsTheEndOnce) {
     ASSERT_TRUE(set);
     EXPECT_FALSE(set->childAs<platform::TextField>(u"score_txt"_s)->text().isEmpty());
     int ends = 0;
-    listeners += adapter->addEventListener(GameEvent::LOST, [&](platform::Event&) { ++ends; });
+    adapter->addEventListener(listeners, GameEvent::LOST, [&](platform::Event&) { ++ends; });
     stage.removeChild(game.get());
     stage.addChild(set);
     game = set;

@@ -24,10 +24,10 @@ class BrowserFavoritesTest : public testsupport::ListPageTest {
 protected:
     BrowserFavoritesTest() {
         context.setPort<platform::device::WebViewPort>(webViews);
-        scope += stage->addEventListener(AppEvent::HIDE_NAVIGATION,
-                                         [this](platform::Event&) { heard << "hide"; });
-        scope += stage->addEventListener(AppEvent::SHOW_NAVIGATION,
-                                         [this](platform::Event&) { heard << "show"; });
+        stage->addEventListener(scope, AppEvent::HIDE_NAVIGATION,
+                                [this](platform::Event&) { heard << "hide"; });
+        stage->addEventListener(scope, AppEvent::SHOW_NAVIGATION,
+                                [this](platform::Event&) { heard << "show"; });
     }
 
     static QJsonObject section(const QString& label, int count, const QString& prefix) {
@@ -63,7 +63,7 @@ protected:
 
     std::shared_ptr<platform::device::FakeWebViewPort> webViews =
         std::make_shared<platform::device::FakeWebViewPort>();
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList heard;
 };
 

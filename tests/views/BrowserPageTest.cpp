@@ -22,8 +22,8 @@ protected:
     BrowserPageTest() {
         context.setPort<platform::device::WebViewPort>(webViews);
         context.setSetting("staticBase", "https://static.test/");
-        listeners += stage->addEventListener(AppEvent::SHOW_NAVIGATION,
-                                             [this](platform::Event&) { ++shown; });
+        stage->addEventListener(listeners, AppEvent::SHOW_NAVIGATION,
+                                [this](platform::Event&) { ++shown; });
     }
     ~BrowserPageTest() override { stage->removeChildren(); }
 
@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<platform::Sprite> holder = stage->add(std::make_shared<platform::Sprite>());
     std::shared_ptr<BrowserPage> page;
-    platform::ListenerScope listeners;
+    platform::Scope listeners;
     int shown = 0;
 };
 
@@ -211,8 +211,8 @@ TEST_F(BrowserPageTest, LeavingWithThePageBeneathFreesTheWebViewToo) {
 
 TEST_F(BrowserPageTest, TapsGoNoFurtherAndErrorsLeaveThePageAsItIs) {
     int beneath = 0;
-    listeners +=
-        holder->addEventListener(platform::MouseEvent::CLICK, [&](platform::Event&) { ++beneath; });
+    holder->addEventListener(listeners, platform::MouseEvent::CLICK,
+                             [&](platform::Event&) { ++beneath; });
     page = open();
     for (QPointF p : {kBack, kInput, QPointF(640, 400), kRefresh}) tap(p);
     EXPECT_EQ(beneath, 0);

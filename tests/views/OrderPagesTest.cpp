@@ -66,11 +66,11 @@ protected:
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::vector<std::pair<QString, bool>> categoryEvents;
-    platform::ListenerScope listeners;
+    platform::Scope listeners;
 
     void watchCategoryEvents() {
-        listeners += stage->on<CategoryEvent>(
-            CategoryEvent::SHOW_SUBCATEGORIES,
+        stage->on<CategoryEvent>(
+            listeners, CategoryEvent::SHOW_SUBCATEGORIES,
             [this](CategoryEvent& e) { categoryEvents.emplace_back(e.id(), e.backAction()); });
     }
 };
@@ -261,8 +261,8 @@ TEST_F(OrderPagesTest, UnavailableProductKeepsItsTileAndUpdatesReachTheGrid) {
 TEST_F(OrderPagesTest, ProductPageBackButtonVersusClosingItsDetail) {
     menu(1);
     std::vector<const ActionEnum*> actions;
-    listeners += stage->on<AppEvent>(AppEvent::ACTION_SELECTED,
-                                     [&](AppEvent& e) { actions.push_back(e.action()); });
+    stage->on<AppEvent>(listeners, AppEvent::ACTION_SELECTED,
+                        [&](AppEvent& e) { actions.push_back(e.action()); });
     auto product = std::make_shared<Product>(this->product("p1"));
     auto page = std::make_shared<ProductPage>(product);
     int backs = 0;

@@ -72,11 +72,11 @@ protected:
     }
     // Records the types heard on the stage.
     void listenOnStage(const QString& type) {
-        scope += stage->addEventListener(type, [this](platform::Event& e) { heard << e.type(); });
+        stage->addEventListener(scope, type, [this](platform::Event& e) { heard << e.type(); });
     }
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList heard;
 };
 

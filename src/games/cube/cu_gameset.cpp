@@ -52,16 +52,11 @@ cu_gameset::cu_gameset() : GameSet(SYMBOL) {
     _levelText = library::childOf<TextField>(*_cockpit, cockpit, u"level_txt"_s);
     auto back = library::childOf<DisplayObjectContainer>(*_cockpit, cockpit, u"backBtn"_s);
     _saveLabel = library::childOf<TextField>(*back, u"backBtn"_s, u"tfLabel"_s);
-    _listeners += library::childOf(*back, u"backBtn"_s, u"backBtn_btn"_s)
-                      ->addEventListener(MouseEvent::CLICK, [this](Event&) { onSave(); });
-    _listeners += library::childOf(*_cockpit, cockpit, u"refreshLevelBtn"_s)
-                      ->addEventListener(MouseEvent::CLICK, [this](Event&) { onRestart(); });
-    _listeners +=
-        _steuerung->addEventListener(cu_steuerung::MOVEMENT, [this](Event&) { onMovement(); });
-}
-
-cu_gameset::~cu_gameset() {
-    if (Context::hasCurrent()) cancelDelays();
+    library::childOf(*back, u"backBtn"_s, u"backBtn_btn"_s)
+        ->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { onSave(); });
+    library::childOf(*_cockpit, cockpit, u"refreshLevelBtn"_s)
+        ->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { onRestart(); });
+    _steuerung->addEventListener(_scope, cu_steuerung::MOVEMENT, [this](Event&) { onMovement(); });
 }
 
 QPointF cu_gameset::cellPoint(int column, int row) {
@@ -94,8 +89,8 @@ void cu_gameset::localize(const GameLabels& labels) {
 
 void cu_gameset::destroy() {
     cancelDelays();
-    _listeners.clear();
-    _levelListeners.clear();
+    _scope.clear();
+    _levelScope.clear();
     _steuerung->destroy();
     if (_block) {
         tween::killTweensOf(*_block);
@@ -110,20 +105,14 @@ void cu_gameset::destroy() {
                 button->stop();
 }
 
-TaskId cu_gameset::later(double ms, std::function<void()> fn) {
-    return scheduler().callLater(ms, std::move(fn));
-}
-
 void cu_gameset::cancelDelays() {
-    if (_placement) scheduler().cancel(_placement);
-    _placement = 0;
-    for (TaskId step : _finishSteps) scheduler().cancel(step);
-    _finishSteps.clear();
+    _placement.clear();
+    _finish.clear();
 }
 
 void cu_gameset::showLevelSelect() {
     _game.showLevelSelect();
-    _levelListeners.clear();
+    _levelScope.clear();
     if (_levelContainer) removeChild(_levelContainer);
     _levelContainer = std::make_shared<Sprite>();
     _levelContainer->setName(u"levelContainer"_s);
@@ -142,8 +131,8 @@ void cu_gameset::showLevelSelect() {
             if (_game.isOpen(index)) {
                 button->gotoAndPlay(_game.isSolved(index) ? selectLevelMc::SOLVED_FRAME
                                                           : selectLevelMc::OPEN_FRAME);
-                _levelListeners += button->addEventListener(
-                    MouseEvent::CLICK, [this, index](Event&) { startLevel(index); });
+                button->addEventListener(_levelScope, MouseEvent::CLICK,
+                                         [this, index](Event&) { startLevel(index); });
             } else if (_game.isSolved(index)) {
                 button->gotoAndPlay(selectLevelMc::SOLVED_FRAME);
             } else {
@@ -155,7 +144,7 @@ void cu_gameset::showLevelSelect() {
 void cu_gameset::startLevel(int index) {
     if (!_game.startLevel(index)) return;
     _cockpit->setVisible(true);
-    _levelListeners.clear();
+    _levelScope.clear();
     removeChild(_levelContainer);
     _levelContainer.reset();
     buildBoard();
@@ -190,8 +179,7 @@ void cu_gameset::buildBoard() {
 }
 
 void cu_gameset::removeBoard() {
-    if (_placement) scheduler().cancel(_placement);
-    _placement = 0;
+    _placement.clear();
     removeBlock();
     for (auto& row : _groundArray) row.fill(nullptr);
     if (_gameSprite) removeChild(_gameSprite);
@@ -241,15 +229,14 @@ void cu_gameset::leaveCell(QPoint cell, CubeBoard::Leave leave) {
 }
 
 void cu_gameset::finish(QPoint target) {
-    _finishSteps.push_back(later(FINISH_STEP_MS, [this, target] {
+    scheduler().callLater(_finish, Millis(FINISH_STEP_MS), [this, target] {
         if (auto clip = ground(target.x(), target.y())) clip->gotoAndPlay(2);
         removeBlock();
-        _finishSteps.push_back(later(FINISH_STEP_MS, [this] {
-            _finishSteps.clear();
+        scheduler().callLater(_finish, Millis(FINISH_STEP_MS), [this] {
             removeBoard();
             showLevelSelect();
-        }));
-    }));
+        });
+    });
 }
 
 void cu_gameset::onRestart() {
@@ -269,11 +256,9 @@ void cu_gameset::onSave() {
 }
 
 void cu_gameset::schedulePlacement(QPoint cell, std::optional<CubeDirection> roll) {
-    if (_placement) scheduler().cancel(_placement);
-    _placement = later(PLACEMENT_MS, [this, cell, roll] {
-        _placement = 0;
-        placeBlock(cell, roll);
-    });
+    _placement.clear();
+    scheduler().callLater(_placement, Millis(PLACEMENT_MS),
+                          [this, cell, roll] { placeBlock(cell, roll); });
 }
 
 void cu_gameset::placeBlock(QPoint cell, std::optional<CubeDirection> roll) {
@@ -287,7 +272,8 @@ void cu_gameset::placeBlock(QPoint cell, std::optional<CubeDirection> roll) {
         return;
     }
     _block->setAlpha(0);
-    tween::to(*_block, FADE_IN_SECONDS, tween::Vars({{"alpha", 1}}).ease(tween::ease::linear));
+    tween::to(_scope, *_block, FADE_IN_SECONDS,
+              tween::Vars({{"alpha", 1}}).ease(tween::ease::linear));
 }
 
 void cu_gameset::removeBlock() {

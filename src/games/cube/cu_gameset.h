@@ -38,7 +38,6 @@ public:
     static constexpr double FADE_IN_SECONDS = 0.5;
 
     cu_gameset();
-    ~cu_gameset() override;
     QString typeName() const override { return SYMBOL; }
 
     int score() const override { return _game.score(); }
@@ -80,7 +79,6 @@ private:
     void placeBlock(QPoint cell, std::optional<CubeDirection> roll);
     void removeBlock();
     void finish(QPoint target);
-    platform::TaskId later(double ms, std::function<void()> fn);
     void cancelDelays();
 
     CubeGame _game;
@@ -94,8 +92,9 @@ private:
     std::shared_ptr<platform::Sprite> _levelContainer;
     std::array<std::array<std::shared_ptr<platform::MovieClip>, tileNumX>, tileNumY> _groundArray;
     std::shared_ptr<myBlock> _block;
-    platform::TaskId _placement = 0;
-    std::vector<platform::TaskId> _finishSteps;
-    platform::ListenerScope _listeners;
-    platform::ListenerScope _levelListeners;
+    // The block's placement after a roll or a restart; the two steps of a finish.
+    platform::Scope _placement;
+    platform::Scope _finish;
+    platform::Scope _levelScope;
+    platform::Scope _scope;
 };

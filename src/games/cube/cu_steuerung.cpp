@@ -15,24 +15,20 @@ QString fader(CubeDirection d) {
 cu_steuerung::cu_steuerung() : SymbolClip(SYMBOL) {
     for (CubeDirection d : cube::ALL_DIRECTIONS) {
         child(fader(d))->setAlpha(0);
-        _listeners += child(cube::padName(d) + u"_btn"_s)
-                          ->addEventListener(MouseEvent::CLICK, [this, d](Event&) { tapped(d); });
+        child(cube::padName(d) + u"_btn"_s)
+            ->addEventListener(_scope, MouseEvent::CLICK, [this, d](Event&) { tapped(d); });
     }
-}
-
-cu_steuerung::~cu_steuerung() {
-    if (Context::hasCurrent()) destroy();
 }
 
 void cu_steuerung::tapped(CubeDirection direction) {
     _direction = direction;
     auto highlight = child(fader(direction));
     highlight->setAlpha(1);
-    tween::to(*highlight, FADE_SECONDS, tween::Vars({{"alpha", 0}}).ease(tween::ease::linear));
+    tween::to(_scope, *highlight, FADE_SECONDS,
+              tween::Vars({{"alpha", 0}}).ease(tween::ease::linear));
     dispatchEvent(MOVEMENT);
 }
 
 void cu_steuerung::destroy() {
-    _listeners.clear();
-    for (CubeDirection d : cube::ALL_DIRECTIONS) tween::killTweensOf(*child(fader(d)));
+    _scope.clear();
 }

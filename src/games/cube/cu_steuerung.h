@@ -15,7 +15,6 @@ public:
     static constexpr double FADE_SECONDS = 1.5;
 
     cu_steuerung();
-    ~cu_steuerung() override;
     QString typeName() const override { return SYMBOL; }
 
     // "top", "right", "bottom" or "left": the arrow tapped last.
@@ -28,5 +27,5 @@ private:
     void tapped(CubeDirection direction);
 
     CubeDirection _direction = CubeDirection::Top;
-    platform::ListenerScope _listeners;
+    platform::Scope _scope;
 };

@@ -21,7 +21,7 @@ protected:
     CubeGameSetTest() {
         stage->addChild(gameset);
         gameset->localize(GameLabels{.btnScore = QStringLiteral("HIGHSCORE SPEICHERN")});
-        listeners += gameset->addEventListener(cu_gameset::WON, [this](platform::Event& e) {
+        gameset->addEventListener(listeners, cu_gameset::WON, [this](platform::Event& e) {
             ++won;
             wonBubbles = e.bubbles();
         });
@@ -97,7 +97,7 @@ protected:
     const QList<CubeRows> levels = CubeLevelReader::read(cu_gameData::getData());
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<cu_gameset> gameset = std::make_shared<cu_gameset>();
-    platform::ListenerScope listeners;
+    platform::Scope listeners;
     int won = 0;
     bool wonBubbles = true;
 };

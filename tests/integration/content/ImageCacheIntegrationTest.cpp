@@ -34,9 +34,9 @@ protected:
     }
     bool loadMenu() {
         bool loaded = false;
-        platform::ListenerScope scope;
-        scope += ApiMasterData::instance().addEventListener(
-            AppEvent::LOADING_COMPLETE, [&](platform::Event&) { loaded = true; });
+        platform::Scope scope;
+        ApiMasterData::instance().addEventListener(scope, AppEvent::LOADING_COMPLETE,
+                                                   [&](platform::Event&) { loaded = true; });
         ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
         return waitFor([&] { return loaded; });
     }
@@ -52,11 +52,11 @@ TEST_F(ImageCacheIntegrationTest, DownloadsTheMenusPicturesIntoTheStorageFolder)
 
     QList<double> progress;
     int loaded = 0;
-    platform::ListenerScope scope;
+    platform::Scope scope;
     auto& cache = AssetManager::instance();
-    scope += cache.on<AssetEvent>(AssetEvent::ASSETS_PROGRESS,
-                                  [&](AssetEvent& e) { progress << e.progress(); });
-    scope += cache.addEventListener(AssetEvent::ASSETS_LOADED, [&](platform::Event&) { ++loaded; });
+    cache.on<AssetEvent>(scope, AssetEvent::ASSETS_PROGRESS,
+                         [&](AssetEvent& e) { progress << e.progress(); });
+    cache.addEventListener(scope, AssetEvent::ASSETS_LOADED, [&](platform::Event&) { ++loaded; });
     cache.start(pictures);
     ASSERT_TRUE(waitFor([&] { return loaded > 0; }, 120000));
     EXPECT_EQ(loaded, 1);

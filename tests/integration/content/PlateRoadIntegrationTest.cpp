@@ -23,7 +23,7 @@ protected:
         context.setPort<platform::device::ExtensionPort>(nfc);
         RFIDManager& manager = RFIDManager::instance();
         manager.init([this](bool on) { covers << on; });
-        scope += manager.on<AppEvent>(AppEvent::SHOW_PRODUCT, [this](AppEvent& e) {
+        manager.on<AppEvent>(scope, AppEvent::SHOW_PRODUCT, [this](AppEvent& e) {
             shown << (e.productId().isNull() ? QString("no id") : e.productId());
         });
     }
@@ -35,7 +35,7 @@ protected:
     }
 
     std::shared_ptr<DesktopExtensionPort> nfc = std::make_shared<DesktopExtensionPort>(true);
-    platform::ListenerScope scope;
+    platform::Scope scope;
     QStringList shown;
     QList<bool> covers;
 };

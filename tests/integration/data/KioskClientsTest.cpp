@@ -67,11 +67,10 @@ protected:
     // until the exchange has ended (its own COMPLETE or IO_ERROR).
     QStringList run(AbstractApi& api, const std::function<void()>& call) {
         QStringList heard;
-        platform::ListenerScope scope;
+        platform::Scope scope;
         for (const QString& type : {AppEvent::LOADING_COMPLETE, AbstractApi::CLEAR,
                                     HttpLoader::COMPLETE, HttpLoader::IO_ERROR})
-            scope +=
-                api.addEventListener(type, [&heard, type](platform::Event&) { heard << type; });
+            api.addEventListener(scope, type, [&heard, type](platform::Event&) { heard << type; });
         call();
         EXPECT_TRUE(waitFor([&] {
             return heard.contains(HttpLoader::COMPLETE) || heard.contains(HttpLoader::IO_ERROR);
@@ -451,12 +450,11 @@ TEST_F(KioskTlsTest, AServerOfAnotherCaOrForAnotherHostIsAFailedTransfer) {
         SCOPED_TRACE(c.name);
         context.setSetting("staticBase", c.server->staticBase());
         QStringList heard;
-        platform::ListenerScope scope;
+        platform::Scope scope;
         auto& api = ApiApplicationMode::instance();
         for (const QString& type : {AppEvent::LOADING_COMPLETE, AbstractApi::CLEAR,
                                     HttpLoader::COMPLETE, HttpLoader::IO_ERROR})
-            scope +=
-                api.addEventListener(type, [&heard, type](platform::Event&) { heard << type; });
+            api.addEventListener(scope, type, [&heard, type](platform::Event&) { heard << type; });
         api.fetch();
         ASSERT_TRUE(waitFor([&] {
             return heard.contains(HttpLoader::COMPLETE) || heard.contains(HttpLoader::IO_ERROR);

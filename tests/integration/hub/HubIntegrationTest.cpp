@@ -159,8 +159,8 @@ TEST_F(HubIntegrationTest, DisconnectCommandEndsTheConnection) {
 TEST_F(HubIntegrationTest, AScannedCodeLogsTheGuestInWithATokenTheServerAccepts) {
     auto& manager = startConnected();
     int logins = 0;
-    platform::ListenerScope scope;
-    scope += manager.addEventListener(AppEvent::SSO_LOGIN, [&](platform::Event&) { ++logins; });
+    platform::Scope scope;
+    manager.addEventListener(scope, AppEvent::SSO_LOGIN, [&](platform::Event&) { ++logins; });
 
     ApiUser::instance().getQRCode();
     ASSERT_TRUE(waitFor([] { return ApiUser::instance().status() == DorvLoaderStatus::IDLE; }));

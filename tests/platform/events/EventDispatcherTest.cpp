@@ -51,7 +51,10 @@ TEST_F(EventDispatcherTest, StopPropagationFinishesTheCurrentObjectStopImmediate
     Node root, leaf;
     leaf.parent = &root;
     std::vector<int> log;
-    leaf.addEventListener("x", [&](Event& e) { log.push_back(1); e.stopPropagation(); });
+    leaf.addEventListener("x", [&](Event& e) {
+        log.push_back(1);
+        e.stopPropagation();
+    });
     leaf.addEventListener("x", [&](Event&) { log.push_back(2); });
     root.addEventListener("x", [&](Event&) { log.push_back(3); });
     leaf.dispatchEvent(Event("x", true));
@@ -59,7 +62,10 @@ TEST_F(EventDispatcherTest, StopPropagationFinishesTheCurrentObjectStopImmediate
 
     Node only;
     log.clear();
-    only.addEventListener("y", [&](Event& e) { log.push_back(1); e.stopImmediatePropagation(); });
+    only.addEventListener("y", [&](Event& e) {
+        log.push_back(1);
+        e.stopImmediatePropagation();
+    });
     only.addEventListener("y", [&](Event&) { log.push_back(2); });
     only.dispatchEvent("y");
     EXPECT_EQ(log, (std::vector<int>{1}));
@@ -86,9 +92,11 @@ TEST_F(EventDispatcherTest, PriorityThenRegistrationOrder) {
     EventDispatcher d;
     std::vector<int> log;
     d.addEventListener("x", [&](Event&) { log.push_back(1); });
-    d.addEventListener("x", [&](Event&) { log.push_back(2); }, false, 5);
+    d.addEventListener(
+        "x", [&](Event&) { log.push_back(2); }, false, 5);
     d.addEventListener("x", [&](Event&) { log.push_back(3); });
-    d.addEventListener("x", [&](Event&) { log.push_back(4); }, false, 5);
+    d.addEventListener(
+        "x", [&](Event&) { log.push_back(4); }, false, 5);
     d.dispatchEvent("x");
     EXPECT_EQ(log, (std::vector<int>{2, 4, 1, 3}));
 }
@@ -100,8 +108,8 @@ TEST_F(EventDispatcherTest, ScopeRemovesAndHandlesOutliveTheirDispatcher) {
         EventDispatcher d;
         int calls = 0;
         {
-            platform::ListenerScope scope;
-            scope += d.addEventListener("x", [&](Event&) { ++calls; });
+            platform::Scope scope;
+            d.addEventListener(scope, "x", [&](Event&) { ++calls; });
             dangling = d.addEventListener("x", [&](Event&) { ++calls; });
             d.dispatchEvent("x");
             EXPECT_EQ(calls, 2);
@@ -117,7 +125,10 @@ TEST_F(EventDispatcherTest, ScopeRemovesAndHandlesOutliveTheirDispatcher) {
 TEST_F(EventDispatcherTest, ListenerMayDestroyItsDispatcher) {
     auto d = std::make_unique<EventDispatcher>();
     int calls = 0;
-    d->addEventListener("x", [&](Event&) { ++calls; d.reset(); });
+    d->addEventListener("x", [&](Event&) {
+        ++calls;
+        d.reset();
+    });
     d->addEventListener("x", [&](Event&) { ++calls; });
     d->dispatchEvent("x");
     EXPECT_EQ(calls, 1);

@@ -29,14 +29,14 @@ protected:
     }
     int changesOf(platform::DisplayObject& o) {
         auto count = std::make_shared<int>(0);
-        scope += o.addEventListener(DisplayEvent::CHANGE, [count](Event&) { ++*count; });
+        o.addEventListener(scope, DisplayEvent::CHANGE, [count](Event&) { ++*count; });
         counters.push_back(count);
         return int(counters.size()) - 1;
     }
     int changes(int counter) { return *counters[std::size_t(counter)]; }
 
     platform::Stage stage;
-    platform::ListenerScope scope;
+    platform::Scope scope;
     std::vector<std::shared_ptr<int>> counters;
 };
 
@@ -45,7 +45,7 @@ TEST_F(ControlsTest, ButtonTakesTapsAsOneObjectAndShowsItsPress) {
     button->setLabel("SPEICHERN");
     EXPECT_EQ(button->label(), "SPEICHERN");
     int clicks = 0;
-    scope += button->addEventListener(MouseEvent::CLICK, [&](Event& e) {
+    button->addEventListener(scope, MouseEvent::CLICK, [&](Event& e) {
         EXPECT_EQ(e.target(), button.get());
         ++clicks;
     });

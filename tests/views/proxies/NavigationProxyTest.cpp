@@ -257,7 +257,7 @@ TEST_F(NavigationProxyTest, ClosingPutsTheWheelBackAtRotationZeroAfterAnyTurns) 
 TEST_F(NavigationProxyTest, ATapOnTheCurrentLanguageStillBroadcasts) {
     open();
     int changes = 0;
-    scope += L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++changes; });
+    L::instance().addEventListener(scope, AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++changes; });
     tap(onLanguage(0));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(L::instance().locale(), &LanguageEnum::DE);
@@ -355,13 +355,13 @@ TEST_F(NavigationProxyTest, ResetMarksGermanAndRelabelsAfterTheShellHandledIt) {
     tapHelp();
     ASSERT_EQ(L::instance().locale(), &LanguageEnum::EN);
     int broadcasts = 0;
-    scope +=
-        L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++broadcasts; });
+    L::instance().addEventListener(scope, AppEvent::LANGUAGE_CHANGED,
+                                   [&](Event&) { ++broadcasts; });
     // What the shell does on the event: back to German without a broadcast.
     double rotationSeen = -1;
     bool callOpenSeen = true;
     const ActionEnum* markSeen = &ActionEnum::ORDER;
-    scope += stage->addEventListener(AppEvent::RESET, [&](Event&) {
+    stage->addEventListener(scope, AppEvent::RESET, [&](Event&) {
         heard << AppEvent::RESET;
         rotationSeen = nav().wheel()->rotation();
         callOpenSeen = nav().helpButton()->openCall();
