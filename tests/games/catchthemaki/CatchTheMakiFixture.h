@@ -22,7 +22,7 @@ protected:
 
     CatchTheMakiTest() {
         stage->addChild(game);
-        listeners += game->addEventListener(ctm_gameset::LOST, [this](platform::Event& e) {
+        game->addEventListener(listeners, ctm_gameset::LOST, [this](platform::Event& e) {
             ++lost;
             lostBubbles = e.bubbles();
         });
@@ -92,7 +92,7 @@ protected:
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<ctm_gameset> game = std::make_shared<ctm_gameset>();
-    platform::ListenerScope listeners;
+    platform::Scope listeners;
     int lost = 0;
     bool lostBubbles = true;
 };

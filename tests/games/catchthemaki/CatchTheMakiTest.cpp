@@ -103,8 +103,8 @@ TEST_F(CatchTheMakiTest, AMakiMeetingTheCatchZoneOnlyAtY590OrBelowFallsOnAndIsMi
     EXPECT_FALSE(maki->caught());
     EXPECT_EQ(game->score(), 0);
     int killed = 0;
-    platform::ListenerScope l;
-    l += maki->addEventListener(ctm_maki::KILL_MAKI, [&](platform::Event&) {
+    platform::Scope l;
+    maki->addEventListener(l, ctm_maki::KILL_MAKI, [&](platform::Event&) {
         ++killed;
         EXPECT_GE(maki->y(), ctm_maki::MISS_Y);
         EXPECT_LT(maki->y() - maki->speed(), ctm_maki::MISS_Y);
@@ -142,8 +142,8 @@ TEST_F(CatchTheMakiTest, ACaughtMakiScoresShowsItsPointsAndSinksIntoTheBowlFollo
 
     // The popup goes at its 32nd frame.
     int faded = 0;
-    platform::ListenerScope l;
-    l += popup->addEventListener(ctm_punkte_mc::END_FADE, [&](platform::Event&) {
+    platform::Scope l;
+    popup->addEventListener(l, ctm_punkte_mc::END_FADE, [&](platform::Event&) {
         ++faded;
         EXPECT_EQ(popup->currentFrame(), 32);
     });

@@ -22,10 +22,10 @@ class SuperPongTest : public ContextTest {
 protected:
     SuperPongTest() {
         stage->addChild(game);
-        listeners += game->addEventListener(sp_gameset::WON, [this](platform::Event&) { ++won; });
-        listeners += game->addEventListener(sp_gameset::LOST, [this](platform::Event&) { ++lost; });
-        listeners +=
-            adapter->addEventListener(GameEvent::LOST, [this](platform::Event&) { ++gameEvents; });
+        game->addEventListener(listeners, sp_gameset::WON, [this](platform::Event&) { ++won; });
+        game->addEventListener(listeners, sp_gameset::LOST, [this](platform::Event&) { ++lost; });
+        adapter->addEventListener(listeners, GameEvent::LOST,
+                                  [this](platform::Event&) { ++gameEvents; });
         game->reset();
     }
     ~SuperPongTest() override {
@@ -111,7 +111,7 @@ protected:
     std::shared_ptr<IGame> adapter = GameFactory::getInstance().create(GameEnum::SUPER_PONG);
     std::shared_ptr<sp_gameset> game =
         std::dynamic_pointer_cast<sp_gameset>(dynamic_cast<sp_initStartup&>(*adapter).gameset());
-    platform::ListenerScope listeners;
+    platform::Scope listeners;
     int won = 0;
     int lost = 0;
     int gameEvents = 0;

@@ -174,7 +174,7 @@ TEST_F(SuperPongTest,
         SCOPED_TRACE(otherTween ? "tweens first" : "game first");
         game->reset();
         auto other = std::make_shared<platform::Sprite>();
-        platform::ListenerScope scope;
+        platform::Scope scope;
         if (otherTween)
             platform::tween::to(scope, *other, 100, platform::tween::Vars({{"x", 1000}}));
         start();
