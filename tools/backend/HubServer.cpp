@@ -146,11 +146,26 @@ void HubServer::attach() {
             keepAlive_->start(std::max(50, int(seconds * 1000 / 3)));
             return HttpResponse::json(QJsonDocument(QJsonObject{{"seconds", seconds}}));
         }));
+    backend_.addControlRoute(route("hubStop", "POST", "/hub/stop", [this](R, M) {
+        stopped_ = true;
+        int closed = 0;
+        for (auto& [token, c] : clients_) {
+            if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) continue;
+            c.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("stopped"));
+            ++closed;
+        }
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"closed", closed}}));
+    }));
+    backend_.addControlRoute(route("hubStart", "POST", "/hub/start", [this](R, M) {
+        stopped_ = false;
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"running", true}}));
+    }));
     backend_.setInfoEntry(QStringLiteral("hub"),
                           backend_.serverBase() + QStringLiteral("/signalr"));
 }
 
 HttpResponse HubServer::negotiate(const HttpRequest& r) {
+    if (stopped_) return stoppedAnswer();
     if (r.queryValue(QStringLiteral("clientProtocol")).isEmpty())
         return HttpResponse::error(400, QStringLiteral("clientProtocol is missing"));
     Client c;
@@ -173,6 +188,7 @@ HttpResponse HubServer::negotiate(const HttpRequest& r) {
 }
 
 HttpResponse HubServer::abort(const HttpRequest& r) {
+    if (stopped_) return stoppedAnswer();
     auto it = clients_.find(r.queryValue(QStringLiteral("connectionToken")));
     if (it == clients_.end()) return HttpResponse::error(400, QStringLiteral("unknown connection"));
     it->second.aborted = true;
@@ -183,8 +199,14 @@ HttpResponse HubServer::abort(const HttpRequest& r) {
 bool HubServer::upgrade(QTcpSocket* socket, const HttpRequest& head) {
     const bool connecting = head.path == QLatin1String("/signalr/connect");
     const bool reconnecting = head.path == QLatin1String("/signalr/reconnect");
-    if (!connecting && !reconnecting) return false;
     auto it = clients_.find(head.queryValue(QStringLiteral("connectionToken")));
+    if (stopped_ && head.path.startsWith(QLatin1String("/signalr/"))) {
+        if (it != clients_.end())
+            it->second.attempts.append(QJsonObject{{"path", head.path}, {"refused", true}});
+        refuse(socket, 503, "the hub is stopped");
+        return true;
+    }
+    if (!connecting && !reconnecting) return false;
     if (head.queryValue(QStringLiteral("transport")) != QLatin1String("webSockets") ||
         it == clients_.end() || it->second.aborted) {
         refuse(socket, 400, "unknown connection");
@@ -328,6 +350,10 @@ HttpResponse HubServer::controlSsoLogin(const HttpRequest& r) {
                                   {"customerId", guest.value(QStringLiteral("customerId"))},
                                   {"firstName", guest.value(QStringLiteral("firstName"))},
                                   {"lastName", guest.value(QStringLiteral("lastName"))}}));
+}
+
+HttpResponse HubServer::stoppedAnswer() {
+    return HttpResponse::error(503, QStringLiteral("the hub is stopped"));
 }
 
 HttpResponse HubServer::controlSwitch(const HttpRequest& r, bool& flag, const QString& key) {

@@ -67,6 +67,7 @@ private:
     HttpResponse controlSsoLogin(const HttpRequest& r);
     // A batch calling `method` with the kiosk's one argument made from `data`.
     QJsonObject clientCall(Client& c, const QString& method, const QJsonValue& data);
+    static HttpResponse stoppedAnswer();
     HttpResponse controlSwitch(const HttpRequest& r, bool& flag, const QString& key);
 
     Backend& backend_;
@@ -78,6 +79,9 @@ private:
     double keepAliveTimeoutSeconds_ = 20;
     bool keepAlivesOn_ = true;
     bool refuseReconnects_ = false;
+    // Stopped from the control port: out of reach, its connections' records
+    // kept, so that a reconnect after the start may take up its connection.
+    bool stopped_ = false;
     int nextId_ = 1;
 };
 

@@ -1,5 +1,6 @@
 // The kiosk's hub adapter against the stand-in hub over WSS, through the real
 // Qt HTTP and WebSocket ports, with the back-end's test CA.
+#include "integration/backend/Https.h"
 #include "support/IntegrationTest.h"
 
 #include "core/ConfigManager.h"
@@ -56,6 +57,12 @@ protected:
     }
     QJsonObject connectionRecord() {
         return hubControl("GET", "/hub/connections").array().last().toObject();
+    }
+    // The stand-in lists its connections in no particular order.
+    QJsonObject connectionRecord(const QString& id) {
+        for (const auto& c : hubControl("GET", "/hub/connections").array())
+            if (c.toObject().value("connectionId").toString() == id) return c.toObject();
+        return {};
     }
     SignalRManager& startConnected() {
         auto& manager = SignalRManager::instance();
@@ -152,6 +159,38 @@ TEST_F(HubIntegrationTest, DisconnectCommandEndsTheConnection) {
     ASSERT_TRUE(waitForState(manager, ConnectionState::DISCONNECTED));
     context.scheduler().waitFor([] { return false; }, 3000);
     EXPECT_EQ(manager.state(), ConnectionState::DISCONNECTED) << "nothing reconnects";
+}
+
+// The stand-in's hub is out of reach for longer than the reconnect window: the
+// connection ends, and after its pause the kiosk negotiates a fresh one by
+// itself and registers the seat again.
+TEST_F(HubIntegrationTest, AfterTheHubWasStoppedBeyondTheWindowAFreshConnectionRegisters) {
+    context.setSetting("hubReconnectWindowMs", "3000");
+    auto& manager = startConnected();
+    const QString first = connectionRecord().value("connectionId").toString();
+    EXPECT_EQ(hubControl("POST", "/hub/stop").object().value("closed").toInt(), 1);
+    ASSERT_TRUE(waitForState(manager, ConnectionState::RECONNECTING));
+    ASSERT_TRUE(waitForState(manager, ConnectionState::DISCONNECTED));
+    int refused = 0;
+    for (const auto& a : connectionRecord(first).value("attempts").toArray())
+        if (a.toObject().value("refused").toBool()) ++refused;
+    EXPECT_GE(refused, 1) << "reconnects are refused while stopped";
+    testsupport::Https https;
+    const QString negotiation =
+        backend.serverBase() + "/signalr/negotiate?clientProtocol=1.3&connectionData=%5B%5D";
+    EXPECT_EQ(https.get(negotiation).status, 503);
+
+    hubControl("DELETE", "/hub/invocations");
+    hubControl("POST", "/hub/start");
+    // The first pause after the end is about 10 s.
+    ASSERT_TRUE(waitFor([&] { return manager.state() == ConnectionState::CONNECTED; }, 40000));
+    ASSERT_TRUE(waitFor([&] { return !invocationsOf("registerRestaurant").isEmpty(); }));
+    const QJsonObject registration = invocationsOf("registerRestaurant").first().toObject();
+    const QString fresh = registration.value("connectionId").toString();
+    EXPECT_NE(fresh, first) << "a fresh connection, not a reconnect";
+    EXPECT_TRUE(connectionRecord(fresh).value("open").toBool());
+    EXPECT_FALSE(connectionRecord(first).value("open").toBool());
+    EXPECT_EQ(registration.value("A").toArray(), QJsonArray{"098005"});
 }
 
 // The stand-in plays a guest who scans this seat's code: the login reaches the
