@@ -307,7 +307,7 @@ protected:
         hubDownUntil = std::max(hubDownUntil, now() + down);
         if (longOne) {
             ++longOutages;
-            ++unhealedOutages;
+            awaitingHeal = true;
         }
         if (auto socket = sockets->last(); socket && chance() < 0.5) socket->serveClose("gone");
     }
@@ -382,6 +382,23 @@ protected:
             serveHttp();
             serveHub();
             watchPages();
+            watchHeal();
+        }
+    }
+
+    // Once the hub is in reach again after a long outage, a fresh connection
+    // must come within a few of the longest pauses, even if some of its
+    // requests meet a fault.
+    void watchHeal() {
+        if (!awaitingHeal || now() < hubDownUntil) return;
+        auto* hub = context.findSingle<SignalRManager>();
+        if (hub && hub->state() == ConnectionState::CONNECTED) {
+            ++healedOutages;
+            awaitingHeal = false;
+        } else if (now() - hubDownUntil > 30 * 60000.0) {
+            ADD_FAILURE() << "the hub did not come back after a long outage, hour "
+                          << now() / 3600000;
+            awaitingHeal = false;
         }
     }
 
@@ -449,10 +466,6 @@ protected:
             l = read();
         }
         levels.push_back(l);
-        // The hub is connected again: every long outage since the last measure
-        // has healed.
-        healedOutages += unhealedOutages;
-        unhealedOutages = 0;
         if (std::getenv("DORV_LONG_RUN_TRACE"))
             std::cout << now() / 3600000 << "h: " << l.objects << " " << l.listeners << " "
                       << l.timers << " " << l.frames << " " << l.tweens << " after "
@@ -511,7 +524,7 @@ protected:
     std::deque<Due> due;
     std::size_t seenCalls = 0;
     double hubDownUntil = 0;
-    int unhealedOutages = 0;  // long outages with no measure since
+    bool awaitingHeal = false;  // a long outage whose hub has not come back yet
     double lastFrame = 0;
     int batches = 0;
 
@@ -589,10 +602,9 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
     EXPECT_GT(customerPages, 0) << "the customer road was never walked to its end";
     EXPECT_GT(levels.size(), 20u);
     EXPECT_GT(longOutages, 0);
-    // Each long outage ended the connection; only a fresh one brings the hub
-    // back, and the levels are read only with the hub connected.
+    // Each long outage ended the connection; only a fresh one brings the hub back.
     EXPECT_GE(negotiations - 1, longOutages);
-    EXPECT_GE(healedOutages, longOutages - 1) << "the hub did not come back after a long outage";
+    EXPECT_GT(healedOutages, 0);
 }
 
 }  // namespace
