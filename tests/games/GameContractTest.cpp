@@ -4,11 +4,12 @@
 #include "games/GameFactory.h"
 #include "games/GameModel.h"
 #include "games/IntroImageProxy.h"
+#include "games/crackthenut/cn_gameset.h"
+#include "games/crackthenut/cn_square.h"
 #include "games/cube/cu_gameset.h"
 #include "games/cube/cu_initStartup.h"
 #include "games/gamelib/GameAdapter.h"
 #include "games/gamelib/GameEvent.h"
-#include "games/gamelib/PlaceholderGameSet.h"
 #include "games/gamelib/kalkulationen.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -17,6 +18,7 @@
 #include "ScriptedGame.h"
 #include "support/TestContext.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +53,19 @@ protected:
             *board->cockpit(), u"mcCockpit"_s, u"backBtn"_s);
         tap(back->getChildByName(u"backBtn_btn"_s)->getBounds(&stage).center());
     }
+    // Crack the nut ends at the first square tapped that did not light up.
+    void tapWrongSquare(cn_gameset& nut, platform::Stage& stage) {
+        scheduler().advanceUntil([&] { return nut.takingTaps(); }, 30000);
+        const auto& find = nut.toFind();
+        for (const auto& square : nut.squares())
+            if (std::find(find.begin(), find.end(), square->index()) == find.end()) {
+                const QPointF p = square->getBounds(&stage).center();
+                stage.pointerMove(p);
+                stage.pointerDown(p);
+                stage.pointerUp(p);
+                return;
+            }
+    }
 };
 
 std::vector<const GameEnum*> playableRows() {
@@ -58,11 +73,6 @@ std::vector<const GameEnum*> playableRows() {
     for (const GameEnum* row : GameEnum::values())
         if (row->hasGame()) rows.push_back(row);
     return rows;
-}
-
-// Whether a game's view is a stand-in game set, which ends each game at once.
-bool standsIn(platform::DisplayObject& view) {
-    return dynamic_cast<PlaceholderGameSet*>(&view) != nullptr;
 }
 
 TEST_F(GameContractTest, TheTableHasSevenRowsWithoutIdTwoAndTwoRowsWithoutAGame) {
@@ -123,23 +133,26 @@ TEST_F(GameContractTest, TheFactoryBuildsEachGameWithItsIdAndRemembersTheRow) {
 }
 
 // Each game played on one adapter reports once, the cube's from inside its
-// view; of the others, those still standing in, which end at once.
-TEST_F(GameContractTest, EveryStandInGamePlayedReportsOnceAndTheCubeReportsFromInsideItsView) {
-    for (const GameEnum* row : playableRows()) {
+// view: the cube saved, catch the maki left to miss its makis, crack the nut
+// ended by a wrong square.
+TEST_F(GameContractTest, EveryGamePlayedReportsOnceAndTheCubeReportsFromInsideItsView) {
+    for (const GameEnum* row :
+         {&GameEnum::CUBE, &GameEnum::CATCH_THE_MAKI, &GameEnum::CRACK_THE_NUT}) {
         SCOPED_TRACE(row->toString().toStdString());
         auto game = GameFactory::getInstance().create(*row);
         auto view = dynamic_cast<IOldGame&>(*game).view();
-        const bool cube = row == &GameEnum::CUBE;
-        if (!cube && !standsIn(*view)) continue;
         platform::Stage stage;
         stage.addChild(view);
         Ends ends;
         ends.watch(*game, *view);
+        const bool cube = row == &GameEnum::CUBE;
         for (int played = 1; played <= 3; ++played) {
             game->reset();
             game->start();
             advance(100);
             if (cube) saveCube(dynamic_cast<cu_initStartup&>(*game), stage);
+            if (auto* nut = dynamic_cast<cn_gameset*>(view.get())) tapWrongSquare(*nut, stage);
+            scheduler().advanceUntil([&] { return ends.lost + ends.won >= played; }, 90000);
             EXPECT_EQ(ends.lost, cube ? 0 : played);
             EXPECT_EQ(ends.won, cube ? played : 0);
         }

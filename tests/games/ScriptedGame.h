@@ -2,12 +2,15 @@
 
 #include "games/gamelib/GameAdapter.h"
 #include "games/gamelib/GameSet.h"
+#include "platform/library/Library.h"
+
+#include <QJsonObject>
 
 // A game set that ends when the test says so, as often as it says so, with
 // the score the test gives it.
 class ScriptedGameSet : public GameSet {
 public:
-    ScriptedGameSet() : GameSet(QStringLiteral("mcGamePlaceholder")) {}
+    ScriptedGameSet() : GameSet(symbol()) {}
     int score() const override { return points; }
     void reset() override {
         points = 0;
@@ -17,6 +20,15 @@ public:
     void destroy() override { ++destroys; }
     void end(const QString& type) { dispatchEnd(type); }
     int points = 0, resets = 0, starts = 0, destroys = 0;
+
+private:
+    // An empty drawn clip of its own, put in the run's library on first use.
+    static QString symbol() {
+        const QString name = QStringLiteral("mcScriptedGame");
+        auto& library = platform::library::Library::instance();
+        if (!library.has(name)) library.addSymbol(QJsonObject{{"name", name}});
+        return name;
+    }
 };
 
 // A game on a scripted game set, sending LOST on itself like the built-once games.
