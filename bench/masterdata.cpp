@@ -1,5 +1,8 @@
 // Parse and apply a master-data document of 300 categories and 5,000
-// products, as a full load through the client and the fake HTTP port.
+// products, as a full load through the client and the fake HTTP port, against
+// a bare parse of the same bytes that touches every value; `ratio` is the full
+// load's time over the bare parse's in the same run. Run it on one core:
+//   taskset -c 2 build/bench/bench_masterdata
 #include "core/ConfigManager.h"
 #include "core/enum/MasterDataModeEnum.h"
 #include "core/enum/PlateCategoryEnum.h"
@@ -17,7 +20,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
+
+// Every value of the document read once, as any reader must.
+std::size_t walk(const QJsonValue& v) {
+    switch (v.type()) {
+        case QJsonValue::Object: {
+            std::size_t n = 0;
+            const QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) n += it.key().size() + walk(it.value());
+            return n;
+        }
+        case QJsonValue::Array: {
+            std::size_t n = 0;
+            for (const QJsonValue& item : v.toArray()) n += walk(item);
+            return n;
+        }
+        case QJsonValue::String:
+            return v.toString().size();
+        case QJsonValue::Double:
+            return std::size_t(v.toDouble() != 0);
+        default:
+            return 1;
+    }
+}
+
+double elapsedMs(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+        .count();
+}
 
 QJsonArray languages(const QString& key, const QString& text) {
     QJsonArray out;
@@ -95,20 +129,31 @@ void BM_MasterDataFullLoad(benchmark::State& state) {
     auto& http = run.http;
     const QByteArray document = makeDocument(300, 5000);
     auto& api = ApiMasterData::instance();
+    double loads = 0, parses = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         api.fetch(MasterDataModeEnum::LOAD_ALL);
         http->last().respond(200, document);
         context.scheduler().advance(0);
+        const double load = elapsedMs(start);
         http->clear();
         context.clearLog();
+        // The bare parse of the same bytes, right after, under the same noise.
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(walk(QJsonDocument::fromJson(document).object()));
+        parses += elapsedMs(start);
+        loads += load;
+        state.SetIterationTime(load / 1000);
     }
+    state.counters["ratio"] = loads / std::max(parses, 1e-9);
+    state.counters["parse_ms"] = parses / std::max<double>(1, double(state.iterations()));
     state.counters["products"] = static_cast<double>(ProductModel::instance().products().size());
     state.counters["categories"] =
         static_cast<double>(CategoryModel::instance().categories().size());
     state.counters["bytes"] = static_cast<double>(document.size());
     state.SetLabel("300 categories, 5000 products");
 }
-BENCHMARK(BM_MasterDataFullLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MasterDataFullLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What the order menu asks of the loaded tree.
 void BM_CategoryParents(benchmark::State& state) {

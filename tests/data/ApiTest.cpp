@@ -291,6 +291,33 @@ TEST_F(ApiTest, IfModifiedSinceForFullPartialAndFirstPartialLoads) {
               "2023-12-01T23:05:00");
 }
 
+TEST_F(ApiTest, MasterDataHoldTheirBodyAsTextUnlessReadAsTheDocument) {
+    auto& api = ApiMasterData::instance();
+    struct Case {
+        int status;
+        QByteArray body;
+        bool document;
+    } cases[] = {
+        {200, R"({"categories":[],"products":[]})", true},
+        {200, "not json", false},
+        {200, "[1,2]", false},  // JSON, but not the document
+        {304, "", false},
+        {503, "Service Unavailable", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        api.fetch(MasterDataModeEnum::LOAD_ALL);
+        answer(c.status, c.body);
+        if (c.document) {
+            ASSERT_TRUE(api.data.canConvert<QJsonValue>());
+            EXPECT_TRUE(api.data.value<QJsonValue>().isObject());
+        } else {
+            EXPECT_EQ(api.data.toString(), QString::fromUtf8(c.body));
+        }
+        EXPECT_EQ(api.bytes, c.body);
+    }
+}
+
 TEST_F(ApiTest, SilentLoadLogsItsToastAndLoadsAll) {
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_SILENT);
     EXPECT_TRUE(logContains("*** " + L::i18n(Index::LABEL_TOAST_MASTERDATA)));

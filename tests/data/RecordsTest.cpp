@@ -171,6 +171,29 @@ TEST_F(RecordsTest, PromotionDatesAreUtcAndTypesByValue) {
     EXPECT_TRUE(withBroken.hasPromotion());
 }
 
+TEST_F(RecordsTest, PromotionDatesReadLikeTheIsoParserInEveryForm) {
+    // What the ISO parser makes of a zone-less text taken as UTC.
+    auto parsed = [](const QString& t) {
+        QDateTime d = QDateTime::fromString(t + QLatin1Char('Z'), Qt::ISODateWithMs);
+        return d.isValid() ? d : QDateTime::fromString(t, Qt::ISODateWithMs);
+    };
+    for (const char* text :
+         {"2024-03-05T07:04:09", "2024-02-29T23:59:59", "1999-12-31T00:00:00",
+          "2023-02-29T12:00:00", "2024-13-01T00:00:00", "2024-03-05T24:00:00",
+          "2024-03-05T07:60:00", "2024-03-05T07:04:09.250", "2024-03-05T07:04:09Z",
+          "2024-03-05T07:04:09+01:00", "2024-3-5T07:04:09", "2024-03-05 07:04:09",
+          "+024-03-05T07:04:09", "2024-03-05T07:04:0x", "2024-03-05"}) {
+        SCOPED_TRACE(text);
+        const QDateTime read = ProductPromotion(QJsonObject{{"validFrom", text}}).validFrom;
+        const QDateTime expected = parsed(text);
+        ASSERT_EQ(read.isValid(), expected.isValid());
+        if (!expected.isValid()) continue;
+        EXPECT_EQ(read, expected);
+        EXPECT_EQ(read.timeSpec(), expected.timeSpec());
+        EXPECT_EQ(read.offsetFromUtc(), expected.offsetFromUtc());
+    }
+}
+
 TEST_F(RecordsTest, CategoryParentsLinksAndAvailableProducts) {
     const std::vector<std::pair<QJsonObject, std::pair<bool, bool>>> parents = {
         {{}, {false, false}},                                    // none

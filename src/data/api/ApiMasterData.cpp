@@ -23,7 +23,10 @@ QDateTime deviceNow() {
 }
 }  // namespace
 
-ApiMasterData::ApiMasterData() = default;
+ApiMasterData::ApiMasterData() {
+    // Some megabytes of document: read from the bytes, not from a text of them.
+    setBodyAsText(false);
+}
 
 QString ApiMasterData::sinceText(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -78,8 +81,15 @@ bool readRows(const QJsonObject& doc, const QString& key, QJsonArray& rows) {
 
 }  // namespace
 
+void ApiMasterData::onLoaded(platform::Event& event) {
+    // Only an answer read as the document goes without the text.
+    if (httpResponseCode() != 200) data = QString::fromUtf8(bytes);
+    AbstractApi::onLoaded(event);
+}
+
 bool ApiMasterData::processResponse() {
     if (!parseData() || !jsonData().isObject()) {
+        data = QString::fromUtf8(bytes);
         showErrorDialog(PARSE_ERROR);
         return false;
     }

@@ -31,6 +31,7 @@ public:
     static QString sinceText(const QDateTime& time);
 
 protected:
+    void onLoaded(platform::Event& event) override;
     bool processResponse() override;
     void onError() override;
     void beforeAnnounce() override;

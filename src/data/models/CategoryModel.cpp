@@ -4,6 +4,7 @@
 #include "data/models/RowFilter.h"
 
 #include <algorithm>
+#include <utility>
 
 void CategoryModel::init(const QJsonArray& rows) {
     std::vector<CategoryPtr> kept;
@@ -12,8 +13,9 @@ void CategoryModel::init(const QJsonArray& rows) {
         auto category = std::make_shared<Category>(row);
         if (category->isNotEmpty()) kept.push_back(std::move(category));
     }
-    // Sorted once, so both levels come out in sortKey order.
-    _models.clear();
+    // Sorted once, so both levels come out in sortKey order. The old rows go
+    // once the new ones are made.
+    const auto old = std::exchange(_models, {});
     for (const CategoryPtr& top : kept) {
         if (top->parentId) continue;
         _models.push_back(top);

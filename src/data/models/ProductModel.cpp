@@ -6,19 +6,26 @@
 #include "data/models/RowFilter.h"
 
 #include <algorithm>
+#include <utility>
 
 void ProductModel::init(const QJsonArray& rows) {
-    _models.clear();
+    // The old rows go once the new ones are made: building from fresh memory
+    // is quicker than from the holes the old rows leave.
+    const auto old = std::exchange(_models, {});
     _plateModels.clear();
     byId_.clear();
-    for (const QJsonObject& row : sortedBySortKey(rows, QStringLiteral("sortKey"))) {
+    const QList<QJsonObject> sorted = sortedBySortKey(rows, QStringLiteral("sortKey"));
+    _models.reserve(sorted.size());
+    for (const QJsonObject& row : sorted) {
         if (!isKept(row)) continue;
         auto product = std::make_shared<Product>(row);
         for (const PlateCategoryEnum* colour : PlateCategoryEnum::VALUES())
             if (colour->productId == product->id()) _plateModels.push_back(product);
-        if (!byId_.contains(product->id())) byId_.insert(product->id(), product);
         _models.push_back(std::move(product));
     }
+    // Backwards, so that the first product of an id is the one that stays.
+    byId_.reserve(_models.size());
+    for (auto it = _models.rbegin(); it != _models.rend(); ++it) byId_.insert((*it)->id(), *it);
     applyPlatePrices();
 }
 

@@ -26,7 +26,7 @@ void HttpLoader::load(const HttpRequest& request) {
     handlers.onComplete = [this, current](const QByteArray& body) {
         if (!current()) return;
         bytes = body;
-        data = QString::fromUtf8(body);
+        data = _bodyAsText ? QVariant(QString::fromUtf8(body)) : QVariant();
         dispatchEvent(COMPLETE);
     };
     handlers.onFailure = [this, current](const QString& error) {

@@ -54,8 +54,15 @@ public:
     // The body of the last answer as received.
     QByteArray bytes;
 
+protected:
+    // Off: `data` is left empty on completion instead of taking the body as
+    // text, for a client that reads its large bodies from `bytes` itself (the
+    // text would be a second copy of them, made for nothing).
+    void setBodyAsText(bool on) { _bodyAsText = on; }
+
 private:
     std::unique_ptr<HttpExchange> exchange_;
+    bool _bodyAsText = true;
     // Bumped per exchange, so a notice of an abandoned one is dropped.
     std::uint64_t generation_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 // The reading rules of the back-end's records: a missing key gives the empty
@@ -12,22 +13,42 @@
 // the integral part of the number.
 namespace jsonread {
 
+// The key of a field: a literal is looked up as it is, without making a text
+// of it (a full load reads some half a million fields).
+class Key {
+public:
+    template <std::size_t N>
+    constexpr Key(const char (&key)[N]) : _latin1(key, qsizetype(N - 1)) {}
+    Key(const QString& key) : _text(key), _isText(true) {}
+    // Where the value stands in `o` (its end when missing), read in place.
+    QJsonObject::const_iterator find(const QJsonObject& o) const {
+        return _isText ? o.constFind(_text) : o.constFind(_latin1);
+    }
+
+private:
+    QLatin1StringView _latin1;
+    QStringView _text;
+    bool _isText = false;
+};
+
 // A text, or a number written as decimal text; anything else gives no text.
-QString text(const QJsonObject& o, const QString& key);
+QString text(const QJsonObject& o, Key key);
 // The text, or none for a missing key or null.
-std::optional<QString> optionalText(const QJsonObject& o, const QString& key);
-bool flag(const QJsonObject& o, const QString& key);
-qint32 int32(const QJsonObject& o, const QString& key);
-quint32 uint32(const QJsonObject& o, const QString& key);
+std::optional<QString> optionalText(const QJsonObject& o, Key key);
+bool flag(const QJsonObject& o, Key key);
+qint32 int32(const QJsonObject& o, Key key);
+quint32 uint32(const QJsonObject& o, Key key);
 // NaN when missing or not a number.
-double real(const QJsonObject& o, const QString& key);
-QJsonArray list(const QJsonObject& o, const QString& key);
+double real(const QJsonObject& o, Key key);
+QJsonArray list(const QJsonObject& o, Key key);
 
 // The records of a list, one per object in it.
 template <class T>
-QList<T> records(const QJsonObject& o, const QString& key) {
+QList<T> records(const QJsonObject& o, Key key) {
+    const QJsonArray items = list(o, key);
     QList<T> out;
-    for (const QJsonValue& v : list(o, key)) out.append(T(v.toObject()));
+    out.reserve(items.size());
+    for (const QJsonValue& v : items) out.append(T(v.toObject()));
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "data/models/vo/RecordSupport.h"
 
 #include <cmath>
+#include <optional>
 
 using namespace jsonread;
 
@@ -27,10 +28,35 @@ AmountLanguage::AmountLanguage(const QJsonObject& j)
     : languageId(uint32(j, "languageId")), units(text(j, "amount")) {}
 
 namespace {
+// The back-end's usual form, 2024-03-05T07:04:09, read without the parser's
+// cost (a full load reads two per product); any other form gives none.
+std::optional<QDateTime> plainUtc(QStringView t) {
+    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u'T' || t[13] != u':' ||
+        t[16] != u':')
+        return std::nullopt;
+    auto number = [t](int from, int digits) {
+        int v = 0;
+        for (int i = from; i < from + digits; ++i) {
+            if (t[i] < u'0' || t[i] > u'9') return -1;
+            v = v * 10 + (t[i].unicode() - u'0');
+        }
+        return v;
+    };
+    const int parts[] = {number(0, 4),  number(5, 2),  number(8, 2),
+                         number(11, 2), number(14, 2), number(17, 2)};
+    for (int part : parts)
+        if (part < 0) return std::nullopt;
+    const QDate date(parts[0], parts[1], parts[2]);
+    const QTime time(parts[3], parts[4], parts[5]);
+    if (!date.isValid() || !time.isValid()) return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
 // The back-end's zone-less text read as UTC.
-QDateTime utcDate(const QJsonObject& j, const QString& key) {
+QDateTime utcDate(const QJsonObject& j, Key key) {
     const QString t = text(j, key);
     if (t.isEmpty()) return {};
+    if (auto plain = plainUtc(t)) return *plain;
     QDateTime d = QDateTime::fromString(t + QLatin1Char('Z'), Qt::ISODateWithMs);
     if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODateWithMs);
     return d;
