@@ -67,62 +67,11 @@ QString padded3(qint64 n) {
 
 }  // namespace
 
-const std::vector<ConfigManager::Setting>& ConfigManager::settingDefaults() {
-    static const std::vector<Setting> rows{
-        {"applicationId", "dorv.kiosk", "the app's id; names its folder in the documents folder"},
-        {"staticBase", "https://www.korvels.example/static/",
-         "static-content base (documents, content modules, intro media)"},
-        {"mediaBase", "https://media.korvels.example/", "media image service address"},
-        {"prodServer", "https://api.korvels.example",
-         "main server, production, until a settings file is read"},
-        {"devServer", "https://dev-api.korvels.example",
-         "main server, development, until a settings file is read"},
-        {"prodServerApi1", "https://service.korvels.example",
-         "second server (service calls), production"},
-        {"devServerApi1", "https://dev-service.korvels.example",
-         "second server (service calls), development"},
-        {"socketHub", "RuzedazOzi", "hub name until a settings file is read"},
-        {"probeUrl", "https://www.korvels.example/", "the page the connectivity probe requests"},
-        {"systemPageUrl", "https://www.korvels.example/system",
-         "the chain's system page, opened in the device browser"},
-        {"caBundle", "", "PEM file of extra trusted CAs for HTTPS and WSS"},
-        {"documentsDir", "", "documents folder; empty: the platform's"},
-        {"storageDir", "", "app storage folder; empty: the platform's"},
-        {"filePermission", "granted",
-         "file-access permission at start on desktop: granted, refused or undecided"},
-        {"filePermissionAnswer", "granted",
-         "the answer to the permission request while undecided: granted or refused"},
-        {"accessCode", "LRLM", "zone letters of the hidden set-up gesture"},
-        {"contentModuleKey", "",
-         "Base64 of the Ed25519 public key that signs the content modules; empty: none is "
-         "trusted"},
-    };
-    return rows;
-}
-
-QString ConfigManager::setting(const QString& name) {
-    QString fallback;
-    for (const Setting& s : settingDefaults())
-        if (name == QLatin1String(s.name)) fallback = QString::fromUtf8(s.defaultValue);
-    return platform::Context::current().setting(name, fallback);
-}
-
 QString ConfigManager::staticBase() {
-    return withSlash(setting(QStringLiteral("staticBase")));
+    return withSlash(platform::Settings::staticBase());
 }
 QString ConfigManager::mediaBase() {
-    return withSlash(setting(QStringLiteral("mediaBase")));
-}
-
-QString ConfigManager::documentsDir() {
-    QString dir = setting(QStringLiteral("documentsDir"));
-    return dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                         : dir;
-}
-
-QString ConfigManager::storageDir() {
-    QString dir = setting(QStringLiteral("storageDir"));
-    return dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dir;
+    return withSlash(platform::Settings::mediaBase());
 }
 
 QString ConfigManager::PATH_CONFIG_FILE() {
@@ -157,11 +106,11 @@ QString ConfigManager::URL_MEDIA_ASSETS_DEV() {
 }
 
 ConfigManager::ConfigManager()
-    : prodServer(setting(QStringLiteral("prodServer"))),
-      prodServerApi1(setting(QStringLiteral("prodServerApi1"))),
-      devServer(setting(QStringLiteral("devServer"))),
-      devServerApi1(setting(QStringLiteral("devServerApi1"))),
-      socketHub(setting(QStringLiteral("socketHub"))) {}
+    : prodServer(platform::Settings::prodServer()),
+      prodServerApi1(platform::Settings::prodServerApi1()),
+      devServer(platform::Settings::devServer()),
+      devServerApi1(platform::Settings::devServerApi1()),
+      socketHub(platform::Settings::socketHub()) {}
 
 ConfigManager::~ConfigManager() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Context.h"
+#include "platform/runtime/Settings.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -52,29 +53,20 @@ public:
     static QString URL_MEDIA_ASSETS_PROD();
     static QString URL_MEDIA_ASSETS_DEV();
 
-    struct Setting {
-        const char* name;
-        const char* defaultValue;
-        const char* meaning;
-    };
-    // Every setting this class reads, with its default.
-    static const std::vector<Setting>& settingDefaults();
-    // The run's value of a setting, or its default.
-    static QString setting(const QString& name);
-
-    static QString applicationId() { return setting(QStringLiteral("applicationId")); }
+    // The run's settings (platform::Settings) that this class answers for.
+    static QString applicationId() { return platform::Settings::applicationId(); }
     // The static-content base and the media service address, each ending in "/".
     static QString staticBase();
     static QString mediaBase();
-    static QString probeUrl() { return setting(QStringLiteral("probeUrl")); }
-    static QString systemPageUrl() { return setting(QStringLiteral("systemPageUrl")); }
-    static QString caBundle() { return setting(QStringLiteral("caBundle")); }
+    static QString probeUrl() { return platform::Settings::probeUrl(); }
+    static QString systemPageUrl() { return platform::Settings::systemPageUrl(); }
+    static QString caBundle() { return platform::Settings::caBundle(); }
     // The two folders; an empty setting means the platform's own folder.
-    static QString documentsDir();
-    static QString storageDir();
-    static QString accessCode() { return setting(QStringLiteral("accessCode")); }
+    static QString documentsDir() { return platform::Settings::documentsDir(); }
+    static QString storageDir() { return platform::Settings::storageDir(); }
+    static QString accessCode() { return platform::Settings::accessCode(); }
     // The public key that a content module's signature must verify with.
-    static QString contentModuleKey() { return setting(QStringLiteral("contentModuleKey")); }
+    static QString contentModuleKey() { return platform::Settings::contentModuleKey(); }
 
     // The app-wide switches, read at each use; both are on until changed.
     static bool debug() { return instance().debug_; }

@@ -4,6 +4,7 @@
 #include "core/event/AssetEvent.h"
 #include "platform/io/FileSystem.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Settings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,9 +49,7 @@ AssetManager::~AssetManager() {
 }
 
 int AssetManager::parallel() const {
-    bool ok = false;
-    const int n = platform::Context::current().setting(QStringLiteral("assetDownloads")).toInt(&ok);
-    return ok && n > 0 ? n : DEFAULT_DOWNLOADS;
+    return platform::Settings::assetDownloads();
 }
 
 AssetManager::Status AssetManager::status() const {

@@ -20,7 +20,6 @@
 class AssetManager : public platform::EventDispatcher, public platform::Single<AssetManager> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use AssetManager.instance";
-    static constexpr int DEFAULT_DOWNLOADS = 6;
     // A download that receives nothing for this long fails.
     static constexpr int IDLE_TIMEOUT_MS = 30000;
 

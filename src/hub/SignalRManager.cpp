@@ -1,5 +1,7 @@
 #include "hub/SignalRManager.h"
 
+#include "platform/runtime/Settings.h"
+
 #include "core/ConfigManager.h"
 #include "core/Log.h"
 #include "core/enum/RestaurantEnum.h"
@@ -127,7 +129,7 @@ void SignalRManager::scheduleRestart() {
 void SignalRManager::watchOutage() {
     if (_outage || connection_.state() == ConnectionState::CONNECTED) return;
     _outage = platform::Context::current().scheduler().callLater(
-        _scope, platform::Millis(Connection::reconnectWindowSetting()), [this] {
+        _scope, platform::Settings::hubReconnectWindow(), [this] {
             _outage = 0;
             if (connection_.state() != ConnectionState::CONNECTED)
                 PullingManager::instance().setHubDown(true);

@@ -19,11 +19,14 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 #include "shell/Main.h"
 #include "views/EntryPage.h"
 
 #include <QApplication>
 #include <QJsonArray>
+
+using namespace Qt::StringLiterals;
 
 namespace shell {
 
@@ -61,6 +64,9 @@ AppOptions parseOptions(const QStringList& arguments) {
             int eq = int(v.indexOf(u'='));
             if (eq <= 0)
                 o.errors << QStringLiteral("--set needs NAME=VALUE, not ") + v;
+            else if (!platform::Settings::find(v.left(eq)))
+                o.errors << u"--set: no setting is named "_s + v.left(eq) +
+                                u"; the settings are "_s + platform::Settings::names().join(u", ");
             else
                 o.settings.emplace_back(v.left(eq), v.mid(eq + 1));
         } else {

@@ -2,6 +2,7 @@
 #include "core/enum/RestaurantEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
+#include "platform/runtime/Settings.h"
 #include "support/TestContext.h"
 
 #include <QJsonDocument>
@@ -283,8 +284,8 @@ TEST_F(ConfigManagerTest, SettingsOverrideTheBuiltInValues) {
 }
 
 TEST_F(ConfigManagerTest, EveryDocumentedSettingHasItsDefault) {
-    for (const auto& s : ConfigManager::settingDefaults())
-        EXPECT_EQ(ConfigManager::setting(s.name), QString::fromUtf8(s.defaultValue)) << s.name;
+    for (const auto& s : platform::Settings::table())
+        EXPECT_EQ(platform::Settings::text(s), QString::fromUtf8(s.defaultValue)) << s.name;
     EXPECT_EQ(config().socketHub, "RuzedazOzi");
     EXPECT_TRUE(ConfigManager::signal());
     EXPECT_EQ(config().restaurant, nullptr);

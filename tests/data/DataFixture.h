@@ -16,11 +16,6 @@
 
 #include <ostream>
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace testsupport {
 
 // A run with the fake HTTP port, branch 98 ("Probenau") at seat 5 on the

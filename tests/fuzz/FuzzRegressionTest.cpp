@@ -1,6 +1,7 @@
 // Replays every input that once broke a fuzz target (tests/fuzz-regressions/
 // <target>/, one file per input) through the same entry function.
 #include "FuzzEntries.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 namespace {
 
 QString regressionsDir() {
-    const char* root = std::getenv("DORV_SOURCE_DIR");
-    return QString::fromLocal8Bit(root ? root : DORV_TEST_SOURCE_DIR) +
-           QStringLiteral("/tests/fuzz-regressions");
+    return testsupport::sourceDir() + QStringLiteral("/tests/fuzz-regressions");
 }
 
 class FuzzRegressionTest : public ::testing::TestWithParam<fuzz::Target> {};

@@ -3,6 +3,7 @@
 #include "platform/display/StageWindow.h"
 #include "shell/App.h"
 
+#include "platform/runtime/Settings.h"
 #include "support/TestContext.h"
 
 using namespace platform;
@@ -12,7 +13,8 @@ namespace {
 TEST(AppOptionsTest, ReadsTheFlags) {
     auto o = shell::parseOptions({"dorv-kiosk", "--control", "/tmp/c.sock", "--fullscreen",
                                   "--snap", "out.png", "--snap-after", "1500", "--quit-after-snap",
-                                  "--snap-on-entry", "--set", "a=1", "--set", "url=http://x/?q=2"});
+                                  "--snap-on-entry", "--set", "socketHub=1", "--set",
+                                  "probeUrl=http://x/?q=2"});
     EXPECT_TRUE(o.errors.isEmpty());
     EXPECT_EQ(o.controlPath, "/tmp/c.sock");
     EXPECT_TRUE(o.fullscreen);
@@ -21,18 +23,27 @@ TEST(AppOptionsTest, ReadsTheFlags) {
     EXPECT_TRUE(o.quitAfterSnap);
     EXPECT_TRUE(o.snapOnEntry);
     ASSERT_EQ(o.settings.size(), 2u);
-    EXPECT_EQ(o.settings[1].first, "url");
+    EXPECT_EQ(o.settings[1].first, "probeUrl");
     EXPECT_EQ(o.settings[1].second, "http://x/?q=2");
 }
 
 TEST(AppOptionsTest, ReportsWhatItCannotRead) {
-    const QStringList bad[] = {{"k", "--control"},
-                               {"k", "--snap-after", "soon"},
-                               {"k", "--set", "novalue"},
-                               {"k", "--set", "=x"},
-                               {"k", "--bogus"}};
+    const QStringList bad[] = {
+        {"k", "--control"},   {"k", "--snap-after", "soon"},  {"k", "--set", "novalue"},
+        {"k", "--set", "=x"}, {"k", "--set", "staticbase=x"}, {"k", "--bogus"}};
     for (const auto& args : bad)
         EXPECT_FALSE(shell::parseOptions(args).errors.isEmpty()) << args.join(' ').toStdString();
+}
+
+TEST(AppOptionsTest, RefusesAnUnknownSettingAndNamesTheKnownOnes) {
+    auto o = shell::parseOptions({"k", "--set", "mediaBase=http://m/", "--set", "colour=red"});
+    ASSERT_EQ(o.errors.size(), 1);
+    const QString error = o.errors.first();
+    EXPECT_TRUE(error.contains("colour")) << error.toStdString();
+    for (const QString& name : Settings::names())
+        EXPECT_TRUE(error.contains(name)) << name.toStdString();
+    ASSERT_EQ(o.settings.size(), 1u);
+    EXPECT_EQ(o.settings[0].first, "mediaBase");
 }
 
 class WindowTest : public testsupport::ContextTest {};

@@ -43,6 +43,7 @@
 #include "views/components/MenuButton.h"
 
 #include "support/BackendProcess.h"
+#include "support/SourceTree.h"
 #include "support/TestContext.h"
 
 #include <QBuffer>
@@ -67,11 +68,6 @@ constexpr double kDayMs = 24.0 * 3600 * 1000;
 const QStringList kPageEndpoints{"locations.json", "favorites.json", "/Games/Highscore",
                                  "/QRCode",        "/Customers",     ".mvx"};
 
-QString sourceDir() {
-    const char* root = std::getenv("DORV_SOURCE_DIR");
-    return QString::fromLocal8Bit(root ? root : DORV_TEST_SOURCE_DIR);
-}
-
 QByteArray compact(const QJsonValue& v) {
     return v.isArray() ? QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)
                        : QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
@@ -94,7 +90,7 @@ class LongRunTest : public testsupport::ContextTest {
 protected:
     LongRunTest() {
         context.scheduler().setFrameRate(10);  // a day of frames in seconds
-        const QString data = sourceDir() + "/tools/backend/data";
+        const QString data = testsupport::sourceDir() + "/tools/backend/data";
         QString error;
         loaded = store.load(data, context.scheduler().wallNow(), &error);
         for (const QJsonValue& t : QJsonDocument::fromJson(readFile(data + "/plates.json")).array())

@@ -1,5 +1,6 @@
 #include "BackendProcess.h"
 
+#include "SourceTree.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -18,10 +19,6 @@ namespace {
 constexpr double kStartBoundMs = 60000;
 constexpr double kControlBoundMs = 20000;
 
-QString envPath(const char* name, const char* fallback) {
-    const char* v = std::getenv(name);
-    return QString::fromLocal8Bit(v && *v ? v : fallback);
-}
 }  // namespace
 
 BackendProcess::BackendProcess() = default;
@@ -31,17 +28,15 @@ BackendProcess::~BackendProcess() {
 }
 
 QString BackendProcess::programPath() {
-    return envPath("DORV_BINARY_DIR", DORV_TEST_BINARY_DIR) +
-           QStringLiteral("/tools/backend/dorv-backend");
+    return binaryDir() + QStringLiteral("/tools/backend/dorv-backend");
 }
 
 QString BackendProcess::sampleDataDir() {
-    return envPath("DORV_SOURCE_DIR", DORV_TEST_SOURCE_DIR) + QStringLiteral("/tools/backend/data");
+    return sourceDir() + QStringLiteral("/tools/backend/data");
 }
 
 QString BackendProcess::moduleKey() {
-    QFile f(envPath("DORV_SOURCE_DIR", DORV_TEST_SOURCE_DIR) +
-            QStringLiteral("/tools/backend/module-key.pub"));
+    QFile f(sourceDir() + QStringLiteral("/tools/backend/module-key.pub"));
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
 }
 

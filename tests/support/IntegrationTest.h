@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackendProcess.h"
+#include "QtPrinters.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 

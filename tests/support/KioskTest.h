@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IntegrationTest.h"
+#include "SourceTree.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,8 +63,6 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         kiosk.setProcessEnvironment(env);
         kiosk.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QString binaryDir = QString::fromLocal8Bit(qgetenv("DORV_BINARY_DIR"));
-        if (binaryDir.isEmpty()) binaryDir = QStringLiteral(DORV_TEST_BINARY_DIR);
         const QJsonObject& info = backend.info();
         QStringList args{"--control", socketPath};
         auto set = [&](const QString& name, const QString& value) {
@@ -80,7 +79,7 @@ protected:
         set("documentsDir", dir.filePath("documents"));
         set("storageDir", dir.filePath("storage"));
         set("contentModuleKey", BackendProcess::moduleKey());
-        kiosk.start(binaryDir + "/src/dorv-kiosk", args + extra);
+        kiosk.start(testsupport::binaryDir() + "/src/dorv-kiosk", args + extra);
         ASSERT_TRUE(kiosk.waitForStarted(10000));
         bool connected = waitFor([&] {
             if (socket.state() == QLocalSocket::ConnectedState) return true;

@@ -3,6 +3,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

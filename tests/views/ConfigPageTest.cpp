@@ -9,6 +9,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
+#include "platform/runtime/Settings.h"
 #include "support/TestContext.h"
 #include "views/ConfigPage.h"
 
@@ -83,8 +84,8 @@ protected:
 TEST_F(ConfigPageTest, WithoutSettingsTheFormShowsTheBuiltInValues) {
     open();
     EXPECT_TRUE(page->checkboxServer()->selected());
-    EXPECT_EQ(page->tfProdServer()->text(), ConfigManager::setting(u"prodServer"_s));
-    EXPECT_EQ(page->tfDevServer()->text(), ConfigManager::setting(u"devServer"_s));
+    EXPECT_EQ(page->tfProdServer()->text(), platform::Settings::prodServer());
+    EXPECT_EQ(page->tfDevServer()->text(), platform::Settings::devServer());
     EXPECT_FALSE(page->tfProdServer()->text().isEmpty());
     EXPECT_EQ(page->tfSocketHub()->text(), "RuzedazOzi");
     EXPECT_EQ(page->tfSeatNumber()->text(), "0");

@@ -8,6 +8,7 @@
 #include "platform/net/UrlEncoding.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,33 +22,6 @@ using platform::net::HttpStatusEvent;
 
 namespace {
 constexpr int kIdleTimeoutMs = 3000;
-// Defaults of the values agreed with the back-end.
-const QString kDefaultLetters = QStringLiteral("KQRZBVT");
-constexpr quint64 kDefaultMultiplier = 7919;
-
-QString dayLetters() {
-    QString letters = platform::Context::current().setting(QStringLiteral("dayCodeLetters"));
-    if (letters.isEmpty()) return kDefaultLetters;
-    if (letters.size() != 7) {
-        platform::debugLine(
-            QStringLiteral("*** dayCodeLetters is not seven letters; default used"));
-        return kDefaultLetters;
-    }
-    return letters;
-}
-
-quint64 dayMultiplier() {
-    const QString text = platform::Context::current().setting(QStringLiteral("dayCodeMultiplier"));
-    if (text.isEmpty()) return kDefaultMultiplier;
-    bool ok = false;
-    const quint64 m = text.toULongLong(&ok);
-    // yymmdd is below 10^6, so a multiplier below 10^12 cannot overflow.
-    if (!ok || m == 0 || m >= 1000000000000ULL) {
-        platform::debugLine(QStringLiteral("*** dayCodeMultiplier is unusable; default used"));
-        return kDefaultMultiplier;
-    }
-    return m;
-}
 }  // namespace
 
 AbstractApi::AbstractApi() {
@@ -92,8 +66,8 @@ void AbstractApi::close() {
 QString AbstractApi::dayCodeFor(const QDate& d) {
     const quint64 yymmdd = static_cast<quint64>(d.year() % 100) * 10000 + d.month() * 100 + d.day();
     // Qt counts Monday as 1 and Sunday as 7; the table starts on Sunday.
-    const QChar letter = dayLetters().at(d.dayOfWeek() % 7);
-    return letter + QString::number(yymmdd * dayMultiplier());
+    const QChar letter = platform::Settings::dayCodeLetters().at(d.dayOfWeek() % 7);
+    return letter + QString::number(yymmdd * platform::Settings::dayCodeMultiplier());
 }
 
 QString AbstractApi::getAuthCode() const {

@@ -13,6 +13,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -112,7 +113,7 @@ TaskPtr Connection::negotiationChain() {
                 keepAliveData_ = KeepAliveData(response.keepAliveTimeout);
                 beatInterval = keepAliveData_->checkInterval;
             }
-            reconnectWindow_ = reconnectWindowSetting();
+            reconnectWindow_ = platform::Settings::hubReconnectWindow().count();
             monitor_ = std::make_unique<HeartbeatMonitor>(*this, beatInterval);
             return transportStep();
         })
@@ -147,12 +148,6 @@ void Connection::replaceTransport() {
     auto old = std::move(transport_);
     transport_ = std::make_shared<WebSocketTransport>();
     if (old) Util::defer([old] {});
-}
-
-double Connection::reconnectWindowSetting() {
-    return platform::Context::current()
-        .setting(QStringLiteral("hubReconnectWindowMs"), QStringLiteral("300000"))
-        .toDouble();
 }
 
 void Connection::disconnectByServer() {

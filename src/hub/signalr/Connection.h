@@ -55,7 +55,6 @@ public:
     void disconnect() override;
     void disconnectByServer() override;
     // How long a lost connection tries to reconnect before it ends (a setting).
-    static double reconnectWindowSetting();
     // Whether the last end of the connection was the server's disconnect command.
     bool endedByServer() const { return endedByServer_; }
     TaskPtr send(const QJsonValue& value) override;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 
 #include <unordered_set>
 
@@ -71,10 +72,7 @@ std::vector<DisplayObject*> chainOf(DisplayObject* o) {
 
 Stage::Stage(int width, int height) : width_(width), height_(height) {
     isStage_ = true;
-    if (Context::hasCurrent())
-        doubleClickMs_ = Context::current()
-                             .setting(QStringLiteral("doubleClickInterval"), QStringLiteral("500"))
-                             .toDouble();
+    doubleClickMs_ = Settings::doubleClickInterval().count();
 }
 
 Stage::~Stage() = default;

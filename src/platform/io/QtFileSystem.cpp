@@ -3,6 +3,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,35 +21,15 @@ QtFileSystem::QtFileSystem(QString documentsDir, QString storageDir, Permission 
     permission_ = start;
 }
 
-namespace {
-
-Permission permissionSetting(const QString& name, Permission fallback) {
-    const QString value = Context::current().setting(name).trimmed().toLower();
-    if (value.isEmpty()) return fallback;
-    if (value == QLatin1String("granted")) return Permission::Granted;
-    if (value == QLatin1String("refused")) return Permission::Refused;
-    if (value == QLatin1String("undecided")) return Permission::Undecided;
-    debugLine(QStringLiteral("io: unknown %1 \"%2\", taken as granted").arg(name, value));
-    return Permission::Granted;
-}
-
-}  // namespace
-
 std::shared_ptr<QtFileSystem> QtFileSystem::fromSettings() {
-    Context& c = Context::current();
-    QString docs = c.setting(QStringLiteral("documentsDir"));
-    if (docs.isEmpty()) docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString storage = c.setting(QStringLiteral("storageDir"));
-    if (storage.isEmpty())
-        storage = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const Permission start =
-        permissionSetting(QStringLiteral("filePermission"), Permission::Granted);
+    const Permission start = Settings::filePermission();
     Permission answer = start;
     if (start == Permission::Undecided) {
-        answer = permissionSetting(QStringLiteral("filePermissionAnswer"), Permission::Granted);
+        answer = Settings::filePermissionAnswer();
         if (answer == Permission::Undecided) answer = Permission::Granted;
     }
-    return std::make_shared<QtFileSystem>(docs, storage, start, answer);
+    return std::make_shared<QtFileSystem>(Settings::documentsDir(), Settings::storageDir(), start,
+                                          answer);
 }
 
 std::optional<QString> QtFileSystem::localPath(Root root, const QString& path) const {

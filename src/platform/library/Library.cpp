@@ -6,6 +6,7 @@
 #include "platform/library/Controls.h"
 #include "platform/library/SvgArt.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Settings.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -304,7 +305,7 @@ MovieClip::Action parseAction(const QJsonValue& v, QString& error) {
 
 Library::Library() {
     initLibraryResources();
-    root_ = Context::current().setting(QStringLiteral("libraryPath"), QStringLiteral(":/library"));
+    root_ = Settings::libraryPath();
     loadFolder(root_);
     registerControls(*this);
 }

@@ -3,6 +3,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
@@ -236,7 +237,7 @@ bool installCaBundle(const QString& path) {
 }
 
 QtHttpPort::QtHttpPort() : manager_(std::make_unique<QNetworkAccessManager>()) {
-    if (Context::hasCurrent()) installCaBundle(Context::current().setting("caBundle"));
+    installCaBundle(Settings::caBundle());
     manager_->setCookieJar(new NoCookieJar(manager_.get()));
     manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }

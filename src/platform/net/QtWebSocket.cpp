@@ -4,6 +4,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Settings.h"
 
 #include <QNetworkRequest>
 #include <QSslConfiguration>
@@ -179,7 +180,7 @@ private:
 }  // namespace
 
 WebSocketPtr QtWebSocketPort::create(const QUrl& address, const QString& origin, int timeoutMs) {
-    installCaBundle(Context::current().setting(QStringLiteral("caBundle")));
+    installCaBundle(Settings::caBundle());
     return std::make_shared<QtWebSocket>(address, origin, timeoutMs);
 }
 
