@@ -139,8 +139,8 @@ void sp_gameset::serve() {
     auto& opponent = *_layout->oppPaddle;
     ball.setPosition(SERVE_AT.x(), SERVE_AT.y());
     ball.setVisible(true);
-    // As the game has always done: the computer's paddle, not the guest's, takes
-    // a fifth of the way from the guest's paddle to the finger.
+    // A serve nudges the computer's paddle, not the guest's, by a fifth of the
+    // way from the guest's paddle to the finger.
     opponent.setY(opponent.y() - (player.y() - mouseY()) / 5);
     opponent.setX(OPPONENT_X);
     player.setPosition(PLAYER_X, PADDLE_HOME_Y);

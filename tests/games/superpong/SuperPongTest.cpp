@@ -5,6 +5,8 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/tween/Tween.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
 using namespace Qt::StringLiterals;
