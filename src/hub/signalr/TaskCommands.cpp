@@ -84,8 +84,8 @@ TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const 
     }
     // Held until the answer or the failure; a failure leaves the task waiting.
     TaskInterop::holdLoad(loader);
-    for (const QString& end : {platform::net::HttpLoader::COMPLETE,
-                               platform::net::HttpLoader::IO_ERROR})
+    for (const QString& end :
+         {platform::net::HttpLoader::COMPLETE, platform::net::HttpLoader::IO_ERROR})
         loader->addEventListener(end, [raw](platform::Event&) { TaskInterop::releaseLoad(raw); });
     loader->load(request);
     return answer->continueWith([weak]() {

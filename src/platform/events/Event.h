@@ -30,7 +30,9 @@ public:
     void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
     bool isPropagationStopped() const { return stopped_; }
     bool isImmediatePropagationStopped() const { return stoppedNow_; }
-    void preventDefault() { if (cancelable_) prevented_ = true; }
+    void preventDefault() {
+        if (cancelable_) prevented_ = true;
+    }
     bool isDefaultPrevented() const { return prevented_; }
 
     // A copy for a re-dispatch; subclasses with payloads override it.

@@ -7,7 +7,9 @@ namespace platform {
 Timer::Timer(double delayMs, int repeatCount)
     : scheduler_(Context::current().scheduler()), delay_(delayMs), repeatCount_(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::start() {
     if (task_ != 0) return;

@@ -27,7 +27,9 @@ Context& Context::current() {
     return *g_current;
 }
 
-bool Context::hasCurrent() { return g_current != nullptr; }
+bool Context::hasCurrent() {
+    return g_current != nullptr;
+}
 
 void Context::registerSingle(std::type_index key, void* object, const char* errorText) {
     auto it = singles_.find(key);
