@@ -2,7 +2,7 @@
 DORV_PACKAGES="qt6-base-dev qt6-websockets-dev qt6-multimedia-dev qt6-webengine-dev \
 qt6-svg-dev qt6-httpserver-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 gstreamer1.0-libav libqrencode-dev libssl-dev libbenchmark-dev libgtest-dev libgmock-dev cmake ninja-build g++ \
-pkg-config fonts-noto-core fonts-noto-extra fonts-liberation2 openssl xauth xvfb clang libclang-rt-14-dev"
+pkg-config fonts-noto-core fonts-noto-extra fonts-liberation2 openssl xauth xvfb clang clang-format libclang-rt-14-dev"
 
 dorv_install_deps() {
     local missing=""
