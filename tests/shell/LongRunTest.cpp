@@ -43,6 +43,7 @@
 #include "views/components/MenuButton.h"
 
 #include "support/BackendProcess.h"
+#include "support/SeatSettings.h"
 #include "support/SourceTree.h"
 #include "support/TestContext.h"
 
@@ -122,13 +123,7 @@ protected:
         sockets->openOnConnect = true;
         files->setPermission(io::Permission::Granted);
         files->write(io::Root::Documents, ConfigManager::PATH_CONFIG_FILE(),
-                     compact(QJsonObject{{"debug", false},
-                                         {"prodServer", "https://main.test"},
-                                         {"devServer", "https://main.test"},
-                                         {"socketHub", "RuzedazOzi"},
-                                         {"restaurant", "Probenau"},
-                                         {"seatNumber", "5"},
-                                         {"language", "de"}}));
+                     compact(testsupport::seatSettings()));
         stage = std::make_shared<Stage>();
         alerts = std::make_shared<device::StageAlertPort>(*stage);
         context.setPort<device::AlertPort>(alerts);

@@ -18,27 +18,6 @@ using namespace platform;
 
 namespace {
 
-// The largest difference of any channel of any pixel, and where.
-struct Difference {
-    int level = 0;
-    QPoint at;
-};
-Difference differenceOf(const QImage& a, const QImage& b) {
-    Difference d;
-    if (a.size() != b.size()) return {255, {}};
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            int level = std::max({std::abs(qRed(la[x]) - qRed(lb[x])),
-                                  std::abs(qGreen(la[x]) - qGreen(lb[x])),
-                                  std::abs(qBlue(la[x]) - qBlue(lb[x]))});
-            if (level > d.level) d = {level, {x, y}};
-        }
-    }
-    return d;
-}
-
 // Rounding of a copy's blend against a direct paint, never more.
 constexpr int kNoise = 2;
 
@@ -74,13 +53,15 @@ protected:
         SCOPED_TRACE(step);
         for (int settle = 0; settle < 3; ++settle) {
             render();
-            Difference d = differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+            testsupport::Difference d =
+                testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
             EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
             if (!renderer.needsSettle()) break;
         }
         EXPECT_FALSE(renderer.needsSettle());
         // At rest, also like a plain paint that keeps nothing.
-        Difference d = differenceOf(renderer.frame(), Renderer::renderStage(*stage));
+        testsupport::Difference d =
+            testsupport::differenceOf(renderer.frame(), Renderer::renderStage(*stage));
         EXPECT_LE(d.level, kNoise) << "at rest, at " << d.at.x() << "," << d.at.y();
     }
 
@@ -279,7 +260,8 @@ TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRe
     render();  // at rest: drawn at its exact place
     EXPECT_EQ(art->rasterised, made + 1);
     EXPECT_FALSE(renderer.needsSettle());
-    EXPECT_LE(differenceOf(renderer.frame(), Renderer::renderStage(*stage)).level, kNoise);
+    EXPECT_LE(testsupport::differenceOf(renderer.frame(), Renderer::renderStage(*stage)).level,
+              kNoise);
 
     art->setScale(1.5);  // a new scale is drawn anew
     render();
@@ -318,7 +300,8 @@ TEST_F(FrameRendererTest, CopiesStayWithinTheirBudgetAndGoBackWhenObjectsLeave) 
     render();
     EXPECT_LE(CachedImage::bytesHeld(), before + held / 3 + 60 * 50 * 4);
     CachedImage::setBudget(budget);
-    EXPECT_LE(differenceOf(renderer.frame(), Renderer::renderStage(*stage)).level, kNoise);
+    EXPECT_LE(testsupport::differenceOf(renderer.frame(), Renderer::renderStage(*stage)).level,
+              kNoise);
 
     renderer.invalidateAll();
     render();

@@ -1,8 +1,10 @@
 #include "platform/display/EmbeddedFonts.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/library/SvgArt.h"
+#include "support/Pictures.h"
 #include "support/TestContext.h"
 
 #include <QJsonArray>
@@ -47,6 +49,37 @@ TEST_F(LibraryTest, EverySymbolLoadsAndBuilds) {
         EXPECT_FALSE(object->getBounds(object.get()).isEmpty());
     }
     EXPECT_EQ(library().errors(), QStringList()) << library().errors().join("\n").toStdString();
+}
+
+// The pixel copies the renderer keeps of shapes, art and text change what a
+// symbol looks like by anti-aliasing noise at most, wherever it stands: its
+// first paint draws them directly, the next from the copies. (A translucent
+// stroke's edge rounds differently blended whole than from its copy.)
+TEST_F(LibraryTest, EverySymbolDrawnFromItsCopiesLooksAsDrawnDirectly) {
+    struct Placement {
+        const char* name;
+        double x, y, rotation, scale;
+    } placements[] = {
+        {"at whole pixels", 100, 60, 0, 1},
+        {"between pixels", 100.3, 60.6, 0, 1},
+        {"turned", 300.4, 250.2, 17, 1},
+        {"scaled", 80.5, 40.5, 0, 0.8},
+    };
+    for (const QString& name : library().names()) {
+        for (const Placement& p : placements) {
+            SCOPED_TRACE(name.toStdString() + " " + p.name);
+            auto stage = std::make_shared<platform::Stage>();
+            auto object = stage->add(library().create(name));
+            object->setPosition(p.x, p.y);
+            object->setRotation(p.rotation);
+            object->setScale(p.scale);
+            const QImage direct = platform::Renderer::renderStage(*stage);
+            const QImage copied = platform::Renderer::renderStage(*stage);
+            const auto d = testsupport::differenceOf(copied, direct);
+            EXPECT_LE(d.level, 10) << "at " << d.at.x() << "," << d.at.y();
+            stage->removeChildren();
+        }
+    }
 }
 
 TEST_F(LibraryTest, TheSampleHasItsNamedChildrenOfTheirKinds) {
