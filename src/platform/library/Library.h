@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
+#include "platform/library/SymbolReader.h"
 #include "platform/runtime/Context.h"
 
 #include <QHash>
@@ -30,7 +31,7 @@ public:
 // create() makes a new instance: a MovieClip for a clip symbol (also one of one
 // frame), a Bitmap (smoothed) for a bitmap symbol, or the class registered for
 // the symbol. Bitmap symbols are drawn like clips and rasterised once.
-class Library : public Single<Library> {
+class Library : public Single<Library>, private SymbolReader::Source {
 public:
     static constexpr const char* kSingletonError = "Singleton - use library::Library::instance";
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
@@ -40,7 +41,7 @@ public:
 
     bool has(const QString& name) const;
     QStringList names() const;
-    bool isBitmap(const QString& name) const;
+    bool isBitmap(const QString& name) const override;
     // Problems met while reading the symbols (each also a debug line).
     const QStringList& errors() const { return errors_; }
 
@@ -49,7 +50,7 @@ public:
     std::shared_ptr<MovieClip> createClip(const QString& name);
     std::shared_ptr<Bitmap> createBitmap(const QString& name);
     // The picture of a bitmap symbol, rasterised on first use and kept.
-    QImage bitmapData(const QString& name);
+    QImage bitmapData(const QString& name) override;
 
     // Builds a clip symbol's children and timeline into `into` (a class that
     // extends the symbol calls this from its constructor).
@@ -68,7 +69,7 @@ public:
     // Adds or replaces a symbol from its JSON (tests, tools).
     bool addSymbol(const QJsonObject& definition, const QString& origin = {});
     // Reads a file of the library folder (SVG art, pictures).
-    QByteArray readFile(const QString& relativePath) const;
+    QByteArray readFile(const QString& relativePath) const override;
 
 private:
     struct Symbol {
@@ -86,12 +87,10 @@ private:
         return document_ && document_->symbols.contains(name);
     }
     void loadFolder(const QString& root);
-    void fail(const QString& where, const QString& message);
-    std::shared_ptr<DisplayObject> makeChild(const QString& symbol, const QJsonObject& child,
-                                             int depth);
+    void fail(const QString& where, const QString& message) override;
+    std::shared_ptr<DisplayObject> nested(const QString& symbol, int depth) override;
     std::shared_ptr<DisplayObject> instantiate(const QString& name, int depth);
     void buildInto(const QString& name, MovieClip& into, int depth);
-    void applyTimeline(const Symbol& s, MovieClip& into);
 
     QString root_;
     QHash<QString, Symbol> symbols_;
