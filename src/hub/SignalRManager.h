@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GrowingPause.h"
-#include "hub/signalr/HubConnection.h"
+#include "hub/signalr/hubs/HubConnection.h"
 
 #include "platform/events/EventDispatcher.h"
 #include "platform/runtime/Context.h"

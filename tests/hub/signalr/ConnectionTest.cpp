@@ -2,11 +2,11 @@
 
 #include "hub/async/AsyncTestSupport.h"
 #include "hub/signalr/HeartbeatMonitor.h"
-#include "hub/signalr/NegotiationResponse.h"
-#include "hub/signalr/Resources.h"
-#include "hub/signalr/TaskCommands.h"
-#include "hub/signalr/TransportHelpers.h"
-#include "hub/signalr/WebSocketTransport.h"
+#include "hub/signalr/http/NegotiationResponse.h"
+#include "hub/signalr/tasks/TaskCommands.h"
+#include "hub/signalr/transports/TransportHelpers.h"
+#include "hub/signalr/transports/websockets/WebSocketTransport.h"
+#include "hub/signalr/utils/Resources.h"
 
 #include <QJsonArray>
 

@@ -1,0 +1,79 @@
+#include "hub/signalr/http/NegotiationResponse.h"
+
+#include "hub/async/Error.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+// A value as a number where it reads as one: true 1, false, null and an
+// empty text 0, a text of a number that number.
+std::optional<double> asNumber(const QJsonValue& v) {
+    if (v.isDouble()) return v.toDouble();
+    if (v.isBool()) return v.toBool() ? 1.0 : 0.0;
+    if (v.isNull()) return 0.0;
+    if (v.isString()) {
+        QString t = v.toString().trimmed();
+        if (t.isEmpty()) return 0.0;
+        bool ok = false;
+        double d = t.toDouble(&ok);
+        if (ok && std::isfinite(d)) return d;
+    }
+    return std::nullopt;
+}
+
+double number(const QJsonValue& v) {
+    return asNumber(v).value_or(0);
+}
+
+// Text fields keep their text: a token of digits must not lose its leading zeros.
+QString text(const QJsonValue& v) {
+    if (v.isString()) return v.toString();
+    if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
+    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+}  // namespace
+
+NegotiationResponse::NegotiationResponse(const QJsonObject& answer) {
+    for (auto it = answer.begin(); it != answer.end(); ++it) {
+        QString field = it.key();
+        if (!field.isEmpty()) field[0] = field[0].toLower();
+        auto n = asNumber(it.value());
+        fields.insert(field, n ? QVariant(*n) : it.value().toVariant());
+        const QJsonValue& v = it.value();
+        if (field == "url")
+            url = text(v);
+        else if (field == "connectionToken")
+            connectionToken = text(v);
+        else if (field == "connectionId")
+            connectionId = text(v);
+        else if (field == "keepAliveTimeout")
+            keepAliveTimeout = number(v);
+        else if (field == "disconnectTimeout")
+            disconnectTimeout = number(v);
+        else if (field == "tryWebSockets")
+            tryWebSockets = number(v) != 0;
+        else if (field == "protocolVersion")
+            protocolVersion = text(v);
+        else if (field == "transportConnectTimeout")
+            transportConnectTimeout = number(v);
+        else if (field == "connectionTimeout")
+            connectionTimeout = number(v);
+        else if (field == "longPollDelay")
+            longPollDelay = number(v);
+    }
+}
+
+NegotiationResponse NegotiationResponse::fromText(const QString& text) {
+    QJsonParseError error;
+    QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
+    if (!doc.isObject())
+        throw Error(QStringLiteral("The negotiation answer is not a JSON object."));
+    return NegotiationResponse(doc.object());
+}

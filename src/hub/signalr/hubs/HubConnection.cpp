@@ -1,0 +1,76 @@
+#include "hub/signalr/hubs/HubConnection.h"
+
+#include "hub/async/Value.h"
+#include "hub/signalr/utils/Resources.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+HubConnection::HubConnection() = default;
+
+HubConnection::~HubConnection() = default;
+
+HubProxy& HubConnection::createHubProxy(const QString& hubName) {
+    if (state() != ConnectionState::DISCONNECTED)
+        throw IllegalOperationError(Resources::error_ProxiesCannotBeAddedConnectionStarted);
+    auto& proxy = hubs_[hubName];
+    if (!proxy) proxy = std::make_unique<HubProxy>(*this, hubName);
+    return *proxy;
+}
+
+QString HubConnection::registerCallback(ResultCallback callback) {
+    QString id = QString::number(callbackCounter_);
+    callbacks_[id] = std::move(callback);
+    ++callbackCounter_;
+    return id;
+}
+
+void HubConnection::removeCallback(const QString& id) {
+    callbacks_.erase(id);
+}
+
+QString HubConnection::onSending() {
+    QJsonArray hubs;
+    for (const auto& [name, proxy] : hubs_)
+        hubs.append(QJsonObject{{QStringLiteral("name"), name}});
+    return QString::fromUtf8(QJsonDocument(hubs).toJson(QJsonDocument::Compact));
+}
+
+void HubConnection::onMessageReceived(const QJsonValue& message) {
+    const QJsonObject m = message.toObject();
+    const QString id = idText(m.value(QStringLiteral("I")));
+    if (m.contains(QStringLiteral("I")) && !id.isEmpty()) {
+        HubResult result(m);
+        auto it = callbacks_.find(result.id);
+        if (it != callbacks_.end()) {
+            ResultCallback callback = std::move(it->second);
+            callbacks_.erase(it);
+            callback(&result);
+        } else {
+            log(QStringLiteral("Callback with id {0} not found!"), {result.id});
+        }
+    } else {
+        auto it = hubs_.find(m.value(QStringLiteral("H")).toString());
+        if (it != hubs_.end())
+            it->second->invokeEvent(m.value(QStringLiteral("M")).toString(),
+                                    m.value(QStringLiteral("A")).toArray());
+    }
+    Connection::onMessageReceived(message);
+}
+
+void HubConnection::failPending(const QString& text) {
+    HubResult failure = HubResult::failed(text);
+    auto callbacks = std::move(callbacks_);
+    callbacks_.clear();
+    for (auto& [id, callback] : callbacks) callback(&failure);
+}
+
+void HubConnection::onReconnecting() {
+    failPending(Resources::message_Reconnecting);
+    Connection::onReconnecting();
+}
+
+void HubConnection::onClosed() {
+    failPending(Resources::message_ConnectionClosed);
+    Connection::onClosed();
+}

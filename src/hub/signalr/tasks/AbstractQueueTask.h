@@ -1,0 +1,46 @@
+#pragma once
+
+#include "hub/signalr/tasks/IQueueTask.h"
+#include "hub/signalr/tasks/events/TaskEvent.h"
+
+// The base of queue tasks: each phase operation sets the phase and
+// dispatches the TaskEvent of that name.
+class AbstractQueueTask : public IQueueTask {
+public:
+    static inline const QString TASK_CREATED = QStringLiteral("TASK_CREATED");
+
+    explicit AbstractQueueTask(QString type, unsigned priority = 5, QVariant uid = {},
+                               bool selfOverride = false, bool blocker = false);
+
+    bool ready() const override { return true; }
+    QString phase() const override { return phase_; }
+    unsigned priority() const override { return priority_; }
+    QString type() const override { return type_; }
+    QStringList taskOverrides() const override { return currentOverrides; }
+    QVariant uid() const override { return uid_; }
+    bool isBlocker() const override { return blocker_; }
+    bool selfOverride() const override { return selfOverride_; }
+    void setSelfOverride(bool on) override { selfOverride_ = on; }
+
+    void start() override { enter(TaskEvent::TASK_START); }
+    void pause() override { enter(TaskEvent::TASK_PAUSE); }
+    void cancel() override { enter(TaskEvent::TASK_CANCEL); }
+    void inQueue() override { enter(TaskEvent::TASK_QUEUED); }
+    void inWaitingForReady() override { enter(TaskEvent::TASK_WAITING_FOR_READY); }
+    void ignore() override { enter(TaskEvent::TASK_IGNORED); }
+    void complete() { enter(TaskEvent::TASK_COMPLETE); }
+    void error() { enter(TaskEvent::TASK_ERROR); }
+
+protected:
+    void enter(const QString& phase);
+
+    QStringList currentOverrides;
+
+private:
+    QString type_;
+    unsigned priority_;
+    QVariant uid_;
+    bool selfOverride_;
+    bool blocker_;
+    QString phase_ = TASK_CREATED;
+};

@@ -1,0 +1,158 @@
+#include "hub/signalr/transports/TransportHelpers.h"
+
+#include "hub/async/Value.h"
+#include "hub/signalr/interfaces/IConnection.h"
+#include "hub/signalr/tasks/TaskCommands.h"
+
+#include "platform/runtime/Context.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QUrl>
+
+namespace {
+// Whether this run has sent its abort request.
+struct AbortState : platform::Single<AbortState> {
+    static constexpr const char* kSingletonError = "Singleton - use AbortState.instance";
+    bool started = false;
+};
+
+double nowMs() {
+    return double(platform::Context::current().scheduler().wallNow().toMSecsSinceEpoch());
+}
+
+// The hub's address as it goes out: encoded like the socket's connect address,
+// so a blank in the path is "%20" in all three.
+QString baseAddress(IConnection& connection) {
+    return connection.url().toString(QUrl::FullyEncoded);
+}
+}  // namespace
+
+namespace TransportHelpers {
+
+QString encodeURIComponent(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!'()*"));
+}
+
+QString appendCustomQueryString(IConnection& connection, const QString& baseUrl) {
+    const QString query = connection.queryString();
+    if (query.isEmpty()) return {};
+    if (query.startsWith(QLatin1Char('?')) || query.startsWith(QLatin1Char('&'))) return query;
+    return (baseUrl.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + query;
+}
+
+QString createNegotiateUrl(IConnection& connection, const QString& connectionData) {
+    QString url = baseAddress(connection) + QStringLiteral("negotiate");
+    url += appendCustomQueryString(connection, url);
+    url += url.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?");
+    url += QStringLiteral("clientProtocol=") + connection.protocol().toString();
+    if (!connectionData.isEmpty())
+        url += QStringLiteral("&connectionData=") + encodeURIComponent(connectionData);
+    return url;
+}
+
+bool abortStarted() {
+    return AbortState::instance().started;
+}
+
+void completeAbort() {
+    AbortState::instance().started = true;
+}
+
+void abort(IConnection& connection, const QString& transportName, const QString& connectionData) {
+    if (abortStarted()) return;
+    completeAbort();
+    QString url = baseAddress(connection) + QStringLiteral("abort") +
+                  QStringLiteral("?transport=%1&connectionData=%2&connectionToken=%3")
+                      .arg(transportName, encodeURIComponent(connectionData),
+                           encodeURIComponent(connection.connectionToken()));
+    url += appendCustomQueryString(connection, url);
+    // Nothing waits for the answer, and a failure changes nothing.
+    TaskCommands::postDataToUrl(url, {}, connection.version(), connection.headers());
+}
+
+double readsAs(const QJsonValue& value) {
+    if (value.isBool()) return value.toBool() ? 1 : 0;
+    if (value.isDouble()) return value.toDouble();
+    if (value.isString()) {
+        bool ok = false;
+        double d = value.toString().trimmed().toDouble(&ok);
+        return ok ? d : 0;
+    }
+    return 0;
+}
+
+void processResponse(IConnection& connection, const QString& text, bool& shouldReconnect,
+                     bool& disconnected) {
+    connection.markLastMessage();
+    shouldReconnect = false;
+    disconnected = false;
+    if (text.isEmpty()) {
+        connection.log(QStringLiteral("no response"));
+        return;
+    }
+    try {
+        QJsonParseError error;
+        QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
+        if (!doc.isObject()) throw Error(QStringLiteral("A frame that is not a JSON object."));
+        const QJsonObject frame = doc.object();
+        if (frame.isEmpty()) return;  // keep-alive
+        if (frame.contains(QStringLiteral("I"))) {
+            connection.onReceived(frame);
+            return;
+        }
+        shouldReconnect = readsAs(frame.value(QStringLiteral("T"))) == 1;
+        disconnected = readsAs(frame.value(QStringLiteral("D"))) == 1;
+        if (disconnected) return;
+        if (frame.contains(QStringLiteral("G")))
+            connection.setGroupsToken(frame.value(QStringLiteral("G")).toString());
+        const QJsonValue messages = frame.value(QStringLiteral("M"));
+        if (messages.isArray()) {
+            connection.setMessageId(frame.value(QStringLiteral("C")).toString());
+            for (const auto& message : messages.toArray()) connection.onReceived(message);
+        }
+    } catch (...) {
+        connection.onError(currentFault());
+    }
+}
+
+bool verifyLastActive(IConnection& connection) {
+    if (connection.state() == ConnectionState::CONNECTED &&
+        nowMs() - connection.lastActiveAt() >= connection.reconnectWindow()) {
+        connection.log(QStringLiteral(
+            "There has not been an active server connection for an extended period of time. "
+            "Stopping connection."));
+        connection.stop();
+        return false;
+    }
+    return true;
+}
+
+PersistentResponse maximizePersistentResponse(const QJsonObject& minimized) {
+    PersistentResponse r;
+    r.messageId = minimized.value(QStringLiteral("C")).toString();
+    r.messages = minimized.value(QStringLiteral("M")).toArray();
+    r.initialized = minimized.contains(QStringLiteral("S"));
+    r.disconnect = minimized.contains(QStringLiteral("D"));
+    r.shouldReconnect = minimized.contains(QStringLiteral("T"));
+    r.longPollDelay = minimized.value(QStringLiteral("L")).toDouble();
+    r.groupsToken = minimized.value(QStringLiteral("G")).toString();
+    return r;
+}
+
+QJsonObject minimizePersistentResponse(const PersistentResponse& r) {
+    QJsonObject o;
+    o.insert(QStringLiteral("C"), r.messageId);
+    o.insert(QStringLiteral("M"), r.messages);
+    if (r.initialized) o.insert(QStringLiteral("S"), 1);
+    if (r.disconnect) o.insert(QStringLiteral("D"), 1);
+    if (r.shouldReconnect) o.insert(QStringLiteral("T"), 1);
+    o.insert(QStringLiteral("L"), r.longPollDelay);
+    if (!r.groupsToken.isEmpty()) o.insert(QStringLiteral("G"), r.groupsToken);
+    return o;
+}
+
+}  // namespace TransportHelpers
