@@ -15,6 +15,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "support/BackendProcess.h"
+#include "support/BenchMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -118,26 +119,33 @@ BENCHMARK(BM_ImageCache)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    platform::Context context(
-        std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real));
+namespace {
+
+// The stand-in back-end on loopback, trusted, with every picture drawn once;
+// from then on each media answer is held back.
+struct Served {
+    platform::Context context{
+        std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real)};
     testsupport::BackendProcess server;
-    if (!server.start()) {
+};
+
+const bench::BeforeRun serve([]() -> std::shared_ptr<void> {
+    auto served = std::make_shared<Served>();
+    if (!served->server.start()) {
         std::fprintf(stderr, "dorv-backend did not start: %s\n",
-                     server.errorText().toLocal8Bit().constData());
-        return 1;
+                     served->server.errorText().toLocal8Bit().constData());
+        return nullptr;
     }
-    server.trustCa();
-    backend = &server;
+    served->server.trustCa();
+    backend = &served->server;
     pictureNames = sampleNames();
     if (pictureNames.isEmpty() || downloadAll(6) < 0) {
         std::fprintf(stderr, "the pictures could not be fetched\n");
-        return 1;
+        return nullptr;
     }
-    server.armFault(QJsonObject{{"endpoint", "media"}, {"count", -1}, {"delayMs", mediaDelayMs()}});
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    served->server.armFault(
+        QJsonObject{{"endpoint", "media"}, {"count", -1}, {"delayMs", mediaDelayMs()}});
+    return served;
+});
+
+}  // namespace

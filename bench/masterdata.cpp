@@ -168,11 +168,3 @@ void BM_CategoryParents(benchmark::State& state) {
 BENCHMARK(BM_CategoryParents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,7 @@
 // moving:  every object moves by 0.37 px a frame
 // rotated: shapes turned, nothing changes, the whole screen is repainted
 // spinner: a 60 x 60 loading ring turns over the still screen
-#include "FrameClock.h"
+#include "support/FrameClock.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/FrameRenderer.h"
@@ -133,12 +133,3 @@ BENCHMARK(BM_RenderRotated)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderSpinner)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

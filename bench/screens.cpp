@@ -12,7 +12,7 @@
 // thrown:  a products grid thrown upwards until it rests
 // fade:    the entry page's cross-fade from one intro picture to the next
 // detail:  the product detail opening over the grid
-#include "FrameClock.h"
+#include "support/FrameClock.h"
 
 #include "backend/MediaPainter.h"
 #include "backend/Store.h"
@@ -294,12 +294,3 @@ BENCHMARK(BM_ScreenProductDetailOpening)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

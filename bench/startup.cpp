@@ -3,6 +3,7 @@
 // the image cache, and none (a fresh storage folder each run). Of the cached
 // time, 1.3 s are the loading screen's own delay and fades.
 #include "support/BackendProcess.h"
+#include "support/BenchMain.h"
 
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
@@ -128,21 +129,26 @@ BENCHMARK(BM_StartToEntryPage_NothingCached)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    platform::Context context(
-        std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real));
+namespace {
+
+// The stand-in back-end on loopback and a folder for the kiosk's runs.
+struct Served {
+    platform::Context context{
+        std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real)};
     testsupport::BackendProcess server;
-    if (!server.start()) {
-        std::fprintf(stderr, "dorv-backend did not start: %s\n",
-                     server.errorText().toLocal8Bit().constData());
-        return 1;
-    }
     QTemporaryDir dir;
-    backend = &server;
-    workDir = &dir;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+};
+
+const bench::BeforeRun serve([]() -> std::shared_ptr<void> {
+    auto served = std::make_shared<Served>();
+    if (!served->server.start()) {
+        std::fprintf(stderr, "dorv-backend did not start: %s\n",
+                     served->server.errorText().toLocal8Bit().constData());
+        return nullptr;
+    }
+    backend = &served->server;
+    workDir = &served->dir;
+    return served;
+});
+
+}  // namespace

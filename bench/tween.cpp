@@ -35,11 +35,3 @@ static void BM_ReplacingTweenEachFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplacingTweenEachFrame);
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

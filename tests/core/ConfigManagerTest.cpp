@@ -3,7 +3,7 @@
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
 #include "platform/runtime/Settings.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

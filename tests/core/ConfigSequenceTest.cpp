@@ -1,6 +1,6 @@
 #include "core/ConfigSequence.h"
 #include "core/event/AppEvent.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <vector>
 

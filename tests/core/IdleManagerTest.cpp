@@ -1,6 +1,6 @@
 #include "core/IdleManager.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/ConfigManager.h"
 #include "core/Log.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using platform::device::AlertRecorder;
 using platform::device::FakeAlertPort;

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "core/event/AssetEvent.h"
 #include "data/AssetManager.h"

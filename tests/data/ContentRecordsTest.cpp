@@ -5,7 +5,7 @@
 #include "data/models/vo/Customer.h"
 #include "data/models/vo/HighScore.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

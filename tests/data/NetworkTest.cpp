@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "core/enum/MasterDataModeEnum.h"
 #include "data/NetworkMonitor.h"

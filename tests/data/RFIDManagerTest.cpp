@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "core/event/AppEvent.h"
 #include "core/i18n/Index.h"

@@ -1,4 +1,4 @@
-#include "DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "core/enum/FoodInfoEnum.h"
 #include "core/enum/PlateCategoryEnum.h"

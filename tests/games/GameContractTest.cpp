@@ -15,8 +15,8 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
-#include "ScriptedGame.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
+#include "support/ScriptedGame.h"
 
 #include <algorithm>
 #include <set>

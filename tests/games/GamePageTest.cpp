@@ -1,4 +1,4 @@
-#include "GamesFixture.h"
+#include "support/GamesFixture.h"
 
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"

@@ -1,6 +1,6 @@
 // Every text of the games' screens, in the three languages, fits the field
 // that shows it.
-#include "GamesFixture.h"
+#include "support/GamesFixture.h"
 
 #include "core/enum/LanguageEnum.h"
 #include "core/i18n/L.h"

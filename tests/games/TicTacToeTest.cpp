@@ -7,7 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace Qt::StringLiterals;
 

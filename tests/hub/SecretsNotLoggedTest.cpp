@@ -1,7 +1,7 @@
 // The guest's access token and the day code of the "X-Dorv" header travel in
 // requests but never into the debug log, whatever the client or the answer.
 #include "hub/SignalRManager.h"
-#include "hub/signalr/HubTestSupport.h"
+#include "support/HubFixture.h"
 
 #include "core/ConfigManager.h"
 #include "data/OrderManager.h"
@@ -23,7 +23,7 @@ void keepQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
     qtMessages << text;
 }
 
-class SecretsNotLoggedTest : public HubTestBase {
+class SecretsNotLoggedTest : public HubTest {
 protected:
     SecretsNotLoggedTest() {
         qtMessages.clear();

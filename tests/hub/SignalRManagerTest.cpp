@@ -1,7 +1,7 @@
 #include "hub/SignalRManager.h"
 
-#include "hub/async/AsyncTestSupport.h"
-#include "hub/signalr/HubTestSupport.h"
+#include "support/AsyncFixture.h"
+#include "support/HubFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/event/AppEvent.h"
@@ -24,7 +24,7 @@ QJsonObject product(const QString& id, double price, bool available = true) {
 }
 
 // Branch 98 at seat 5 against https://main.test, hub "hub".
-class SignalRManagerTest : public HubTestBase {
+class SignalRManagerTest : public HubTest {
 protected:
     SignalRManagerTest() {
         ConfigManager::instance().init(QJsonObject{{"debug", false},

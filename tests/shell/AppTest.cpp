@@ -4,7 +4,7 @@
 #include "shell/App.h"
 
 #include "platform/runtime/Settings.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 

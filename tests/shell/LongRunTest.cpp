@@ -43,9 +43,9 @@
 #include "views/components/MenuButton.h"
 
 #include "support/BackendProcess.h"
+#include "support/ContextFixture.h"
 #include "support/SeatSettings.h"
 #include "support/SourceTree.h"
-#include "support/TestContext.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ShellFixture.h"
+#include "support/ShellFixture.h"
 
 #include "core/IdleManager.h"
 #include "core/enum/ActionEnum.h"

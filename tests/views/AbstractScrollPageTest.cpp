@@ -8,7 +8,7 @@
 #include "platform/tween/Tween.h"
 #include "views/components/LoadingBar.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // The favourites page: its document as an accordion of sections, opening and
 // closing them, choosing a favourite into the web view, languages, and its end.
-#include "support/ListPageTest.h"
+#include "support/ListPageFixture.h"
 
 #include "core/event/AppEvent.h"
 #include "data/api/ApiFavorites.h"

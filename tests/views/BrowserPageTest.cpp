@@ -4,7 +4,7 @@
 #include "core/event/AppEvent.h"
 #include "platform/device/FakeWebView.h"
 #include "platform/display/Stage.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/BrowserPage.h"
 
 #include <gtest/gtest.h>

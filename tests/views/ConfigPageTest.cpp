@@ -10,7 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/runtime/Settings.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/ConfigPage.h"
 
 #include <QJsonDocument>

@@ -7,7 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/net/FakeHttp.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/EntryPage.h"
 #include "views/intro/IntroVideo.h"
 

@@ -1,4 +1,4 @@
-#include "support/ListPageTest.h"
+#include "support/ListPageFixture.h"
 
 #include "core/FontManager.h"
 #include "data/api/ApiLocations.h"

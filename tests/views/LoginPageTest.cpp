@@ -1,4 +1,4 @@
-#include "views/CustomerFixture.h"
+#include "support/CustomerFixture.h"
 
 #include "core/enum/LanguageEnum.h"
 #include "data/api/ApiUser.h"

@@ -1,4 +1,4 @@
-#include "views/OrderFixture.h"
+#include "support/OrderFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/LanguageEnum.h"

@@ -1,4 +1,4 @@
-#include "views/OrderFixture.h"
+#include "support/OrderFixture.h"
 
 #include "core/enum/PlateCategoryEnum.h"
 #include "views/OrderMenuRoad.h"

@@ -1,4 +1,4 @@
-#include "support/ListPageTest.h"
+#include "support/ListPageFixture.h"
 
 #include "core/enum/PlateCategoryEnum.h"
 #include "data/AssetManager.h"

@@ -2,7 +2,7 @@
 
 #include "platform/display/Sprite.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "views/components/OrderWidget.h"
 #include "views/components/Promotion.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "support/TextFit.h"
 
 #include <QJsonObject>

@@ -11,8 +11,8 @@
 #include "views/components/NoContent.h"
 #include "views/components/Spacer.h"
 
+#include "support/ContextFixture.h"
 #include "support/Pictures.h"
-#include "support/TestContext.h"
 
 #include <QCoreApplication>
 

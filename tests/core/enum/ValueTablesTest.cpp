@@ -5,7 +5,7 @@
 #include "core/enum/PlateCategoryEnum.h"
 #include "core/enum/PromotionEnum.h"
 #include "core/enum/RestaurantEnum.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 TEST(ValueTablesTest, LanguagesInOrderAndFoundByExactCode) {
     const auto& v = LanguageEnum::values();

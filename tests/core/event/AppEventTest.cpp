@@ -3,7 +3,7 @@
 #include "core/event/AssetEvent.h"
 #include "core/event/CategoryEvent.h"
 #include "platform/events/EventDispatcher.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "core/i18n/languages/English.h"
 #include "core/i18n/languages/French.h"
 #include "core/i18n/languages/German.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 #include "platform/device/FakeExtension.h"
 #include "platform/device/NfcExtension.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 using namespace platform::device;

@@ -1,4 +1,4 @@
-#include "CatchTheMakiFixture.h"
+#include "support/CatchTheMakiFixture.h"
 
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"

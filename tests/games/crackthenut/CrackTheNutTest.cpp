@@ -1,4 +1,4 @@
-#include "CrackTheNutFixture.h"
+#include "support/CrackTheNutFixture.h"
 
 #include <cmath>
 #include <set>

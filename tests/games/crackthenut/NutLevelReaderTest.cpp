@@ -1,7 +1,7 @@
 #include "games/crackthenut/NutLevelReader.h"
 #include "games/crackthenut/cn_gameData.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace Qt::StringLiterals;
 

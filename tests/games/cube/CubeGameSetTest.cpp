@@ -1,4 +1,4 @@
-#include "games/cube/CubeGameSetFixture.h"
+#include "support/CubeGameSetFixture.h"
 
 #include "games/cube/CubeCell.h"
 #include "platform/tween/Tween.h"

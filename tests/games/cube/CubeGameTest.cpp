@@ -2,8 +2,8 @@
 #include "games/cube/CubeGame.h"
 #include "games/cube/cu_gameData.h"
 
-#include "games/cube/CubeArt.h"
 #include "games/cube/CubeLevelSolver.h"
+#include "support/CubeArt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "games/cube/CubeLevelChecker.h"
+#include "support/CubeLevelChecker.h"
 
 #include "games/cube/CubeBoard.h"
 #include "games/cube/CubeCell.h"

@@ -1,6 +1,6 @@
 #include "games/cube/cu_gameData.h"
 
-#include "games/cube/CubeLevelChecker.h"
+#include "support/CubeLevelChecker.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "games/cube/CubeLevelReader.h"
 #include "games/cube/cu_gameData.h"
 
-#include "games/cube/CubeLevelChecker.h"
 #include "games/cube/CubeLevelSolver.h"
+#include "support/CubeLevelChecker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "games/superpong/SuperPongFixture.h"
+#include "support/SuperPongFixture.h"
 
 #include "core/enum/LanguageEnum.h"
 #include "core/i18n/L.h"

@@ -1,4 +1,4 @@
-#include "hub/async/AsyncTestSupport.h"
+#include "support/AsyncFixture.h"
 
 #include "hub/async/CancelToken.h"
 #include "hub/async/TaskInterop.h"

@@ -1,4 +1,4 @@
-#include "hub/async/AsyncTestSupport.h"
+#include "support/AsyncFixture.h"
 
 #include "hub/async/EmptyTask.h"
 

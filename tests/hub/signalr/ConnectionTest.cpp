@@ -1,12 +1,12 @@
-#include "hub/signalr/HubTestSupport.h"
+#include "support/HubFixture.h"
 
-#include "hub/async/AsyncTestSupport.h"
 #include "hub/signalr/HeartbeatMonitor.h"
 #include "hub/signalr/http/NegotiationResponse.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 #include "hub/signalr/transports/TransportHelpers.h"
 #include "hub/signalr/transports/websockets/WebSocketTransport.h"
 #include "hub/signalr/utils/Resources.h"
+#include "support/AsyncFixture.h"
 
 #include <QJsonArray>
 
@@ -18,7 +18,7 @@ public:
     QString onSending() override { return QStringLiteral("[{\"name\":\"kiosk\"}]"); }
 };
 
-class ConnectionTest : public HubTestBase {
+class ConnectionTest : public HubTest {
 protected:
     ConnectionTest() {
         record(connection);

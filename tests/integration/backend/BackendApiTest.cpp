@@ -1,7 +1,7 @@
 // The stand-in back-end answers every endpoint the kiosk uses, over HTTPS with its
 // test CA, as a plain Qt client sees it.
-#include "Https.h"
-#include "support/IntegrationTest.h"
+#include "support/Https.h"
+#include "support/IntegrationFixture.h"
 
 #include <QDateTime>
 #include <QJsonArray>

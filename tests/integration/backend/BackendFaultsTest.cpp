@@ -1,7 +1,7 @@
 // Faults armed on the control port reach the client as the real network would
 // bring them; the stand-in's TLS is verified like a real server's.
-#include "Https.h"
-#include "support/IntegrationTest.h"
+#include "support/Https.h"
+#include "support/IntegrationFixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>

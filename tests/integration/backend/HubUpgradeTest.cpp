@@ -1,9 +1,9 @@
 // The hub is to live on the stand-in's HTTPS port: a WebSocket upgrade is handed
 // to its taker with the request head unread, while plain requests keep working.
-#include "Https.h"
 #include "backend/HttpServer.h"
 #include "backend/Tls.h"
-#include "support/IntegrationTest.h"
+#include "support/Https.h"
+#include "support/IntegrationFixture.h"
 
 #include <QSslSocket>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "ContentFixture.h"
+#include "support/ContentFixture.h"
 
 #include "core/enum/MasterDataModeEnum.h"
 #include "core/event/AppEvent.h"

@@ -1,4 +1,4 @@
-#include "ContentFixture.h"
+#include "support/ContentFixture.h"
 
 #include "core/event/AppEvent.h"
 #include "data/RFIDManager.h"

@@ -1,7 +1,7 @@
 // The kiosk's own back-end clients over the real Qt HTTP port and HTTPS against
 // the stand-in back-end: what the server receives, and how each answer, fault
 // and refused certificate ends for the client.
-#include "support/IntegrationTest.h"
+#include "support/IntegrationFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/MasterDataModeEnum.h"

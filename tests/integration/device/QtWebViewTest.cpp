@@ -3,7 +3,7 @@
 // kiosk's rules (web addresses only, new windows in the same view, no
 // downloads), load errors, and input and pictures through the overlay.
 #include "platform/device/QtWebView.h"
-#include "support/IntegrationTest.h"
+#include "support/IntegrationFixture.h"
 
 #include <QImage>
 #include <QSslConfiguration>

@@ -3,7 +3,7 @@
 #include "platform/display/ControlChannel.h"
 #include "platform/display/Stage.h"
 
-#include "support/IntegrationTest.h"
+#include "support/IntegrationFixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

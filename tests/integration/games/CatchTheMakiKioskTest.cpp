@@ -2,7 +2,7 @@
 // through the control channel: the games action, the game's tile, Start, a
 // guest who moves the bowl under the falling makis until some are caught, then
 // lets the rest fall until the game ends and the high-score step follows.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 namespace {
 

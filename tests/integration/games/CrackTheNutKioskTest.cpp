@@ -2,7 +2,7 @@
 // through the control channel: the games action, the game's tile, Start, the
 // squares that light up in the show sequence found by the guest, the "Done"
 // banner and level 2, then a wrong square, "Game Over" and the high-score step.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 // through the control channel: the games action, the cube's tile, Start, level
 // 1 rolled through to its target, the level select again and the save button
 // handing the score to the high-score step.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <cmath>
 #include <numbers>

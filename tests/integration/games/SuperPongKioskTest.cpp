@@ -3,7 +3,7 @@
 // screen, a while of play with the finger following the ball, then the finger
 // keeping the paddle away until the computer has won the round and the score
 // goes to the high-score step.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // driven through its control channel. A guest opens the games list, starts
 // tic-tac-toe, plays it to its end against the computer, enters a name and
 // sends it; the stand-in records the entry.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // The kiosk's hub adapter against the stand-in hub over WSS, through the real
 // Qt HTTP and WebSocket ports, with the back-end's test CA.
-#include "integration/backend/Https.h"
-#include "support/IntegrationTest.h"
+#include "support/Https.h"
+#include "support/IntegrationFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/event/AppEvent.h"

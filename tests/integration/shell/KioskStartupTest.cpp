@@ -1,7 +1,7 @@
 // The kiosk binary, offscreen, against the stand-in back-end: it waits for the
 // network, reads the application mode, loads the sample menu and its pictures
 // with progress and shows the entry page; driven through its control channel.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <QDir>
 #include <QFile>

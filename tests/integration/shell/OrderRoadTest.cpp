@@ -2,7 +2,7 @@
 // driven through its control channel. A guest opens the menu, chooses to
 // order, goes down to a product, orders two and a plate tag opens its product.
 #include "support/BackendProcess.h"
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // the real web view (Qt WebEngine, offscreen): a favourite chosen through the
 // control channel opens the chain's page in the web view, its link to a video
 // address lands on the video page, and closing brings the menu button back.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <cmath>
 #include <functional>

@@ -2,7 +2,7 @@
 // kiosk without a settings file shows it; the form filled in and saved writes
 // the file, reboot quits the app, and the next start runs with the new
 // settings.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 namespace {
 

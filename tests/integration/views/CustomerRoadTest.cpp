@@ -2,7 +2,7 @@
 // and file ports against the stand-in back-end. No arm of the wheel leads to
 // the login page, so the test asks the root for the customer action as the
 // login page itself does.
-#include "support/IntegrationTest.h"
+#include "support/IntegrationFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/ActionEnum.h"

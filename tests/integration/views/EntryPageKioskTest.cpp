@@ -1,7 +1,7 @@
 // The entry page of the kiosk binary against the stand-in back-end: after the
 // start-up it fetches the intro media, shows the pictures in turn, and the
 // hidden gesture tapped through the control channel opens the set-up page.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <QDir>
 #include <QImage>

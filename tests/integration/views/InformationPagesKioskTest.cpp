@@ -2,7 +2,7 @@
 // the wheel's guarantee and Brisal arms open pages that download the signed
 // sample modules, verify them with the development key's public key and run
 // them; a module that does not arrive shows the no-content panel.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 namespace {
 

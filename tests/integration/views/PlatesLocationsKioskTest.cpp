@@ -2,7 +2,7 @@
 // against the stand-in back-end: both opened from the wheel, filled from the
 // sample data with the media service's pictures. Run with DORV_SCREENS_DIR
 // set, the test writes their snapshots there.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 // The wheel menu of the kiosk binary against the stand-in back-end, driven
 // through the control channel: the menu button opens it, a tap on an action arm
 // opens that action's page and closes the wheel.
-#include "support/KioskTest.h"
+#include "support/KioskFixture.h"
 
 namespace {
 

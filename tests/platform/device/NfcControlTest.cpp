@@ -3,7 +3,7 @@
 #include "platform/display/ControlChannel.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 using namespace platform::device;

@@ -1,6 +1,6 @@
 #include "platform/device/NfcExtension.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 using namespace platform::device;

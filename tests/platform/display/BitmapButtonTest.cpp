@@ -4,7 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 

@@ -7,8 +7,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
+#include "support/ContextFixture.h"
 #include "support/Pictures.h"
-#include "support/TestContext.h"
 
 #include <QPainter>
 

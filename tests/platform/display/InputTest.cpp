@@ -1,7 +1,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QStringList>
 

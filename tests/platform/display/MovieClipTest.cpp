@@ -1,5 +1,5 @@
 #include "platform/display/MovieClip.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "platform/display/RenderState.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 

@@ -2,7 +2,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 

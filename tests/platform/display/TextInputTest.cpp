@@ -2,7 +2,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/Timer.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/io/QtFileSystem.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/display/TextField.h"
 #include "platform/library/ContentModule.h"
 #include "platform/library/Library.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

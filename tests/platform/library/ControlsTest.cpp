@@ -1,7 +1,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/library/Controls.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonDocument>
 

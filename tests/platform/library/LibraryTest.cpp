@@ -4,8 +4,8 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/library/SvgArt.h"
+#include "support/ContextFixture.h"
 #include "support/Pictures.h"
-#include "support/TestContext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

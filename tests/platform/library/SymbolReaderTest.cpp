@@ -4,7 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/library/Library.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonDocument>
 

@@ -1,7 +1,7 @@
 #include "platform/net/FakeHttp.h"
 #include "platform/net/HttpLoader.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform;
 using namespace platform::net;

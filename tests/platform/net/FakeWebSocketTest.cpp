@@ -1,6 +1,6 @@
 #include "platform/net/FakeWebSocket.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 using namespace platform::net;
 

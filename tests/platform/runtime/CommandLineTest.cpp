@@ -1,5 +1,5 @@
 #include "platform/runtime/CommandLine.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 class CommandLineTest : public testsupport::ContextTest {};
 

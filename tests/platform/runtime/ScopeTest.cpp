@@ -11,7 +11,7 @@
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/io/FileSystem.h"
 
+#include "support/ContextFixture.h"
 #include "support/SourceTree.h"
-#include "support/TestContext.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "platform/tween/Engine.h"
 #include "platform/tween/Throw.h"
 #include "platform/tween/Tween.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <gtest/gtest.h>
 

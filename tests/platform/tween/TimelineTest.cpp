@@ -1,7 +1,7 @@
 #include "platform/tween/Engine.h"
 #include "platform/tween/Timeline.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "views/WheelFixture.h"
+#include "support/WheelFixture.h"
 
 #include "hub/SignalRManager.h"
 #include "platform/tween/Timeline.h"

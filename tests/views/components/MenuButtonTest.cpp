@@ -1,6 +1,6 @@
 #include "views/components/MenuButton.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 namespace {
 

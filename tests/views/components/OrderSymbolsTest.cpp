@@ -1,4 +1,4 @@
-#include "views/OrderFixture.h"
+#include "support/OrderFixture.h"
 
 #include "platform/library/Library.h"
 #include "views/components/CategoryItem.h"

@@ -1,4 +1,4 @@
-#include "views/OrderFixture.h"
+#include "support/OrderFixture.h"
 
 #include "core/enum/FoodInfoEnum.h"
 #include "views/components/FoodIcons.h"

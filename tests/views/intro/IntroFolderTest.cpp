@@ -1,5 +1,5 @@
 #include "platform/io/MemoryFileSystem.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/intro/IntroFolder.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/intro/IntroShow.h"
 
 #include <QStringList>

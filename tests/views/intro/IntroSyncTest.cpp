@@ -1,7 +1,7 @@
 #include "core/ConfigManager.h"
 #include "core/Log.h"
 #include "platform/io/MemoryFileSystem.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/intro/IntroSync.h"
 
 #include <QJsonArray>

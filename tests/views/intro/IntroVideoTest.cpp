@@ -1,5 +1,5 @@
 #include "platform/device/FakeVideo.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/intro/IntroVideo.h"
 
 using platform::device::FakeVideoPlayback;

@@ -1,4 +1,4 @@
-#include "views/WheelFixture.h"
+#include "support/WheelFixture.h"
 
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"

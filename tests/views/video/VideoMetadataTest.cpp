@@ -2,7 +2,7 @@
 // the normalising steps before them (iframe, no-cookie, www, search-engine
 // redirects), and the case they heed.
 #include "core/enum/VideoServiceEnum.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 #include "views/video/VideoMetadata.h"
 
 #include <gtest/gtest.h>

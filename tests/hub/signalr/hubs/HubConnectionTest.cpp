@@ -1,9 +1,9 @@
-#include "hub/signalr/HubTestSupport.h"
+#include "support/HubFixture.h"
 
-#include "hub/async/AsyncTestSupport.h"
 #include "hub/signalr/hubs/HubConnection.h"
 #include "hub/signalr/hubs/HubException.h"
 #include "hub/signalr/utils/Resources.h"
+#include "support/AsyncFixture.h"
 
 #include <QJsonArray>
 
@@ -23,7 +23,7 @@ QJsonObject sentObject(const QString& text) {
     return QJsonDocument::fromJson(text.toUtf8()).object();
 }
 
-class HubConnectionTest : public HubTestBase {
+class HubConnectionTest : public HubTest {
 protected:
     HubConnectionTest() { record(hub); }
     void connect() {

@@ -3,7 +3,7 @@
 #include "hub/signalr/tasks/queue/TaskController.h"
 #include "hub/signalr/utils/HashTable.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "ScriptedGame.h"
 #include "platform/display/Stage.h"

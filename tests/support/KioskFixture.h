@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IntegrationTest.h"
+#include "IntegrationFixture.h"
 #include "SourceTree.h"
 
 #include <QDir>

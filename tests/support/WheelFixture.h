@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/signalr/HubTestSupport.h"
+#include "support/HubFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/ActionEnum.h"
@@ -24,7 +24,7 @@ namespace testsupport {
 
 // A wheel on a stage, branch 98 at seat 5, service calls over HTTP unless a test
 // switches the hub on; the fake ports answer nothing by themselves.
-class WheelTest : public HubTestBase {
+class WheelTest : public HubTest {
 protected:
     WheelTest() {
         context.setSetting("prodServerApi1", "https://api1.test");

@@ -3,7 +3,7 @@
 #include "core/ConfigManager.h"
 #include "platform/device/AlertPort.h"
 #include "platform/net/FakeHttp.h"
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QDateTime>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/OrderFixture.h"
+#include "support/OrderFixture.h"
 
 #include "core/enum/LanguageEnum.h"
 #include "core/i18n/L.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/signalr/HubTestSupport.h"
+#include "support/HubFixture.h"
 
 #include "core/ConfigManager.h"
 #include "core/enum/ActionEnum.h"
@@ -25,7 +25,7 @@ namespace testsupport {
 // The customer pages on a stage: branch 98 at seat 5 against https://main.test
 // with the hub off, fake HTTP and sockets that answer nothing by themselves, and
 // the native alerts kept. Records the navigation events that reach the stage.
-class CustomerTest : public HubTestBase {
+class CustomerTest : public HubTest {
 protected:
     static inline const QString kQrCode =
         QStringLiteral("https://my.korvels.ch/dorv/login?issuer=098005&session=4f1c9e2a");

@@ -8,7 +8,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "hub/async/TaskSource.h"
 #include "hub/async/Value.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <functional>
 

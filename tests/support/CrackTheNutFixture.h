@@ -4,7 +4,7 @@
 #include "games/crackthenut/cn_square.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <algorithm>
 #include <memory>

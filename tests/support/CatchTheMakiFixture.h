@@ -5,7 +5,7 @@
 #include "games/catchthemaki/ctm_punkte_mc.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "platform/net/FakeHttp.h"
 #include "platform/net/FakeWebSocket.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,9 +15,9 @@
 
 // A Context with the fake HTTP and socket ports, and helpers that play the
 // server's part of the negotiation and the socket.
-class HubTestBase : public testsupport::ContextTest {
+class HubTest : public testsupport::ContextTest {
 protected:
-    HubTestBase() {
+    HubTest() {
         context.setPort<platform::net::HttpPort>(http);
         context.setPort<platform::net::WebSocketPort>(sockets);
     }

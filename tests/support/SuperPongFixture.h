@@ -7,7 +7,7 @@
 #include "games/superpong/sp_initStartup.h"
 #include "platform/display/Stage.h"
 
-#include "support/TestContext.h"
+#include "support/ContextFixture.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "core/ConfigManager.h"
 #include "platform/io/QtFileSystem.h"
 #include "platform/net/QtHttp.h"
-#include "support/IntegrationTest.h"
+#include "support/IntegrationFixture.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>

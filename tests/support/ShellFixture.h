@@ -10,8 +10,8 @@
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/net/FakeHttp.h"
 #include "shell/Main.h"
+#include "support/ContextFixture.h"
 #include "support/Pictures.h"
-#include "support/TestContext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DataFixture.h"
+#include "support/DataFixture.h"
 
 #include "core/i18n/L.h"
 #include "data/models/CategoryModel.h"
