@@ -120,9 +120,9 @@ void ConfigManager::init(const QJsonValue& settings) {
 
     const QJsonValue debug = o.value(QLatin1String("debug"));
     if (missing(debug))
-        debug_ = false;
+        _debug = false;
     else if (debug.isBool())
-        debug_ = debug.toBool();
+        _debug = debug.toBool();
     else
         refuse(QStringLiteral("debug"));
 
@@ -173,7 +173,7 @@ QString ConfigManager::getSocketUrl(unsigned api) const {
 }
 
 QString ConfigManager::getMediaUrl(const QString& fileName, int width) const {
-    return (debug_ ? URL_MEDIA_ASSETS_DEV() : URL_MEDIA_ASSETS_PROD()) +
+    return (_debug ? URL_MEDIA_ASSETS_DEV() : URL_MEDIA_ASSETS_PROD()) +
            platform::net::encodeComponent(fileName) + MEDIA_QUERY + QString::number(width);
 }
 

@@ -69,10 +69,10 @@ public:
     static QString contentModuleKey() { return platform::Settings::contentModuleKey(); }
 
     // The app-wide switches, read at each use; both are on until changed.
-    static bool debug() { return instance().debug_; }
-    static void setDebug(bool on) { instance().debug_ = on; }
-    static bool signal() { return instance().signal_; }
-    static void setSignal(bool on) { instance().signal_ = on; }
+    static bool debug() { return instance()._debug; }
+    static void setDebug(bool on) { instance()._debug = on; }
+    static bool signal() { return instance()._signal; }
+    static void setSignal(bool on) { instance()._signal = on; }
 
     ConfigManager();
     ~ConfigManager();
@@ -106,9 +106,9 @@ public:
     QString configVersion;
 
 private:
-    QString mainServer() const { return debug_ ? devServer : prodServer; }
-    QString secondServer() const { return debug_ ? devServerApi1 : prodServerApi1; }
+    QString mainServer() const { return _debug ? devServer : prodServer; }
+    QString secondServer() const { return _debug ? devServerApi1 : prodServerApi1; }
 
-    bool debug_ = true;
-    bool signal_ = true;
+    bool _debug = true;
+    bool _signal = true;
 };

@@ -5,7 +5,7 @@
 #include "platform/runtime/Log.h"
 
 ConfigSequence::ConfigSequence() : _timer(WINDOW_MS, 1) {
-    windowEnd_ = _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
+    _windowEnd = _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
                                          [this](platform::Event&) { onWindowEnd(); });
 }
 
@@ -47,7 +47,7 @@ void ConfigSequence::reset() {
         _isCanceled = true;
         _timer.stop();
     }
-    windowEnd_.remove();
+    _windowEnd.remove();
 }
 
 void ConfigSequence::onWindowEnd() {

@@ -33,6 +33,6 @@ private:
     platform::Timer _timer;
     QVector<QPointF> _vClick;
     bool _isCanceled = false;
-    platform::ListenerHandle windowEnd_;
+    platform::ListenerHandle _windowEnd;
     platform::Scope _scope;
 };

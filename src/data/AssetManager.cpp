@@ -193,14 +193,14 @@ void AssetManager::failed(const std::shared_ptr<Item>& item, const QString& kind
 }
 
 void AssetManager::checkComplete() {
-    if (completing_) {
+    if (_completing) {
         // A listener of the end started loads; answered once it has returned.
-        completeAgain_ = true;
+        _completeAgain = true;
         return;
     }
-    completing_ = true;
+    _completing = true;
     do {
-        completeAgain_ = false;
+        _completeAgain = false;
         if (status() == Status::LOADING) break;
         // Failed items leave with the queue's end; their files are still
         // missing, so the next load that asks for them fetches them again.
@@ -210,6 +210,6 @@ void AssetManager::checkComplete() {
         _totalInQueue = 0;
         AssetEvent e(AssetEvent::ASSETS_LOADED);
         dispatchEvent(e);
-    } while (completeAgain_);
-    completing_ = false;
+    } while (_completeAgain);
+    _completing = false;
 }

@@ -76,6 +76,6 @@ private:
     quint32 _totalInQueue = 0;
     // While the queue's end is announced, a listener's new loads that end at
     // once are announced after it, not inside it.
-    bool completing_ = false;
-    bool completeAgain_ = false;
+    bool _completing = false;
+    bool _completeAgain = false;
 };

@@ -14,7 +14,7 @@ using platform::net::HttpLoader;
 
 PullingManager::PullingManager()
     : _networkMonitor(NetworkMonitor::instance()), _apiAppMode(ApiApplicationMode::instance()) {
-    networkListener_ = _networkMonitor.addEventListener(
+    _networkListener = _networkMonitor.addEventListener(
         _scope, NetworkMonitor::NETWORK_CHANGE, [this](platform::Event&) { onNetworkChange(); });
     _apiAppMode.addEventListener(_modeScope, HttpLoader::COMPLETE,
                                  [this](platform::Event&) { onApplicationMode(); });
@@ -32,7 +32,7 @@ void PullingManager::onNetworkChange() {
     Log::log(QStringLiteral("networkStatus: ") +
              (online ? QStringLiteral("true") : QStringLiteral("false")));
     if (!online) return;
-    networkListener_.remove();
+    _networkListener.remove();
     _apiAppMode.fetch();
 }
 

@@ -35,7 +35,7 @@ private:
     NetworkMonitor& _networkMonitor;
     ApiApplicationMode& _apiAppMode;
     std::unique_ptr<platform::Timer> _timer;
-    platform::ListenerHandle networkListener_;
+    platform::ListenerHandle _networkListener;
     // Until the application mode has been read.
     platform::Scope _modeScope;
     platform::Scope _scope;

@@ -37,13 +37,13 @@ void RFIDManager::onTag() {
     cover(true);
     const QString tagId = _nfcReader.getTagInfo();
     Log::log(QStringLiteral("plateId: ") + platform::printable(tagId));
-    lookupRunning_ = true;
+    _lookupRunning = true;
     if (!_api.fetch(tagId)) endLookup();
 }
 
 void RFIDManager::endLookup() {
-    if (!lookupRunning_) return;
-    lookupRunning_ = false;
+    if (!_lookupRunning) return;
+    _lookupRunning = false;
     cover(false);
 }
 

@@ -32,6 +32,6 @@ private:
     NfcTagReader& _nfcReader;
     ApiPlate& _api;
     std::function<void(bool)> _toggleLoadingbar;
-    bool lookupRunning_ = false;
+    bool _lookupRunning = false;
     platform::Scope _scope;
 };

@@ -63,26 +63,26 @@ QJsonArray rowsOf(const ResponseObject& r) {
 
 SignalRManager::SignalRManager() {
     ConfigManager& config = ConfigManager::instance();
-    connection_.on<SignalRStateChangedEvent>(
+    _connection.on<SignalRStateChangedEvent>(
         _scope, SignalREvent::STATE_CHANGED, [this](SignalRStateChangedEvent& e) {
             Log::log(QStringLiteral("SignalR onStateChange: ") + stateText(e.newState));
             onStateChange(e.newState);
             dispatchEvent(SignalREvent::STATE_CHANGED);
         });
-    connection_.init(config.getSocketUrl(3), {}, false);
-    proxy_ = &connection_.createHubProxy(config.socketHub);
+    _connection.init(config.getSocketUrl(3), {}, false);
+    _proxy = &_connection.createHubProxy(config.socketHub);
     const PayloadClass type = payloadClass<ResponseObject>();
-    proxy_->on(LISTEN_KEEP_ALIVE, type, [this](const QVariant& p) { onKeepAlive(p); });
-    proxy_->on(LISTEN_AVAILABILITY_UPDATE, type,
+    _proxy->on(LISTEN_KEEP_ALIVE, type, [this](const QVariant& p) { onKeepAlive(p); });
+    _proxy->on(LISTEN_AVAILABILITY_UPDATE, type,
                [this](const QVariant& p) { onAvailabilityUpdate(p); });
-    proxy_->on(LISTEN_PRODUCT_CHANGE, type, [this](const QVariant& p) { onProductChange(p); });
-    proxy_->on(LISTEN_CATEGORY_CHANGE, type, [this](const QVariant& p) { onCategoryChange(p); });
-    proxy_->on(LISTEN_SSO_LOGIN, type, [this](const QVariant& p) { onSsoLogin(p); });
+    _proxy->on(LISTEN_PRODUCT_CHANGE, type, [this](const QVariant& p) { onProductChange(p); });
+    _proxy->on(LISTEN_CATEGORY_CHANGE, type, [this](const QVariant& p) { onCategoryChange(p); });
+    _proxy->on(LISTEN_SSO_LOGIN, type, [this](const QVariant& p) { onSsoLogin(p); });
     // A start whose socket did not open stands as CONNECTED, and its
     // registration goes nowhere; the reconnect that opens a socket sends it
     // again. A registration the server answered is not repeated.
-    connection_.addEventListener(_scope, SignalREvent::RECONNECTED, [this](platform::Event&) {
-        if (registration_ && !registration_->isCompleted()) registerRestaurant();
+    _connection.addEventListener(_scope, SignalREvent::RECONNECTED, [this](platform::Event&) {
+        if (_registration && !_registration->isCompleted()) registerRestaurant();
     });
     start();
 }
@@ -91,8 +91,8 @@ void SignalRManager::start() {
     _started = true;
     _restart = 0;
     watchOutage();
-    connection_.start()->await(_scope.guard([this] {
-        if (connection_.state() == ConnectionState::CONNECTED) registerRestaurant();
+    _connection.start()->await(_scope.guard([this] {
+        if (_connection.state() == ConnectionState::CONNECTED) registerRestaurant();
     }));
 }
 
@@ -115,7 +115,7 @@ void SignalRManager::onStateChange(const ConnectionState* state) {
 void SignalRManager::scheduleRestart() {
     if (_restart) return;
     auto& context = platform::Context::current();
-    const bool byServer = connection_.endedByServer();
+    const bool byServer = _connection.endedByServer();
     const double pause = byServer ? _restartPause.longest() : _restartPause.next();
     Log::log(QStringLiteral("SignalR: the connection has ended") +
              (byServer ? QStringLiteral(" by the server's command") : QString()) +
@@ -127,19 +127,19 @@ void SignalRManager::scheduleRestart() {
 }
 
 void SignalRManager::watchOutage() {
-    if (_outage || connection_.state() == ConnectionState::CONNECTED) return;
+    if (_outage || _connection.state() == ConnectionState::CONNECTED) return;
     _outage = platform::Context::current().scheduler().callLater(
         _scope, platform::Settings::hubReconnectWindow(), [this] {
             _outage = 0;
-            if (connection_.state() != ConnectionState::CONNECTED)
+            if (_connection.state() != ConnectionState::CONNECTED)
                 PullingManager::instance().setHubDown(true);
         });
 }
 
 void SignalRManager::registerRestaurant() {
-    registration_ = proxy_->invoke(SEND_REGISTER_RESTAURANT, {textOrNull(issuer())});
+    _registration = _proxy->invoke(SEND_REGISTER_RESTAURANT, {textOrNull(issuer())});
     // Failed by a reconnect or a disconnect when the server never answered.
-    registration_->catchWith([] {});
+    _registration->catchWith([] {});
 }
 
 SignalRManager::~SignalRManager() = default;
@@ -157,7 +157,7 @@ void SignalRManager::onKeepAlive(const QVariant& payload) {
     response(payload);
     QJsonObject alive{{QStringLiteral("timeStamp"), timeStamp()},
                       {QStringLiteral("issuer"), textOrNull(issuer())}};
-    proxy_->invoke(SEND_ALIVE, {jsonText(alive)});
+    _proxy->invoke(SEND_ALIVE, {jsonText(alive)});
 }
 
 void SignalRManager::onAvailabilityUpdate(const QVariant& payload) {
@@ -203,6 +203,6 @@ TaskPtr SignalRManager::callService(bool open) {
                      {QStringLiteral("issuer"), textOrNull(issuer())},
                      {QStringLiteral("data"), data}};
     // The proxy drops an invocation while the connection is not connected.
-    if (connection_.state() != ConnectionState::CONNECTED) return nullptr;
-    return proxy_->invoke(SEND_SERVICE_CALL, {jsonText(call)});
+    if (_connection.state() != ConnectionState::CONNECTED) return nullptr;
+    return _proxy->invoke(SEND_SERVICE_CALL, {jsonText(call)});
 }

@@ -47,8 +47,8 @@ public:
     // invocation's task, or null when the connection is not connected and so
     // nothing was sent.
     TaskPtr callService(bool open);
-    const ConnectionState* state() const { return connection_.state(); }
-    HubConnection& connection() { return connection_; }
+    const ConnectionState* state() const { return _connection.state(); }
+    HubConnection& connection() { return _connection; }
 
     // The current moment in UTC to the minute: "yyyy-MM-ddTHH:mm:00Z".
     static QString timeStamp();
@@ -66,10 +66,10 @@ private:
     void scheduleRestart();
     void watchOutage();
 
-    HubConnection connection_;
-    HubProxy* proxy_ = nullptr;
+    HubConnection _connection;
+    HubProxy* _proxy = nullptr;
     // The registration sent last; answered once the server has it.
-    TaskPtr registration_;
+    TaskPtr _registration;
     GrowingPause _restartPause;
     double _connectedAt = -1;
     bool _started = false;

@@ -95,7 +95,7 @@ std::shared_ptr<Main> Main::create(Stage& stage) {
     return main;
 }
 
-Main::Main(Stage& stage) : stage_(stage) {
+Main::Main(Stage& stage) : _stage(stage) {
     setName(QStringLiteral("root"));
 }
 
@@ -106,19 +106,19 @@ void Main::construct() {
     registerPages();
     L::instance();
 
-    stage_.addEventListener(_scope, AppEvent::RESET, [this](Event&) { onReset(); });
-    stage_.addEventListener(_scope, AppEvent::HIDE_NAVIGATION, [this](Event&) { removeMenu(); });
-    stage_.addEventListener(_scope, AppEvent::SHOW_NAVIGATION, [this](Event&) { addMenu(); });
-    stage_.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
-    stage_.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT_WITH_ORDER,
+    _stage.addEventListener(_scope, AppEvent::RESET, [this](Event&) { onReset(); });
+    _stage.addEventListener(_scope, AppEvent::HIDE_NAVIGATION, [this](Event&) { removeMenu(); });
+    _stage.addEventListener(_scope, AppEvent::SHOW_NAVIGATION, [this](Event&) { addMenu(); });
+    _stage.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT, [this](AppEvent& e) { onShowProduct(e); });
+    _stage.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT_WITH_ORDER,
                         [this](AppEvent& e) { onShowProduct(e); });
-    stage_.on<AppEvent>(_scope, AppEvent::ACTION_SELECTED, [this](AppEvent& e) {
+    _stage.on<AppEvent>(_scope, AppEvent::ACTION_SELECTED, [this](AppEvent& e) {
         if (e.action()) actionSelected(*e.action());
     });
-    stage_.on<AppEvent>(_scope, AppEvent::SSO_LOGOUT, [this](AppEvent& e) { onLogout(e); });
-    stage_.on<CategoryEvent>(_scope, CategoryEvent::SHOW_PRODUCTS,
+    _stage.on<AppEvent>(_scope, AppEvent::SSO_LOGOUT, [this](AppEvent& e) { onLogout(e); });
+    _stage.on<CategoryEvent>(_scope, CategoryEvent::SHOW_PRODUCTS,
                              [this](CategoryEvent& e) { onCategoryChange(e); });
-    stage_.on<CategoryEvent>(_scope, CategoryEvent::SHOW_SUBCATEGORIES,
+    _stage.on<CategoryEvent>(_scope, CategoryEvent::SHOW_SUBCATEGORIES,
                              [this](CategoryEvent& e) { onCategoryChange(e); });
 
     _idleManager = &IdleManager::instance();
@@ -257,8 +257,8 @@ void Main::loadAssets() {
 }
 
 void Main::endStartup() {
-    if (!startedOnce_) {
-        stage_.addEventListener(_scope, MouseEvent::MOUSE_MOVE,
+    if (!_startedOnce) {
+        _stage.addEventListener(_scope, MouseEvent::MOUSE_MOVE,
                                 [this](Event&) { _idleManager->reset(); });
     }
     removeFromStage(_mainLoadingBar.get());
@@ -268,12 +268,12 @@ void Main::endStartup() {
     _configFile.clear();
 
     _naviProxy = &NavigationProxy::instance();
-    if (!startedOnce_)
+    if (!_startedOnce)
         _naviProxy->init(_scope.guard([this](const ActionEnum& a) { actionSelected(a); }));
     _naviProxy->setVisible(true);
 
     RFIDManager& tags = RFIDManager::instance();
-    if (!startedOnce_) {
+    if (!_startedOnce) {
         tags.init(_scope.guard([this](bool on) { toggleLoadingCover(on); }));
         tags.on<AppEvent>(_scope, AppEvent::SHOW_PRODUCT,
                           [this](AppEvent& e) { onShowProduct(e); });
@@ -282,7 +282,7 @@ void Main::endStartup() {
     _btnMenuOpen->setVisible(true);
     _btnMenuOpen->setAlpha(1);
     layOnTop(_btnMenuOpen);
-    startedOnce_ = true;
+    _startedOnce = true;
     showContent(std::make_shared<EntryPage>());
 }
 
@@ -299,8 +299,8 @@ void Main::showContent(std::shared_ptr<DisplayObject> page) {
 }
 
 void Main::onClickMenuButton() {
-    if (auto page = stage_.getChildByName(ProductPage::NAME)) {
-        stage_.removeChild(page.get());
+    if (auto page = _stage.getChildByName(ProductPage::NAME)) {
+        _stage.removeChild(page.get());
         tween::delayedCall(_scope, MENU_DELAY_SECONDS, [this] { openMenu(); });
         return;
     }
@@ -366,7 +366,7 @@ void Main::onShowProduct(AppEvent& e) {
         return;
     }
     log(QStringLiteral("show failed identification"));
-    if (auto old = stage_.getChildByName(NOTICE_NAME)) stage_.removeChild(old.get());
+    if (auto old = _stage.getChildByName(NOTICE_NAME)) _stage.removeChild(old.get());
     auto notice = makeNotice(L::i18n(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION));
     notice->setName(NOTICE_NAME);
     layOnTop(notice);
@@ -378,7 +378,7 @@ void Main::onShowProduct(AppEvent& e) {
 }
 
 void Main::showProduct(const QString& type, const QString& id) {
-    if (auto old = stage_.getChildByName(ProductPage::NAME)) stage_.removeChild(old.get());
+    if (auto old = _stage.getChildByName(ProductPage::NAME)) _stage.removeChild(old.get());
     std::shared_ptr<ProductPage> page;
     if (type == AppEvent::SHOW_PRODUCT) {
         auto product = ApiPlate::instance().product();
@@ -409,8 +409,8 @@ void Main::toggleLoadingCover(bool on) {
     if (on) {
         if (!_loadingBar) _loadingBar = std::make_shared<LoadingBar>(true);
         layOnTop(_loadingBar);
-    } else if (_loadingBar && _loadingBar->parent() == &stage_) {
-        stage_.removeChild(_loadingBar.get());
+    } else if (_loadingBar && _loadingBar->parent() == &_stage) {
+        _stage.removeChild(_loadingBar.get());
     }
 }
 
@@ -434,7 +434,7 @@ void Main::removeFromStage(DisplayObject* object) {
 }
 
 void Main::layOnTop(const std::shared_ptr<DisplayObject>& object) {
-    stage_.addChild(object);
+    _stage.addChild(object);
     auto* port = Context::current().findPort<device::AlertPort>();
     if (auto* alerts = dynamic_cast<device::StageAlertPort*>(port)) alerts->raise();
 }

@@ -65,7 +65,7 @@ public:
     const std::shared_ptr<MenuButton>& menuButton() const { return _btnMenuOpen; }
     const std::shared_ptr<MainLoadingBar>& mainLoadingBar() const { return _mainLoadingBar; }
     const std::shared_ptr<LoadingBar>& loadingCover() const { return _loadingBar; }
-    bool started() const { return startedOnce_; }
+    bool started() const { return _startedOnce; }
 
     // Registers the page of every action row for this run.
     static void registerPages();
@@ -97,7 +97,7 @@ private:
     // Lays an object on the top level, on top (beneath the native alerts).
     void layOnTop(const std::shared_ptr<platform::DisplayObject>& object);
 
-    platform::Stage& stage_;
+    platform::Stage& _stage;
     std::shared_ptr<platform::DisplayObject> _visibleView;
     NavigationProxy* _naviProxy = nullptr;
     std::shared_ptr<MainLoadingBar> _mainLoadingBar;
@@ -111,7 +111,7 @@ private:
     NetworkMonitor* _networkMonitor = nullptr;
     PullingManager* _pullingManager = nullptr;
 
-    bool startedOnce_ = false;
+    bool _startedOnce = false;
     // A failed first load of the master data is tried again, with a growing pause.
     GrowingPause _loadPause;
     platform::Scope _loadRetry;

@@ -97,8 +97,8 @@ void AbstractScrollPage::initScroller(unsigned, unsigned top) {
     mcContainer->graphics().beginFill(0x000000, 0);
     mcContainer->graphics().drawRect(0, 0, ConfigManager::SCREEN.width(), h);
     mcContainer->graphics().endFill();
-    pressListener_.remove();
-    pressListener_ = mcContainer->on<MouseEvent>(_scope, MouseEvent::MOUSE_DOWN,
+    _pressListener.remove();
+    _pressListener = mcContainer->on<MouseEvent>(_scope, MouseEvent::MOUSE_DOWN,
                                                  [this](MouseEvent& e) { onPress(e); });
     addChild(mcContainer);
     _bounds = QRectF(0, top, ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height() - top);

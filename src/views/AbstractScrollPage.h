@@ -93,7 +93,7 @@ private:
     double _newY = 0, _newTime = 0, _oldY = 0, _oldTime = 0;
     double _offset = 0;
     std::vector<std::shared_ptr<MasterDataReload>> _reloads;
-    platform::ListenerHandle pressListener_;
+    platform::ListenerHandle _pressListener;
     platform::Scope _languageScope;
     platform::Scope _dragScope;
     platform::Scope _scope;

@@ -15,7 +15,7 @@
 namespace tw = platform::tween;
 
 CategoryPage::CategoryPage(const QString& id, bool backAction)
-    : givenId_(id.isEmpty() ? std::nullopt : std::optional<QString>(id)), backAction_(backAction) {
+    : _givenId(id.isEmpty() ? std::nullopt : std::optional<QString>(id)), _backAction(backAction) {
     setName(QStringLiteral("CategoryPage"));
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     CategoryModel::instance().on<AppEvent>(_scope, AppEvent::UPDATE_COMPLETE,
@@ -25,26 +25,26 @@ CategoryPage::CategoryPage(const QString& id, bool backAction)
 }
 
 void CategoryPage::build() {
-    const OrderMenuRoad::CategoryList list = OrderMenuRoad::categoryList(givenId_, backAction_);
-    categoryId_ = list.categoryId;
+    const OrderMenuRoad::CategoryList list = OrderMenuRoad::categoryList(_givenId, _backAction);
+    _categoryId = list.categoryId;
     if (list.showLogo) {
         mcLogo()->setVisible(true);
     } else {
         OrderMenuPage::showHeader(*this, list.title);
     }
-    categories_ = list.categories;
+    _categories = list.categories;
     mcContainer = std::make_shared<platform::Sprite>();
-    setRows({categories_.size(), OrderMenuLayout::COLUMNS, OrderMenuLayout::CATEGORY_ROW_STEP},
+    setRows({_categories.size(), OrderMenuLayout::COLUMNS, OrderMenuLayout::CATEGORY_ROW_STEP},
             [this](std::size_t i) { return makeTile(i); });
 }
 
 std::shared_ptr<CategoryItem> CategoryPage::makeTile(std::size_t index) {
     // The model's current record: it may have changed while the row was away.
-    CategoryPtr category = CategoryModel::instance().getById(categories_[index]->id());
-    auto tile = std::make_shared<CategoryItem>(category ? category : categories_[index]);
+    CategoryPtr category = CategoryModel::instance().getById(_categories[index]->id());
+    auto tile = std::make_shared<CategoryItem>(category ? category : _categories[index]);
     const QPointF at = OrderMenuLayout::tilePosition(index, OrderMenuLayout::CATEGORY_ROW_STEP);
     tile->moveTo(at.x(), at.y());
-    if (clicked_ == index && clickedLit_) {
+    if (_clicked == index && _clickedLit) {
         tile->setSelected(true);
         tile->changeColor();
     }
@@ -59,7 +59,7 @@ std::vector<std::shared_ptr<CategoryItem>> CategoryPage::tiles() const {
 }
 
 std::shared_ptr<CategoryItem> CategoryPage::clickedTile() const {
-    return clicked_ ? std::static_pointer_cast<CategoryItem>(rows().tileAt(*clicked_)) : nullptr;
+    return _clicked ? std::static_pointer_cast<CategoryItem>(rows().tileAt(*_clicked)) : nullptr;
 }
 
 void CategoryPage::light(std::size_t index, bool on) {
@@ -71,11 +71,11 @@ void CategoryPage::light(std::size_t index, bool on) {
 
 void CategoryPage::buildScroller() {
     mcContainer->setX(0);
-    setSnapPoints(OrderMenuLayout::snapPoints(categories_.size(),
+    setSnapPoints(OrderMenuLayout::snapPoints(_categories.size(),
                                               OrderMenuLayout::CATEGORY_ROW_STEP, LIST_TOP));
-    if (!categories_.empty()) {
-        clicked_ = 0;
-        clickedLit_ = true;
+    if (!_categories.empty()) {
+        _clicked = 0;
+        _clickedLit = true;
         light(0, true);
     }
     initScroller(0, LIST_TOP);
@@ -85,8 +85,8 @@ void CategoryPage::onTap(platform::Event& e) {
     e.stopPropagation();
     if (!tapAllowed()) return;
     if (OrderMenuPage::within(e.target(), btnBack().get())) {
-        if (categoryId_)
-            dispatchEvent(CategoryEvent(CategoryEvent::SHOW_SUBCATEGORIES, *categoryId_, true));
+        if (_categoryId)
+            dispatchEvent(CategoryEvent(CategoryEvent::SHOW_SUBCATEGORIES, *_categoryId, true));
         return;
     }
     for (const auto& [index, shown] : rows().built()) {
@@ -102,27 +102,27 @@ void CategoryPage::onTap(platform::Event& e) {
 }
 
 void CategoryPage::makeClicked(std::size_t index) {
-    if (clicked_) light(*clicked_, false);
-    clicked_ = index;
-    clickedLit_ = false;
+    if (_clicked) light(*_clicked, false);
+    _clicked = index;
+    _clickedLit = false;
     tw::delayedCallFrames(_scope, 3, [this] {
-        if (!clicked_) return;
-        clickedLit_ = true;
-        light(*clicked_, true);
+        if (!_clicked) return;
+        _clickedLit = true;
+        light(*_clicked, true);
     });
 }
 
 void CategoryPage::openProducts(const QString& categoryId) {
-    if (products_) removeChild(products_);
-    products_ = std::make_shared<CategoryProductsPage>(categoryId);
-    products_->setCallback([this](CategoryProductsPage& overlay) {
-        if (!categories_.empty()) makeClicked(0);
+    if (_products) removeChild(_products);
+    _products = std::make_shared<CategoryProductsPage>(categoryId);
+    _products->setCallback([this](CategoryProductsPage& overlay) {
+        if (!_categories.empty()) makeClicked(0);
         // Held until the callback has returned: the overlay is running it.
-        auto held = products_;
+        auto held = _products;
         removeChild(&overlay);
-        products_.reset();
+        _products.reset();
     });
-    addChild(products_);
+    addChild(_products);
 }
 
 void CategoryPage::onUpdate(AppEvent& e) {

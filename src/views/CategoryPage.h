@@ -25,11 +25,11 @@ public:
     explicit CategoryPage(const QString& id = QString(), bool backAction = false);
     QString typeName() const override { return QStringLiteral("CategoryPage"); }
 
-    const std::optional<QString>& categoryId() const { return categoryId_; }
+    const std::optional<QString>& categoryId() const { return _categoryId; }
     // The tiles built now (those in view), by their place in the list.
     std::vector<std::shared_ptr<CategoryItem>> tiles() const;
     std::shared_ptr<CategoryItem> clickedTile() const;
-    std::shared_ptr<CategoryProductsPage> productsPage() const { return products_; }
+    std::shared_ptr<CategoryProductsPage> productsPage() const { return _products; }
 
 protected:
     void localize() override;
@@ -47,14 +47,14 @@ private:
     void light(std::size_t index, bool on);
     void openProducts(const QString& categoryId);
 
-    std::optional<QString> givenId_;
-    bool backAction_;
-    std::optional<QString> categoryId_;
-    std::vector<CategoryPtr> categories_;
+    std::optional<QString> _givenId;
+    bool _backAction;
+    std::optional<QString> _categoryId;
+    std::vector<CategoryPtr> _categories;
     // The tile that is lit, by its place, also while it is out of view.
-    std::optional<std::size_t> clicked_;
+    std::optional<std::size_t> _clicked;
     // Lit three frames after its tap; until then the tile shows unlit.
-    bool clickedLit_ = false;
-    std::shared_ptr<CategoryProductsPage> products_;
+    bool _clickedLit = false;
+    std::shared_ptr<CategoryProductsPage> _products;
     platform::Scope _scope;
 };

@@ -14,7 +14,7 @@
 
 namespace tw = platform::tween;
 
-CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : categoryId_(categoryId) {
+CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : _categoryId(categoryId) {
     setName(QStringLiteral("CategoryProductsPage"));
     CategoryPtr category = CategoryModel::instance().getById(categoryId);
     OrderMenuPage::showHeader(*this, category ? category->getName() : QString());
@@ -27,21 +27,21 @@ CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : category
 }
 
 void CategoryProductsPage::build() {
-    if (CategoryPtr category = CategoryModel::instance().getById(categoryId_))
-        products_ = category->getAvailableProducts();
+    if (CategoryPtr category = CategoryModel::instance().getById(_categoryId))
+        _products = category->getAvailableProducts();
     mcContainer = std::make_shared<platform::Sprite>();
-    setRows({products_.size(), OrderMenuLayout::COLUMNS, OrderMenuLayout::PRODUCT_ROW_STEP},
+    setRows({_products.size(), OrderMenuLayout::COLUMNS, OrderMenuLayout::PRODUCT_ROW_STEP},
             [this](std::size_t i) { return makeTile(i); });
 }
 
 std::shared_ptr<ProductItem> CategoryProductsPage::makeTile(std::size_t index) {
     // The model's current record: it may have changed while the row was away.
-    ProductPtr product = ProductModel::instance().getById(products_[index]->id());
-    auto tile = std::make_shared<ProductItem>(product ? product : products_[index]);
+    ProductPtr product = ProductModel::instance().getById(_products[index]->id());
+    auto tile = std::make_shared<ProductItem>(product ? product : _products[index]);
     tile->setName(QStringLiteral("productItem_") + QString::number(index));
     const QPointF at = OrderMenuLayout::tilePosition(index, OrderMenuLayout::PRODUCT_ROW_STEP);
     tile->moveTo(at.x(), at.y());
-    if (clicked_ == index) tile->select();
+    if (_clicked == index) tile->select();
     return tile;
 }
 
@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<ProductItem>> CategoryProductsPage::tiles() const {
 }
 
 std::shared_ptr<ProductItem> CategoryProductsPage::clickedTile() const {
-    return clicked_ ? std::static_pointer_cast<ProductItem>(rows().tileAt(*clicked_)) : nullptr;
+    return _clicked ? std::static_pointer_cast<ProductItem>(rows().tileAt(*_clicked)) : nullptr;
 }
 
 void CategoryProductsPage::selectClicked() {
@@ -67,9 +67,9 @@ void CategoryProductsPage::selectClicked() {
 void CategoryProductsPage::buildScroller() {
     mcContainer->setX(0);
     setSnapPoints(
-        OrderMenuLayout::snapPoints(products_.size(), OrderMenuLayout::PRODUCT_ROW_STEP, LIST_TOP));
-    if (!products_.empty()) {
-        clicked_ = 0;
+        OrderMenuLayout::snapPoints(_products.size(), OrderMenuLayout::PRODUCT_ROW_STEP, LIST_TOP));
+    if (!_products.empty()) {
+        _clicked = 0;
         selectClicked();
     }
     initScroller(0, LIST_TOP);
@@ -79,25 +79,25 @@ void CategoryProductsPage::onTap(platform::Event& e) {
     e.stopPropagation();
     // The back button answers during a throw too.
     if (OrderMenuPage::within(e.target(), btnBack().get())) {
-        if (detail_) {
+        if (_detail) {
             removeDetail();
             selectClicked();
-        } else if (callback_) {
+        } else if (_callback) {
             auto self = sharedAs<CategoryProductsPage>();
-            callback_(*this);
+            _callback(*this);
         }
         return;
     }
-    if (detail_ || !tapAllowed()) return;
+    if (_detail || !tapAllowed()) return;
     for (const auto& [index, shown] : rows().built()) {
         if (!OrderMenuPage::within(e.target(), shown.get())) continue;
         auto tile = std::static_pointer_cast<ProductItem>(shown);
         if (auto old = clickedTile()) old->unselect();
-        clicked_ = index;
+        _clicked = index;
         ProductPtr product = ProductModel::instance().getById(tile->id());
         if (!product) product = tile->product();
-        detail_ = std::make_shared<ProductDetail>(product, 1);
-        addChild(detail_);
+        _detail = std::make_shared<ProductDetail>(product, 1);
+        addChild(_detail);
         // The back button stays in reach over the detail.
         setChildIndex(btnBack().get(), numChildren() - 1);
         return;
@@ -110,10 +110,10 @@ void CategoryProductsPage::onClose() {
 }
 
 void CategoryProductsPage::removeDetail() {
-    if (!detail_) return;
+    if (!_detail) return;
     // The detail may be the one raising "close": it is kept until the next one goes.
-    retired_ = std::move(detail_);
-    removeChild(retired_);
+    _retired = std::move(_detail);
+    removeChild(_retired);
 }
 
 void CategoryProductsPage::onUpdate(AppEvent& e) {
@@ -123,12 +123,12 @@ void CategoryProductsPage::onUpdate(AppEvent& e) {
     for (const auto& tile : shownTiles) shown.push_back(tile->product());
     for (std::size_t i : OrderMenuRoad::tilesToRefresh(shown, e.updatedId()))
         shownTiles[i]->update();
-    if (detail_) detail_->update();
+    if (_detail) _detail->update();
 }
 
 void CategoryProductsPage::localize() {
     for (const auto& tile : tiles()) tile->update();
-    if (detail_) detail_->update();
+    if (_detail) _detail->update();
 }
 
 void CategoryProductsPage::onRemovedFromStage() {

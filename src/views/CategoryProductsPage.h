@@ -25,14 +25,14 @@ public:
     QString typeName() const override { return QStringLiteral("CategoryProductsPage"); }
 
     // Run with the overlay when its back button is tapped while no detail is open.
-    void setCallback(std::function<void(CategoryProductsPage&)> fn) { callback_ = std::move(fn); }
+    void setCallback(std::function<void(CategoryProductsPage&)> fn) { _callback = std::move(fn); }
 
-    const QString& categoryId() const { return categoryId_; }
+    const QString& categoryId() const { return _categoryId; }
     // The tiles built now (those in view), by their place in the list.
     std::vector<std::shared_ptr<ProductItem>> tiles() const;
-    std::size_t productCount() const { return products_.size(); }
+    std::size_t productCount() const { return _products.size(); }
     std::shared_ptr<ProductItem> clickedTile() const;
-    std::shared_ptr<ProductDetail> detail() const { return detail_; }
+    std::shared_ptr<ProductDetail> detail() const { return _detail; }
 
 protected:
     void localize() override;
@@ -48,12 +48,12 @@ private:
     std::shared_ptr<ProductItem> makeTile(std::size_t index);
     void selectClicked();
 
-    QString categoryId_;
-    std::vector<ProductPtr> products_;
+    QString _categoryId;
+    std::vector<ProductPtr> _products;
     // The tile that is lit, by its place, also while it is out of view.
-    std::optional<std::size_t> clicked_;
-    std::shared_ptr<ProductDetail> detail_;
-    std::shared_ptr<ProductDetail> retired_;
-    std::function<void(CategoryProductsPage&)> callback_;
+    std::optional<std::size_t> _clicked;
+    std::shared_ptr<ProductDetail> _detail;
+    std::shared_ptr<ProductDetail> _retired;
+    std::function<void(CategoryProductsPage&)> _callback;
     platform::Scope _scope;
 };

@@ -29,7 +29,7 @@ platform::io::FileSystem& files() {
 }  // namespace
 
 EntryPage::EntryPage()
-    : sync_(files(),
+    : _sync(files(),
             IntroSync::Hooks{[this](const QVector<IntroSync::Download>& list) { download(list); },
                              [this] { showFolder(); }}) {
     on<MouseEvent>(_scope, MouseEvent::CLICK,
@@ -44,18 +44,18 @@ EntryPage::EntryPage()
     // The page has no background: until the show, the spinner is all that takes
     // taps, so the set-up gesture must reach the page through it.
     spinner->spinner()->setMouseEnabled(true);
-    spinner_ = spinner;
-    spinner_->setPosition(ConfigManager::SCREEN.width() / 2.0,
+    _spinner = spinner;
+    _spinner->setPosition(ConfigManager::SCREEN.width() / 2.0,
                           ConfigManager::SCREEN.height() / 2.0);
-    addChild(spinner_);
+    addChild(_spinner);
 
-    configSequence_.addEventListener(_scope, AppEvent::SHOW_CONFIG,
+    _configSequence.addEventListener(_scope, AppEvent::SHOW_CONFIG,
                                      [this](platform::Event&) { onShowConfig(); });
 
     ApiIntroConfig& api = ApiIntroConfig::instance();
-    introComplete_ = api.addEventListener(_scope, platform::net::HttpLoader::COMPLETE,
+    _introComplete = api.addEventListener(_scope, platform::net::HttpLoader::COMPLETE,
                                           [this](platform::Event&) { onIntroConfig(); });
-    introFailed_ = api.addEventListener(_scope, platform::net::HttpLoader::IO_ERROR,
+    _introFailed = api.addEventListener(_scope, platform::net::HttpLoader::IO_ERROR,
                                         [this](platform::Event&) { onIntroConfigFailed(); });
     api.fetch();
 }
@@ -65,21 +65,21 @@ EntryPage::~EntryPage() {
 }
 
 platform::DisplayObject* EntryPage::currentSlide() const {
-    if (!show_ || show_->shown() < 0) return nullptr;
-    return slides_.at(show_->shown()).get();
+    if (!_show || _show->shown() < 0) return nullptr;
+    return _slides.at(_show->shown()).get();
 }
 
 void EntryPage::onIntroConfig() {
-    introComplete_.remove();
-    introFailed_.remove();
-    config_ = ApiIntroConfig::instance().config();
-    sync_.answered(config_);
+    _introComplete.remove();
+    _introFailed.remove();
+    _config = ApiIntroConfig::instance().config();
+    _sync.answered(_config);
 }
 
 void EntryPage::onIntroConfigFailed() {
-    introComplete_.remove();
-    introFailed_.remove();
-    sync_.fetchFailed();
+    _introComplete.remove();
+    _introFailed.remove();
+    _sync.fetchFailed();
 }
 
 void EntryPage::download(const QVector<IntroSync::Download>& list) {
@@ -87,35 +87,35 @@ void EntryPage::download(const QVector<IntroSync::Download>& list) {
     assets.reserve(list.size());
     for (const auto& d : list) assets.emplace_back(d.id, d.url, d.file);
     AssetManager& cache = AssetManager::instance();
-    assetsLoaded_ =
+    _assetsLoaded =
         cache.addEventListener(_scope, AssetEvent::ASSETS_LOADED, [this](platform::Event&) {
-            assetsLoaded_.remove();
-            sync_.downloadsDone();
+            _assetsLoaded.remove();
+            _sync.downloadsDone();
         });
     cache.start(assets, ConfigManager::PATH_INTRO_DIRECTORY);
 }
 
 void EntryPage::showFolder() {
-    if (removed_) return;
-    folder_ = std::make_unique<IntroFolder>(
+    if (_removed) return;
+    _folder = std::make_unique<IntroFolder>(
         files(), [this](IntroFolder::Slides slides) { startShow(std::move(slides)); });
-    folder_->read(config_);
+    _folder->read(_config);
 }
 
 void EntryPage::startShow(IntroFolder::Slides slides) {
-    if (removed_) return;
-    if (spinner_) removeChild(spinner_);
-    spinner_.reset();
+    if (_removed) return;
+    if (_spinner) removeChild(_spinner);
+    _spinner.reset();
 
     std::vector<bool> isVideo;
     for (const QString& path : slides.videos) {
-        const int index = int(slides_.size());
+        const int index = int(_slides.size());
         auto video = std::make_shared<IntroVideo>(path, [this, index] {
-            if (show_) show_->videoEnded(index);
+            if (_show) _show->videoEnded(index);
         });
         video->setName(path.section(QLatin1Char('/'), -1));
-        videos_.push_back(video);
-        slides_.push_back(video);
+        _videos.push_back(video);
+        _slides.push_back(video);
         isVideo.push_back(true);
     }
     for (const auto& picture : slides.pictures) {
@@ -125,19 +125,19 @@ void EntryPage::startShow(IntroFolder::Slides slides) {
         picture->release();
         // Named after its file, so that a tree dump tells the slides apart.
         bitmap->setName(picture->path().section(QLatin1Char('/'), -1));
-        slides_.push_back(bitmap);
+        _slides.push_back(bitmap);
         isVideo.push_back(false);
     }
-    if (slides_.empty()) return;
-    show_ = std::make_unique<IntroShow>(
+    if (_slides.empty()) return;
+    _show = std::make_unique<IntroShow>(
         isVideo, IntroShow::Hooks{
                      [this](int i, std::function<void()> done) { hideSlide(i, std::move(done)); },
                      [this](int i) { showSlide(i); }});
-    show_->start();
+    _show->start();
 }
 
 void EntryPage::hideSlide(int index, std::function<void()> done) {
-    auto slide = slides_.at(index);
+    auto slide = _slides.at(index);
     tw::to(_scope, slide, 0.2,
            tw::Vars{{"alpha", 0}}.ease(tw::ease::quadIn).onComplete([this, slide, done] {
                if (slide->parent() == this) removeChild(slide);
@@ -146,7 +146,7 @@ void EntryPage::hideSlide(int index, std::function<void()> done) {
 }
 
 void EntryPage::showSlide(int index) {
-    auto slide = slides_.at(index);
+    auto slide = _slides.at(index);
     slide->setAlpha(0);
     addChild(slide);
     tw::to(_scope, slide, 0.3, tw::Vars{{"alpha", 1}}.ease(tw::ease::quadOut));
@@ -154,7 +154,7 @@ void EntryPage::showSlide(int index) {
 }
 
 void EntryPage::onTap(double stageX, double stageY) {
-    configSequence_.addClick(stageX, stageY);
+    _configSequence.addClick(stageX, stageY);
 }
 
 void EntryPage::onShowConfig() {
@@ -171,16 +171,16 @@ void EntryPage::onLanguageChanged() {
 }
 
 void EntryPage::onRemoved() {
-    if (removed_) return;
-    removed_ = true;
+    if (_removed) return;
+    _removed = true;
     _scope.clear();
-    if (folder_) folder_->cancel();
-    if (show_) show_->stop();
-    for (const auto& video : videos_) video->disposeVideo();
-    for (const auto& slide : slides_)
+    if (_folder) _folder->cancel();
+    if (_show) _show->stop();
+    for (const auto& video : _videos) video->disposeVideo();
+    for (const auto& slide : _slides)
         if (auto* bitmap = dynamic_cast<platform::Bitmap*>(slide.get()))
             bitmap->setBitmapData(QImage());
     for (const auto& decoder :
-         folder_ ? folder_->decoders() : std::vector<std::shared_ptr<IntroImage>>{})
+         _folder ? _folder->decoders() : std::vector<std::shared_ptr<IntroImage>>{})
         decoder->release();
 }

@@ -30,13 +30,13 @@ public:
 
     // The slides in list order (videos first, then pictures); empty until the
     // folder has been read.
-    const std::vector<std::shared_ptr<platform::DisplayObject>>& slides() const { return slides_; }
+    const std::vector<std::shared_ptr<platform::DisplayObject>>& slides() const { return _slides; }
     // The slide on the page now, or null.
     platform::DisplayObject* currentSlide() const;
     // The small spinner while the media are prepared, or null.
-    const std::shared_ptr<platform::DisplayObject>& spinner() const { return spinner_; }
-    const IntroShow* show() const { return show_.get(); }
-    bool removed() const { return removed_; }
+    const std::shared_ptr<platform::DisplayObject>& spinner() const { return _spinner; }
+    const IntroShow* show() const { return _show.get(); }
+    bool removed() const { return _removed; }
 
 private:
     void onIntroConfig();
@@ -51,17 +51,17 @@ private:
     void onLanguageChanged();
     void onRemoved();
 
-    platform::ListenerHandle introComplete_;
-    platform::ListenerHandle introFailed_;
-    platform::ListenerHandle assetsLoaded_;
-    ConfigSequence configSequence_;
-    IntroSync sync_;
-    std::unique_ptr<IntroFolder> folder_;
-    std::unique_ptr<IntroShow> show_;
-    QJsonObject config_;
-    std::shared_ptr<platform::DisplayObject> spinner_;
-    std::vector<std::shared_ptr<platform::DisplayObject>> slides_;
-    std::vector<std::shared_ptr<IntroVideo>> videos_;
-    bool removed_ = false;
+    platform::ListenerHandle _introComplete;
+    platform::ListenerHandle _introFailed;
+    platform::ListenerHandle _assetsLoaded;
+    ConfigSequence _configSequence;
+    IntroSync _sync;
+    std::unique_ptr<IntroFolder> _folder;
+    std::unique_ptr<IntroShow> _show;
+    QJsonObject _config;
+    std::shared_ptr<platform::DisplayObject> _spinner;
+    std::vector<std::shared_ptr<platform::DisplayObject>> _slides;
+    std::vector<std::shared_ptr<IntroVideo>> _videos;
+    bool _removed = false;
     platform::Scope _scope;
 };

@@ -13,31 +13,31 @@ namespace tw = platform::tween;
 
 ProductPage::ProductPage(ProductPtr product, bool withOrder)
     : SymbolClip(QStringLiteral("mcAbstractPage")),
-      product_(std::move(product)),
-      withOrder_(withOrder) {
+      _product(std::move(product)),
+      _withOrder(withOrder) {
     setName(NAME);
     child(QStringLiteral("tfPageTitle"))->setVisible(false);
     child(QStringLiteral("mcLogo"))->setVisible(false);
     child(QStringLiteral("mcBackground"))->setTint(0x000000);
-    btnBack_ = child(QStringLiteral("btnBack"));
-    btnBack_->setVisible(true);
+    _btnBack = child(QStringLiteral("btnBack"));
+    _btnBack->setVisible(true);
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     addEventListener(_scope, ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
     tw::delayedCallFrames(_build, 2, [this] { build(); });
 }
 
 void ProductPage::build() {
-    detail_ = std::make_shared<ProductDetail>(product_, 1);
-    if (!withOrder_) detail_->removeOrderWidget();
-    addChild(detail_);
-    setChildIndex(btnBack_.get(), numChildren() - 1);
+    _detail = std::make_shared<ProductDetail>(_product, 1);
+    if (!_withOrder) _detail->removeOrderWidget();
+    addChild(_detail);
+    setChildIndex(_btnBack.get(), numChildren() - 1);
 }
 
 void ProductPage::onTap(platform::Event& e) {
     e.stopPropagation();
-    if (!OrderMenuPage::within(e.target(), btnBack_.get())) return;
+    if (!OrderMenuPage::within(e.target(), _btnBack.get())) return;
     auto self = sharedAs<ProductPage>();
-    if (callback_) callback_(*this);
+    if (_callback) _callback(*this);
 }
 
 void ProductPage::onClose() {

@@ -21,10 +21,10 @@ public:
     QString typeName() const override { return QStringLiteral("ProductPage"); }
 
     // Run with the page when its back button is tapped.
-    void setCallback(std::function<void(ProductPage&)> fn) { callback_ = std::move(fn); }
-    const ProductPtr& product() const { return product_; }
-    bool withOrder() const { return withOrder_; }
-    std::shared_ptr<ProductDetail> detail() const { return detail_; }
+    void setCallback(std::function<void(ProductPage&)> fn) { _callback = std::move(fn); }
+    const ProductPtr& product() const { return _product; }
+    bool withOrder() const { return _withOrder; }
+    std::shared_ptr<ProductDetail> detail() const { return _detail; }
 
 protected:
     void onRemovedFromStage() override;
@@ -34,11 +34,11 @@ private:
     void onTap(platform::Event& e);
     void onClose();
 
-    ProductPtr product_;
-    bool withOrder_;
-    std::function<void(ProductPage&)> callback_;
-    std::shared_ptr<platform::DisplayObject> btnBack_;
-    std::shared_ptr<ProductDetail> detail_;
+    ProductPtr _product;
+    bool _withOrder;
+    std::function<void(ProductPage&)> _callback;
+    std::shared_ptr<platform::DisplayObject> _btnBack;
+    std::shared_ptr<ProductDetail> _detail;
     // The detail's build, two frames after construction, unless removed before.
     platform::Scope _build;
     platform::Scope _scope;

@@ -43,49 +43,49 @@ QString BackendProcess::moduleKey() {
 bool BackendProcess::start(const QStringList& extraArgs, const QString& tlsDir) {
     stop();
     if (tlsDir.isEmpty()) {
-        tempTls_ = std::make_unique<QTemporaryDir>();
-        tlsDir_ = tempTls_->path() + QStringLiteral("/tls");
+        _tempTls = std::make_unique<QTemporaryDir>();
+        _tlsDir = _tempTls->path() + QStringLiteral("/tls");
     } else {
-        tlsDir_ = tlsDir;
+        _tlsDir = tlsDir;
     }
-    process_ = std::make_unique<QProcess>();
-    process_->setProcessChannelMode(QProcess::SeparateChannels);
+    _process = std::make_unique<QProcess>();
+    _process->setProcessChannelMode(QProcess::SeparateChannels);
     QStringList args{QStringLiteral("--data"), sampleDataDir(), QStringLiteral("--tls-dir"),
-                     tlsDir_, QStringLiteral("--exit-with-parent")};
+                     _tlsDir, QStringLiteral("--exit-with-parent")};
     args << extraArgs;
-    QObject::connect(process_.get(), &QProcess::readyReadStandardError,
-                     [this] { stderr_ += process_->readAllStandardError(); });
-    process_->start(programPath(), args);
+    QObject::connect(_process.get(), &QProcess::readyReadStandardError,
+                     [this] { _stderr += _process->readAllStandardError(); });
+    _process->start(programPath(), args);
     auto& scheduler = platform::Context::current().scheduler();
     const bool gotLine = scheduler.waitFor(
-        [this] { return process_->canReadLine() || process_->state() == QProcess::NotRunning; },
+        [this] { return _process->canReadLine() || _process->state() == QProcess::NotRunning; },
         kStartBoundMs);
-    if (!gotLine || !process_->canReadLine()) {
-        stderr_ += process_->readAllStandardError();
+    if (!gotLine || !_process->canReadLine()) {
+        _stderr += _process->readAllStandardError();
         return false;
     }
-    info_ = QJsonDocument::fromJson(process_->readLine()).object();
-    return !info_.isEmpty() && httpsPort() > 0;
+    _info = QJsonDocument::fromJson(_process->readLine()).object();
+    return !_info.isEmpty() && httpsPort() > 0;
 }
 
 void BackendProcess::stop() {
-    if (!process_) return;
-    if (process_->state() != QProcess::NotRunning) {
-        process_->terminate();
-        if (!process_->waitForFinished(10000)) {
-            process_->kill();
-            process_->waitForFinished(10000);
+    if (!_process) return;
+    if (_process->state() != QProcess::NotRunning) {
+        _process->terminate();
+        if (!_process->waitForFinished(10000)) {
+            _process->kill();
+            _process->waitForFinished(10000);
         }
     }
-    process_.reset();
+    _process.reset();
 }
 
 bool BackendProcess::running() const {
-    return process_ && process_->state() == QProcess::Running;
+    return _process && _process->state() == QProcess::Running;
 }
 
 QString BackendProcess::errorText() const {
-    return QString::fromLocal8Bit(stderr_);
+    return QString::fromLocal8Bit(_stderr);
 }
 
 void BackendProcess::trustCa() const {

@@ -31,16 +31,16 @@ public:
     // What went wrong when start() failed: the program's stderr so far.
     QString errorText() const;
 
-    const QJsonObject& info() const { return info_; }
-    int httpsPort() const { return info_.value("https").toInt(); }
-    int httpPort() const { return info_.value("http").toInt(); }
-    int controlPort() const { return info_.value("control").toInt(); }
-    QString caPath() const { return info_.value("ca").toString(); }
-    QString tlsDir() const { return tlsDir_; }
-    QString serverBase() const { return info_.value("server").toString(); }  // no trailing slash
-    QString staticBase() const { return info_.value("static").toString(); }  // ends in "/"
-    QString mediaBase() const { return info_.value("media").toString(); }    // ends in "/"
-    QString probeUrl() const { return info_.value("probe").toString(); }
+    const QJsonObject& info() const { return _info; }
+    int httpsPort() const { return _info.value("https").toInt(); }
+    int httpPort() const { return _info.value("http").toInt(); }
+    int controlPort() const { return _info.value("control").toInt(); }
+    QString caPath() const { return _info.value("ca").toString(); }
+    QString tlsDir() const { return _tlsDir; }
+    QString serverBase() const { return _info.value("server").toString(); }  // no trailing slash
+    QString staticBase() const { return _info.value("static").toString(); }  // ends in "/"
+    QString mediaBase() const { return _info.value("media").toString(); }    // ends in "/"
+    QString probeUrl() const { return _info.value("probe").toString(); }
 
     // Makes this server's CA the only CA of the process's default TLS configuration,
     // before the first connection (Qt keeps connections with the CA list they began with).
@@ -62,11 +62,11 @@ public:
     static QString moduleKey();
 
 private:
-    std::unique_ptr<QProcess> process_;
-    std::unique_ptr<QTemporaryDir> tempTls_;
-    QString tlsDir_;
-    QJsonObject info_;
-    QByteArray stderr_;
+    std::unique_ptr<QProcess> _process;
+    std::unique_ptr<QTemporaryDir> _tempTls;
+    QString _tlsDir;
+    QJsonObject _info;
+    QByteArray _stderr;
 };
 
 }  // namespace testsupport

@@ -73,12 +73,12 @@ protected:
     }
     // The hub's login message over the socket, as the back-end sends it.
     void login(const QString& token = QStringLiteral("guest-token-1")) {
-        if (!connected_) {
+        if (!_connected) {
             ASSERT_NE(waiting("/signalr/negotiate"), nullptr);
             waiting("/signalr/negotiate")->respond(200, negotiation());
             advance(0);
             socket().serveOpen();
-            connected_ = true;
+            _connected = true;
         }
         serveCall("ssoLogin", QJsonObject{{"at", token}});
         advance(0);
@@ -112,7 +112,7 @@ protected:
     std::vector<const ActionEnum*> loggedOut;
 
 private:
-    bool connected_ = false;
+    bool _connected = false;
 };
 
 }  // namespace testsupport

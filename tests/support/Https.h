@@ -40,7 +40,7 @@ public:
         QNetworkRequest request{QUrl(url)};
         for (const auto& h : headers) request.setRawHeader(h.first, h.second);
         if (transferTimeoutMs > 0) request.setTransferTimeout(transferTimeoutMs);
-        QNetworkReply* reply = manager_.sendCustomRequest(request, method, body);
+        QNetworkReply* reply = _manager.sendCustomRequest(request, method, body);
         Reply out;
         out.finished = platform::Context::current().scheduler().waitFor(
             [reply] { return reply->isFinished(); }, 30000);
@@ -54,7 +54,7 @@ public:
     Reply get(const QString& url, const Headers& headers = {}) { return send("GET", url, headers); }
 
 private:
-    QNetworkAccessManager manager_;
+    QNetworkAccessManager _manager;
 };
 
 }  // namespace testsupport

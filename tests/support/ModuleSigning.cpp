@@ -19,19 +19,19 @@ ModuleSigner::ModuleSigner() {
         throw std::runtime_error("no Ed25519 key");
     Key key(made, &EVP_PKEY_free);
     std::size_t size = 32;
-    privateKey_.resize(32);
-    EVP_PKEY_get_raw_private_key(key.get(), reinterpret_cast<unsigned char*>(privateKey_.data()),
+    _privateKey.resize(32);
+    EVP_PKEY_get_raw_private_key(key.get(), reinterpret_cast<unsigned char*>(_privateKey.data()),
                                  &size);
     QByteArray pub(32, '\0');
     size = 32;
     EVP_PKEY_get_raw_public_key(key.get(), reinterpret_cast<unsigned char*>(pub.data()), &size);
-    publicKey_ = QString::fromLatin1(pub.toBase64());
+    _publicKey = QString::fromLatin1(pub.toBase64());
 }
 
 QByteArray ModuleSigner::signatureFile(const QByteArray& module) const {
     Key key(EVP_PKEY_new_raw_private_key(
                 EVP_PKEY_ED25519, nullptr,
-                reinterpret_cast<const unsigned char*>(privateKey_.constData()), 32),
+                reinterpret_cast<const unsigned char*>(_privateKey.constData()), 32),
             &EVP_PKEY_free);
     std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     QByteArray signature(64, '\0');

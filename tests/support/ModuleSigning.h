@@ -11,12 +11,12 @@ class ModuleSigner {
 public:
     ModuleSigner();
     // The public key as the kiosk's setting holds it: the raw key in Base64.
-    const QString& publicKey() const { return publicKey_; }
+    const QString& publicKey() const { return _publicKey; }
     QByteArray signatureFile(const QByteArray& module) const;
 
 private:
-    QByteArray privateKey_;
-    QString publicKey_;
+    QByteArray _privateKey;
+    QString _publicKey;
 };
 
 }  // namespace testsupport

@@ -130,20 +130,20 @@ QDateTime Backend::now() const {
 }
 
 bool Backend::start(const BackendOptions& options, QString* error) {
-    options_ = options;
-    if (!store_.load(options.dataDir, now(), error)) return false;
-    tls_ = prepareTls(options.tlsDir, options.certHosts, now(), error);
-    if (!tls_) return false;
-    const QSslConfiguration tls = tls_->serverConfiguration();
-    https_ = new HttpServer(
+    _options = options;
+    if (!_store.load(options.dataDir, now(), error)) return false;
+    _tls = prepareTls(options.tlsDir, options.certHosts, now(), error);
+    if (!_tls) return false;
+    const QSslConfiguration tls = _tls->serverConfiguration();
+    _https = new HttpServer(
         QStringLiteral("https"),
-        [this](const HttpRequest& r) { return serve(httpsRoutes_, r, true); }, this);
-    http_ = new HttpServer(
+        [this](const HttpRequest& r) { return serve(_httpsRoutes, r, true); }, this);
+    _http = new HttpServer(
         QStringLiteral("http"),
-        [this](const HttpRequest& r) { return serve(httpRoutes_, r, true); }, this);
-    control_ = new HttpServer(
+        [this](const HttpRequest& r) { return serve(_httpRoutes, r, true); }, this);
+    _control = new HttpServer(
         QStringLiteral("control"),
-        [this](const HttpRequest& r) { return serve(controlRoutes_, r, false); }, this);
+        [this](const HttpRequest& r) { return serve(_controlRoutes, r, false); }, this);
     const QHostAddress loopback(QHostAddress::LocalHost);
     struct Listen {
         HttpServer* server;
@@ -151,9 +151,9 @@ bool Backend::start(const BackendOptions& options, QString* error) {
         const QSslConfiguration* tls;
         const char* name;
     };
-    for (const Listen& l : {Listen{https_, options.httpsPort, &tls, "https"},
-                            Listen{http_, options.httpPort, nullptr, "http"},
-                            Listen{control_, options.controlPort, nullptr, "control"}}) {
+    for (const Listen& l : {Listen{_https, options.httpsPort, &tls, "https"},
+                            Listen{_http, options.httpPort, nullptr, "http"},
+                            Listen{_control, options.controlPort, nullptr, "control"}}) {
         if (!l.server->listen(loopback, l.port, l.tls)) {
             *error = QStringLiteral("cannot listen on the %1 port %2: %3")
                          .arg(QLatin1String(l.name))
@@ -166,7 +166,7 @@ bool Backend::start(const BackendOptions& options, QString* error) {
 }
 
 QString Backend::serverBase() const {
-    return QStringLiteral("https://127.0.0.1:") + QString::number(https_ ? https_->port() : 0);
+    return QStringLiteral("https://127.0.0.1:") + QString::number(_https ? _https->port() : 0);
 }
 QString Backend::staticBase() const {
     return serverBase() + QStringLiteral("/static/");
@@ -176,12 +176,12 @@ QString Backend::mediaBase() const {
 }
 
 QJsonObject Backend::info() const {
-    const QString http = QStringLiteral("http://127.0.0.1:") + QString::number(http_->port());
+    const QString http = QStringLiteral("http://127.0.0.1:") + QString::number(_http->port());
     QJsonObject o{
-        {"https", https_->port()},
-        {"http", http_->port()},
-        {"control", control_->port()},
-        {"ca", tls_ ? tls_->caPath : QString()},
+        {"https", _https->port()},
+        {"http", _http->port()},
+        {"control", _control->port()},
+        {"ca", _tls ? _tls->caPath : QString()},
         {"pid", qint64(QCoreApplication::applicationPid())},
         {"server", serverBase()},
         {"api1", serverBase()},
@@ -189,25 +189,25 @@ QJsonObject Backend::info() const {
         {"media", mediaBase()},
         {"probe", http + QStringLiteral("/")},
         {"systemPage", http + QStringLiteral("/system")},
-        {"controlUrl", QStringLiteral("http://127.0.0.1:") + QString::number(control_->port())}};
-    for (auto it = extraInfo_.begin(); it != extraInfo_.end(); ++it) o.insert(it.key(), it.value());
+        {"controlUrl", QStringLiteral("http://127.0.0.1:") + QString::number(_control->port())}};
+    for (auto it = _extraInfo.begin(); it != _extraInfo.end(); ++it) o.insert(it.key(), it.value());
     return o;
 }
 
 QStringList Backend::endpointNames() const {
     QStringList names;
-    for (const QList<Route>* routes : {&httpsRoutes_, &httpRoutes_})
+    for (const QList<Route>* routes : {&_httpsRoutes, &_httpRoutes})
         for (const Route& r : *routes)
             if (!names.contains(r.name)) names << r.name;
     return names;
 }
 
 std::optional<Fault> Backend::takeFault(const QString& endpoint) {
-    for (int i = 0; i < faults_.size(); ++i) {
-        Fault& f = faults_[i];
+    for (int i = 0; i < _faults.size(); ++i) {
+        Fault& f = _faults[i];
         if (f.endpoint != endpoint) continue;
         Fault taken = f;
-        if (f.remaining > 0 && --f.remaining == 0) faults_.removeAt(i);
+        if (f.remaining > 0 && --f.remaining == 0) _faults.removeAt(i);
         return taken;
     }
     return std::nullopt;
@@ -261,8 +261,8 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
             headers.append(QJsonArray{QString::fromLatin1(h.first), QString::fromUtf8(h.second)});
         const QString scheme = request.listener == QLatin1String("https") ? QStringLiteral("https")
                                                                           : QStringLiteral("http");
-        requests_.append(QJsonObject{
-            {"seq", nextSeq_++},
+        _requests.append(QJsonObject{
+            {"seq", _nextSeq++},
             {"time", now().toUTC().toString(Qt::ISODateWithMs)},
             {"listener", request.listener},
             {"endpoint", route ? route->name : QString()},
@@ -275,8 +275,8 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
             {"body", QString::fromUtf8(request.body)}});
         // A long demo run must not grow without end: the oldest entries go first.
         constexpr qsizetype kKeptRequests = 20000;
-        if (requests_.size() > kKeptRequests) requests_.removeFirst();
-        index = requests_.size() - 1;
+        if (_requests.size() > kKeptRequests) _requests.removeFirst();
+        index = _requests.size() - 1;
     }
     HttpResponse response;
     std::optional<Fault> fault;
@@ -293,7 +293,7 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
         if (fault && !replaces) response = applyFault(*fault, std::move(response));
     }
     if (index >= 0) {
-        QJsonObject entry = requests_.at(index).toObject();
+        QJsonObject entry = _requests.at(index).toObject();
         switch (response.kind) {
             case HttpResponse::Kind::Drop:
                 entry.insert("outcome", "dropped");
@@ -309,9 +309,9 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
                 break;
         }
         if (fault) entry.insert("fault", fault->toJson());
-        requests_.replace(index, entry);
+        _requests.replace(index, entry);
     }
-    if (options_.echoRequests && record)
+    if (_options.echoRequests && record)
         std::fprintf(stderr, "%s %s %s -> %d%s\n", qPrintable(request.listener),
                      request.method.constData(), request.target.constData(),
                      response.kind == HttpResponse::Kind::Answer ? response.status : 0,
@@ -322,7 +322,7 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
 void Backend::buildHttpsRoutes() {
     auto add = [this](const char* name, const char* method, const QString& pattern,
                       RouteHandler h) {
-        httpsRoutes_.append(
+        _httpsRoutes.append(
             Route{QString::fromLatin1(name), method, pathRe(pattern), std::move(h)});
     };
     using M = const QRegularExpressionMatch&;
@@ -341,7 +341,7 @@ void Backend::buildHttpsRoutes() {
     add("Orders", "POST", "/api/Orders", [this](R r, M) { return orders(r); });
     add("ServiceCalls", "PUT", "/api/ServiceCalls", [this](R r, M) { return serviceCalls(r); });
     add("signal", "GET", "/static/signal.json", [this](R, M) {
-        return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", store_.signal()}}));
+        return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", _store.signal()}}));
     });
     add("videoPage", "GET", "/static/dorv-video-page.html",
         [this](R, M) { return staticFile(QStringLiteral("dorv-video-page.html")); });
@@ -365,13 +365,13 @@ void Backend::buildHttpsRoutes() {
 }
 
 void Backend::buildHttpRoutes() {
-    httpRoutes_.append(Route{QStringLiteral("probe"), "GET", pathRe(QStringLiteral("/(?:probe)?")),
+    _httpRoutes.append(Route{QStringLiteral("probe"), "GET", pathRe(QStringLiteral("/(?:probe)?")),
                              [](const HttpRequest&, const QRegularExpressionMatch&) {
                                  return HttpResponse::bytes(
                                      "<!DOCTYPE html><html><body>online</body></html>",
                                      "text/html; charset=utf-8");
                              }});
-    httpRoutes_.append(
+    _httpRoutes.append(
         Route{QStringLiteral("systemPage"), "GET", pathRe(QStringLiteral("/system")),
               [](const HttpRequest&, const QRegularExpressionMatch&) {
                   return HttpResponse::bytes(
@@ -384,7 +384,7 @@ void Backend::buildHttpRoutes() {
 
 void Backend::buildControlRoutes() {
     auto add = [this](const char* method, const QString& pattern, RouteHandler h) {
-        controlRoutes_.append(Route{QString::fromLatin1(method) + ' ' + pattern, method,
+        _controlRoutes.append(Route{QString::fromLatin1(method) + ' ' + pattern, method,
                                     pathRe(pattern, false), std::move(h)});
     };
     using M = const QRegularExpressionMatch&;
@@ -393,7 +393,7 @@ void Backend::buildControlRoutes() {
     add("GET", "/requests", [this](R r, M) {
         const qint64 after = r.queryValue(QStringLiteral("after")).toLongLong();
         QJsonArray out;
-        for (const QJsonValue& v : requests_)
+        for (const QJsonValue& v : _requests)
             if (v.toObject().value("seq").toInteger() > after) out.append(v);
         return HttpResponse::json(QJsonDocument(out));
     });
@@ -406,7 +406,7 @@ void Backend::buildControlRoutes() {
     });
     add("GET", "/faults", [this](R, M) {
         QJsonArray out;
-        for (const Fault& f : faults_) out.append(f.toJson());
+        for (const Fault& f : _faults) out.append(f.toJson());
         return HttpResponse::json(QJsonDocument(out));
     });
     add("POST", "/faults", [this](R r, M) { return controlFaults(r); });
@@ -415,7 +415,7 @@ void Backend::buildControlRoutes() {
         return HttpResponse::empty(204);
     });
     add("GET", "/data/products/([^/]+)", [this](R, M m) {
-        auto row = store_.product(m.captured(1));
+        auto row = _store.product(m.captured(1));
         return row ? HttpResponse::json(QJsonDocument(*row))
                    : HttpResponse::error(404, QStringLiteral("no such product"));
     });
@@ -424,11 +424,11 @@ void Backend::buildControlRoutes() {
     add("PUT", "/signal", [this](R r, M) { return controlSignal(r); });
     add("POST", "/signal", [this](R r, M) { return controlSignal(r); });
     add("GET", "/orders",
-        [this](R, M) { return HttpResponse::json(QJsonDocument(store_.orders())); });
+        [this](R, M) { return HttpResponse::json(QJsonDocument(_store.orders())); });
     add("GET", "/service-calls",
-        [this](R, M) { return HttpResponse::json(QJsonDocument(store_.serviceCalls())); });
+        [this](R, M) { return HttpResponse::json(QJsonDocument(_store.serviceCalls())); });
     add("GET", "/highscores",
-        [this](R, M) { return HttpResponse::json(QJsonDocument(store_.savedHighScores())); });
+        [this](R, M) { return HttpResponse::json(QJsonDocument(_store.savedHighScores())); });
 }
 
 HttpResponse Backend::masterData(const HttpRequest& r) {
@@ -436,19 +436,19 @@ HttpResponse Backend::masterData(const HttpRequest& r) {
         return HttpResponse::error(400, QStringLiteral("clienttypeid must be 1"));
     const auto branch = intText(r.queryValue(QStringLiteral("restaurantid")));
     if (!branch) return HttpResponse::error(400, QStringLiteral("restaurantid must be a number"));
-    if (!store_.knownBranch(*branch))
+    if (!_store.knownBranch(*branch))
         return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
     return HttpResponse::json(
-        QJsonDocument(store_.masterData(sinceOf(r.header("If-Modified-Since")))));
+        QJsonDocument(_store.masterData(sinceOf(r.header("If-Modified-Since")))));
 }
 
 HttpResponse Backend::plate(const HttpRequest&, const QRegularExpressionMatch& m) {
     const auto branch = intText(m.captured(1));
-    if (!branch || !store_.knownBranch(*branch))
+    if (!branch || !_store.knownBranch(*branch))
         return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
-    const auto productId = store_.productForTag(*branch, m.captured(2));
+    const auto productId = _store.productForTag(*branch, m.captured(2));
     if (!productId) return HttpResponse::empty(204);
-    const auto row = store_.productForSale(*productId);
+    const auto row = _store.productForSale(*productId);
     return row ? HttpResponse::json(QJsonDocument(*row)) : HttpResponse::empty(204);
 }
 
@@ -456,17 +456,17 @@ HttpResponse Backend::products(const HttpRequest& r) {
     if (r.queryValue(QStringLiteral("clienttypeid")) != QLatin1String("1"))
         return HttpResponse::error(400, QStringLiteral("clienttypeid must be 1"));
     const auto branch = intText(r.queryValue(QStringLiteral("restaurantId")));
-    if (!branch || !store_.knownBranch(*branch))
+    if (!branch || !_store.knownBranch(*branch))
         return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
     const QString id = r.queryValue(QStringLiteral("productid"));
     if (id.isEmpty()) return HttpResponse::error(400, QStringLiteral("productid missing"));
-    const auto row = store_.productForSale(id);
+    const auto row = _store.productForSale(id);
     return row ? HttpResponse::json(QJsonDocument(QJsonArray{*row})) : HttpResponse::empty(204);
 }
 
 HttpResponse Backend::qrCode(const HttpRequest&, const QRegularExpressionMatch& m) {
     const auto branch = intText(m.captured(1));
-    if (!branch || !store_.knownBranch(*branch))
+    if (!branch || !_store.knownBranch(*branch))
         return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
     const auto seat = intText(m.captured(2));
     if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seat number"));
@@ -488,7 +488,7 @@ HttpResponse Backend::customers(const HttpRequest& r) {
     const qsizetype blank = auth.indexOf(' ');
     if (blank < 0 || auth.left(blank).compare(QLatin1String("bearer"), Qt::CaseInsensitive) != 0)
         return HttpResponse::error(401, QStringLiteral("bearer token required"));
-    const auto customer = store_.customerForToken(auth.mid(blank + 1).trimmed());
+    const auto customer = _store.customerForToken(auth.mid(blank + 1).trimmed());
     return customer ? HttpResponse::json(QJsonDocument(*customer))
                     : HttpResponse::error(401, QStringLiteral("unknown or expired token"));
 }
@@ -498,7 +498,7 @@ HttpResponse Backend::highScoreList(const HttpRequest& r, const QRegularExpressi
     const auto branch = intText(m.captured(2));
     if (!game || !Store::knownGame(*game))
         return HttpResponse::error(404, QStringLiteral("unknown game"));
-    if (!branch || !store_.knownBranch(*branch))
+    if (!branch || !_store.knownBranch(*branch))
         return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
     int top = 10;
     if (r.hasQuery(QStringLiteral("topCounter"))) {
@@ -507,7 +507,7 @@ HttpResponse Backend::highScoreList(const HttpRequest& r, const QRegularExpressi
             return HttpResponse::error(400, QStringLiteral("topCounter must be 1..1000"));
         top = *t;
     }
-    return HttpResponse::json(QJsonDocument(store_.highScores(*game, *branch, top)));
+    return HttpResponse::json(QJsonDocument(_store.highScores(*game, *branch, top)));
 }
 
 HttpResponse Backend::highScoreSave(const HttpRequest& r) {
@@ -520,7 +520,7 @@ HttpResponse Backend::highScoreSave(const HttpRequest& r) {
     const QString name = caseless(*body, QStringLiteral("userName")).toString().trimmed();
     if (!game || !Store::knownGame(int(*game)))
         return HttpResponse::error(400, QStringLiteral("unknown gameId"));
-    if (!branch || !store_.knownBranch(int(*branch)))
+    if (!branch || !_store.knownBranch(int(*branch)))
         return HttpResponse::error(400, QStringLiteral("unknown restaurantId"));
     if (!score || *score < 0)
         return HttpResponse::error(400, QStringLiteral("score must be a whole number >= 0"));
@@ -528,7 +528,7 @@ HttpResponse Backend::highScoreSave(const HttpRequest& r) {
         return HttpResponse::error(400, QStringLiteral("languageId must be 1, 2 or 3"));
     if (name.isEmpty() || name.size() > 40)
         return HttpResponse::error(400, QStringLiteral("userName must have 1..40 characters"));
-    store_.addHighScore(QJsonObject{{"gameId", *game},
+    _store.addHighScore(QJsonObject{{"gameId", *game},
                                     {"restaurantId", *branch},
                                     {"userName", name},
                                     {"score", *score},
@@ -548,7 +548,7 @@ HttpResponse Backend::orders(const HttpRequest& r) {
         const QJsonObject line = v.toObject();
         const QString id = caseless(line, QStringLiteral("productId")).toString();
         const auto quantity = wholeNumber(caseless(line, QStringLiteral("quantity")));
-        const auto row = store_.productForSale(id);
+        const auto row = _store.productForSale(id);
         if (!row) return HttpResponse::error(400, QStringLiteral("unknown product: ") + id);
         if (!quantity || *quantity < 1)
             return HttpResponse::error(400, QStringLiteral("quantity must be 1 or more"));
@@ -559,7 +559,7 @@ HttpResponse Backend::orders(const HttpRequest& r) {
     if (wholeNumber(caseless(*body, QStringLiteral("clientTypeId"))) != 1)
         return HttpResponse::error(400, QStringLiteral("clientTypeId must be 1"));
     const auto branch = wholeNumber(caseless(*body, QStringLiteral("restaurantId")));
-    if (!branch || !store_.knownBranch(int(*branch)))
+    if (!branch || !_store.knownBranch(int(*branch)))
         return HttpResponse::error(400, QStringLiteral("unknown restaurantId"));
     const auto seat = wholeNumber(caseless(*body, QStringLiteral("seatNumber")));
     if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seatNumber"));
@@ -572,7 +572,7 @@ HttpResponse Backend::orders(const HttpRequest& r) {
     QJsonObject kept = *body;
     kept.insert("orderId", orderId);
     kept.insert("receivedAt", now().toUTC().toString(Qt::ISODate));
-    store_.recordOrder(kept);
+    _store.recordOrder(kept);
     return HttpResponse::json(QJsonDocument(QJsonObject{{"orderId", orderId}, {"total", total}}));
 }
 
@@ -583,12 +583,12 @@ HttpResponse Backend::serviceCalls(const HttpRequest& r) {
     const auto branch = wholeNumber(caseless(*body, QStringLiteral("Restaurantid")));
     const QJsonValue open = caseless(*body, QStringLiteral("OpenCall"));
     if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seatnumber"));
-    if (!branch || !store_.knownBranch(int(*branch)))
+    if (!branch || !_store.knownBranch(int(*branch)))
         return HttpResponse::error(400, QStringLiteral("unknown Restaurantid"));
     if (!open.isBool())
         return HttpResponse::error(400, QStringLiteral("OpenCall must be true or false"));
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    store_.recordServiceCall(QJsonObject{{"serviceCallId", id},
+    _store.recordServiceCall(QJsonObject{{"serviceCallId", id},
                                          {"restaurantId", *branch},
                                          {"seatNumber", *seat},
                                          {"open", open.toBool()},
@@ -606,7 +606,7 @@ QByteArray Backend::withBases(QByteArray text) const {
 
 HttpResponse Backend::staticFile(const QString& relative) {
     // Confine the path to the static folder: no "..", no links out of it.
-    const QString root = QDir(store_.dataDir() + QStringLiteral("/static")).canonicalPath();
+    const QString root = QDir(_store.dataDir() + QStringLiteral("/static")).canonicalPath();
     const QString cleaned = QDir::cleanPath(relative);
     if (root.isEmpty() || cleaned.startsWith(QLatin1String("..")) || cleaned.startsWith('/') ||
         cleaned.contains(QLatin1String("/../")))
@@ -645,7 +645,7 @@ HttpResponse Backend::staticFile(const QString& relative) {
 }
 
 HttpResponse Backend::media(const HttpRequest& r, const QString& name) {
-    const auto spec = store_.picture(name);
+    const auto spec = _store.picture(name);
     if (!spec) return HttpResponse::error(404, QStringLiteral("no such picture"));
     int width = 309;
     if (r.hasQuery(QStringLiteral("width"))) {
@@ -672,16 +672,16 @@ HttpResponse Backend::media(const HttpRequest& r, const QString& name) {
                             .arg(spec->colorId)
                             .arg(width)
                             .arg(quality);
-    auto it = mediaCache_.constFind(key);
-    if (it == mediaCache_.constEnd()) {
-        if (mediaCache_.size() >= kMediaCacheSize) mediaCache_.clear();
-        it = mediaCache_.insert(key, MediaPainter::jpeg(MediaPainter::draw(*spec, width), quality));
+    auto it = _mediaCache.constFind(key);
+    if (it == _mediaCache.constEnd()) {
+        if (_mediaCache.size() >= kMediaCacheSize) _mediaCache.clear();
+        it = _mediaCache.insert(key, MediaPainter::jpeg(MediaPainter::draw(*spec, width), quality));
     }
     return HttpResponse::bytes(*it, "image/jpeg");
 }
 
 HttpResponse Backend::introMedia(const HttpRequest& r, const QString& name) {
-    const auto spec = store_.introPicture(name);
+    const auto spec = _store.introPicture(name);
     if (!spec) return staticFile(QStringLiteral("dorv2_landscape_assets/img_intro/") + name);
     const auto w = intText(r.queryValue(QStringLiteral("width")));
     const int width = w && *w >= 1 && *w <= MediaPainter::kMaxWidth ? *w : 1280;
@@ -720,7 +720,7 @@ HttpResponse Backend::controlChangeProduct(const HttpRequest& r, const QRegularE
     if (!body)
         return HttpResponse::error(
             400, QStringLiteral("body must be a JSON object of the keys to change"));
-    const auto row = store_.changeProduct(m.captured(1), *body, now());
+    const auto row = _store.changeProduct(m.captured(1), *body, now());
     return row ? HttpResponse::json(QJsonDocument(*row))
                : HttpResponse::error(404, QStringLiteral("no such product"));
 }
@@ -731,7 +731,7 @@ HttpResponse Backend::controlAddProduct(const HttpRequest& r) {
         return HttpResponse::error(
             400, QStringLiteral("body must be {\"product\": {...}, \"categoryId\": \"...\"}"));
     QString error;
-    const auto row = store_.addProduct(body->value("product").toObject(),
+    const auto row = _store.addProduct(body->value("product").toObject(),
                                        body->value("categoryId").toString(), now(), &error);
     return row ? HttpResponse::json(QJsonDocument(*row), 201) : HttpResponse::error(400, error);
 }
@@ -740,8 +740,8 @@ HttpResponse Backend::controlSignal(const HttpRequest& r) {
     const auto body = bodyObject(r);
     if (!body || !body->value("signal").isBool())
         return HttpResponse::error(400, QStringLiteral("body must be {\"signal\": true|false}"));
-    store_.setSignal(body->value("signal").toBool());
-    return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", store_.signal()}}));
+    _store.setSignal(body->value("signal").toBool());
+    return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", _store.signal()}}));
 }
 
 }  // namespace backend

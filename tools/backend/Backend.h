@@ -66,25 +66,25 @@ public:
     // The first line the program prints: ports, CA path and the base addresses.
     QJsonObject info() const;
 
-    Store& store() { return store_; }
-    HttpServer* https() const { return https_; }
+    Store& store() { return _store; }
+    HttpServer* https() const { return _https; }
     // More endpoints on the HTTPS port (the hub's negotiation, for one), matched
     // before the built-in ones.
-    void addHttpsRoute(Route route) { httpsRoutes_.prepend(std::move(route)); }
+    void addHttpsRoute(Route route) { _httpsRoutes.prepend(std::move(route)); }
     // More commands on the control port (the hub's, for one).
-    void addControlRoute(Route route) { controlRoutes_.prepend(std::move(route)); }
+    void addControlRoute(Route route) { _controlRoutes.prepend(std::move(route)); }
     void setInfoEntry(const QString& key, const QJsonValue& value) {
-        extraInfo_.insert(key, value);
+        _extraInfo.insert(key, value);
     }
 
     QString serverBase() const;  // "https://127.0.0.1:port"
     QString staticBase() const;  // serverBase + "/static/"
     QString mediaBase() const;   // serverBase + "/"
 
-    const QJsonArray& requests() const { return requests_; }
-    void clearRequests() { requests_ = {}; }
-    void armFault(const Fault& fault) { faults_.append(fault); }
-    void clearFaults() { faults_.clear(); }
+    const QJsonArray& requests() const { return _requests; }
+    void clearRequests() { _requests = {}; }
+    void armFault(const Fault& fault) { _faults.append(fault); }
+    void clearFaults() { _faults.clear(); }
     QStringList endpointNames() const;
 
 private:
@@ -117,21 +117,21 @@ private:
     QDateTime now() const;
     QByteArray withBases(QByteArray text) const;
 
-    BackendOptions options_;
-    Store store_;
-    std::optional<TlsMaterial> tls_;
-    HttpServer* https_ = nullptr;
-    HttpServer* http_ = nullptr;
-    HttpServer* control_ = nullptr;
-    QList<Route> httpsRoutes_;
-    QList<Route> httpRoutes_;
-    QList<Route> controlRoutes_;
+    BackendOptions _options;
+    Store _store;
+    std::optional<TlsMaterial> _tls;
+    HttpServer* _https = nullptr;
+    HttpServer* _http = nullptr;
+    HttpServer* _control = nullptr;
+    QList<Route> _httpsRoutes;
+    QList<Route> _httpRoutes;
+    QList<Route> _controlRoutes;
     // Drawn media pictures by everything their drawing depends on.
-    QHash<QString, QByteArray> mediaCache_;
-    QList<Fault> faults_;
-    QJsonArray requests_;
-    qint64 nextSeq_ = 1;
-    QJsonObject extraInfo_;
+    QHash<QString, QByteArray> _mediaCache;
+    QList<Fault> _faults;
+    QJsonArray _requests;
+    qint64 _nextSeq = 1;
+    QJsonObject _extraInfo;
 };
 
 }  // namespace backend

@@ -171,48 +171,48 @@ QByteArray reasonPhrase(int status) {
 class HttpConnection : public QObject {
 public:
     HttpConnection(HttpServer* server, QTcpSocket* socket)
-        : QObject(server), server_(server), socket_(socket) {
-        socket_->setParent(this);
-        connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::onReadable);
-        connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::finish);
-        connect(socket_, &QTcpSocket::errorOccurred, this, [this] {
-            if (socket_->state() != QAbstractSocket::ConnectedState) finish();
+        : QObject(server), _server(server), _socket(socket) {
+        _socket->setParent(this);
+        connect(_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadable);
+        connect(_socket, &QTcpSocket::disconnected, this, &HttpConnection::finish);
+        connect(_socket, &QTcpSocket::errorOccurred, this, [this] {
+            if (_socket->state() != QAbstractSocket::ConnectedState) finish();
         });
-        if (socket_->bytesAvailable() > 0) onReadable();
+        if (_socket->bytesAvailable() > 0) onReadable();
     }
 
 private:
     void onReadable() {
-        if (busy_ || closing_) return;  // answered first; the rest waits in the socket
-        if (buffer_.isEmpty() && server_->upgrade_) {
+        if (_busy || _closing) return;  // answered first; the rest waits in the socket
+        if (_buffer.isEmpty() && _server->_upgrade) {
             // Look without taking: an upgrade goes to its taker with the head unread.
-            const QByteArray peeked = socket_->peek(socket_->bytesAvailable());
+            const QByteArray peeked = _socket->peek(_socket->bytesAvailable());
             ParsedHead head = parseHead(peeked);
             if (!head.complete && !head.bad) return;
             if (head.complete && !head.bad &&
                 head.request.header("Upgrade").toLower().contains("websocket")) {
-                head.request.listener = server_->listener_;
-                socket_->disconnect(this);
-                socket_->setParent(nullptr);
-                QTcpSocket* socket = socket_;
-                socket_ = nullptr;
-                if (server_->upgrade_(socket, head.request)) {
+                head.request.listener = _server->_listener;
+                _socket->disconnect(this);
+                _socket->setParent(nullptr);
+                QTcpSocket* socket = _socket;
+                _socket = nullptr;
+                if (_server->_upgrade(socket, head.request)) {
                     deleteLater();
                     return;
                 }
-                socket_ = socket;
-                socket_->setParent(this);
-                connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::onReadable);
-                connect(socket_, &QTcpSocket::disconnected, this, &HttpConnection::finish);
+                _socket = socket;
+                _socket->setParent(this);
+                connect(_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadable);
+                connect(_socket, &QTcpSocket::disconnected, this, &HttpConnection::finish);
             }
         }
-        buffer_.append(socket_->readAll());
+        _buffer.append(_socket->readAll());
         processBuffer();
     }
 
     void processBuffer() {
-        while (!busy_ && !closing_) {
-            ParsedHead head = parseHead(buffer_);
+        while (!_busy && !_closing) {
+            ParsedHead head = parseHead(_buffer);
             if (head.bad) {
                 answerAndClose(head.complete ? 400 : 431);
                 return;
@@ -234,16 +234,16 @@ private:
                 answerAndClose(413);
                 return;
             }
-            if (buffer_.size() < head.headLength + length) return;
+            if (_buffer.size() < head.headLength + length) return;
             HttpRequest request = std::move(head.request);
-            request.listener = server_->listener_;
-            request.body = buffer_.mid(head.headLength, length);
-            buffer_.remove(0, head.headLength + length);
+            request.listener = _server->_listener;
+            request.body = _buffer.mid(head.headLength, length);
+            _buffer.remove(0, head.headLength + length);
             const QByteArray connection = request.header("Connection").toLower();
-            keepAlive_ =
+            _keepAlive =
                 head.http10 ? connection.contains("keep-alive") : !connection.contains("close");
-            busy_ = true;
-            handle(server_->handler_(request));
+            _busy = true;
+            handle(_server->_handler(request));
         }
     }
 
@@ -259,29 +259,29 @@ private:
         }
         switch (response.kind) {
             case HttpResponse::Kind::Drop:
-                closing_ = true;
-                socket_->disconnectFromHost();
+                _closing = true;
+                _socket->disconnectFromHost();
                 return;
             case HttpResponse::Kind::Truncate:
-                closing_ = true;
+                _closing = true;
                 write(response, response.body.size() / 2);
-                socket_->disconnectFromHost();
+                _socket->disconnectFromHost();
                 return;
             case HttpResponse::Kind::Hold:
-                closing_ = true;  // reads nothing more; lives until the client goes
+                _closing = true;  // reads nothing more; lives until the client goes
                 return;
             case HttpResponse::Kind::Answer:
                 break;
         }
         write(response);
-        busy_ = false;
-        if (!keepAlive_) {
-            closing_ = true;
-            socket_->disconnectFromHost();
+        _busy = false;
+        if (!_keepAlive) {
+            _closing = true;
+            _socket->disconnectFromHost();
             return;
         }
-        if (socket_->bytesAvailable() > 0) buffer_.append(socket_->readAll());
-        if (!buffer_.isEmpty()) processBuffer();
+        if (_socket->bytesAvailable() > 0) _buffer.append(_socket->readAll());
+        if (!_buffer.isEmpty()) processBuffer();
     }
 
     // Writes the answer; with `cut`, only that many bytes of the body.
@@ -292,37 +292,37 @@ private:
         const bool bodyless = response.status == 204 || response.status == 304;
         if (!bodyless)
             out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-        out += keepAlive_ ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
+        out += _keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
         out += "\r\n";
         if (!bodyless) out += cut < 0 ? response.body : response.body.left(cut);
-        socket_->write(out);
+        _socket->write(out);
     }
 
     void answerAndClose(int status) {
-        keepAlive_ = false;
-        busy_ = true;
+        _keepAlive = false;
+        _busy = true;
         write(HttpResponse::error(status, QString::fromLatin1(reasonPhrase(status))));
-        closing_ = true;
-        socket_->disconnectFromHost();
+        _closing = true;
+        _socket->disconnectFromHost();
     }
 
     void finish() {
-        if (finished_) return;
-        finished_ = true;
+        if (_finished) return;
+        _finished = true;
         deleteLater();
     }
 
-    HttpServer* server_;
-    QTcpSocket* socket_;
-    QByteArray buffer_;
-    bool busy_ = false;
-    bool closing_ = false;
-    bool keepAlive_ = true;
-    bool finished_ = false;
+    HttpServer* _server;
+    QTcpSocket* _socket;
+    QByteArray _buffer;
+    bool _busy = false;
+    bool _closing = false;
+    bool _keepAlive = true;
+    bool _finished = false;
 };
 
 HttpServer::HttpServer(QString listener, Handler handler, QObject* parent)
-    : QObject(parent), listener_(std::move(listener)), handler_(std::move(handler)) {}
+    : QObject(parent), _listener(std::move(listener)), _handler(std::move(handler)) {}
 
 HttpServer::~HttpServer() = default;
 
@@ -330,25 +330,25 @@ bool HttpServer::listen(const QHostAddress& address, quint16 port, const QSslCon
     if (tls) {
         auto* ssl = new QSslServer(this);
         ssl->setSslConfiguration(*tls);
-        server_ = ssl;
-        tls_ = true;
+        _server = ssl;
+        _tls = true;
     } else {
-        server_ = new QTcpServer(this);
+        _server = new QTcpServer(this);
     }
-    connect(server_, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::acceptPending);
-    return server_->listen(address, port);
+    connect(_server, &QTcpServer::pendingConnectionAvailable, this, &HttpServer::acceptPending);
+    return _server->listen(address, port);
 }
 
 quint16 HttpServer::port() const {
-    return server_ ? server_->serverPort() : 0;
+    return _server ? _server->serverPort() : 0;
 }
 
 QString HttpServer::errorString() const {
-    return server_ ? server_->errorString() : QString();
+    return _server ? _server->errorString() : QString();
 }
 
 void HttpServer::acceptPending() {
-    while (QTcpSocket* socket = server_->nextPendingConnection()) new HttpConnection(this, socket);
+    while (QTcpSocket* socket = _server->nextPendingConnection()) new HttpConnection(this, socket);
 }
 
 }  // namespace backend

@@ -79,20 +79,20 @@ public:
     bool listen(const QHostAddress& address, quint16 port, const QSslConfiguration* tls = nullptr);
     quint16 port() const;
     QString errorString() const;
-    QString listenerName() const { return listener_; }
-    bool isTls() const { return tls_; }
+    QString listenerName() const { return _listener; }
+    bool isTls() const { return _tls; }
 
-    void setUpgradeHandler(UpgradeHandler handler) { upgrade_ = std::move(handler); }
+    void setUpgradeHandler(UpgradeHandler handler) { _upgrade = std::move(handler); }
 
 private:
     friend class HttpConnection;
     void acceptPending();
 
-    QString listener_;
-    Handler handler_;
-    UpgradeHandler upgrade_;
-    QTcpServer* server_ = nullptr;
-    bool tls_ = false;
+    QString _listener;
+    Handler _handler;
+    UpgradeHandler _upgrade;
+    QTcpServer* _server = nullptr;
+    bool _tls = false;
 };
 
 }  // namespace backend

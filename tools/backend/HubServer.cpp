@@ -61,13 +61,13 @@ QJsonObject bodyObject(const HttpRequest& r) {
 
 HubServer::HubServer(Backend& backend, QObject* parent)
     : QObject(parent),
-      backend_(backend),
-      sockets_(
+      _backend(backend),
+      _sockets(
           new QWebSocketServer(QStringLiteral("dorv-hub"), QWebSocketServer::NonSecureMode, this)),
-      keepAlive_(new QTimer(this)) {
-    connect(sockets_, &QWebSocketServer::newConnection, this, &HubServer::takeSocket);
-    connect(keepAlive_, &QTimer::timeout, this, &HubServer::sendKeepAlives);
-    keepAlive_->start(int(keepAliveTimeoutSeconds_ * 1000 / 3));
+      _keepAlive(new QTimer(this)) {
+    connect(_sockets, &QWebSocketServer::newConnection, this, &HubServer::takeSocket);
+    connect(_keepAlive, &QTimer::timeout, this, &HubServer::sendKeepAlives);
+    _keepAlive->start(int(_keepAliveTimeoutSeconds * 1000 / 3));
 }
 
 HubServer::~HubServer() = default;
@@ -81,49 +81,49 @@ void HubServer::attach() {
                               QRegularExpression(QStringLiteral("^%1$").arg(path)),
                               std::move(handler)};
     };
-    backend_.addHttpsRoute(route("signalrNegotiate", "GET", "/signalr/negotiate",
+    _backend.addHttpsRoute(route("signalrNegotiate", "GET", "/signalr/negotiate",
                                  [this](R r, M) { return negotiate(r); }));
-    backend_.addHttpsRoute(
+    _backend.addHttpsRoute(
         route("signalrAbort", "POST", "/signalr/abort", [this](R r, M) { return abort(r); }));
-    backend_.https()->setUpgradeHandler(
+    _backend.https()->setUpgradeHandler(
         [this](QTcpSocket* socket, const HttpRequest& head) { return upgrade(socket, head); });
 
-    backend_.addControlRoute(
+    _backend.addControlRoute(
         route("hubCall", "POST", "/hub/call", [this](R r, M) { return controlCall(r); }));
-    backend_.addControlRoute(route("hubSsoLogin", "POST", "/hub/sso-login",
+    _backend.addControlRoute(route("hubSsoLogin", "POST", "/hub/sso-login",
                                    [this](R r, M) { return controlSsoLogin(r); }));
-    backend_.addControlRoute(route("hubInvocations", "GET", "/hub/invocations", [this](R, M) {
-        return HttpResponse::json(QJsonDocument(invocations_));
+    _backend.addControlRoute(route("hubInvocations", "GET", "/hub/invocations", [this](R, M) {
+        return HttpResponse::json(QJsonDocument(_invocations));
     }));
-    backend_.addControlRoute(
+    _backend.addControlRoute(
         route("hubInvocationsClear", "DELETE", "/hub/invocations", [this](R, M) {
-            invocations_ = {};
+            _invocations = {};
             return HttpResponse::empty(204);
         }));
-    backend_.addControlRoute(route("hubConnections", "GET", "/hub/connections", [this](R, M) {
+    _backend.addControlRoute(route("hubConnections", "GET", "/hub/connections", [this](R, M) {
         QJsonArray list;
-        for (const auto& [token, c] : clients_) list.append(clientJson(c));
+        for (const auto& [token, c] : _clients) list.append(clientJson(c));
         return HttpResponse::json(QJsonDocument(list));
     }));
-    backend_.addControlRoute(route("hubDrop", "POST", "/hub/drop", [this](R, M) {
+    _backend.addControlRoute(route("hubDrop", "POST", "/hub/drop", [this](R, M) {
         int dropped = 0;
-        for (auto& [token, c] : clients_) {
+        for (auto& [token, c] : _clients) {
             if (!c.socket) continue;
             c.socket->abort();
             ++dropped;
         }
         return HttpResponse::json(QJsonDocument(QJsonObject{{"dropped", dropped}}));
     }));
-    backend_.addControlRoute(route("hubGarbage", "POST", "/hub/garbage", [this](R, M) {
+    _backend.addControlRoute(route("hubGarbage", "POST", "/hub/garbage", [this](R, M) {
         int sent = 0;
-        for (auto& [token, c] : clients_) {
+        for (auto& [token, c] : _clients) {
             if (!c.socket) continue;
             c.socket->sendTextMessage(QStringLiteral("this frame is not JSON {"));
             ++sent;
         }
         return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
     }));
-    backend_.addControlRoute(route("hubDisconnect", "POST", "/hub/disconnect", [this](R, M) {
+    _backend.addControlRoute(route("hubDisconnect", "POST", "/hub/disconnect", [this](R, M) {
         int sent = broadcast([this](Client& c) {
             QJsonObject frame = batch(c);
             frame.insert(QStringLiteral("D"), 1);
@@ -131,66 +131,66 @@ void HubServer::attach() {
         });
         return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
     }));
-    backend_.addControlRoute(route("hubKeepAlives", "PUT", "/hub/keepalives", [this](R r, M) {
-        return controlSwitch(r, keepAlivesOn_, QStringLiteral("on"));
+    _backend.addControlRoute(route("hubKeepAlives", "PUT", "/hub/keepalives", [this](R r, M) {
+        return controlSwitch(r, _keepAlivesOn, QStringLiteral("on"));
     }));
-    backend_.addControlRoute(route("hubReconnects", "PUT", "/hub/reconnects", [this](R r, M) {
-        return controlSwitch(r, refuseReconnects_, QStringLiteral("refuse"));
+    _backend.addControlRoute(route("hubReconnects", "PUT", "/hub/reconnects", [this](R r, M) {
+        return controlSwitch(r, _refuseReconnects, QStringLiteral("refuse"));
     }));
-    backend_.addControlRoute(
+    _backend.addControlRoute(
         route("hubKeepAliveTimeout", "PUT", "/hub/keepalive-timeout", [this](R r, M) {
             double seconds = bodyObject(r).value(QStringLiteral("seconds")).toDouble();
             if (seconds <= 0)
                 return HttpResponse::error(400, QStringLiteral("seconds must be above 0"));
-            keepAliveTimeoutSeconds_ = seconds;
-            keepAlive_->start(std::max(50, int(seconds * 1000 / 3)));
+            _keepAliveTimeoutSeconds = seconds;
+            _keepAlive->start(std::max(50, int(seconds * 1000 / 3)));
             return HttpResponse::json(QJsonDocument(QJsonObject{{"seconds", seconds}}));
         }));
-    backend_.addControlRoute(route("hubStop", "POST", "/hub/stop", [this](R, M) {
-        stopped_ = true;
+    _backend.addControlRoute(route("hubStop", "POST", "/hub/stop", [this](R, M) {
+        _stopped = true;
         int closed = 0;
-        for (auto& [token, c] : clients_) {
+        for (auto& [token, c] : _clients) {
             if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) continue;
             c.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("stopped"));
             ++closed;
         }
         return HttpResponse::json(QJsonDocument(QJsonObject{{"closed", closed}}));
     }));
-    backend_.addControlRoute(route("hubStart", "POST", "/hub/start", [this](R, M) {
-        stopped_ = false;
+    _backend.addControlRoute(route("hubStart", "POST", "/hub/start", [this](R, M) {
+        _stopped = false;
         return HttpResponse::json(QJsonDocument(QJsonObject{{"running", true}}));
     }));
-    backend_.setInfoEntry(QStringLiteral("hub"),
-                          backend_.serverBase() + QStringLiteral("/signalr"));
+    _backend.setInfoEntry(QStringLiteral("hub"),
+                          _backend.serverBase() + QStringLiteral("/signalr"));
 }
 
 HttpResponse HubServer::negotiate(const HttpRequest& r) {
-    if (stopped_) return stoppedAnswer();
+    if (_stopped) return stoppedAnswer();
     if (r.queryValue(QStringLiteral("clientProtocol")).isEmpty())
         return HttpResponse::error(400, QStringLiteral("clientProtocol is missing"));
     Client c;
-    c.connectionId = QStringLiteral("conn-%1").arg(nextId_++);
+    c.connectionId = QStringLiteral("conn-%1").arg(_nextId++);
     c.token = randomToken(24);
     c.groupsToken = QStringLiteral("groups:") + randomToken(9);
     c.hubName = hubNameOf(r.queryValue(QStringLiteral("connectionData")));
     QJsonObject answer{{"Url", "/signalr"},
                        {"ConnectionToken", c.token},
                        {"ConnectionId", c.connectionId},
-                       {"KeepAliveTimeout", keepAliveTimeoutSeconds_},
+                       {"KeepAliveTimeout", _keepAliveTimeoutSeconds},
                        {"DisconnectTimeout", 30.0},
                        {"ConnectionTimeout", 110.0},
                        {"TryWebSockets", true},
                        {"ProtocolVersion", r.queryValue(QStringLiteral("clientProtocol"))},
                        {"TransportConnectTimeout", 5.0},
                        {"LongPollDelay", 0.0}};
-    clients_[c.token] = c;
+    _clients[c.token] = c;
     return HttpResponse::json(QJsonDocument(answer));
 }
 
 HttpResponse HubServer::abort(const HttpRequest& r) {
-    if (stopped_) return stoppedAnswer();
-    auto it = clients_.find(r.queryValue(QStringLiteral("connectionToken")));
-    if (it == clients_.end()) return HttpResponse::error(400, QStringLiteral("unknown connection"));
+    if (_stopped) return stoppedAnswer();
+    auto it = _clients.find(r.queryValue(QStringLiteral("connectionToken")));
+    if (it == _clients.end()) return HttpResponse::error(400, QStringLiteral("unknown connection"));
     it->second.aborted = true;
     if (it->second.socket) it->second.socket->close();
     return HttpResponse::empty(200);
@@ -199,53 +199,53 @@ HttpResponse HubServer::abort(const HttpRequest& r) {
 bool HubServer::upgrade(QTcpSocket* socket, const HttpRequest& head) {
     const bool connecting = head.path == QLatin1String("/signalr/connect");
     const bool reconnecting = head.path == QLatin1String("/signalr/reconnect");
-    auto it = clients_.find(head.queryValue(QStringLiteral("connectionToken")));
-    if (stopped_ && head.path.startsWith(QLatin1String("/signalr/"))) {
-        if (it != clients_.end())
+    auto it = _clients.find(head.queryValue(QStringLiteral("connectionToken")));
+    if (_stopped && head.path.startsWith(QLatin1String("/signalr/"))) {
+        if (it != _clients.end())
             it->second.attempts.append(QJsonObject{{"path", head.path}, {"refused", true}});
         refuse(socket, 503, "the hub is stopped");
         return true;
     }
     if (!connecting && !reconnecting) return false;
     if (head.queryValue(QStringLiteral("transport")) != QLatin1String("webSockets") ||
-        it == clients_.end() || it->second.aborted) {
+        it == _clients.end() || it->second.aborted) {
         refuse(socket, 400, "unknown connection");
         return true;
     }
     QJsonObject attempt{
         {"path", head.path},
         {"query", QString::fromUtf8(head.target.mid(head.target.indexOf('?') + 1))}};
-    if (reconnecting && refuseReconnects_) {
+    if (reconnecting && _refuseReconnects) {
         attempt.insert(QStringLiteral("refused"), true);
         it->second.attempts.append(attempt);
         refuse(socket, 503, "reconnects are refused");
         return true;
     }
     it->second.attempts.append(attempt);
-    sockets_->handleConnection(socket);
+    _sockets->handleConnection(socket);
     return true;
 }
 
 void HubServer::takeSocket() {
-    while (QWebSocket* socket = sockets_->nextPendingConnection()) {
+    while (QWebSocket* socket = _sockets->nextPendingConnection()) {
         socket->setParent(this);
         const QUrl url = socket->requestUrl();
         const QUrlQuery query(url);
         const QString token =
             query.queryItemValue(QStringLiteral("connectionToken"), QUrl::FullyDecoded);
-        auto it = clients_.find(token);
-        if (it == clients_.end()) {
+        auto it = _clients.find(token);
+        if (it == _clients.end()) {
             socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown"));
             continue;
         }
         Client& c = it->second;
         if (c.socket && c.socket != socket) c.socket->abort();
         c.socket = socket;
-        tokenOf_[socket] = token;
+        _tokenOf[socket] = token;
         connect(socket, &QWebSocket::textMessageReceived, this,
                 [this, socket](const QString& text) { onText(socket, text); });
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-            tokenOf_.erase(socket);
+            _tokenOf.erase(socket);
             socket->deleteLater();
         });
         QJsonObject first = batch(c);
@@ -256,10 +256,10 @@ void HubServer::takeSocket() {
 }
 
 HubServer::Client* HubServer::clientOf(QWebSocket* socket) {
-    auto t = tokenOf_.find(socket);
-    if (t == tokenOf_.end()) return nullptr;
-    auto c = clients_.find(t->second);
-    return c == clients_.end() ? nullptr : &c->second;
+    auto t = _tokenOf.find(socket);
+    if (t == _tokenOf.end()) return nullptr;
+    auto c = _clients.find(t->second);
+    return c == _clients.end() ? nullptr : &c->second;
 }
 
 void HubServer::onText(QWebSocket* socket, const QString& text) {
@@ -269,7 +269,7 @@ void HubServer::onText(QWebSocket* socket, const QString& text) {
     QJsonObject record = message;
     record.insert(QStringLiteral("connectionId"), c->connectionId);
     record.insert(QStringLiteral("receivedAt"), utcStamp());
-    invocations_.append(record);
+    _invocations.append(record);
     if (message.value(QStringLiteral("M")).toString() == QLatin1String("registerRestaurant"))
         c->issuer = message.value(QStringLiteral("A")).toArray().at(0).toString();
     socket->sendTextMessage(
@@ -277,8 +277,8 @@ void HubServer::onText(QWebSocket* socket, const QString& text) {
 }
 
 void HubServer::sendKeepAlives() {
-    if (!keepAlivesOn_) return;
-    for (auto& [token, c] : clients_)
+    if (!_keepAlivesOn) return;
+    for (auto& [token, c] : _clients)
         if (c.socket && c.socket->state() == QAbstractSocket::ConnectedState)
             c.socket->sendTextMessage(QStringLiteral("{}"));
 }
@@ -291,7 +291,7 @@ QJsonObject HubServer::batch(Client& c, const QJsonArray& messages) {
 int HubServer::broadcast(const std::function<QJsonObject(Client&)>& frame,
                          const std::function<bool(const Client&)>& to) {
     int sent = 0;
-    for (auto& [token, c] : clients_) {
+    for (auto& [token, c] : _clients) {
         if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) continue;
         if (to && !to(c)) continue;
         c.socket->sendTextMessage(compact(frame(c)));
@@ -336,7 +336,7 @@ HttpResponse HubServer::controlSsoLogin(const HttpRequest& r) {
             return HttpResponse::error(400, QStringLiteral("the code names no issuer"));
     }
     const auto login =
-        backend_.store().loginFor(body.value(QStringLiteral("customerId")).toString());
+        _backend.store().loginFor(body.value(QStringLiteral("customerId")).toString());
     if (!login) return HttpResponse::error(404, QStringLiteral("unknown customer"));
     const int sent = broadcast(
         [&](Client& c) {

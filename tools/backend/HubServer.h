@@ -34,7 +34,7 @@ public:
     // Adds the routes and takes the WebSocket upgrades of the HTTPS port.
     void attach();
 
-    const QJsonArray& invocations() const { return invocations_; }
+    const QJsonArray& invocations() const { return _invocations; }
 
 private:
     struct Client {
@@ -70,19 +70,19 @@ private:
     static HttpResponse stoppedAnswer();
     HttpResponse controlSwitch(const HttpRequest& r, bool& flag, const QString& key);
 
-    Backend& backend_;
-    QWebSocketServer* sockets_;
-    QTimer* keepAlive_;
-    std::map<QString, Client> clients_;  // by token
-    std::map<QWebSocket*, QString> tokenOf_;
-    QJsonArray invocations_;
-    double keepAliveTimeoutSeconds_ = 20;
-    bool keepAlivesOn_ = true;
-    bool refuseReconnects_ = false;
+    Backend& _backend;
+    QWebSocketServer* _sockets;
+    QTimer* _keepAlive;
+    std::map<QString, Client> _clients;  // by token
+    std::map<QWebSocket*, QString> _tokenOf;
+    QJsonArray _invocations;
+    double _keepAliveTimeoutSeconds = 20;
+    bool _keepAlivesOn = true;
+    bool _refuseReconnects = false;
     // Stopped from the control port: out of reach, its connections' records
     // kept, so that a reconnect after the start may take up its connection.
-    bool stopped_ = false;
-    int nextId_ = 1;
+    bool _stopped = false;
+    int _nextId = 1;
 };
 
 }  // namespace backend

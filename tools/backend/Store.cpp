@@ -97,7 +97,7 @@ bool Store::load(const QString& dataDirPath, const QDateTime& now, QString* erro
     QString ignored;
     if (!error) error = &ignored;
     const QDir dir(dataDirPath);
-    dataDir_ = dir.absolutePath();
+    _dataDir = dir.absolutePath();
     auto table = [&](Table& t, const QString& file) {
         auto doc = readJson(dir.filePath(file), error);
         if (!doc) return false;
@@ -106,67 +106,67 @@ bool Store::load(const QString& dataDirPath, const QDateTime& now, QString* erro
             t.rows.append(Row{v.toObject(), kLoadedRowsChanged});
         return true;
     };
-    if (!table(categories_, QStringLiteral("catalogue/categories.json")) ||
-        !table(products_, QStringLiteral("catalogue/products.json")) ||
-        !table(filters_, QStringLiteral("catalogue/filters.json")) ||
-        !table(plates_, QStringLiteral("catalogue/plateCategories.json")))
+    if (!table(_categories, QStringLiteral("catalogue/categories.json")) ||
+        !table(_products, QStringLiteral("catalogue/products.json")) ||
+        !table(_filters, QStringLiteral("catalogue/filters.json")) ||
+        !table(_plates, QStringLiteral("catalogue/plateCategories.json")))
         return false;
 
     auto locations = readJson(
         dir.filePath(QStringLiteral("static/dorv2_landscape_assets/locations.json")), error);
     if (!locations) return false;
-    branches_.clear();
+    _branches.clear();
     for (const QJsonValue& v : locations->array())
-        branches_.insert(v.toObject().value(QStringLiteral("id")).toInt(),
+        _branches.insert(v.toObject().value(QStringLiteral("id")).toInt(),
                          v.toObject().value(QStringLiteral("name")).toString());
 
     auto tags = readJson(dir.filePath(QStringLiteral("plates.json")), error);
     if (!tags) return false;
-    tags_.clear();
+    _tags.clear();
     for (const QJsonValue& v : tags->array()) {
         const QJsonObject t = v.toObject();
-        tags_.insert(QString::number(t.value(QStringLiteral("restaurantId")).toInt()) + '/' +
+        _tags.insert(QString::number(t.value(QStringLiteral("restaurantId")).toInt()) + '/' +
                          t.value(QStringLiteral("tagId")).toString().toUpper(),
                      t.value(QStringLiteral("productId")).toString());
     }
 
     auto customers = readJson(dir.filePath(QStringLiteral("customers.json")), error);
     if (!customers) return false;
-    customers_.clear();
-    customerTokens_.clear();
+    _customers.clear();
+    _customerTokens.clear();
     for (const QJsonValue& v : customers->array()) {
         const QString token = v.toObject().value(QStringLiteral("accessToken")).toString();
-        customers_.insert(token, v.toObject().value(QStringLiteral("customer")).toObject());
-        customerTokens_ << token;
+        _customers.insert(token, v.toObject().value(QStringLiteral("customer")).toObject());
+        _customerTokens << token;
     }
 
     auto scores = readJson(dir.filePath(QStringLiteral("highscores.json")), error);
     if (!scores) return false;
-    highScores_.clear();
-    for (const QJsonValue& v : scores->array()) highScores_.append(v.toObject());
+    _highScores.clear();
+    for (const QJsonValue& v : scores->array()) _highScores.append(v.toObject());
 
     auto intro = readJson(
         dir.filePath(QStringLiteral("static/dorv2_landscape_assets/img_intro/config.json")), error);
     if (!intro) return false;
-    introConfig_ = intro->object();
+    _introConfig = intro->object();
 
     auto signalDoc = readJson(dir.filePath(QStringLiteral("static/signal.json")), error);
     if (!signalDoc) return false;
-    signal_ = signalDoc->object().value(QStringLiteral("signal")).toBool();
+    _signal = signalDoc->object().value(QStringLiteral("signal")).toBool();
     return true;
 }
 
 QJsonObject Store::masterData(const std::optional<QDateTime>& since) const {
-    return QJsonObject{{QStringLiteral("categories"), categories_.since(since)},
-                       {QStringLiteral("products"), products_.since(since)},
-                       {QStringLiteral("filters"), filters_.since(since)},
-                       {QStringLiteral("plateCategories"), plates_.since(since)}};
+    return QJsonObject{{QStringLiteral("categories"), _categories.since(since)},
+                       {QStringLiteral("products"), _products.since(since)},
+                       {QStringLiteral("filters"), _filters.since(since)},
+                       {QStringLiteral("plateCategories"), _plates.since(since)}};
 }
 
 std::optional<QJsonObject> Store::product(const QString& id) const {
-    const int i = products_.indexOf(id);
+    const int i = _products.indexOf(id);
     if (i < 0) return std::nullopt;
-    return products_.rows[i].json;
+    return _products.rows[i].json;
 }
 
 std::optional<QJsonObject> Store::productForSale(const QString& id) const {
@@ -174,17 +174,17 @@ std::optional<QJsonObject> Store::productForSale(const QString& id) const {
     if (!row || row->value(QStringLiteral("isDeleted")).toBool()) return std::nullopt;
     const int colour = row->value(QStringLiteral("plateCategoryid")).toInt();
     if (colour > 0) {
-        const int p = plates_.indexOf(QString::number(colour));
+        const int p = _plates.indexOf(QString::number(colour));
         if (p >= 0)
             row->insert(QStringLiteral("price"),
-                        plates_.rows[p].json.value(QStringLiteral("price")));
+                        _plates.rows[p].json.value(QStringLiteral("price")));
     }
     return row;
 }
 
 std::optional<QString> Store::productForTag(int branch, const QString& tagId) const {
-    const auto it = tags_.constFind(QString::number(branch) + '/' + tagId.toUpper());
-    if (it == tags_.constEnd()) return std::nullopt;
+    const auto it = _tags.constFind(QString::number(branch) + '/' + tagId.toUpper());
+    if (it == _tags.constEnd()) return std::nullopt;
     return *it;
 }
 
@@ -193,14 +193,14 @@ bool Store::knownGame(int id) {
 }
 
 std::optional<QJsonObject> Store::customerForToken(const QString& token) const {
-    const auto it = customers_.constFind(token);
-    if (token.isEmpty() || it == customers_.constEnd()) return std::nullopt;
+    const auto it = _customers.constFind(token);
+    if (token.isEmpty() || it == _customers.constEnd()) return std::nullopt;
     return *it;
 }
 
 std::optional<Store::Login> Store::loginFor(const QString& customerId) const {
-    for (const QString& token : customerTokens_) {
-        const QJsonObject customer = customers_.value(token);
+    for (const QString& token : _customerTokens) {
+        const QJsonObject customer = _customers.value(token);
         if (customerId.isEmpty() ||
             customer.value(QStringLiteral("customerId")).toString() == customerId)
             return Login{token, customer};
@@ -210,7 +210,7 @@ std::optional<Store::Login> Store::loginFor(const QString& customerId) const {
 
 QJsonArray Store::highScores(int game, int branch, int top) const {
     QList<QJsonObject> rows;
-    for (const QJsonObject& s : highScores_)
+    for (const QJsonObject& s : _highScores)
         if (s.value(QStringLiteral("gameId")).toInt() == game &&
             s.value(QStringLiteral("restaurantId")).toInt() == branch)
             rows.append(s);
@@ -231,26 +231,26 @@ void Store::addHighScore(const QJsonObject& entry) {
     QJsonObject row = entry;
     row.insert(QStringLiteral("restaurantName"),
                branchName(entry.value(QStringLiteral("restaurantId")).toInt()));
-    highScores_.append(row);
-    savedHighScores_.append(row);
+    _highScores.append(row);
+    _savedHighScores.append(row);
 }
 
 void Store::setSignal(bool on) {
-    if (signal_ == on) return;
-    signal_ = on;
+    if (_signal == on) return;
+    _signal = on;
     emit signalChanged(on);
 }
 
 std::optional<PictureSpec> Store::picture(const QString& fileName) const {
     if (fileName.isEmpty()) return std::nullopt;
-    for (const Row& r : plates_.rows)
+    for (const Row& r : _plates.rows)
         if (r.json.value(QStringLiteral("imageFile")).toString() == fileName)
             return PictureSpec{
                 PictureSpec::Kind::Plate, baseName(fileName),
                 germanText(r.json.value(QStringLiteral("plateCategoryLanguages")).toArray(),
                            QStringLiteral("name")),
                 idText(r.json.value(QStringLiteral("plateCategoryId"))).toInt()};
-    for (const Row& r : products_.rows) {
+    for (const Row& r : _products.rows) {
         const QString image = r.json.value(QStringLiteral("imageRectangular")).toString();
         if (image.isEmpty() || (image != fileName && detailName(image) != fileName)) continue;
         return PictureSpec{PictureSpec::Kind::Dish, baseName(image),
@@ -258,7 +258,7 @@ std::optional<PictureSpec> Store::picture(const QString& fileName) const {
                                       QStringLiteral("nameShort")),
                            r.json.value(QStringLiteral("plateCategoryid")).toInt()};
     }
-    for (const Row& r : categories_.rows)
+    for (const Row& r : _categories.rows)
         if (r.json.value(QStringLiteral("imageRectangular")).toString() == fileName)
             return PictureSpec{
                 PictureSpec::Kind::Category, baseName(fileName),
@@ -267,7 +267,7 @@ std::optional<PictureSpec> Store::picture(const QString& fileName) const {
                 0};
     const QString locationPrefix = QStringLiteral("location-");
     if (fileName.startsWith(locationPrefix)) {
-        for (auto it = branches_.cbegin(); it != branches_.cend(); ++it) {
+        for (auto it = _branches.cbegin(); it != _branches.cend(); ++it) {
             QString slug = it.value().toLower();
             slug.remove(QStringLiteral("korvel's "));
             slug.replace(' ', '-');
@@ -282,7 +282,7 @@ std::optional<PictureSpec> Store::picture(const QString& fileName) const {
 std::optional<PictureSpec> Store::introPicture(const QString& fileName) const {
     // Videos are files of the static folder, never drawn.
     if (fileName.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) return std::nullopt;
-    for (const QJsonValue& v : introConfig_.value(QStringLiteral("images")).toArray())
+    for (const QJsonValue& v : _introConfig.value(QStringLiteral("images")).toArray())
         if (v.toString() == fileName)
             return PictureSpec{PictureSpec::Kind::Intro, baseName(fileName), {}, 0};
     return std::nullopt;
@@ -290,23 +290,23 @@ std::optional<PictureSpec> Store::introPicture(const QString& fileName) const {
 
 std::optional<QJsonObject> Store::changeProduct(const QString& id, const QJsonObject& changes,
                                                 const QDateTime& now) {
-    const int i = products_.indexOf(id);
+    const int i = _products.indexOf(id);
     if (i < 0) return std::nullopt;
-    Row& row = products_.rows[i];
+    Row& row = _products.rows[i];
     const bool wasAvailable = row.json.value(QStringLiteral("isAvailable")).toBool();
     for (auto it = changes.begin(); it != changes.end(); ++it)
-        if (it.key() != products_.idKey) row.json.insert(it.key(), resolveDates(it.value(), now));
+        if (it.key() != _products.idKey) row.json.insert(it.key(), resolveDates(it.value(), now));
     row.modified = now;
     // A price change of a colour's price product is a change of that colour's plate row too.
     const int colour = row.json.value(QStringLiteral("plateCategoryid")).toInt();
     const QString internal = row.json.value(QStringLiteral("internalName")).toString();
     if (colour > 0 && internal.startsWith(QStringLiteral("PLATE_")) &&
         changes.contains(QStringLiteral("price"))) {
-        const int p = plates_.indexOf(QString::number(colour));
+        const int p = _plates.indexOf(QString::number(colour));
         if (p >= 0) {
-            plates_.rows[p].json.insert(QStringLiteral("price"),
+            _plates.rows[p].json.insert(QStringLiteral("price"),
                                         changes.value(QStringLiteral("price")));
-            plates_.rows[p].modified = now;
+            _plates.rows[p].modified = now;
         }
     }
     emit productChanged(row.json);
@@ -317,18 +317,18 @@ std::optional<QJsonObject> Store::changeProduct(const QString& id, const QJsonOb
 
 std::optional<QJsonObject> Store::addProduct(QJsonObject row, const QString& categoryId,
                                              const QDateTime& now, QString* error) {
-    QString id = idText(row.value(products_.idKey));
+    QString id = idText(row.value(_products.idKey));
     if (id.isEmpty()) {
         id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        row.insert(products_.idKey, id);
+        row.insert(_products.idKey, id);
     }
-    if (products_.indexOf(id) >= 0) {
+    if (_products.indexOf(id) >= 0) {
         *error = QStringLiteral("a product with this id exists: ") + id;
         return std::nullopt;
     }
     int c = -1;
     if (!categoryId.isEmpty()) {
-        c = categories_.indexOf(categoryId);
+        c = _categories.indexOf(categoryId);
         if (c < 0) {
             *error = QStringLiteral("no such category: ") + categoryId;
             return std::nullopt;
@@ -338,10 +338,10 @@ std::optional<QJsonObject> Store::addProduct(QJsonObject row, const QString& cat
     if (!row.contains(QStringLiteral("isDeleted"))) row.insert(QStringLiteral("isDeleted"), false);
     if (!row.contains(QStringLiteral("isAvailable")))
         row.insert(QStringLiteral("isAvailable"), true);
-    products_.rows.append(Row{row, now});
+    _products.rows.append(Row{row, now});
     emit productChanged(row);
     if (c >= 0) {
-        Row& category = categories_.rows[c];
+        Row& category = _categories.rows[c];
         QJsonArray links = category.json.value(QStringLiteral("products")).toArray();
         links.append(QJsonObject{{QStringLiteral("productId"), id},
                                  {QStringLiteral("sortKey"), (links.size() + 1) * 10}});

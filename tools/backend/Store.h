@@ -31,7 +31,7 @@ public:
     explicit Store(QObject* parent = nullptr);
 
     bool load(const QString& dataDir, const QDateTime& now, QString* error);
-    QString dataDir() const { return dataDir_; }
+    QString dataDir() const { return _dataDir; }
 
     // The master-data document; with `since`, only the rows changed after it.
     QJsonObject masterData(const std::optional<QDateTime>& since) const;
@@ -41,8 +41,8 @@ public:
     // The product a plate tag carries in a branch; none for an unknown tag.
     std::optional<QString> productForTag(int branch, const QString& tagId) const;
 
-    bool knownBranch(int id) const { return branches_.contains(id); }
-    QString branchName(int id) const { return branches_.value(id); }
+    bool knownBranch(int id) const { return _branches.contains(id); }
+    QString branchName(int id) const { return _branches.value(id); }
     static bool knownGame(int id);
 
     std::optional<QJsonObject> customerForToken(const QString& token) const;
@@ -57,10 +57,10 @@ public:
     QJsonArray highScores(int game, int branch, int top) const;
     void addHighScore(const QJsonObject& entry);
 
-    bool signal() const { return signal_; }
+    bool signal() const { return _signal; }
     void setSignal(bool on);
 
-    QJsonObject introConfig() const { return introConfig_; }
+    QJsonObject introConfig() const { return _introConfig; }
     std::optional<PictureSpec> picture(const QString& fileName) const;
     std::optional<PictureSpec> introPicture(const QString& fileName) const;
 
@@ -73,12 +73,12 @@ public:
     std::optional<QJsonObject> addProduct(QJsonObject row, const QString& categoryId,
                                           const QDateTime& now, QString* error);
 
-    void recordOrder(const QJsonObject& order) { orders_.append(order); }
-    QJsonArray orders() const { return orders_; }
-    void recordServiceCall(const QJsonObject& call) { serviceCalls_.append(call); }
-    QJsonArray serviceCalls() const { return serviceCalls_; }
+    void recordOrder(const QJsonObject& order) { _orders.append(order); }
+    QJsonArray orders() const { return _orders; }
+    void recordServiceCall(const QJsonObject& call) { _serviceCalls.append(call); }
+    QJsonArray serviceCalls() const { return _serviceCalls; }
     // The high-score entries saved since the start, as stored, oldest first.
-    QJsonArray savedHighScores() const { return savedHighScores_; }
+    QJsonArray savedHighScores() const { return _savedHighScores; }
 
 signals:
     // For live updates: a product row or a category row changed; a product's
@@ -100,21 +100,21 @@ private:
         QJsonArray since(const std::optional<QDateTime>& since) const;
     };
 
-    QString dataDir_;
-    Table categories_{QStringLiteral("categoryId"), {}};
-    Table products_{QStringLiteral("productId"), {}};
-    Table filters_{QStringLiteral("filterId"), {}};
-    Table plates_{QStringLiteral("plateCategoryId"), {}};
-    QHash<QString, QString> tags_;  // branch id + "/" + tag id -> product id
-    QHash<int, QString> branches_;
-    QHash<QString, QJsonObject> customers_;  // access token -> customer
-    QStringList customerTokens_;             // in the file's order
-    QList<QJsonObject> highScores_;
-    QJsonObject introConfig_;
-    QJsonArray orders_;
-    QJsonArray serviceCalls_;
-    QJsonArray savedHighScores_;
-    bool signal_ = false;
+    QString _dataDir;
+    Table _categories{QStringLiteral("categoryId"), {}};
+    Table _products{QStringLiteral("productId"), {}};
+    Table _filters{QStringLiteral("filterId"), {}};
+    Table _plates{QStringLiteral("plateCategoryId"), {}};
+    QHash<QString, QString> _tags;  // branch id + "/" + tag id -> product id
+    QHash<int, QString> _branches;
+    QHash<QString, QJsonObject> _customers;  // access token -> customer
+    QStringList _customerTokens;             // in the file's order
+    QList<QJsonObject> _highScores;
+    QJsonObject _introConfig;
+    QJsonArray _orders;
+    QJsonArray _serviceCalls;
+    QJsonArray _savedHighScores;
+    bool _signal = false;
 };
 
 // Sample data name relative dates as "{today+7d}" or "{today-30d}": midnight UTC of

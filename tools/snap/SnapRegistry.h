@@ -33,7 +33,7 @@ private:
         QString description;
         Renderable fn;
     };
-    std::map<QString, Entry> entries_;
+    std::map<QString, Entry> _entries;
 };
 
 }  // namespace snap

@@ -10,14 +10,14 @@ public:
     static const ExternalMvxEnum GUARANTY;
     static const ExternalMvxEnum BRISAL;
 
-    const QString& toString() const { return fileName_; }
+    const QString& toString() const { return _fileName; }
 
     ExternalMvxEnum(const ExternalMvxEnum&) = delete;
     ExternalMvxEnum& operator=(const ExternalMvxEnum&) = delete;
 
 private:
-    explicit ExternalMvxEnum(const char* fileName) : fileName_(QString::fromUtf8(fileName)) {}
-    const QString fileName_;
+    explicit ExternalMvxEnum(const char* fileName) : _fileName(QString::fromUtf8(fileName)) {}
+    const QString _fileName;
 };
 
 inline const ExternalMvxEnum ExternalMvxEnum::INTRO{"mc_intro.mvx"};

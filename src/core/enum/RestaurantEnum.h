@@ -32,14 +32,14 @@ public:
     static const RestaurantEnum* byId(int id);
 
     const int id;
-    const QString& toString() const { return name_; }
+    const QString& toString() const { return _name; }
 
     RestaurantEnum(const RestaurantEnum&) = delete;
     RestaurantEnum& operator=(const RestaurantEnum&) = delete;
 
 private:
-    RestaurantEnum(int id, const char* name) : id(id), name_(QString::fromUtf8(name)) {}
-    const QString name_;
+    RestaurantEnum(int id, const char* name) : id(id), _name(QString::fromUtf8(name)) {}
+    const QString _name;
 };
 
 inline const RestaurantEnum RestaurantEnum::MORVANE{1, "Morvane"};

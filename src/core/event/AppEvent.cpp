@@ -5,13 +5,13 @@ AppEvent::AppEvent(const QString& type, Payload payload, bool bubbles)
     const ActionEnum* const* action = std::get_if<const ActionEnum*>(&payload);
     const QString* text = std::get_if<QString>(&payload);
     if (type == ACTION_SELECTED || type == SSO_LOGOUT) {
-        if (action) action_ = *action;
+        if (action) _action = *action;
     } else if (text) {
         if (type == SHOW_TOAST)
-            toast_ = *text;
+            _toast = *text;
         else if (type == UPDATE_COMPLETE)
-            updatedId_ = *text;
+            _updatedId = *text;
         else if (type == SHOW_PRODUCT || type == SHOW_PRODUCT_WITH_ORDER)
-            productId_ = *text;
+            _productId = *text;
     }
 }

@@ -37,22 +37,22 @@ public:
 
     explicit AppEvent(const QString& type, Payload payload = {}, bool bubbles = false);
 
-    const ActionEnum* action() const { return action_; }
+    const ActionEnum* action() const { return _action; }
     // Texts without a value are null QStrings.
-    const QString& toast() const { return toast_; }
-    const QString& updatedId() const { return updatedId_; }
-    const QString& productId() const { return productId_; }
+    const QString& toast() const { return _toast; }
+    const QString& updatedId() const { return _updatedId; }
+    const QString& productId() const { return _productId; }
     // Exists for the record's shape; nothing fills it.
-    const QString& url() const { return url_; }
+    const QString& url() const { return _url; }
 
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<AppEvent>(*this);
     }
 
 private:
-    const ActionEnum* action_ = nullptr;
-    QString toast_;
-    QString updatedId_;
-    QString productId_;
-    QString url_;
+    const ActionEnum* _action = nullptr;
+    QString _toast;
+    QString _updatedId;
+    QString _productId;
+    QString _url;
 };

@@ -15,15 +15,15 @@ public:
 
     explicit AssetEvent(const QString& type,
                         double progress = std::numeric_limits<double>::quiet_NaN())
-        : platform::Event(type, false), progress_(progress) {}
+        : platform::Event(type, false), _progress(progress) {}
 
     // Whole percent for progress events; not-a-number otherwise.
-    double progress() const { return progress_; }
+    double progress() const { return _progress; }
 
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<AssetEvent>(*this);
     }
 
 private:
-    double progress_;
+    double _progress;
 };

@@ -11,16 +11,16 @@ public:
     static inline const QString SHOW_PRODUCTS = QStringLiteral("event_show_products");
 
     CategoryEvent(const QString& type, const QString& id, bool backAction = false)
-        : platform::Event(type, true), id_(id), backAction_(backAction) {}
+        : platform::Event(type, true), _id(id), _backAction(backAction) {}
 
-    const QString& id() const { return id_; }
-    bool backAction() const { return backAction_; }
+    const QString& id() const { return _id; }
+    bool backAction() const { return _backAction; }
 
     std::unique_ptr<platform::Event> clone() const override {
         return std::make_unique<CategoryEvent>(*this);
     }
 
 private:
-    QString id_;
-    bool backAction_;
+    QString _id;
+    bool _backAction;
 };

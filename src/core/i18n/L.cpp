@@ -19,7 +19,7 @@ L::~L() = default;
 
 QString L::lookup(const QString& id, const QStringList& args) {
     L& self = instance();
-    QString text = self.table_->text(id);
+    QString text = self._table->text(id);
     if (text.isEmpty())
         throw std::logic_error(("string id: " + id + " is not defined").toStdString());
     for (const QString& arg : args) {
@@ -32,9 +32,9 @@ QString L::lookup(const QString& id, const QStringList& args) {
 
 void L::setLocale(const LanguageEnum* language) {
     if (!language) language = &LanguageEnum::DE;
-    if (language == locale_) return;
-    locale_ = language;
-    table_ = makeTable(language);
+    if (language == _locale) return;
+    _locale = language;
+    _table = makeTable(language);
 }
 
 void L::dispatchChangeEvent() {

@@ -30,8 +30,8 @@ public:
     }
     static QString lookup(const QString& id, const QStringList& args);
 
-    const LanguageEnum* locale() const { return locale_; }
-    const TextTable& table() const { return *table_; }
+    const LanguageEnum* locale() const { return _locale; }
+    const TextTable& table() const { return *_table; }
     // Makes `language` current (none means German); the same language keeps its table.
     void setLocale(const LanguageEnum* language = nullptr);
     // Broadcasts "event-language-changed" on L, not bubbling.
@@ -49,6 +49,6 @@ public:
 private:
     static std::unique_ptr<TextTable> makeTable(const LanguageEnum* language);
 
-    const LanguageEnum* locale_ = nullptr;
-    std::unique_ptr<TextTable> table_;
+    const LanguageEnum* _locale = nullptr;
+    std::unique_ptr<TextTable> _table;
 };

@@ -51,7 +51,7 @@ void AbstractApi::load(const platform::net::HttpRequest& request) {
 }
 
 void AbstractApi::send(const Endpoint& endpoint, const QString& url, const QByteArray& body) {
-    endpoint_ = endpoint;
+    _endpoint = endpoint;
     urlRequest.method = endpoint.method;
     urlRequest.url = url;
     urlRequest.body = body;
@@ -79,7 +79,7 @@ QString AbstractApi::encodeComponent(const QString& value) {
 }
 
 bool AbstractApi::reads(quint32 status) const {
-    switch (endpoint_.readWhen) {
+    switch (_endpoint.readWhen) {
         case ReadWhen::Status200:
             return status == 200;
         case ReadWhen::StatusNot204:
@@ -120,7 +120,7 @@ void AbstractApi::onIOError(Event& e) {
 }
 
 void AbstractApi::onError() {
-    if (!endpoint_.errorTextId.isEmpty()) showErrorDialog(L::i18n(endpoint_.errorTextId));
+    if (!_endpoint.errorTextId.isEmpty()) showErrorDialog(L::i18n(_endpoint.errorTextId));
 }
 
 void AbstractApi::announce() {

@@ -111,7 +111,7 @@ protected:
     QJsonValue jsonData() const;
 
     platform::net::HttpRequest urlRequest;
-    Endpoint endpoint_{QStringLiteral("GET"), ReadWhen::Never, {}};
+    Endpoint _endpoint{QStringLiteral("GET"), ReadWhen::Never, {}};
 
 private:
     bool _alertsShown = true;

@@ -43,6 +43,6 @@ bool ApiHighScore::processResponse() {
 }
 
 void ApiHighScore::beforeAnnounce() {
-    if (endpoint_.method == ApiEndpoints::HIGH_SCORE_SAVE.method || httpResponseCode() == 204)
+    if (_endpoint.method == ApiEndpoints::HIGH_SCORE_SAVE.method || httpResponseCode() == 204)
         highScores.clear();
 }

@@ -22,7 +22,7 @@ bool ApiPlate::fetch(const QString& tagId) {
                         encodeComponent(tagId);
     Log::log(QStringLiteral("ApiPlate.fetch: ") + url);
     urlRequest.headers = {acceptHeader(), dayCodeHeader()};
-    product_.reset();
+    _product.reset();
     send(ApiEndpoints::PLATE, url);
     return true;
 }
@@ -35,7 +35,7 @@ bool ApiPlate::processResponse() {
         onError();  // the endpoint's alert
         return false;
     }
-    product_ = std::make_shared<Product>(jsonData().toObject());
-    data = QVariant::fromValue(product_);
+    _product = std::make_shared<Product>(jsonData().toObject());
+    data = QVariant::fromValue(_product);
     return true;
 }

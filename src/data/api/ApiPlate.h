@@ -17,11 +17,11 @@ public:
     // False, with nothing started, when the kiosk knows no branch.
     bool fetch(const QString& tagId);
     // The product of the last answer with status 200; none otherwise.
-    std::shared_ptr<Product> product() const { return product_; }
+    std::shared_ptr<Product> product() const { return _product; }
 
 protected:
     bool processResponse() override;
 
 private:
-    std::shared_ptr<Product> product_;
+    std::shared_ptr<Product> _product;
 };

@@ -24,12 +24,12 @@ void ApiProduct::fetch(const QString& productId) {
 }
 
 bool ApiProduct::processResponse() {
-    productId_.clear();
+    _productId.clear();
     if (!parseData()) {
         Log::log(QStringLiteral("ApiProduct.processResponse -> json parse error"));
         return true;
     }
     const QJsonArray list = jsonData().toArray();
-    if (!list.isEmpty()) productId_ = jsonread::text(list.first().toObject(), "productId");
+    if (!list.isEmpty()) _productId = jsonread::text(list.first().toObject(), "productId");
     return true;
 }

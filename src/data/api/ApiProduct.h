@@ -11,11 +11,11 @@ public:
     ApiProduct();
     void fetch(const QString& productId);
     // The "productId" of the first element of the last list read.
-    const QString& productId() const { return productId_; }
+    const QString& productId() const { return _productId; }
 
 protected:
     bool processResponse() override;
 
 private:
-    QString productId_;
+    QString _productId;
 };

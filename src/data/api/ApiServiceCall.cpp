@@ -6,7 +6,7 @@
 
 #include <QJsonDocument>
 
-ApiServiceCall::ApiServiceCall() : url_(ConfigManager::instance().getUrl(1)) {
+ApiServiceCall::ApiServiceCall() : _url(ConfigManager::instance().getUrl(1)) {
     urlRequest.headers.append(acceptHeader());
 }
 
@@ -18,7 +18,7 @@ void ApiServiceCall::cancel(const QJsonObject& record) {
 }
 
 void ApiServiceCall::put(const QJsonObject& record) {
-    send(ApiEndpoints::SERVICE_CALL, url_ + QStringLiteral("/ServiceCalls"),
+    send(ApiEndpoints::SERVICE_CALL, _url + QStringLiteral("/ServiceCalls"),
          QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 

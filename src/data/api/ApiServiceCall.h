@@ -22,5 +22,5 @@ protected:
 private:
     void put(const QJsonObject& record);
     // Taken once, when the client is first used.
-    QString url_;
+    QString _url;
 };

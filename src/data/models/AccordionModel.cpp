@@ -16,11 +16,11 @@ AccordionModel::AccordionModel(const QJsonValue& document) {
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (it.key().toLower() != code) continue;
         for (const QJsonValue& section : it.value().toArray())
-            models_.append(AccordionSectionModel(section.toObject()));
+            _models.append(AccordionSectionModel(section.toObject()));
         return;
     }
 }
 
 const AccordionSectionModel* AccordionModel::getSectionAt(unsigned index) const {
-    return index < static_cast<unsigned>(models_.size()) ? &models_[index] : nullptr;
+    return index < static_cast<unsigned>(_models.size()) ? &_models[index] : nullptr;
 }

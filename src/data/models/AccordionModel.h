@@ -11,10 +11,10 @@ class AccordionModel {
 public:
     explicit AccordionModel(const QJsonValue& document);
 
-    unsigned length() const { return static_cast<unsigned>(models_.size()); }
+    unsigned length() const { return static_cast<unsigned>(_models.size()); }
     // None past the end.
     const AccordionSectionModel* getSectionAt(unsigned index) const;
 
 private:
-    QList<AccordionSectionModel> models_;
+    QList<AccordionSectionModel> _models;
 };

@@ -10,12 +10,12 @@ void LocationModel::init(const QJsonArray& rows) {
     std::stable_sort(sorted.begin(), sorted.end(), [](const QJsonObject& a, const QJsonObject& b) {
         return QString::compare(jsonread::text(a, "sortKey"), jsonread::text(b, "sortKey")) < 0;
     });
-    models_.clear();
-    for (const QJsonObject& o : sorted) models_.push_back(std::make_shared<Location>(o));
+    _models.clear();
+    for (const QJsonObject& o : sorted) _models.push_back(std::make_shared<Location>(o));
 }
 
 std::shared_ptr<Location> LocationModel::getById(const QString& id) const {
-    for (const auto& m : models_)
+    for (const auto& m : _models)
         if (m->id() == id) return m;
     return nullptr;
 }

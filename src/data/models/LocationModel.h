@@ -13,12 +13,12 @@ class LocationModel : public platform::Single<LocationModel> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use LocationModel.instance";
 
-    const std::vector<std::shared_ptr<Location>>& locations() const { return models_; }
+    const std::vector<std::shared_ptr<Location>>& locations() const { return _models; }
     // Replaces the list by the rows in the order of their "sortKey" compared as
     // text (so "10" comes before "9").
     void init(const QJsonArray& rows);
     std::shared_ptr<Location> getById(const QString& id) const;
 
 private:
-    std::vector<std::shared_ptr<Location>> models_;
+    std::vector<std::shared_ptr<Location>> _models;
 };

@@ -13,7 +13,7 @@ void ProductModel::init(const QJsonArray& rows) {
     // is quicker than from the holes the old rows leave.
     const auto old = std::exchange(_models, {});
     _plateModels.clear();
-    byId_.clear();
+    _byId.clear();
     const QList<QJsonObject> sorted = sortedBySortKey(rows, QStringLiteral("sortKey"));
     _models.reserve(sorted.size());
     for (const QJsonObject& row : sorted) {
@@ -24,8 +24,8 @@ void ProductModel::init(const QJsonArray& rows) {
         _models.push_back(std::move(product));
     }
     // Backwards, so that the first product of an id is the one that stays.
-    byId_.reserve(_models.size());
-    for (auto it = _models.rbegin(); it != _models.rend(); ++it) byId_.insert((*it)->id(), *it);
+    _byId.reserve(_models.size());
+    for (auto it = _models.rbegin(); it != _models.rend(); ++it) _byId.insert((*it)->id(), *it);
     applyPlatePrices();
 }
 
@@ -37,7 +37,7 @@ void ProductModel::update(const QJsonObject& row) {
         product->init(row);
     } else {
         product = std::make_shared<Product>(row);
-        byId_.insert(product->id(), product);
+        _byId.insert(product->id(), product);
         _models.push_back(product);
     }
     applyPlatePrices();
@@ -62,7 +62,7 @@ void ProductModel::updateAvailability(const QString& productId, bool available) 
 }
 
 ProductPtr ProductModel::getById(const QString& id) const {
-    return byId_.value(id);
+    return _byId.value(id);
 }
 
 const PlateCategoryEnum* ProductModel::colourOf(const Product& product) {

@@ -42,5 +42,5 @@ private:
     std::vector<ProductPtr> _models;
     std::vector<ProductPtr> _plateModels;
     // The first product of each id, for lookups by id.
-    QHash<QString, ProductPtr> byId_;
+    QHash<QString, ProductPtr> _byId;
 };

@@ -24,9 +24,9 @@ NfcTagReader& NfcTagReader::getInstance() {
 NfcTagReader::NfcTagReader(Token) {
     namespace nfc = platform::device::nfc;
     auto* port = platform::Context::current().findPort<platform::device::ExtensionPort>();
-    if (port) context_ = port->createExtensionContext(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
-    if (!context_) return;
-    context_->on<platform::device::StatusEvent>(
+    if (port) _context = port->createExtensionContext(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
+    if (!_context) return;
+    _context->on<platform::device::StatusEvent>(
         _scope, platform::device::StatusEvent::STATUS, [this](platform::device::StatusEvent& e) {
             if (e.level != nfc::TAG_RECEIVED_LEVEL) return;
             TagReaderEvent out(TagReaderEvent::TAG_RECEIVED);
@@ -37,21 +37,21 @@ NfcTagReader::NfcTagReader(Token) {
 NfcTagReader::~NfcTagReader() = default;
 
 bool NfcTagReader::isSupported() const {
-    return context_ && context_->call(platform::device::nfc::IS_SUPPORTED).toBool();
+    return _context && _context->call(platform::device::nfc::IS_SUPPORTED).toBool();
 }
 
 void NfcTagReader::initNfcReader(const QString& message) {
-    if (context_) context_->call(platform::device::nfc::READ_TAG, {message});
+    if (_context) _context->call(platform::device::nfc::READ_TAG, {message});
 }
 
 QString NfcTagReader::getTagInfo() const {
-    if (!context_) return {};
-    return context_->call(platform::device::nfc::GET_TAG_INFO).toString();
+    if (!_context) return {};
+    return _context->call(platform::device::nfc::GET_TAG_INFO).toString();
 }
 
 void NfcTagReader::setDialogWindowsText(const QString& wirelessMessage, const QString& yesButton,
                                         const QString& noButton) {
-    if (context_)
-        context_->call(platform::device::nfc::SET_DIALOG_TEXT,
+    if (_context)
+        _context->call(platform::device::nfc::SET_DIALOG_TEXT,
                        {wirelessMessage, yesButton, noButton});
 }

@@ -33,6 +33,6 @@ public:
                               const QString& noButton);
 
 private:
-    std::shared_ptr<platform::device::ExtensionContext> context_;
+    std::shared_ptr<platform::device::ExtensionContext> _context;
     platform::Scope _scope;
 };

@@ -2,16 +2,16 @@
 
 #include "games/cube/CubeCell.h"
 
-CubeBoard::CubeBoard(CubeRows level) : level_(std::move(level)) {
-    for (int y = 0; y < level_.size(); ++y)
-        for (int x = 0; x < level_[y].size(); ++x)
-            if (CubeCell::parse(level_[y][x]).kind == CubeCell::Start) start_ = {x, y};
+CubeBoard::CubeBoard(CubeRows level) : _level(std::move(level)) {
+    for (int y = 0; y < _level.size(); ++y)
+        for (int x = 0; x < _level[y].size(); ++x)
+            if (CubeCell::parse(_level[y][x]).kind == CubeCell::Start) _start = {x, y};
     restart();
 }
 
 void CubeBoard::restart() {
-    levelArray_ = level_;
-    blockPosition_ = start_;
+    _levelArray = _level;
+    _blockPosition = _start;
 }
 
 bool CubeBoard::onBoard(QPoint cell) const {
@@ -19,10 +19,10 @@ bool CubeBoard::onBoard(QPoint cell) const {
 }
 
 QString CubeBoard::cellText(QPoint cell) const {
-    if (!onBoard(cell) || cell.y() >= levelArray_.size() ||
-        cell.x() >= levelArray_[cell.y()].size())
+    if (!onBoard(cell) || cell.y() >= _levelArray.size() ||
+        cell.x() >= _levelArray[cell.y()].size())
         return CubeCell::HOLE;
-    return levelArray_[cell.y()][cell.x()];
+    return _levelArray[cell.y()][cell.x()];
 }
 
 bool CubeBoard::isHole(QPoint cell) const {
@@ -30,11 +30,11 @@ bool CubeBoard::isHole(QPoint cell) const {
 }
 
 bool CubeBoard::platesLeft() const {
-    for (int y = 0; y < levelArray_.size(); ++y)
-        for (int x = 0; x < levelArray_[y].size(); ++x) {
-            const int kind = CubeCell::parse(levelArray_[y][x]).kind;
+    for (int y = 0; y < _levelArray.size(); ++y)
+        for (int x = 0; x < _levelArray[y].size(); ++x) {
+            const int kind = CubeCell::parse(_levelArray[y][x]).kind;
             if (kind == CubeCell::Blue ||
-                (kind == CubeCell::Plain && QPoint(x, y) != blockPosition_))
+                (kind == CubeCell::Plain && QPoint(x, y) != _blockPosition))
                 return true;
         }
     return false;
@@ -42,7 +42,7 @@ bool CubeBoard::platesLeft() const {
 
 CubeBoard::Leave CubeBoard::leave(QPoint cell) {
     const CubeCell c = CubeCell::parse(cellText(cell));
-    QString& text = levelArray_[cell.y()][cell.x()];
+    QString& text = _levelArray[cell.y()][cell.x()];
     if (c.plateKind() == CubeCell::Plain) {
         text = CubeCell::HOLE;
         return Leave::Vanished;
@@ -56,9 +56,9 @@ CubeBoard::Leave CubeBoard::leave(QPoint cell) {
 
 CubeBoard::Move CubeBoard::move(CubeDirection direction) {
     Move m;
-    m.from = blockPosition_;
+    m.from = _blockPosition;
     const QPoint step = cube::step(direction);
-    const QPoint next = blockPosition_ + step;
+    const QPoint next = _blockPosition + step;
     if (isHole(next)) return m;
     const CubeCell cell = CubeCell::parse(cellText(next));
     if (cell.kind == CubeCell::Portal) {
@@ -77,7 +77,7 @@ CubeBoard::Move CubeBoard::move(CubeDirection direction) {
         m.outcome = Move::Rolled;
         m.to = next;
     }
-    m.left = leave(blockPosition_);
-    blockPosition_ = m.to;
+    m.left = leave(_blockPosition);
+    _blockPosition = m.to;
     return m;
 }

@@ -29,9 +29,9 @@ public:
 
     explicit CubeBoard(CubeRows level);
 
-    const CubeRows& levelArray() const { return levelArray_; }
-    QPoint blockPosition() const { return blockPosition_; }
-    QPoint startCell() const { return start_; }
+    const CubeRows& levelArray() const { return _levelArray; }
+    QPoint blockPosition() const { return _blockPosition; }
+    QPoint startCell() const { return _start; }
     QString cellText(QPoint cell) const;
     bool onBoard(QPoint cell) const;
     // Off the board, or a cell written exactly "0_0_0_0".
@@ -46,8 +46,8 @@ public:
 private:
     Leave leave(QPoint cell);
 
-    CubeRows level_;
-    CubeRows levelArray_;
-    QPoint start_;
-    QPoint blockPosition_;
+    CubeRows _level;
+    CubeRows _levelArray;
+    QPoint _start;
+    QPoint _blockPosition;
 };

@@ -5,14 +5,14 @@ void CubeGame::reset() {
     _score = 0;
     _usedSteps = 0;
     _selectedLevel = 0;
-    inPlay_ = false;
-    board_.reset();
+    _inPlay = false;
+    _board.reset();
 }
 
 void CubeGame::load(QList<CubeRows> levels) {
     _dataArray = std::move(levels);
-    totalLevel_ = int(_dataArray.size());
-    _scoreArray = QList<int>(totalLevel_, 0);
+    _totalLevel = int(_dataArray.size());
+    _scoreArray = QList<int>(_totalLevel, 0);
 }
 
 bool CubeGame::isSolved(int index) const {
@@ -20,31 +20,31 @@ bool CubeGame::isSolved(int index) const {
 }
 
 bool CubeGame::isOpen(int index) const {
-    if (index < 0 || index >= totalLevel_) return false;
+    if (index < 0 || index >= _totalLevel) return false;
     return index == 0 ? !isSolved(0) : isSolved(index - 1);
 }
 
 void CubeGame::showLevelSelect() {
     _usedSteps = 0;
     _selectedLevel = 0;
-    inPlay_ = false;
+    _inPlay = false;
 }
 
 bool CubeGame::startLevel(int index) {
     if (!isOpen(index)) return false;
     _selectedLevel = index;
     _usedSteps = 0;
-    board_.emplace(_dataArray[index]);
-    inPlay_ = true;
+    _board.emplace(_dataArray[index]);
+    _inPlay = true;
     return true;
 }
 
 CubeBoard::Move CubeGame::move(CubeDirection direction) {
     if (!inPlay()) return {};
-    const CubeBoard::Move m = board_->move(direction);
+    const CubeBoard::Move m = _board->move(direction);
     if (!m.accepted()) return m;
     if (m.outcome == CubeBoard::Move::Finished) {
-        inPlay_ = false;
+        _inPlay = false;
         _scoreArray[_selectedLevel] = 1;
         _score += LEVEL_POINTS;
     }
@@ -57,6 +57,6 @@ bool CubeGame::restart() {
     if (!inPlay()) return false;
     _score = qMax(0, _score - MOVE_POINTS * _usedSteps - LEVEL_POINTS);
     _usedSteps = 0;
-    board_->restart();
+    _board->restart();
     return true;
 }

@@ -18,7 +18,7 @@ public:
     // Takes the levels of a game, none solved yet.
     void load(QList<CubeRows> levels);
 
-    int totalLevel() const { return totalLevel_; }
+    int totalLevel() const { return _totalLevel; }
     int score() const { return _score; }
     int usedSteps() const { return _usedSteps; }
     int selectedLevel() const { return _selectedLevel; }
@@ -32,9 +32,9 @@ public:
     // Starts an open level; false (and nothing changes) for any other.
     bool startLevel(int index);
     // From the start of a level until the cube enters the target.
-    bool inPlay() const { return board_.has_value() && inPlay_; }
+    bool inPlay() const { return _board.has_value() && _inPlay; }
     // The board of the level in play or just finished.
-    const CubeBoard* board() const { return board_ ? &*board_ : nullptr; }
+    const CubeBoard* board() const { return _board ? &*_board : nullptr; }
 
     // A move of the cube while a level is in play: an accepted one counts and
     // earns its points, the finishing one also solves the level; a refused one
@@ -47,10 +47,10 @@ public:
 private:
     QList<CubeRows> _dataArray;
     QList<int> _scoreArray;
-    int totalLevel_ = 0;
+    int _totalLevel = 0;
     int _selectedLevel = 0;
     int _score = 0;
     int _usedSteps = 0;
-    bool inPlay_ = false;
-    std::optional<CubeBoard> board_;
+    bool _inPlay = false;
+    std::optional<CubeBoard> _board;
 };

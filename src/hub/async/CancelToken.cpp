@@ -6,21 +6,21 @@
 ICancelToken::~ICancelToken() = default;
 
 void CancelTokenSource::cancel() {
-    if (cancelled_) return;
-    cancelled_ = true;
-    auto callbacks = std::move(callbacks_);
-    callbacks_.clear();
+    if (_cancelled) return;
+    _cancelled = true;
+    auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
     for (auto& callback : callbacks) Util::defer(std::move(callback));
 }
 
 void CancelTokenSource::onCancelled(std::function<void()> callback) {
     if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
-    if (cancelled_)
+    if (_cancelled)
         Util::defer(std::move(callback));
     else
-        callbacks_.push_back(std::move(callback));
+        _callbacks.push_back(std::move(callback));
 }
 
 QString CancelTokenSource::toString() const {
-    return cancelled_ ? QStringLiteral("Cancelled") : QStringLiteral("Not Cancelled");
+    return _cancelled ? QStringLiteral("Cancelled") : QStringLiteral("Not Cancelled");
 }

@@ -25,12 +25,12 @@ public:
 
     void cancel();
     void onCancelled(std::function<void()> callback) override;
-    bool isCancelled() const override { return cancelled_; }
+    bool isCancelled() const override { return _cancelled; }
     QString toString() const;
 
 private:
-    bool cancelled_ = false;
-    std::vector<std::function<void()>> callbacks_;
+    bool _cancelled = false;
+    std::vector<std::function<void()>> _callbacks;
 };
 
 using CancelTokenSourcePtr = std::shared_ptr<CancelTokenSource>;

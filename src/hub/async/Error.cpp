@@ -2,12 +2,12 @@
 
 #include "hub/async/Value.h"
 
-Error::Error(QString message, int errorID) : message_(std::move(message)), errorID_(errorID) {}
+Error::Error(QString message, int errorID) : _message(std::move(message)), _errorID(errorID) {}
 
 Error::~Error() = default;
 
 QString Error::toString() const {
-    return message_.isEmpty() ? name() : name() + QStringLiteral(": ") + message_;
+    return _message.isEmpty() ? name() : name() + QStringLiteral(": ") + _message;
 }
 
 QString Error::getStackTrace() const {
@@ -15,8 +15,8 @@ QString Error::getStackTrace() const {
 }
 
 const char* Error::what() const noexcept {
-    what_ = toString().toUtf8();
-    return what_.constData();
+    _what = toString().toUtf8();
+    return _what.constData();
 }
 
 namespace {
@@ -29,15 +29,15 @@ QString joinTexts(const QVariantList& values, const QString& separator) {
 
 AggregateError::AggregateError(QVariantList causes)
     : ErrorKind(QStringLiteral("AggregateError: ") + joinTexts(causes, QStringLiteral(", "))),
-      causes_(std::move(causes)) {}
+      _causes(std::move(causes)) {}
 
 QString AggregateError::toString() const {
-    return QStringLiteral("AggregateError:\r\n") + joinTexts(causes_, QStringLiteral("\r\n"));
+    return QStringLiteral("AggregateError:\r\n") + joinTexts(_causes, QStringLiteral("\r\n"));
 }
 
 QVariant AggregateError::collapse() const {
-    if (causes_.size() != 1) return errorValue(*this);
-    const QVariant& only = causes_.first();
+    if (_causes.size() != 1) return errorValue(*this);
+    const QVariant& only = _causes.first();
     if (auto inner = std::dynamic_pointer_cast<AggregateError>(asError(only)))
         return inner->collapse();
     return only;
@@ -45,7 +45,7 @@ QVariant AggregateError::collapse() const {
 
 QString AggregateError::getStackTraces() const {
     QString out = getStackTrace() + QStringLiteral("\r\n");
-    for (const auto& cause : causes_) {
+    for (const auto& cause : _causes) {
         auto error = asError(cause);
         out += QStringLiteral("\r\n---\r\n") +
                (error ? error->getStackTrace() : QStringLiteral("(none)"));

@@ -15,8 +15,8 @@ public:
     explicit Error(QString message = {}, int errorID = 0);
     ~Error() override;
 
-    const QString& message() const { return message_; }
-    int errorID() const { return errorID_; }
+    const QString& message() const { return _message; }
+    int errorID() const { return _errorID; }
     // The kind of the error ("Error", "ArgumentError", ...).
     virtual QString name() const { return QStringLiteral("Error"); }
     // "<name>: <message>", or the name alone for an empty message.
@@ -31,9 +31,9 @@ public:
     const char* what() const noexcept override;
 
 private:
-    QString message_;
-    int errorID_;
-    mutable QByteArray what_;
+    QString _message;
+    int _errorID;
+    mutable QByteArray _what;
 };
 
 using ErrorPtr = std::shared_ptr<Error>;
@@ -72,7 +72,7 @@ public:
 class AggregateError : public ErrorKind<AggregateError, Error> {
 public:
     explicit AggregateError(QVariantList causes);
-    const QVariantList& causes() const { return causes_; }
+    const QVariantList& causes() const { return _causes; }
     QString name() const override { return QStringLiteral("AggregateError"); }
     QString toString() const override;
     // The single cause (itself collapsed) when there is exactly one, else this error.
@@ -80,7 +80,7 @@ public:
     QString getStackTraces() const;
 
 private:
-    QVariantList causes_;
+    QVariantList _causes;
 };
 
 // A fault value for an error; the error is copied with its kind.

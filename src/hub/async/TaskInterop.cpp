@@ -157,20 +157,20 @@ class RunningLoads : public platform::Single<RunningLoads> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use RunningLoads.instance";
     void add(std::shared_ptr<platform::EventDispatcher> loader) {
-        loaders_.push_back(std::move(loader));
+        _loaders.push_back(std::move(loader));
     }
     // The loader, no longer held here; none when the run let go of it already.
     std::shared_ptr<platform::EventDispatcher> release(const platform::EventDispatcher* loader) {
-        auto it = std::find_if(loaders_.begin(), loaders_.end(),
+        auto it = std::find_if(_loaders.begin(), _loaders.end(),
                                [loader](const auto& l) { return l.get() == loader; });
-        if (it == loaders_.end()) return nullptr;
+        if (it == _loaders.end()) return nullptr;
         auto held = std::move(*it);
-        loaders_.erase(it);
+        _loaders.erase(it);
         return held;
     }
 
 private:
-    std::vector<std::shared_ptr<platform::EventDispatcher>> loaders_;
+    std::vector<std::shared_ptr<platform::EventDispatcher>> _loaders;
 };
 
 // Arms the race on the loader before `start` begins its transfer, holds the

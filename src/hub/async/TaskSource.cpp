@@ -11,46 +11,46 @@ TaskPtr asTask(const QVariant& value) {
     return nullptr;
 }
 
-TaskSource::TaskSource() : awaited_(std::make_shared<bool>(false)) {}
+TaskSource::TaskSource() : _awaited(std::make_shared<bool>(false)) {}
 
 TaskSource::~TaskSource() = default;
 
 bool TaskSource::isCancelled() const {
-    return state_ == FAULTED && std::dynamic_pointer_cast<TaskCancelledError>(asError(value_));
+    return _state == FAULTED && std::dynamic_pointer_cast<TaskCancelledError>(asError(_value));
 }
 
 QVariant TaskSource::result() const {
-    if (state_ == FAULTED)
+    if (_state == FAULTED)
         throw IllegalOperationError(
             QStringLiteral(
                 "Task's result can't be accessed because the task faulted. The fault: ") +
-            valueText(value_));
-    if (state_ == RUNNING)
+            valueText(_value));
+    if (_state == RUNNING)
         throw IllegalOperationError(
             QStringLiteral("Task's result can't be accessed because the task is still running."));
-    return value_;
+    return _value;
 }
 
 QVariant TaskSource::fault() const {
-    if (state_ == COMPLETED)
+    if (_state == COMPLETED)
         throw IllegalOperationError(
             QStringLiteral("Task's fault can't be accessed because the task completed "
                            "successfully. The result: ") +
-            valueText(value_));
-    if (state_ == RUNNING)
+            valueText(_value));
+    if (_state == RUNNING)
         throw IllegalOperationError(
             QStringLiteral("Task's fault can't be accessed because the task is still running."));
-    return value_;
+    return _value;
 }
 
 bool TaskSource::settle(State state, const QVariant& value) {
-    if (state_ != RUNNING) return false;
+    if (_state != RUNNING) return false;
     // A continuation may drop the last holder of this task.
     auto self = weak_from_this().lock();
-    state_ = state;
-    value_ = value;
-    if (state == FAULTED && !*awaited_) {
-        auto awaited = awaited_;
+    _state = state;
+    _value = value;
+    if (state == FAULTED && !*_awaited) {
+        auto awaited = _awaited;
         QString text = valueText(value);
         Util::defer([awaited, text] {
             if (!*awaited)
@@ -58,8 +58,8 @@ bool TaskSource::settle(State state, const QVariant& value) {
                                     text);
         });
     }
-    auto continuations = std::move(continuations_);
-    continuations_.clear();
+    auto continuations = std::move(_continuations);
+    _continuations.clear();
     for (auto& continuation : continuations) continuation();
     return true;
 }
@@ -122,10 +122,10 @@ void evaluateInto(const TaskSourcePtr& task, const Callback0& callback) {
 
 TaskPtr TaskSource::await(Callback0 callback) {
     if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
-    *awaited_ = true;
+    *_awaited = true;
     auto next = TaskSource::create();
-    if (state_ == RUNNING) {
-        continuations_.push_back(
+    if (_state == RUNNING) {
+        _continuations.push_back(
             [next, callback = std::move(callback)] { evaluateInto(next, callback); });
     } else {
         evaluateInto(next, callback);
@@ -137,15 +137,15 @@ TaskPtr TaskSource::continueWith(Callback1 callback) {
     if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
     // The source runs this continuation itself, so it is alive whenever it runs.
     return await([this, callback = std::move(callback)]() -> QVariant {
-        if (isFaulted()) raiseFault(value_);
-        return callback(value_);
+        if (isFaulted()) raiseFault(_value);
+        return callback(_value);
     });
 }
 
 TaskPtr TaskSource::catchWith(Callback1 callback) {
     if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
     return await([this, callback = std::move(callback)]() -> QVariant {
-        if (isFaulted()) return callback(value_);
+        if (isFaulted()) return callback(_value);
         return {};
     });
 }
@@ -154,10 +154,10 @@ TaskPtr TaskSource::unwrap() {
     auto unwrapped = TaskSource::create();
     await([this, unwrapped]() -> QVariant {
         if (isFaulted()) {
-            unwrapped->setFault(value_);
+            unwrapped->setFault(_value);
             return {};
         }
-        TaskPtr inner = asTask(value_);
+        TaskPtr inner = asTask(_value);
         if (!inner)
             throw ArgumentError(
                 QStringLiteral("Attempted to unwrap a task that did not wrap a task."));
@@ -172,11 +172,11 @@ TaskPtr TaskSource::bind(Callback1 callback) {
 }
 
 QString TaskSource::toString() const {
-    switch (state_) {
+    switch (_state) {
         case COMPLETED:
-            return QStringLiteral("Completed Task: ") + valueText(value_);
+            return QStringLiteral("Completed Task: ") + valueText(_value);
         case FAULTED:
-            return QStringLiteral("Faulted Task: ") + valueText(value_);
+            return QStringLiteral("Faulted Task: ") + valueText(_value);
         default:
             return QStringLiteral("Incomplete Task");
     }

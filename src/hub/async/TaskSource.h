@@ -16,10 +16,10 @@ public:
     ~TaskSource() override;
     static std::shared_ptr<TaskSource> create() { return std::make_shared<TaskSource>(); }
 
-    bool isCompleted() const override { return state_ == COMPLETED; }
-    bool isFaulted() const override { return state_ == FAULTED; }
+    bool isCompleted() const override { return _state == COMPLETED; }
+    bool isFaulted() const override { return _state == FAULTED; }
     bool isCancelled() const override;
-    bool isRunning() const override { return state_ == RUNNING; }
+    bool isRunning() const override { return _state == RUNNING; }
     QVariant result() const override;
     QVariant fault() const override;
 
@@ -45,16 +45,16 @@ public:
 
     QString toString() const override;
 
-    bool awaited() const { return *awaited_; }
+    bool awaited() const { return *_awaited; }
 
 private:
     bool settle(State state, const QVariant& value);
 
-    State state_ = RUNNING;
-    QVariant value_;
+    State _state = RUNNING;
+    QVariant _value;
     // Shared with the deferred check of an unattended fault.
-    std::shared_ptr<bool> awaited_;
-    std::vector<std::function<void()>> continuations_;
+    std::shared_ptr<bool> _awaited;
+    std::vector<std::function<void()>> _continuations;
 };
 
 using TaskSourcePtr = std::shared_ptr<TaskSource>;

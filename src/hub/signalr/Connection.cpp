@@ -32,8 +32,8 @@ QString formatText(QString format, const QStringList& arguments) {
 }  // namespace
 
 Connection::Connection()
-    : transport_(std::make_shared<WebSocketTransport>()),
-      logOutput_([](const QString& line) { platform::debugLine(line); }) {}
+    : _transport(std::make_shared<WebSocketTransport>()),
+      _logOutput([](const QString& line) { platform::debugLine(line); }) {}
 
 Connection::~Connection() = default;
 
@@ -53,9 +53,9 @@ QString Connection::dateFormatter() const {
 }
 
 bool Connection::changeState(const ConnectionState* oldState, const ConnectionState* newState) {
-    if (state_ != oldState) return false;
+    if (_state != oldState) return false;
     log(QStringLiteral("ChangeState({0}, {1})"), {stateText(oldState), stateText(newState)});
-    state_ = newState;
+    _state = newState;
     SignalRStateChangedEvent changed(SignalREvent::STATE_CHANGED, oldState, newState);
     dispatchEvent(changed);
     if (newState == ConnectionState::CONNECTED) {
@@ -69,26 +69,26 @@ void Connection::init(const QString& url, const QString& queryString, bool loggi
     if (url.isEmpty()) throw ArgumentError(QStringLiteral("url"));
     if (url.contains(QLatin1Char('?')))
         throw ArgumentError(Resources::error_UrlCantContainQueryStringDirectly);
-    url_ = QUrl(url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/'));
-    queryString_ = queryString;
-    logging_ = logging;
-    reconnectWindow_ = 0;
-    transportConnectTimeout_ = 0;
-    items_.clear();
-    headers_.clear();
+    _url = QUrl(url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/'));
+    _queryString = queryString;
+    _logging = logging;
+    _reconnectWindow = 0;
+    _transportConnectTimeout = 0;
+    _items.clear();
+    _headers.clear();
     changeState(nullptr, ConnectionState::DISCONNECTED);
-    protocol_ = Version(1, 3);
+    _protocol = Version(1, 3);
 }
 
 TaskPtr Connection::start() {
-    lastMessageAt_ = lastActiveAt_ = now();
+    _lastMessageAt = _lastActiveAt = now();
     if (!changeState(ConnectionState::DISCONNECTED, ConnectionState::CONNECTING))
-        return connectTask_ ? connectTask_ : TaskCommands::empty();
-    endedByServer_ = false;
-    disconnectToken_ = CancelTokenSource::create();
+        return _connectTask ? _connectTask : TaskCommands::empty();
+    _endedByServer = false;
+    _disconnectToken = CancelTokenSource::create();
     replaceTransport();
-    connectTask_ = negotiationChain();
-    return connectTask_;
+    _connectTask = negotiationChain();
+    return _connectTask;
 }
 
 TaskPtr Connection::startWithTransport(const ClientTransportPtr&) {
@@ -97,24 +97,24 @@ TaskPtr Connection::startWithTransport(const ClientTransportPtr&) {
 }
 
 TaskPtr Connection::negotiationChain() {
-    connectionData_ = onSending();
-    TaskPtr negotiation = transport_->negotiate(*this, connectionData_);
+    _connectionData = onSending();
+    TaskPtr negotiation = _transport->negotiate(*this, _connectionData);
     return negotiation
         ->bind([this](const QVariant& answer) -> TaskPtr {
             QString text = answer.toString();
             log(QStringLiteral("NegotiationResponse {0}"), {text});
             NegotiationResponse response = NegotiationResponse::fromText(text);
-            connectionId_ = response.connectionId;
-            connectionToken_ = response.connectionToken;
-            disconnectTimeout_ = response.disconnectTimeout * 1000;
-            transportConnectTimeout_ = response.transportConnectTimeout * 1000;
+            _connectionId = response.connectionId;
+            _connectionToken = response.connectionToken;
+            _disconnectTimeout = response.disconnectTimeout * 1000;
+            _transportConnectTimeout = response.transportConnectTimeout * 1000;
             double beatInterval = 0;
             if (response.keepAliveTimeout > 0) {
-                keepAliveData_ = KeepAliveData(response.keepAliveTimeout);
-                beatInterval = keepAliveData_->checkInterval;
+                _keepAliveData = KeepAliveData(response.keepAliveTimeout);
+                beatInterval = _keepAliveData->checkInterval;
             }
-            reconnectWindow_ = platform::Settings::hubReconnectWindow().count();
-            monitor_ = std::make_unique<HeartbeatMonitor>(*this, beatInterval);
+            _reconnectWindow = platform::Settings::hubReconnectWindow().count();
+            _monitor = std::make_unique<HeartbeatMonitor>(*this, beatInterval);
             return transportStep();
         })
         ->catchWith([this](const QVariant& fault) {
@@ -124,75 +124,75 @@ TaskPtr Connection::negotiationChain() {
 }
 
 TaskPtr Connection::transportStep() {
-    TaskPtr attempt = transport_->start(this, connectionData_, disconnectToken_);
+    TaskPtr attempt = _transport->start(this, _connectionData, _disconnectToken);
     return attempt->await([this] {
-        if (changeState(ConnectionState::CONNECTING, ConnectionState::CONNECTED)) monitor_->start();
+        if (changeState(ConnectionState::CONNECTING, ConnectionState::CONNECTED)) _monitor->start();
     });
 }
 
 void Connection::stop() {
-    if (state_ == ConnectionState::DISCONNECTED) {
+    if (_state == ConnectionState::DISCONNECTED) {
         log(QStringLiteral("Connection already disconnected"));
         return;
     }
     log(QStringLiteral("Stop"));
-    if (monitor_) monitor_->stop();
-    transport_->abort(*this, 30000, connectionData_);
+    if (_monitor) _monitor->stop();
+    _transport->abort(*this, 30000, _connectionData);
     // A transport without a socket gives the task that never settles.
-    transport_->stop(*this)->continueWith([this] { disconnect(); });
+    _transport->stop(*this)->continueWith([this] { disconnect(); });
 }
 
 void Connection::replaceTransport() {
     // The old transport may be the caller (its message intake); it goes a
     // turn later.
-    auto old = std::move(transport_);
-    transport_ = std::make_shared<WebSocketTransport>();
+    auto old = std::move(_transport);
+    _transport = std::make_shared<WebSocketTransport>();
     if (old) Util::defer([old] {});
 }
 
 void Connection::disconnectByServer() {
-    if (state_ == ConnectionState::DISCONNECTED) return;
-    endedByServer_ = true;
+    if (_state == ConnectionState::DISCONNECTED) return;
+    _endedByServer = true;
     disconnect();
 }
 
 void Connection::disconnect() {
-    if (state_ == ConnectionState::DISCONNECTED) return;
-    state_ = ConnectionState::DISCONNECTED;
+    if (_state == ConnectionState::DISCONNECTED) return;
+    _state = ConnectionState::DISCONNECTED;
     SignalRStateChangedEvent changed(SignalREvent::STATE_CHANGED, nullptr,
                                      ConnectionState::DISCONNECTED);
     dispatchEvent(changed);
     log(QStringLiteral("Disconnected"));
     SignalREvent disconnected(SignalREvent::DISCONNECTED);
     dispatchEvent(disconnected);
-    if (disconnectToken_) disconnectToken_->cancel();
-    if (monitor_) monitor_->dispose();
-    log(QStringLiteral("transport.dispose({0})"), {connectionId_});
+    if (_disconnectToken) _disconnectToken->cancel();
+    if (_monitor) _monitor->dispose();
+    log(QStringLiteral("transport.dispose({0})"), {_connectionId});
     replaceTransport();
     log(QStringLiteral("Closed"));
-    connectionId_.clear();
-    connectionToken_.clear();
-    groupsToken_.clear();
-    messageId_.clear();
-    connectionData_.clear();
+    _connectionId.clear();
+    _connectionToken.clear();
+    _groupsToken.clear();
+    _messageId.clear();
+    _connectionData.clear();
     onClosed();
 }
 
 TaskPtr Connection::send(const QJsonValue& value) {
-    if (state_ == ConnectionState::DISCONNECTED)
+    if (_state == ConnectionState::DISCONNECTED)
         throw Error(QStringLiteral("You can't send data on a connection that is disconnected."));
-    if (state_ != ConnectionState::CONNECTED) return TaskCommands::empty();
+    if (_state != ConnectionState::CONNECTED) return TaskCommands::empty();
     // Written inside a list and taken out again, so a lone text or number is
     // JSON text as well (a text keeps its quotes).
     const QByteArray listed = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     const QString text = QString::fromUtf8(listed.mid(1, listed.size() - 2));
     log(QStringLiteral("SEND DATA: {0}"), {text});
-    return transport_->send(*this, text, connectionData_);
+    return _transport->send(*this, text, _connectionData);
 }
 
 void Connection::onMessageReceived(const QJsonValue& message) {
     // Still queued when the connection ended: it belongs to the ended one.
-    if (state_ == ConnectionState::DISCONNECTED) return;
+    if (_state == ConnectionState::DISCONNECTED) return;
     SignalRReceivedEvent received(SignalREvent::RECEIVED, message);
     dispatchEvent(received);
 }
@@ -204,8 +204,8 @@ void Connection::onClosed() {
 
 void Connection::onReceived(const QJsonValue& message) {
     // A frame that the old socket hands over in the turn of a disconnect.
-    if (state_ == ConnectionState::DISCONNECTED) return;
-    receiveQueue_.addTask(std::make_shared<MessageReceivedTask>(
+    if (_state == ConnectionState::DISCONNECTED) return;
+    _receiveQueue.addTask(std::make_shared<MessageReceivedTask>(
         *this, [this](const QJsonValue& m) { onMessageReceived(m); }, message));
 }
 
@@ -236,21 +236,21 @@ void Connection::onConnectionSlow() {
 void Connection::prepareRequest(IRequest& request) {
     request.setUserAgent(formatText(kUserAgentFormat, {QStringLiteral("SignalR.Client.Quarn"),
                                                        version(), QSysInfo::prettyProductName()}));
-    request.setRequestHeaders(headers_);
+    request.setRequestHeaders(_headers);
 }
 
 void Connection::markLastMessage() {
-    lastMessageAt_ = now();
+    _lastMessageAt = now();
 }
 
 bool Connection::markActive() {
     if (!TransportHelpers::verifyLastActive(*this)) return false;
-    lastActiveAt_ = now();
+    _lastActiveAt = now();
     return true;
 }
 
 void Connection::log(const QString& format, const QStringList& arguments) {
-    if (!logging_) return;
-    logOutput_(QStringLiteral("[") + dateFormatter() + QStringLiteral("] SignalR: ") +
+    if (!_logging) return;
+    _logOutput(QStringLiteral("[") + dateFormatter() + QStringLiteral("] SignalR: ") +
                formatText(format, arguments));
 }

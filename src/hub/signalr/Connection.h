@@ -18,34 +18,34 @@ public:
     Connection();
     ~Connection() override;
 
-    const Version& protocol() const override { return protocol_; }
-    void setProtocol(const Version& v) { protocol_ = v; }
-    double transportConnectTimeout() const override { return transportConnectTimeout_; }
-    void setTransportConnectTimeout(double ms) { transportConnectTimeout_ = ms; }
-    double reconnectWindow() const override { return reconnectWindow_; }
-    void setReconnectWindow(double ms) override { reconnectWindow_ = ms; }
-    const std::optional<KeepAliveData>& keepAliveData() const override { return keepAliveData_; }
-    QString messageId() const override { return messageId_; }
-    void setMessageId(const QString& id) override { messageId_ = id; }
-    QString groupsToken() const override { return groupsToken_; }
-    void setGroupsToken(const QString& token) override { groupsToken_ = token; }
-    QVariantMap& items() { return items_; }
-    QString connectionId() const override { return connectionId_; }
-    QString connectionToken() const override { return connectionToken_; }
-    const QUrl& url() const override { return url_; }
-    QString queryString() const override { return queryString_; }
-    const ConnectionState* state() const override { return state_; }
-    IClientTransport* transport() const override { return transport_.get(); }
-    double lastMessageAt() const override { return lastMessageAt_; }
-    double lastActiveAt() const override { return lastActiveAt_; }
-    const platform::net::HttpHeaderList& headers() const override { return headers_; }
-    HeartbeatMonitor* monitor() const override { return monitor_.get(); }
+    const Version& protocol() const override { return _protocol; }
+    void setProtocol(const Version& v) { _protocol = v; }
+    double transportConnectTimeout() const override { return _transportConnectTimeout; }
+    void setTransportConnectTimeout(double ms) { _transportConnectTimeout = ms; }
+    double reconnectWindow() const override { return _reconnectWindow; }
+    void setReconnectWindow(double ms) override { _reconnectWindow = ms; }
+    const std::optional<KeepAliveData>& keepAliveData() const override { return _keepAliveData; }
+    QString messageId() const override { return _messageId; }
+    void setMessageId(const QString& id) override { _messageId = id; }
+    QString groupsToken() const override { return _groupsToken; }
+    void setGroupsToken(const QString& token) override { _groupsToken = token; }
+    QVariantMap& items() { return _items; }
+    QString connectionId() const override { return _connectionId; }
+    QString connectionToken() const override { return _connectionToken; }
+    const QUrl& url() const override { return _url; }
+    QString queryString() const override { return _queryString; }
+    const ConnectionState* state() const override { return _state; }
+    IClientTransport* transport() const override { return _transport.get(); }
+    double lastMessageAt() const override { return _lastMessageAt; }
+    double lastActiveAt() const override { return _lastActiveAt; }
+    const platform::net::HttpHeaderList& headers() const override { return _headers; }
+    HeartbeatMonitor* monitor() const override { return _monitor.get(); }
     QString version() const override;
-    double disconnectTimeout() const { return disconnectTimeout_; }
-    TaskController& receiveQueue() { return receiveQueue_; }
+    double disconnectTimeout() const { return _disconnectTimeout; }
+    TaskController& receiveQueue() { return _receiveQueue; }
     // The log's date and time: default locale, short date, medium time.
     QString dateFormatter() const;
-    void logOutput(std::function<void(const QString&)> output) { logOutput_ = std::move(output); }
+    void logOutput(std::function<void(const QString&)> output) { _logOutput = std::move(output); }
 
     bool changeState(const ConnectionState* oldState, const ConnectionState* newState) override;
     void init(const QString& url, const QString& queryString = {}, bool logging = false) override;
@@ -56,7 +56,7 @@ public:
     void disconnectByServer() override;
     // How long a lost connection tries to reconnect before it ends (a setting).
     // Whether the last end of the connection was the server's disconnect command.
-    bool endedByServer() const { return endedByServer_; }
+    bool endedByServer() const { return _endedByServer; }
     TaskPtr send(const QJsonValue& value) override;
     void onMessageReceived(const QJsonValue& message) override;
     QString onSending() override { return {}; }
@@ -77,29 +77,29 @@ private:
     void replaceTransport();
     double now() const;
 
-    Version protocol_;
-    double transportConnectTimeout_ = 0;
-    double reconnectWindow_ = 0;
-    std::optional<KeepAliveData> keepAliveData_;
-    QString messageId_;
-    QString groupsToken_;
-    QVariantMap items_;
-    QString connectionId_;
-    QString connectionToken_;
-    QUrl url_;
-    QString queryString_;
-    const ConnectionState* state_ = nullptr;
-    ClientTransportPtr transport_;
-    double lastMessageAt_ = 0;
-    double lastActiveAt_ = 0;
-    platform::net::HttpHeaderList headers_;
-    std::unique_ptr<HeartbeatMonitor> monitor_;
-    bool logging_ = false;
-    TaskPtr connectTask_;
-    CancelTokenSourcePtr disconnectToken_;
-    QString connectionData_;
-    double disconnectTimeout_ = 0;
-    bool endedByServer_ = false;
-    TaskController receiveQueue_;
-    std::function<void(const QString&)> logOutput_;
+    Version _protocol;
+    double _transportConnectTimeout = 0;
+    double _reconnectWindow = 0;
+    std::optional<KeepAliveData> _keepAliveData;
+    QString _messageId;
+    QString _groupsToken;
+    QVariantMap _items;
+    QString _connectionId;
+    QString _connectionToken;
+    QUrl _url;
+    QString _queryString;
+    const ConnectionState* _state = nullptr;
+    ClientTransportPtr _transport;
+    double _lastMessageAt = 0;
+    double _lastActiveAt = 0;
+    platform::net::HttpHeaderList _headers;
+    std::unique_ptr<HeartbeatMonitor> _monitor;
+    bool _logging = false;
+    TaskPtr _connectTask;
+    CancelTokenSourcePtr _disconnectToken;
+    QString _connectionData;
+    double _disconnectTimeout = 0;
+    bool _endedByServer = false;
+    TaskController _receiveQueue;
+    std::function<void(const QString&)> _logOutput;
 };

@@ -12,18 +12,18 @@ platform::Scheduler& scheduler() {
 }  // namespace
 
 HeartbeatMonitor::HeartbeatMonitor(IConnection& connection, double beatInterval)
-    : connection_(connection), beatInterval_(beatInterval) {}
+    : _connection(connection), _beatInterval(beatInterval) {}
 
 void HeartbeatMonitor::start() {
-    isDisposed_ = false;
-    connection_.markLastMessage();
-    connection_.markActive();
-    keepAlive_ = connection_.keepAliveData().has_value() && connection_.transport() &&
-                 connection_.transport()->supportsKeepAlive();
-    hasBeenWarned_ = false;
-    timedOut_ = false;
+    _isDisposed = false;
+    _connection.markLastMessage();
+    _connection.markActive();
+    _keepAlive = _connection.keepAliveData().has_value() && _connection.transport() &&
+                 _connection.transport()->supportsKeepAlive();
+    _hasBeenWarned = false;
+    _timedOut = false;
     stop();
-    scheduler().callEvery(_timer, platform::Millis(beatInterval_), [this] { beat(); });
+    scheduler().callEvery(_timer, platform::Millis(_beatInterval), [this] { beat(); });
 }
 
 void HeartbeatMonitor::stop() {
@@ -32,32 +32,32 @@ void HeartbeatMonitor::stop() {
 
 void HeartbeatMonitor::dispose() {
     stop();
-    isDisposed_ = true;
+    _isDisposed = true;
 }
 
 void HeartbeatMonitor::beat() {
     double elapsed = platform::Context::current().scheduler().wallNow().toMSecsSinceEpoch() -
-                     connection_.lastMessageAt();
-    if (keepAlive_) checkKeepAlive(elapsed);
-    connection_.markActive();
+                     _connection.lastMessageAt();
+    if (_keepAlive) checkKeepAlive(elapsed);
+    _connection.markActive();
 }
 
 void HeartbeatMonitor::checkKeepAlive(double elapsed) {
-    if (connection_.state() != ConnectionState::CONNECTED) return;
-    const KeepAliveData& data = *connection_.keepAliveData();
+    if (_connection.state() != ConnectionState::CONNECTED) return;
+    const KeepAliveData& data = *_connection.keepAliveData();
     if (elapsed >= data.timeout) {
-        if (timedOut_) return;
-        connection_.log(QStringLiteral(
+        if (_timedOut) return;
+        _connection.log(QStringLiteral(
             "Keep alive timed out.  Notifying transport that connection has been lost."));
-        timedOut_ = true;
-        connection_.transport()->lostConnection(connection_);
+        _timedOut = true;
+        _connection.transport()->lostConnection(_connection);
     } else if (elapsed >= data.timeoutWarning) {
-        if (hasBeenWarned_) return;
-        connection_.log(QStringLiteral("Keep alive has been missed, connection may be dead/slow."));
-        hasBeenWarned_ = true;
-        connection_.onConnectionSlow();
+        if (_hasBeenWarned) return;
+        _connection.log(QStringLiteral("Keep alive has been missed, connection may be dead/slow."));
+        _hasBeenWarned = true;
+        _connection.onConnectionSlow();
     } else {
-        hasBeenWarned_ = false;
-        timedOut_ = false;
+        _hasBeenWarned = false;
+        _timedOut = false;
     }
 }

@@ -19,19 +19,19 @@ public:
     void beat();
     void dispose();
 
-    bool hasBeenWarned() const { return hasBeenWarned_; }
-    bool timedOut() const { return timedOut_; }
-    bool isDisposed() const { return isDisposed_; }
+    bool hasBeenWarned() const { return _hasBeenWarned; }
+    bool timedOut() const { return _timedOut; }
+    bool isDisposed() const { return _isDisposed; }
     bool running() const { return !_timer.empty(); }
 
 private:
     void checkKeepAlive(double elapsed);
 
-    bool hasBeenWarned_ = false;
-    bool timedOut_ = false;
-    bool isDisposed_ = false;
-    IConnection& connection_;
-    double beatInterval_;
-    bool keepAlive_ = false;
+    bool _hasBeenWarned = false;
+    bool _timedOut = false;
+    bool _isDisposed = false;
+    IConnection& _connection;
+    double _beatInterval;
+    bool _keepAlive = false;
     platform::Scope _timer;
 };

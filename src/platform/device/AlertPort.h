@@ -32,12 +32,12 @@ class AlertRecorder : public Single<AlertRecorder> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use AlertRecorder.instance";
 
-    void record(ShownAlert alert) { shown_.push_back(std::move(alert)); }
-    const std::vector<ShownAlert>& shownAlerts() const { return shown_; }
-    void clear() { shown_.clear(); }
+    void record(ShownAlert alert) { _shown.push_back(std::move(alert)); }
+    const std::vector<ShownAlert>& shownAlerts() const { return _shown; }
+    void clear() { _shown.clear(); }
 
 private:
-    std::vector<ShownAlert> shown_;
+    std::vector<ShownAlert> _shown;
 };
 
 // Records the alert and hands it to the Context's AlertPort when one is set.
@@ -57,20 +57,20 @@ public:
     };
     void show(const QString& title, const QString& message, const QStringList& buttons,
               Callback onButton) override {
-        open_.push_back({{title, message, buttons}, std::move(onButton)});
+        _open.push_back({{title, message, buttons}, std::move(onButton)});
     }
-    const std::vector<Open>& open() const { return open_; }
+    const std::vector<Open>& open() const { return _open; }
     // Presses a button of the oldest open dialog and closes it; false when none is open.
     bool press(int buttonIndex) {
-        if (open_.empty()) return false;
-        Open first = std::move(open_.front());
-        open_.erase(open_.begin());
+        if (_open.empty()) return false;
+        Open first = std::move(_open.front());
+        _open.erase(_open.begin());
         if (first.onButton) first.onButton(buttonIndex);
         return true;
     }
 
 private:
-    std::vector<Open> open_;
+    std::vector<Open> _open;
 };
 
 }  // namespace platform::device

@@ -24,14 +24,14 @@ public:
 class FakeApplicationPort : public ApplicationPort {
 public:
     explicit FakeApplicationPort(QString version = QStringLiteral("1.0.0"))
-        : version_(std::move(version)) {}
-    QString version() const override { return version_; }
-    void quit() override { ++quits_; }
-    int quits() const { return quits_; }
+        : _version(std::move(version)) {}
+    QString version() const override { return _version; }
+    void quit() override { ++_quits; }
+    int quits() const { return _quits; }
 
 private:
-    QString version_;
-    int quits_ = 0;
+    QString _version;
+    int _quits = 0;
 };
 
 }  // namespace platform::device

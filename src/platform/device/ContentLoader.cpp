@@ -9,15 +9,15 @@
 namespace platform::device {
 
 ContentLoader::ContentLoader() {
-    http_.on<net::HttpStatusEvent>(_scope, net::HttpLoader::HTTP_RESPONSE_STATUS,
-                                   [this](net::HttpStatusEvent& e) { status_ = e.status; });
-    http_.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
-        if (status_ >= 400)
-            fail(IO_ERROR, QStringLiteral("HTTP status %1").arg(status_));
+    _http.on<net::HttpStatusEvent>(_scope, net::HttpLoader::HTTP_RESPONSE_STATUS,
+                                   [this](net::HttpStatusEvent& e) { _status = e.status; });
+    _http.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
+        if (_status >= 400)
+            fail(IO_ERROR, QStringLiteral("HTTP status %1").arg(_status));
         else
-            decode(http_.bytes, QStringLiteral("the answer"));
+            decode(_http.bytes, QStringLiteral("the answer"));
     });
-    http_.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
+    _http.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
                                   [this](net::HttpErrorEvent& e) { fail(IO_ERROR, e.text); });
 }
 
@@ -30,10 +30,10 @@ void ContentLoader::load(const QString& address) {
         });
         return;
     }
-    status_ = 0;
+    _status = 0;
     net::HttpRequest request;
     request.url = address;
-    http_.load(request);
+    _http.load(request);
 }
 
 void ContentLoader::loadBytes(const QByteArray& bytes) {
@@ -42,7 +42,7 @@ void ContentLoader::loadBytes(const QByteArray& bytes) {
 }
 
 void ContentLoader::close() {
-    http_.close();
+    _http.close();
     _later.clear();
 }
 
@@ -56,7 +56,7 @@ void ContentLoader::decode(const QByteArray& bytes, const QString& source) {
         fail(IO_ERROR, source + QStringLiteral(" hold no picture"));
         return;
     }
-    content_ = std::make_shared<Bitmap>(std::move(image), true);
+    _content = std::make_shared<Bitmap>(std::move(image), true);
     dispatchEvent(COMPLETE);
 }
 

@@ -33,16 +33,16 @@ public:
     void close();
 
     // The decoded picture of the last load, or none.
-    const std::shared_ptr<Bitmap>& content() const { return content_; }
+    const std::shared_ptr<Bitmap>& content() const { return _content; }
 
 private:
     void decode(const QByteArray& bytes, const QString& source);
     void fail(const QString& type, const QString& text);
     void later(std::function<void()> fn);
 
-    net::HttpLoader http_;
-    int status_ = 0;
-    std::shared_ptr<Bitmap> content_;
+    net::HttpLoader _http;
+    int _status = 0;
+    std::shared_ptr<Bitmap> _content;
     // The deferred notice of a refused address or of given bytes; close() drops it.
     Scope _later;
     Scope _scope;

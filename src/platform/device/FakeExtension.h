@@ -20,32 +20,32 @@ public:
     };
 
     QVariant call(const QString& functionName, const QVariantList& args = {}) override {
-        calls_.push_back({functionName, args});
-        return results_.value(functionName);
+        _calls.push_back({functionName, args});
+        return _results.value(functionName);
     }
-    void dispose() override { disposed_ = true; }
+    void dispose() override { _disposed = true; }
 
     void setResult(const QString& functionName, const QVariant& value) {
-        results_[functionName] = value;
+        _results[functionName] = value;
     }
     // Dispatched at once, unless the context is disposed.
     void sendStatus(const QString& code, const QString& level) {
-        if (disposed_) return;
+        if (_disposed) return;
         StatusEvent e(code, level);
         dispatchEvent(e);
     }
-    const std::vector<Call>& calls() const { return calls_; }
+    const std::vector<Call>& calls() const { return _calls; }
     int countOf(const QString& functionName) const {
         int n = 0;
-        for (const Call& c : calls_) n += c.name == functionName;
+        for (const Call& c : _calls) n += c.name == functionName;
         return n;
     }
-    bool disposed() const { return disposed_; }
+    bool disposed() const { return _disposed; }
 
 private:
-    QHash<QString, QVariant> results_;
-    std::vector<Call> calls_;
-    bool disposed_ = false;
+    QHash<QString, QVariant> _results;
+    std::vector<Call> _calls;
+    bool _disposed = false;
 };
 
 // Hands out one fake context for any id and type it was told about.
@@ -53,20 +53,20 @@ class FakeExtensionPort : public ExtensionPort {
 public:
     std::shared_ptr<ExtensionContext> createExtensionContext(const QString& extensionId,
                                                              const QString& contextType) override {
-        requests_.push_back(extensionId + "/" + contextType);
-        return contexts_.value(extensionId + "/" + contextType);
+        _requests.push_back(extensionId + "/" + contextType);
+        return _contexts.value(extensionId + "/" + contextType);
     }
     std::shared_ptr<FakeExtensionContext> add(const QString& extensionId,
                                               const QString& contextType) {
         auto c = std::make_shared<FakeExtensionContext>();
-        contexts_[extensionId + "/" + contextType] = c;
+        _contexts[extensionId + "/" + contextType] = c;
         return c;
     }
-    const QStringList& requests() const { return requests_; }
+    const QStringList& requests() const { return _requests; }
 
 private:
-    QHash<QString, std::shared_ptr<FakeExtensionContext>> contexts_;
-    QStringList requests_;
+    QHash<QString, std::shared_ptr<FakeExtensionContext>> _contexts;
+    QStringList _requests;
 };
 
 }  // namespace platform::device

@@ -5,23 +5,23 @@
 namespace platform::device {
 
 FakeSoundPlayback::FakeSoundPlayback(FakeSoundPort& port, QByteArray bytes)
-    : port_(port), bytes_(std::move(bytes)) {
-    port_.live_.push_back(this);
+    : _port(port), _bytes(std::move(bytes)) {
+    _port._live.push_back(this);
 }
 
 FakeSoundPlayback::~FakeSoundPlayback() {
-    auto& live = port_.live_;
+    auto& live = _port._live;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void FakeSoundPlayback::finish() {
-    if (!playing_) return;
-    playing_ = false;
+    if (!_playing) return;
+    _playing = false;
     if (onEnd) onEnd();
 }
 
 void FakeSoundPlayback::fail(const QString& text) {
-    playing_ = false;
+    _playing = false;
     if (onError) onError(text);
 }
 

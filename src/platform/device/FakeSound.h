@@ -14,30 +14,30 @@ public:
     FakeSoundPlayback(FakeSoundPort& port, QByteArray bytes);
     ~FakeSoundPlayback() override;
 
-    void play() override { playing_ = true; }
-    void stop() override { playing_ = false; }
+    void play() override { _playing = true; }
+    void stop() override { _playing = false; }
 
     void finish();
     void fail(const QString& text);
 
-    const QByteArray& bytes() const { return bytes_; }
-    bool playing() const { return playing_; }
+    const QByteArray& bytes() const { return _bytes; }
+    bool playing() const { return _playing; }
 
 private:
-    FakeSoundPort& port_;
-    QByteArray bytes_;
-    bool playing_ = false;
+    FakeSoundPort& _port;
+    QByteArray _bytes;
+    bool _playing = false;
 };
 
 // Opens fake playbacks and keeps track of the live ones.
 class FakeSoundPort : public SoundPort {
 public:
     std::unique_ptr<SoundPlayback> open(const QByteArray& bytes) override;
-    const std::vector<FakeSoundPlayback*>& live() const { return live_; }
+    const std::vector<FakeSoundPlayback*>& live() const { return _live; }
 
 private:
     friend class FakeSoundPlayback;
-    std::vector<FakeSoundPlayback*> live_;
+    std::vector<FakeSoundPlayback*> _live;
 };
 
 }  // namespace platform::device

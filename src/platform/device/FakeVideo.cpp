@@ -5,31 +5,31 @@
 namespace platform::device {
 
 FakeVideoPlayback::FakeVideoPlayback(FakeVideoPort& port, io::Root root, QString path)
-    : port_(port), root_(root), path_(std::move(path)), duration_(port.defaultDuration()) {
-    port_.live_.push_back(this);
+    : _port(port), _root(root), _path(std::move(path)), _duration(port.defaultDuration()) {
+    _port._live.push_back(this);
 }
 
 FakeVideoPlayback::~FakeVideoPlayback() {
-    auto& live = port_.live_;
+    auto& live = _port._live;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void FakeVideoPlayback::play() {
-    playing_ = true;
-    ++playCount_;
+    _playing = true;
+    ++_playCount;
 }
 
 void FakeVideoPlayback::stop() {
-    playing_ = false;
+    _playing = false;
 }
 
 void FakeVideoPlayback::finish() {
-    playing_ = false;
+    _playing = false;
     if (onEnd) onEnd();
 }
 
 void FakeVideoPlayback::fail(const QString& text) {
-    playing_ = false;
+    _playing = false;
     if (onError) onError(text);
 }
 
@@ -38,18 +38,18 @@ void FakeVideoPlayback::frame(const QImage& image) {
 }
 
 std::unique_ptr<VideoPlayback> FakeVideoPort::open(io::Root root, const QString& path) {
-    opened_.append(path);
+    _opened.append(path);
     return std::make_unique<FakeVideoPlayback>(*this, root, path);
 }
 
 FakeVideoPlayback* FakeVideoPort::find(const QString& path) const {
-    for (auto* p : live_)
+    for (auto* p : _live)
         if (p->path() == path) return p;
     return nullptr;
 }
 
 FakeVideoPlayback* FakeVideoPort::playing() const {
-    for (auto* p : live_)
+    for (auto* p : _live)
         if (p->playing()) return p;
     return nullptr;
 }

@@ -19,26 +19,26 @@ public:
 
     void play() override;
     void stop() override;
-    double durationMs() const override { return duration_; }
+    double durationMs() const override { return _duration; }
 
-    void setDuration(double ms) { duration_ = ms; }
+    void setDuration(double ms) { _duration = ms; }
     // Reports the end, as the player does at the end of the file.
     void finish();
     void fail(const QString& text);
     void frame(const QImage& image);
 
-    io::Root root() const { return root_; }
-    const QString& path() const { return path_; }
-    bool playing() const { return playing_; }
-    int playCount() const { return playCount_; }
+    io::Root root() const { return _root; }
+    const QString& path() const { return _path; }
+    bool playing() const { return _playing; }
+    int playCount() const { return _playCount; }
 
 private:
-    FakeVideoPort& port_;
-    io::Root root_;
-    QString path_;
-    double duration_;
-    bool playing_ = false;
-    int playCount_ = 0;
+    FakeVideoPort& _port;
+    io::Root _root;
+    QString _path;
+    double _duration;
+    bool _playing = false;
+    int _playCount = 0;
 };
 
 // Opens fake playbacks and keeps track of the live ones. New playbacks take
@@ -47,21 +47,21 @@ class FakeVideoPort : public VideoPort {
 public:
     std::unique_ptr<VideoPlayback> open(io::Root root, const QString& path) override;
 
-    const std::vector<FakeVideoPlayback*>& live() const { return live_; }
+    const std::vector<FakeVideoPlayback*>& live() const { return _live; }
     // The live playback of a path, or null.
     FakeVideoPlayback* find(const QString& path) const;
     // The live playback that is playing, or null.
     FakeVideoPlayback* playing() const;
     // Every path opened, in order.
-    const QStringList& opened() const { return opened_; }
-    void setDefaultDuration(double ms) { defaultDuration_ = ms; }
-    double defaultDuration() const { return defaultDuration_; }
+    const QStringList& opened() const { return _opened; }
+    void setDefaultDuration(double ms) { _defaultDuration = ms; }
+    double defaultDuration() const { return _defaultDuration; }
 
 private:
     friend class FakeVideoPlayback;
-    std::vector<FakeVideoPlayback*> live_;
-    QStringList opened_;
-    double defaultDuration_ = -1;
+    std::vector<FakeVideoPlayback*> _live;
+    QStringList _opened;
+    double _defaultDuration = -1;
 };
 
 }  // namespace platform::device

@@ -7,28 +7,28 @@
 
 namespace platform::device {
 
-FakeWebView::FakeWebView(FakeWebViewPort& port) : port_(port) {
-    port_.live_.push_back(this);
-    ++port_.created_;
+FakeWebView::FakeWebView(FakeWebViewPort& port) : _port(port) {
+    _port._live.push_back(this);
+    ++_port._created;
 }
 
 FakeWebView::~FakeWebView() {
-    *alive_ = false;
-    auto& live = port_.live_;
+    *_alive = false;
+    auto& live = _port._live;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void FakeWebView::setViewPort(const QRectF& rect) {
-    viewPort_ = rect;
-    shown_ = true;
+    _viewPort = rect;
+    _shown = true;
 }
 
 QString FakeWebView::location() const {
-    return index_ < 0 ? QString() : history_[index_];
+    return _index < 0 ? QString() : _history[_index];
 }
 
 void FakeWebView::loadURL(const QString& url) {
-    loads_ << url;
+    _loads << url;
     followLink(url);
 }
 
@@ -41,16 +41,16 @@ void FakeWebView::followLink(const QString& url) {
 }
 
 void FakeWebView::historyBack() {
-    if (isHistoryBackEnabled()) navigate(history_[index_ - 1], index_ - 1);
+    if (isHistoryBackEnabled()) navigate(_history[_index - 1], _index - 1);
 }
 
 void FakeWebView::historyForward() {
-    if (isHistoryForwardEnabled()) navigate(history_[index_ + 1], index_ + 1);
+    if (isHistoryForwardEnabled()) navigate(_history[_index + 1], _index + 1);
 }
 
 void FakeWebView::reload() {
-    ++reloads_;
-    if (index_ >= 0) navigate(history_[index_], index_);
+    ++_reloads;
+    if (_index >= 0) navigate(_history[_index], _index);
 }
 
 void FakeWebView::fail(const QString& text) {
@@ -58,19 +58,19 @@ void FakeWebView::fail(const QString& text) {
 }
 
 void FakeWebView::navigate(const QString& url, int at) {
-    const std::uint64_t generation = ++generation_;
-    std::weak_ptr<bool> alive = alive_;
+    const std::uint64_t generation = ++_generation;
+    std::weak_ptr<bool> alive = _alive;
     Context::current().scheduler().defer([this, alive, url, at, generation] {
-        if (alive.expired() || generation != generation_) return;
+        if (alive.expired() || generation != _generation) return;
         if (onLocationChanging) onLocationChanging(url);
         // The owner may have loaded something else instead, or gone.
-        if (alive.expired() || generation != generation_) return;
+        if (alive.expired() || generation != _generation) return;
         if (at < 0) {
-            history_.erase(history_.begin() + (index_ + 1), history_.end());
-            history_ << url;
-            index_ = int(history_.size()) - 1;
+            _history.erase(_history.begin() + (_index + 1), _history.end());
+            _history << url;
+            _index = int(_history.size()) - 1;
         } else {
-            index_ = at;
+            _index = at;
         }
         if (onLocationChange) onLocationChange(url);
     });

@@ -22,13 +22,13 @@ public:
     ~FakeWebView() override;
 
     void setViewPort(const QRectF& rect) override;
-    QRectF viewPort() const override { return viewPort_; }
+    QRectF viewPort() const override { return _viewPort; }
     void loadURL(const QString& url) override;
     void historyBack() override;
     void historyForward() override;
     void reload() override;
-    bool isHistoryBackEnabled() const override { return index_ > 0; }
-    bool isHistoryForwardEnabled() const override { return index_ + 1 < int(history_.size()); }
+    bool isHistoryBackEnabled() const override { return _index > 0; }
+    bool isHistoryForwardEnabled() const override { return _index + 1 < int(_history.size()); }
     QString location() const override;
 
     // A link in the page that goes to `url`.
@@ -37,25 +37,25 @@ public:
     void fail(const QString& text);
 
     // Every address given to loadURL, in order.
-    const QStringList& loads() const { return loads_; }
-    const QStringList& history() const { return history_; }
-    int reloads() const { return reloads_; }
-    bool shown() const { return shown_; }
+    const QStringList& loads() const { return _loads; }
+    const QStringList& history() const { return _history; }
+    int reloads() const { return _reloads; }
+    bool shown() const { return _shown; }
 
 private:
     // Goes to `url` on a later turn; `at` is the history entry it lands on
     // (negative: a new one).
     void navigate(const QString& url, int at);
 
-    FakeWebViewPort& port_;
-    QRectF viewPort_;
-    bool shown_ = false;
-    QStringList loads_;
-    QStringList history_;
-    int index_ = -1;
-    int reloads_ = 0;
-    std::uint64_t generation_ = 0;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    FakeWebViewPort& _port;
+    QRectF _viewPort;
+    bool _shown = false;
+    QStringList _loads;
+    QStringList _history;
+    int _index = -1;
+    int _reloads = 0;
+    std::uint64_t _generation = 0;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // Makes fake views and keeps track of the live ones.
@@ -63,15 +63,15 @@ class FakeWebViewPort : public WebViewPort {
 public:
     std::unique_ptr<WebView> create() override;
 
-    const std::vector<FakeWebView*>& live() const { return live_; }
+    const std::vector<FakeWebView*>& live() const { return _live; }
     // The newest live view, or null.
-    FakeWebView* last() const { return live_.empty() ? nullptr : live_.back(); }
-    int created() const { return created_; }
+    FakeWebView* last() const { return _live.empty() ? nullptr : _live.back(); }
+    int created() const { return _created; }
 
 private:
     friend class FakeWebView;
-    std::vector<FakeWebView*> live_;
-    int created_ = 0;
+    std::vector<FakeWebView*> _live;
+    int _created = 0;
 };
 
 }  // namespace platform::device

@@ -24,11 +24,11 @@ public:
 // A launcher for tests: keeps the addresses, opens nothing.
 class FakeLauncherPort : public LauncherPort {
 public:
-    void open(const QString& address) override { opened_ << address; }
-    const QStringList& opened() const { return opened_; }
+    void open(const QString& address) override { _opened << address; }
+    const QStringList& opened() const { return _opened; }
 
 private:
-    QStringList opened_;
+    QStringList _opened;
 };
 
 }  // namespace platform::device

@@ -7,15 +7,15 @@
 namespace platform::device {
 
 QVariant DesktopNfcContext::call(const QString& functionName, const QVariantList& args) {
-    if (functionName == nfc::IS_SUPPORTED) return supported_;
-    if (functionName == nfc::GET_TAG_INFO) return lastTag_;
+    if (functionName == nfc::IS_SUPPORTED) return _supported;
+    if (functionName == nfc::GET_TAG_INFO) return _lastTag;
     if (functionName == nfc::READ_TAG) {
-        if (!disposed_) reading_ = true;
+        if (!_disposed) _reading = true;
         return {};
     }
     if (functionName == nfc::SET_DIALOG_TEXT) {
-        dialogTexts_.clear();
-        for (const QVariant& a : args) dialogTexts_ << a.toString();
+        _dialogTexts.clear();
+        for (const QVariant& a : args) _dialogTexts << a.toString();
         return {};
     }
     debugLine(QStringLiteral("nfc: unknown call ") + functionName);
@@ -23,12 +23,12 @@ QVariant DesktopNfcContext::call(const QString& functionName, const QVariantList
 }
 
 void DesktopNfcContext::dispose() {
-    disposed_ = true;
-    reading_ = false;
+    _disposed = true;
+    _reading = false;
 }
 
 bool DesktopNfcContext::injectTag(const QString& tagId) {
-    if (!reading_) {
+    if (!_reading) {
         debugLine(QStringLiteral("nfc: no reader is reading, tag dropped: ") + printable(tagId));
         return false;
     }
@@ -36,8 +36,8 @@ bool DesktopNfcContext::injectTag(const QString& tagId) {
     // reading "getTagInfo" gets the tag of the event it hears.
     auto alive = aliveToken();
     Context::current().scheduler().defer([this, alive, tagId] {
-        if (alive.expired() || !reading_) return;
-        lastTag_ = tagId;
+        if (alive.expired() || !_reading) return;
+        _lastTag = tagId;
         StatusEvent e(tagId, nfc::TAG_RECEIVED_LEVEL);
         dispatchEvent(e);
     });
@@ -46,7 +46,7 @@ bool DesktopNfcContext::injectTag(const QString& tagId) {
 
 std::shared_ptr<ExtensionContext> DesktopExtensionPort::createExtensionContext(
     const QString& extensionId, const QString& contextType) {
-    if (extensionId == nfc::EXTENSION_ID && contextType == nfc::CONTEXT_TYPE) return nfc_;
+    if (extensionId == nfc::EXTENSION_ID && contextType == nfc::CONTEXT_TYPE) return _nfc;
     return nullptr;
 }
 

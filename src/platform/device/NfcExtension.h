@@ -25,28 +25,28 @@ inline const QString TAG_RECEIVED_LEVEL = QStringLiteral("tagReceived");
 // tags held to a reader. "isSupported" answers the flag it was made with.
 class DesktopNfcContext : public ExtensionContext {
 public:
-    explicit DesktopNfcContext(bool supported) : supported_(supported) {}
+    explicit DesktopNfcContext(bool supported) : _supported(supported) {}
 
     QVariant call(const QString& functionName, const QVariantList& args = {}) override;
     void dispose() override;
 
-    void setSupported(bool on) { supported_ = on; }
-    bool supported() const { return supported_; }
+    void setSupported(bool on) { _supported = on; }
+    bool supported() const { return _supported; }
     // "readTag" has been called and the context is not disposed.
-    bool reading() const { return reading_; }
+    bool reading() const { return _reading; }
     // The three texts of the last "setDialogText".
-    const QStringList& dialogTexts() const { return dialogTexts_; }
+    const QStringList& dialogTexts() const { return _dialogTexts; }
 
     // Reports the tag on a later turn of the event thread, as a reader does.
     // False (and a debug line) when nobody reads tags: the tag is dropped.
     bool injectTag(const QString& tagId);
 
 private:
-    bool supported_;
-    bool reading_ = false;
-    bool disposed_ = false;
-    QString lastTag_;
-    QStringList dialogTexts_;
+    bool _supported;
+    bool _reading = false;
+    bool _disposed = false;
+    QString _lastTag;
+    QStringList _dialogTexts;
 };
 
 // The extension port of the desktop app: the NFC reader context and nothing
@@ -55,16 +55,16 @@ private:
 class DesktopExtensionPort : public ExtensionPort {
 public:
     explicit DesktopExtensionPort(bool nfcSupported)
-        : nfc_(std::make_shared<DesktopNfcContext>(nfcSupported)) {}
+        : _nfc(std::make_shared<DesktopNfcContext>(nfcSupported)) {}
 
     std::shared_ptr<ExtensionContext> createExtensionContext(const QString& extensionId,
                                                              const QString& contextType) override;
 
-    DesktopNfcContext& nfc() { return *nfc_; }
-    bool injectTag(const QString& tagId) { return nfc_->injectTag(tagId); }
+    DesktopNfcContext& nfc() { return *_nfc; }
+    bool injectTag(const QString& tagId) { return _nfc->injectTag(tagId); }
 
 private:
-    std::shared_ptr<DesktopNfcContext> nfc_;
+    std::shared_ptr<DesktopNfcContext> _nfc;
 };
 
 }  // namespace platform::device

@@ -10,52 +10,52 @@ namespace {
 
 class QtSoundPlayback : public SoundPlayback {
 public:
-    explicit QtSoundPlayback(const QByteArray& bytes) : buffer_(std::make_unique<QBuffer>()) {
-        buffer_->setData(bytes);
-        buffer_->open(QIODevice::ReadOnly);
-        player_.setAudioOutput(&output_);
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_,
+    explicit QtSoundPlayback(const QByteArray& bytes) : _buffer(std::make_unique<QBuffer>()) {
+        _buffer->setData(bytes);
+        _buffer->open(QIODevice::ReadOnly);
+        _player.setAudioOutput(&_output);
+        QObject::connect(&_player, &QMediaPlayer::mediaStatusChanged, &_player,
                          [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia && playing_) {
-                                 playing_ = false;
+                             if (status == QMediaPlayer::EndOfMedia && _playing) {
+                                 _playing = false;
                                  if (onEnd) onEnd();
                              } else if (status == QMediaPlayer::InvalidMedia) {
                                  fail(QStringLiteral("invalid sound"));
                              }
                          });
-        QObject::connect(&player_, &QMediaPlayer::errorOccurred, &player_,
+        QObject::connect(&_player, &QMediaPlayer::errorOccurred, &_player,
                          [this](QMediaPlayer::Error, const QString& text) { fail(text); });
-        player_.setSourceDevice(buffer_.get());
+        _player.setSourceDevice(_buffer.get());
     }
 
     ~QtSoundPlayback() override {
-        QObject::disconnect(&player_, nullptr, nullptr, nullptr);
-        player_.stop();
+        QObject::disconnect(&_player, nullptr, nullptr, nullptr);
+        _player.stop();
     }
 
     void play() override {
-        playing_ = true;
-        player_.stop();
-        player_.setPosition(0);
-        player_.play();
+        _playing = true;
+        _player.stop();
+        _player.setPosition(0);
+        _player.play();
     }
 
     void stop() override {
-        playing_ = false;
-        player_.stop();
+        _playing = false;
+        _player.stop();
     }
 
 private:
     void fail(const QString& text) {
-        if (!playing_) return;
-        playing_ = false;
+        if (!_playing) return;
+        _playing = false;
         if (onError) onError(text);
     }
 
-    std::unique_ptr<QBuffer> buffer_;
-    QAudioOutput output_;
-    QMediaPlayer player_;
-    bool playing_ = false;
+    std::unique_ptr<QBuffer> _buffer;
+    QAudioOutput _output;
+    QMediaPlayer _player;
+    bool _playing = false;
 };
 
 }  // namespace

@@ -16,72 +16,72 @@ namespace {
 
 class QtVideoPlayback : public VideoPlayback {
 public:
-    explicit QtVideoPlayback(std::optional<QString> localPath) : localPath_(std::move(localPath)) {
-        if (!localPath_) return;
-        player_ = std::make_unique<QMediaPlayer>();
-        sink_ = std::make_unique<QVideoSink>();
-        player_->setVideoSink(sink_.get());
+    explicit QtVideoPlayback(std::optional<QString> localPath) : _localPath(std::move(localPath)) {
+        if (!_localPath) return;
+        _player = std::make_unique<QMediaPlayer>();
+        _sink = std::make_unique<QVideoSink>();
+        _player->setVideoSink(_sink.get());
         // Frames may be produced on a decoder thread; the queued connection
         // brings them to the event thread, and the sink as context drops
         // those still queued when the playback goes.
         QObject::connect(
-            sink_.get(), &QVideoSink::videoFrameChanged, sink_.get(),
+            _sink.get(), &QVideoSink::videoFrameChanged, _sink.get(),
             [this](const QVideoFrame& frame) {
                 if (!onFrame || !frame.isValid()) return;
                 QImage image = frame.toImage();
                 if (!image.isNull()) onFrame(image);
             },
             Qt::QueuedConnection);
-        QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(),
+        QObject::connect(_player.get(), &QMediaPlayer::mediaStatusChanged, _player.get(),
                          [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::EndOfMedia && playing_) {
-                                 playing_ = false;
+                             if (status == QMediaPlayer::EndOfMedia && _playing) {
+                                 _playing = false;
                                  if (onEnd) onEnd();
                              } else if (status == QMediaPlayer::InvalidMedia) {
                                  fail(QStringLiteral("invalid media"));
                              }
                          });
-        QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, player_.get(),
+        QObject::connect(_player.get(), &QMediaPlayer::errorOccurred, _player.get(),
                          [this](QMediaPlayer::Error, const QString& text) { fail(text); });
-        player_->setSource(QUrl::fromLocalFile(*localPath_));
+        _player->setSource(QUrl::fromLocalFile(*_localPath));
     }
 
     ~QtVideoPlayback() override {
-        if (player_) {
-            QObject::disconnect(player_.get(), nullptr, nullptr, nullptr);
-            QObject::disconnect(sink_.get(), nullptr, nullptr, nullptr);
-            player_->stop();
+        if (_player) {
+            QObject::disconnect(_player.get(), nullptr, nullptr, nullptr);
+            QObject::disconnect(_sink.get(), nullptr, nullptr, nullptr);
+            _player->stop();
         }
     }
 
     void play() override {
-        if (!player_) {
+        if (!_player) {
             failLater(QStringLiteral("path outside its folder"));
             return;
         }
-        playing_ = true;
-        failed_ = false;
-        player_->stop();
-        player_->setPosition(0);
-        player_->play();
+        _playing = true;
+        _failed = false;
+        _player->stop();
+        _player->setPosition(0);
+        _player->play();
     }
 
     void stop() override {
-        playing_ = false;
-        if (player_) player_->stop();
+        _playing = false;
+        if (_player) _player->stop();
     }
 
     double durationMs() const override {
-        if (!player_) return -1;
-        const qint64 d = player_->duration();
+        if (!_player) return -1;
+        const qint64 d = _player->duration();
         return d > 0 ? double(d) : -1;
     }
 
 private:
     void fail(const QString& text) {
-        if (failed_) return;
-        failed_ = true;
-        playing_ = false;
+        if (_failed) return;
+        _failed = true;
+        _playing = false;
         if (onError) onError(text);
     }
     // A refusal is reported on a later turn, as a player's own errors are.
@@ -89,20 +89,20 @@ private:
         Context::current().scheduler().defer(_scope, [this, text] { fail(text); });
     }
 
-    std::optional<QString> localPath_;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QVideoSink> sink_;
-    bool playing_ = false;
-    bool failed_ = false;
+    std::optional<QString> _localPath;
+    std::unique_ptr<QMediaPlayer> _player;
+    std::unique_ptr<QVideoSink> _sink;
+    bool _playing = false;
+    bool _failed = false;
     Scope _scope;
 };
 
 }  // namespace
 
-QtVideoPort::QtVideoPort(std::shared_ptr<io::QtFileSystem> files) : files_(std::move(files)) {}
+QtVideoPort::QtVideoPort(std::shared_ptr<io::QtFileSystem> files) : _files(std::move(files)) {}
 
 std::unique_ptr<VideoPlayback> QtVideoPort::open(io::Root root, const QString& path) {
-    return std::make_unique<QtVideoPlayback>(files_->localPath(root, path));
+    return std::make_unique<QtVideoPlayback>(_files->localPath(root, path));
 }
 
 }  // namespace platform::device

@@ -19,7 +19,7 @@ public:
     std::unique_ptr<VideoPlayback> open(io::Root root, const QString& path) override;
 
 private:
-    std::shared_ptr<io::QtFileSystem> files_;
+    std::shared_ptr<io::QtFileSystem> _files;
 };
 
 }  // namespace platform::device

@@ -31,16 +31,16 @@ namespace {
 // Sees the stage's window change its size.
 class ResizeWatch : public QObject {
 public:
-    explicit ResizeWatch(std::function<void()> onResize) : onResize_(std::move(onResize)) {}
+    explicit ResizeWatch(std::function<void()> onResize) : _onResize(std::move(onResize)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) onResize_();
+        if (event->type() == QEvent::Resize) _onResize();
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> onResize_;
+    std::function<void()> _onResize;
 };
 
 // The first navigation of a window a page opens goes to `open` instead, so
@@ -48,13 +48,13 @@ private:
 class NewWindowPage : public QWebEnginePage {
 public:
     NewWindowPage(QWebEngineProfile* profile, QObject* parent, std::function<void(QUrl)> open)
-        : QWebEnginePage(profile, parent), open_(std::move(open)) {}
+        : QWebEnginePage(profile, parent), _open(std::move(open)) {}
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (isMainFrame && open_) {
-            auto open = std::move(open_);
-            open_ = {};
+        if (isMainFrame && _open) {
+            auto open = std::move(_open);
+            _open = {};
             open(url);
             deleteLater();
         }
@@ -62,7 +62,7 @@ protected:
     }
 
 private:
-    std::function<void(QUrl)> open_;
+    std::function<void(QUrl)> _open;
 };
 
 }  // namespace
@@ -73,7 +73,7 @@ public:
     class Page : public QWebEnginePage {
     public:
         Page(QWebEngineProfile* profile, QObject* parent, QtWebView& owner)
-            : QWebEnginePage(profile, parent), owner_(owner) {}
+            : QWebEnginePage(profile, parent), _owner(owner) {}
 
     protected:
         bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
@@ -84,36 +84,36 @@ public:
                 logRefused(url);
                 return false;
             }
-            if (owner_.onLocationChanging) owner_.onLocationChanging(url.toString());
+            if (_owner.onLocationChanging) _owner.onLocationChanging(url.toString());
             return true;
         }
 
         QWebEnginePage* createWindow(WebWindowType) override {
             return new NewWindowPage(profile(), this,
-                                     [this](const QUrl& url) { owner_.loadURL(url.toString()); });
+                                     [this](const QUrl& url) { _owner.loadURL(url.toString()); });
         }
 
     private:
-        QtWebView& owner_;
+        QtWebView& _owner;
     };
 
-    explicit QtWebView(QtWebViewPort& port) : port_(port) {
-        profile_ = std::make_unique<QWebEngineProfile>();
-        QWebEngineSettings* settings = profile_->settings();
+    explicit QtWebView(QtWebViewPort& port) : _port(port) {
+        _profile = std::make_unique<QWebEngineProfile>();
+        QWebEngineSettings* settings = _profile->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        QObject::connect(profile_.get(), &QWebEngineProfile::downloadRequested,
+        QObject::connect(_profile.get(), &QWebEngineProfile::downloadRequested,
                          [](QWebEngineDownloadRequest* download) {
                              debugLine(QStringLiteral("*** web view: refused a download"));
                              download->cancel();
                          });
-        view_ = new QWebEngineView;
-        page_ = new Page(profile_.get(), view_, *this);
-        view_->setPage(page_);
-        QObject::connect(page_, &QWebEnginePage::urlChanged, view_, [this](const QUrl& url) {
+        _view = new QWebEngineView;
+        _page = new Page(_profile.get(), _view, *this);
+        _view->setPage(_page);
+        QObject::connect(_page, &QWebEnginePage::urlChanged, _view, [this](const QUrl& url) {
             if (onLocationChange) onLocationChange(url.toString());
         });
-        QObject::connect(page_, &QWebEnginePage::loadingChanged, view_,
+        QObject::connect(_page, &QWebEnginePage::loadingChanged, _view,
                          [this](const QWebEngineLoadingInfo& info) {
                              if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
                              if (onError)
@@ -124,7 +124,7 @@ public:
         // caBundle) are in the default TLS configuration. A chain that
         // verifies against those, for the page's host, is taken; no other.
         QObject::connect(
-            page_, &QWebEnginePage::certificateError, view_, [](QWebEngineCertificateError error) {
+            _page, &QWebEnginePage::certificateError, _view, [](QWebEngineCertificateError error) {
                 const auto problems =
                     QSslCertificate::verify(error.certificateChain(), error.url().host());
                 if (problems.isEmpty() && error.isOverridable())
@@ -132,37 +132,37 @@ public:
                 else
                     error.rejectCertificate();
             });
-        QObject::connect(page_, &QWebEnginePage::renderProcessTerminated, view_,
+        QObject::connect(_page, &QWebEnginePage::renderProcessTerminated, _view,
                          [this](QWebEnginePage::RenderProcessTerminationStatus, int code) {
                              if (onError)
                                  onError(QStringLiteral("the page's process ended with ") +
                                          QString::number(code));
                          });
-        port_.live_.push_back(this);
+        _port._live.push_back(this);
     }
 
     ~QtWebView() override {
-        auto& live = port_.live_;
+        auto& live = _port._live;
         live.erase(std::remove(live.begin(), live.end(), this), live.end());
-        if (port_.pressed_ == this) port_.pressed_ = nullptr;
+        if (_port._pressed == this) _port._pressed = nullptr;
         // The page goes with the view, before the profile it uses.
-        delete view_;
-        profile_.reset();
+        delete _view;
+        _profile.reset();
     }
 
     void setViewPort(const QRectF& rect) override {
-        viewPort_ = rect;
+        _viewPort = rect;
         layout();
-        view_->show();
+        _view->show();
     }
-    QRectF viewPort() const override { return viewPort_; }
+    QRectF viewPort() const override { return _viewPort; }
 
     void layout() {
-        if (QWindow* window = port_.window_) {
-            view_->winId();
-            if (view_->windowHandle()->parent() != window) view_->windowHandle()->setParent(window);
+        if (QWindow* window = _port._window) {
+            _view->winId();
+            if (_view->windowHandle()->parent() != window) _view->windowHandle()->setParent(window);
         }
-        view_->setGeometry(port_.toWindow(viewPort_));
+        _view->setGeometry(_port.toWindow(_viewPort));
     }
 
     void loadURL(const QString& text) override {
@@ -174,29 +174,29 @@ public:
         // Also when asked from inside a notice of the engine: the load starts
         // on the next turn.
         QMetaObject::invokeMethod(
-            view_, [this, url] { view_->load(url); }, Qt::QueuedConnection);
+            _view, [this, url] { _view->load(url); }, Qt::QueuedConnection);
     }
-    void historyBack() override { view_->back(); }
-    void historyForward() override { view_->forward(); }
-    void reload() override { view_->reload(); }
-    bool isHistoryBackEnabled() const override { return view_->history()->canGoBack(); }
-    bool isHistoryForwardEnabled() const override { return view_->history()->canGoForward(); }
-    QString location() const override { return view_->url().toString(); }
+    void historyBack() override { _view->back(); }
+    void historyForward() override { _view->forward(); }
+    void reload() override { _view->reload(); }
+    bool isHistoryBackEnabled() const override { return _view->history()->canGoBack(); }
+    bool isHistoryForwardEnabled() const override { return _view->history()->canGoForward(); }
+    QString location() const override { return _view->url().toString(); }
 
-    QWebEngineView* view() const { return view_; }
+    QWebEngineView* view() const { return _view; }
 
 private:
-    QtWebViewPort& port_;
-    QRectF viewPort_;
-    std::unique_ptr<QWebEngineProfile> profile_;
-    QWebEngineView* view_ = nullptr;
-    Page* page_ = nullptr;
+    QtWebViewPort& _port;
+    QRectF _viewPort;
+    std::unique_ptr<QWebEngineProfile> _profile;
+    QWebEngineView* _view = nullptr;
+    Page* _page = nullptr;
 };
 
 QtWebViewPort::QtWebViewPort() = default;
 
 QtWebViewPort::~QtWebViewPort() {
-    if (window_ && resizeWatch_) window_->removeEventFilter(resizeWatch_.get());
+    if (_window && _resizeWatch) _window->removeEventFilter(_resizeWatch.get());
 }
 
 bool QtWebViewPort::prepareProcess() {
@@ -206,11 +206,11 @@ bool QtWebViewPort::prepareProcess() {
 }
 
 void QtWebViewPort::setWindow(StageWindow* window) {
-    if (window_ && resizeWatch_) window_->removeEventFilter(resizeWatch_.get());
-    window_ = window;
+    if (_window && _resizeWatch) _window->removeEventFilter(_resizeWatch.get());
+    _window = window;
     if (!window) return;
-    resizeWatch_ = std::make_unique<ResizeWatch>([this] { layoutAll(); });
-    window->installEventFilter(resizeWatch_.get());
+    _resizeWatch = std::make_unique<ResizeWatch>([this] { layoutAll(); });
+    window->installEventFilter(_resizeWatch.get());
     layoutAll();
 }
 
@@ -219,24 +219,24 @@ std::unique_ptr<WebView> QtWebViewPort::create() {
 }
 
 void QtWebViewPort::layoutAll() {
-    for (QtWebView* view : live_)
+    for (QtWebView* view : _live)
         if (!view->viewPort().isEmpty()) view->layout();
 }
 
 QRect QtWebViewPort::toWindow(const QRectF& designRect) const {
-    if (!window_) return designRect.toRect();
+    if (!_window) return designRect.toRect();
     const QSizeF design(Stage::kDesignWidth, Stage::kDesignHeight);
-    return Renderer::letterbox(design, window_->size()).mapRect(designRect).toRect();
+    return Renderer::letterbox(design, _window->size()).mapRect(designRect).toRect();
 }
 
 QtWebView* QtWebViewPort::viewAt(QPointF designPoint) const {
-    for (auto it = live_.rbegin(); it != live_.rend(); ++it)
+    for (auto it = _live.rbegin(); it != _live.rend(); ++it)
         if ((*it)->view()->isVisible() && (*it)->viewPort().contains(designPoint)) return *it;
     return nullptr;
 }
 
 bool QtWebViewPort::pointer(Pointer step, QPointF designPoint) {
-    QtWebView* target = step == Pointer::Down ? viewAt(designPoint) : pressed_;
+    QtWebView* target = step == Pointer::Down ? viewAt(designPoint) : _pressed;
     if (!target && step == Pointer::Move) target = viewAt(designPoint);
     if (!target) return false;
     QWidget* input = target->view()->focusProxy();
@@ -244,7 +244,7 @@ bool QtWebViewPort::pointer(Pointer step, QPointF designPoint) {
     const QRect box = toWindow(target->viewPort());
     const QSizeF design(Stage::kDesignWidth, Stage::kDesignHeight);
     const QPointF windowPoint =
-        window_ ? Renderer::letterbox(design, window_->size()).map(designPoint) : designPoint;
+        _window ? Renderer::letterbox(design, _window->size()).map(designPoint) : designPoint;
     const QPointF local = windowPoint - box.topLeft();
     const QPointF global = input->mapToGlobal(local);
     const bool down = step == Pointer::Down;
@@ -252,12 +252,12 @@ bool QtWebViewPort::pointer(Pointer step, QPointF designPoint) {
                               : step == Pointer::Up ? QEvent::MouseButtonRelease
                                                     : QEvent::MouseMove;
     const Qt::MouseButtons buttons =
-        down || (step == Pointer::Move && pressed_) ? Qt::LeftButton : Qt::NoButton;
+        down || (step == Pointer::Move && _pressed) ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent event(type, local, global, step == Pointer::Move ? Qt::NoButton : Qt::LeftButton,
                       buttons, Qt::NoModifier);
     QApplication::sendEvent(input, &event);
-    if (step == Pointer::Down) pressed_ = target;
-    if (step == Pointer::Up) pressed_ = nullptr;
+    if (step == Pointer::Down) _pressed = target;
+    if (step == Pointer::Up) _pressed = nullptr;
     return true;
 }
 
@@ -265,7 +265,7 @@ void QtWebViewPort::paintOver(QImage& stagePicture) const {
     QPainter painter(&stagePicture);
     const double sx = double(stagePicture.width()) / Stage::kDesignWidth;
     const double sy = double(stagePicture.height()) / Stage::kDesignHeight;
-    for (QtWebView* view : live_) {
+    for (QtWebView* view : _live) {
         if (!view->view()->isVisible()) continue;
         const QRectF r = view->viewPort();
         const QRectF target(r.x() * sx, r.y() * sy, r.width() * sx, r.height() * sy);

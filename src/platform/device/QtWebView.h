@@ -49,10 +49,10 @@ private:
     QRect toWindow(const QRectF& designRect) const;
     QtWebView* viewAt(QPointF designPoint) const;
 
-    QPointer<QWindow> window_;
-    std::unique_ptr<QObject> resizeWatch_;
-    std::vector<QtWebView*> live_;
-    QtWebView* pressed_ = nullptr;
+    QPointer<QWindow> _window;
+    std::unique_ptr<QObject> _resizeWatch;
+    std::vector<QtWebView*> _live;
+    QtWebView* _pressed = nullptr;
 };
 
 }  // namespace platform::device

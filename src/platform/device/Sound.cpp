@@ -6,16 +6,16 @@
 namespace platform::device {
 
 SoundChannel::SoundChannel(std::unique_ptr<SoundPlayback> playback)
-    : playback_(std::move(playback)) {
-    playback_->onEnd = [this] {
-        if (!stopped_) dispatchEvent(SOUND_COMPLETE);
+    : _playback(std::move(playback)) {
+    _playback->onEnd = [this] {
+        if (!_stopped) dispatchEvent(SOUND_COMPLETE);
     };
-    playback_->onError = [this](const QString& text) {
-        if (stopped_) return;
+    _playback->onError = [this](const QString& text) {
+        if (_stopped) return;
         debugLine(QStringLiteral("sound cannot be played: ") + text);
         dispatchEvent(SOUND_COMPLETE);
     };
-    playback_->play();
+    _playback->play();
 }
 
 SoundChannel::~SoundChannel() {
@@ -23,24 +23,24 @@ SoundChannel::~SoundChannel() {
 }
 
 void SoundChannel::stop() {
-    if (stopped_) return;
-    stopped_ = true;
-    playback_->stop();
+    if (_stopped) return;
+    _stopped = true;
+    _playback->stop();
 }
 
 Sound::Sound() {
-    http_.on<net::HttpStatusEvent>(_scope, net::HttpLoader::HTTP_RESPONSE_STATUS,
-                                   [this](net::HttpStatusEvent& e) { status_ = e.status; });
-    http_.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
-        if (status_ >= 400) {
-            net::HttpErrorEvent error(IO_ERROR, QStringLiteral("HTTP status %1").arg(status_));
+    _http.on<net::HttpStatusEvent>(_scope, net::HttpLoader::HTTP_RESPONSE_STATUS,
+                                   [this](net::HttpStatusEvent& e) { _status = e.status; });
+    _http.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
+        if (_status >= 400) {
+            net::HttpErrorEvent error(IO_ERROR, QStringLiteral("HTTP status %1").arg(_status));
             dispatchEvent(error);
             return;
         }
-        bytes_ = http_.bytes;
+        _bytes = _http.bytes;
         dispatchEvent(COMPLETE);
     });
-    http_.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
+    _http.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
                                   [this](net::HttpErrorEvent& e) {
                                       net::HttpErrorEvent error(IO_ERROR, e.text);
                                       dispatchEvent(error);
@@ -48,24 +48,24 @@ Sound::Sound() {
 }
 
 Sound::Sound(QByteArray bytes) : Sound() {
-    bytes_ = std::move(bytes);
+    _bytes = std::move(bytes);
 }
 
 Sound::~Sound() = default;
 
 void Sound::load(const QString& address) {
-    status_ = 0;
+    _status = 0;
     net::HttpRequest request;
     request.url = address;
-    http_.load(request);
+    _http.load(request);
 }
 
 void Sound::close() {
-    http_.close();
+    _http.close();
 }
 
 std::shared_ptr<SoundChannel> Sound::play() {
-    return std::make_shared<SoundChannel>(Context::current().port<SoundPort>().open(bytes_));
+    return std::make_shared<SoundChannel>(Context::current().port<SoundPort>().open(_bytes));
 }
 
 }  // namespace platform::device

@@ -22,8 +22,8 @@ public:
     void stop();
 
 private:
-    std::unique_ptr<SoundPlayback> playback_;
-    bool stopped_ = false;
+    std::unique_ptr<SoundPlayback> _playback;
+    bool _stopped = false;
 };
 
 // A sound loaded from an address (COMPLETE, or IO_ERROR as an HttpErrorEvent
@@ -40,13 +40,13 @@ public:
 
     void load(const QString& address);
     void close();
-    const QByteArray& bytes() const { return bytes_; }
+    const QByteArray& bytes() const { return _bytes; }
     std::shared_ptr<SoundChannel> play();
 
 private:
-    net::HttpLoader http_;
-    int status_ = 0;
-    QByteArray bytes_;
+    net::HttpLoader _http;
+    int _status = 0;
+    QByteArray _bytes;
     Scope _scope;
 };
 

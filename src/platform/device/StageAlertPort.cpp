@@ -39,7 +39,7 @@ std::shared_ptr<TextField> text(const QString& s, double size, std::uint32_t col
 class StageAlertPort::Dialog : public Sprite {
 public:
     Dialog(StageAlertPort& port, ShownAlert alert, Callback onButton)
-        : alert_(std::move(alert)), onButton_(std::move(onButton)) {
+        : _alert(std::move(alert)), _onButton(std::move(onButton)) {
         setName(QStringLiteral("nativeAlert"));
         const double w = Stage::kDesignWidth, h = Stage::kDesignHeight;
         // The cover takes every tap meant for what lies beneath.
@@ -53,14 +53,14 @@ public:
         panel->setName(QStringLiteral("panel"));
         const double inner = PANEL_WIDTH - 2 * kPadding;
         double y = kPadding;
-        if (!alert_.title.isEmpty()) {
-            auto title = text(alert_.title, 28, kTitle, true, inner);
+        if (!_alert.title.isEmpty()) {
+            auto title = text(_alert.title, 28, kTitle, true, inner);
             title->setName(QStringLiteral("tfTitle"));
             title->setPosition(kPadding, y);
             panel->addChild(title);
             y += title->height() + 16;
         }
-        auto message = text(alert_.message, 22, kMessage, false, inner);
+        auto message = text(_alert.message, 22, kMessage, false, inner);
         message->setName(QStringLiteral("tfMessage"));
         message->setPosition(kPadding, y);
         panel->addChild(message);
@@ -69,8 +69,8 @@ public:
         // Buttons sit at the bottom right, the first one rightmost, as the
         // platform lays out its dialog buttons.
         double right = PANEL_WIDTH - kPadding / 2;
-        for (int i = 0; i < alert_.buttons.size(); ++i) {
-            auto label = text(alert_.buttons[i].toUpper(), 22, kButtonText, true, 0);
+        for (int i = 0; i < _alert.buttons.size(); ++i) {
+            auto label = text(_alert.buttons[i].toUpper(), 22, kButtonText, true, 0);
             const double bw = std::max(110.0, label->width() + 40);
             auto button = std::make_shared<Sprite>();
             button->setName(QStringLiteral("button") + QString::number(i));
@@ -98,43 +98,43 @@ public:
         addChildAt(panel, 1);
     }
 
-    const ShownAlert& alert() const { return alert_; }
-    Callback takeCallback() { return std::move(onButton_); }
+    const ShownAlert& alert() const { return _alert; }
+    Callback takeCallback() { return std::move(_onButton); }
 
 private:
-    ShownAlert alert_;
-    Callback onButton_;
+    ShownAlert _alert;
+    Callback _onButton;
     Scope _scope;
 };
 
-StageAlertPort::StageAlertPort(Stage& stage) : stage_(&stage), layer_(std::make_shared<Sprite>()) {
-    layer_->setName(LAYER_NAME);
-    stage.addChild(layer_);
+StageAlertPort::StageAlertPort(Stage& stage) : _stage(&stage), _layer(std::make_shared<Sprite>()) {
+    _layer->setName(LAYER_NAME);
+    stage.addChild(_layer);
     // Whatever is laid on the stage later still lies beneath the dialogs.
-    addedListener_ = stage.addEventListener(DisplayEvent::ADDED, [this](Event& e) {
+    _addedListener = stage.addEventListener(DisplayEvent::ADDED, [this](Event& e) {
         auto* added = dynamic_cast<DisplayObject*>(e.target());
-        if (added && added != layer_.get() && added->parent() == this->stage()) raise();
+        if (added && added != _layer.get() && added->parent() == this->stage()) raise();
     });
 }
 
 StageAlertPort::~StageAlertPort() {
-    addedListener_.remove();
-    if (stage() && layer_->parent()) layer_->parent()->removeChild(layer_.get());
+    _addedListener.remove();
+    if (stage() && _layer->parent()) _layer->parent()->removeChild(_layer.get());
 }
 
 Stage* StageAlertPort::stage() const {
-    return static_cast<Stage*>(stage_.get());
+    return static_cast<Stage*>(_stage.get());
 }
 
 void StageAlertPort::raise() {
     Stage* s = stage();
     if (!s) return;
-    if (layer_->parent() != s) {
-        s->addChild(layer_);
+    if (_layer->parent() != s) {
+        s->addChild(_layer);
         return;
     }
-    if (s->getChildIndex(layer_.get()) != s->numChildren() - 1)
-        s->setChildIndex(layer_.get(), s->numChildren() - 1);
+    if (s->getChildIndex(_layer.get()) != s->numChildren() - 1)
+        s->setChildIndex(_layer.get(), s->numChildren() - 1);
 }
 
 void StageAlertPort::show(const QString& title, const QString& message, const QStringList& buttons,
@@ -146,32 +146,32 @@ void StageAlertPort::show(const QString& title, const QString& message, const QS
         debugLine(QStringLiteral("alert without a stage: ") + title + " / " + message);
         return;
     }
-    dialogs_.push_back(dialog);
-    layer_->addChild(dialog);
+    _dialogs.push_back(dialog);
+    _layer->addChild(dialog);
     raise();
 }
 
 std::vector<ShownAlert> StageAlertPort::openAlerts() const {
     std::vector<ShownAlert> out;
-    for (const auto& d : dialogs_) out.push_back(d->alert());
+    for (const auto& d : _dialogs) out.push_back(d->alert());
     return out;
 }
 
 bool StageAlertPort::pressButton(int index) {
-    if (dialogs_.empty()) return false;
-    Dialog* top = dialogs_.back().get();
+    if (_dialogs.empty()) return false;
+    Dialog* top = _dialogs.back().get();
     if (index < 0 || index >= top->alert().buttons.size()) return false;
     close(top, index);
     return true;
 }
 
 void StageAlertPort::close(Dialog* dialog, int index) {
-    auto it = std::find_if(dialogs_.begin(), dialogs_.end(),
+    auto it = std::find_if(_dialogs.begin(), _dialogs.end(),
                            [dialog](const auto& d) { return d.get() == dialog; });
-    if (it == dialogs_.end()) return;
+    if (it == _dialogs.end()) return;
     std::shared_ptr<Dialog> held = *it;  // lives until its callback has run
-    dialogs_.erase(it);
-    layer_->removeChild(held.get());
+    _dialogs.erase(it);
+    _layer->removeChild(held.get());
     if (Callback cb = held->takeCallback()) cb(index);
 }
 

@@ -36,7 +36,7 @@ public:
     // moved above them, which the stage does not announce).
     void raise();
     // The layer that holds the dialogs (tests and the tree dump find it by name).
-    const std::shared_ptr<Sprite>& layer() const { return layer_; }
+    const std::shared_ptr<Sprite>& layer() const { return _layer; }
     static inline const QString LAYER_NAME = QStringLiteral("nativeAlerts");
 
 private:
@@ -45,10 +45,10 @@ private:
 
     Stage* stage() const;
 
-    DisplayRef stage_;
-    std::shared_ptr<Sprite> layer_;
-    std::vector<std::shared_ptr<Dialog>> dialogs_;
-    ListenerHandle addedListener_;
+    DisplayRef _stage;
+    std::shared_ptr<Sprite> _layer;
+    std::vector<std::shared_ptr<Dialog>> _dialogs;
+    ListenerHandle _addedListener;
 };
 
 }  // namespace platform::device

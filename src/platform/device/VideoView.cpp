@@ -7,13 +7,13 @@
 
 namespace platform::device {
 
-VideoView::VideoView(double width, double height) : areaWidth_(width), areaHeight_(height) {
+VideoView::VideoView(double width, double height) : _areaWidth(width), _areaHeight(height) {
     graphics().beginFill(0x000000);
     graphics().drawRect(0, 0, width, height);
     graphics().endFill();
-    frame_ = std::make_shared<Bitmap>(QImage(), true);
-    frame_->setMouseEnabled(false);
-    addChild(frame_);
+    _frame = std::make_shared<Bitmap>(QImage(), true);
+    _frame->setMouseEnabled(false);
+    addChild(_frame);
 }
 
 VideoView::~VideoView() {
@@ -21,52 +21,52 @@ VideoView::~VideoView() {
 }
 
 void VideoView::open(io::Root root, const QString& path) {
-    playback_.reset();
-    playing_ = false;
+    _playback.reset();
+    _playing = false;
     VideoPort* port = Context::current().findPort<VideoPort>();
     if (!port) {
         debugLine(QStringLiteral("video: no video port, cannot open ") + path);
         return;
     }
-    playback_ = port->open(root, path);
-    playback_->onFrame = [this](const QImage& image) { showFrame(image); };
-    playback_->onEnd = [this] {
-        playing_ = false;
+    _playback = port->open(root, path);
+    _playback->onFrame = [this](const QImage& image) { showFrame(image); };
+    _playback->onEnd = [this] {
+        _playing = false;
         if (onEnd) onEnd();
     };
-    playback_->onError = [this](const QString& text) {
-        playing_ = false;
+    _playback->onError = [this](const QString& text) {
+        _playing = false;
         if (onError) onError(text);
     };
 }
 
 void VideoView::play() {
-    if (!playback_) {
+    if (!_playback) {
         if (onError) onError(QStringLiteral("no video opened"));
         return;
     }
-    playing_ = true;
-    playback_->play();
+    _playing = true;
+    _playback->play();
 }
 
 void VideoView::stop() {
-    playing_ = false;
-    if (playback_) playback_->stop();
+    _playing = false;
+    if (_playback) _playback->stop();
 }
 
 void VideoView::dispose() {
     stop();
-    playback_.reset();
-    if (frame_) frame_->setBitmapData(QImage());
+    _playback.reset();
+    if (_frame) _frame->setBitmapData(QImage());
 }
 
 void VideoView::showFrame(const QImage& image) {
     if (image.isNull() || image.width() <= 0 || image.height() <= 0) return;
-    frame_->setBitmapData(image);
-    const double scale = std::min(areaWidth_ / image.width(), areaHeight_ / image.height());
-    frame_->setScale(scale);
-    frame_->setPosition((areaWidth_ - image.width() * scale) / 2,
-                        (areaHeight_ - image.height() * scale) / 2);
+    _frame->setBitmapData(image);
+    const double scale = std::min(_areaWidth / image.width(), _areaHeight / image.height());
+    _frame->setScale(scale);
+    _frame->setPosition((_areaWidth - image.width() * scale) / 2,
+                        (_areaHeight - image.height() * scale) / 2);
 }
 
 }  // namespace platform::device

@@ -25,10 +25,10 @@ public:
     // Stops for good and releases the playback and the last frame.
     void dispose();
 
-    bool playing() const { return playing_; }
+    bool playing() const { return _playing; }
     // Negative while unknown.
-    double durationMs() const { return playback_ ? playback_->durationMs() : -1; }
-    const std::shared_ptr<Bitmap>& frame() const { return frame_; }
+    double durationMs() const { return _playback ? _playback->durationMs() : -1; }
+    const std::shared_ptr<Bitmap>& frame() const { return _frame; }
 
     std::function<void()> onEnd;
     std::function<void(const QString&)> onError;
@@ -36,11 +36,11 @@ public:
 private:
     void showFrame(const QImage& image);
 
-    double areaWidth_;
-    double areaHeight_;
-    std::unique_ptr<VideoPlayback> playback_;
-    std::shared_ptr<Bitmap> frame_;
-    bool playing_ = false;
+    double _areaWidth;
+    double _areaHeight;
+    std::unique_ptr<VideoPlayback> _playback;
+    std::shared_ptr<Bitmap> _frame;
+    bool _playing = false;
 };
 
 }  // namespace platform::device

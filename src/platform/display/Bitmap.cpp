@@ -13,7 +13,7 @@ namespace {
 std::int64_t g_scaleCount = 0;
 }
 
-Bitmap::Bitmap(QImage image, bool smoothing) : smoothing_(smoothing) {
+Bitmap::Bitmap(QImage image, bool smoothing) : _smoothing(smoothing) {
     setBitmapData(std::move(image));
 }
 
@@ -23,21 +23,21 @@ void Bitmap::setBitmapData(QImage image) {
         image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
-    image_ = std::move(image);
-    scaled_ = QImage();
+    _image = std::move(image);
+    _scaled = QImage();
     ++_version;
     invalidate();
 }
 
 void Bitmap::setSmoothing(bool on) {
-    if (on == smoothing_) return;
-    smoothing_ = on;
+    if (on == _smoothing) return;
+    _smoothing = on;
     ++_version;
     invalidate();
 }
 
 QRectF Bitmap::contentBounds() const {
-    return image_.isNull() ? QRectF() : QRectF(0, 0, image_.width(), image_.height());
+    return _image.isNull() ? QRectF() : QRectF(0, 0, _image.width(), _image.height());
 }
 
 std::int64_t Bitmap::scaleCount() {
@@ -45,11 +45,11 @@ std::int64_t Bitmap::scaleCount() {
 }
 
 void Bitmap::paintContent(QPainter& painter, const RenderState& state) const {
-    if (image_.isNull()) return;
+    if (_image.isNull()) return;
     const QTransform& t = state.toDevice;
     auto drawPlain = [this](QPainter& p) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing_);
-        p.drawImage(QPointF(0, 0), image_);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
+        p.drawImage(QPointF(0, 0), _image);
     };
     bool axisAligned = t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
     if (!state.cache || !axisAligned) {
@@ -59,36 +59,36 @@ void Bitmap::paintContent(QPainter& painter, const RenderState& state) const {
     }
     // The size from the scale alone: the mapped rectangle's width wobbles with
     // the sub-pixel offset, and a picture must not be resampled as it moves.
-    QSize size(int(std::lround(image_.width() * t.m11())),
-               int(std::lround(image_.height() * t.m22())));
+    QSize size(int(std::lround(_image.width() * t.m11())),
+               int(std::lround(_image.height() * t.m22())));
     if (size.isEmpty()) return;
     painter.save();
     painter.setTransform(QTransform());
     QPointF at(std::round(t.dx()), std::round(t.dy()));
-    if (size == image_.size()) {
-        Blit::image(painter, at.toPoint(), image_);
+    if (size == _image.size()) {
+        Blit::image(painter, at.toPoint(), _image);
     } else {
-        if (scaled_.size() != size || scaledSmooth_ != smoothing_) {
-            scaled_ = image_.scaled(size, Qt::IgnoreAspectRatio,
-                                    smoothing_ ? Qt::SmoothTransformation : Qt::FastTransformation);
-            scaledSmooth_ = smoothing_;
+        if (_scaled.size() != size || _scaledSmooth != _smoothing) {
+            _scaled = _image.scaled(size, Qt::IgnoreAspectRatio,
+                                    _smoothing ? Qt::SmoothTransformation : Qt::FastTransformation);
+            _scaledSmooth = _smoothing;
             ++g_scaleCount;
         }
-        Blit::image(painter, at.toPoint(), scaled_);
+        Blit::image(painter, at.toPoint(), _scaled);
     }
     painter.restore();
 }
 
 void Bitmap::releaseRenderCaches() const {
     DisplayObject::releaseRenderCaches();
-    scaled_ = QImage();
+    _scaled = QImage();
     _turned.clear();
 }
 
 void Bitmap::describe(QJsonObject& out) const {
     DisplayObject::describe(out);
-    out[QStringLiteral("bitmapWidth")] = image_.width();
-    out[QStringLiteral("bitmapHeight")] = image_.height();
+    out[QStringLiteral("bitmapWidth")] = _image.width();
+    out[QStringLiteral("bitmapHeight")] = _image.height();
 }
 
 }  // namespace platform

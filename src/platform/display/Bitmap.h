@@ -15,9 +15,9 @@ public:
     explicit Bitmap(QImage image = {}, bool smoothing = false);
     QString typeName() const override { return QStringLiteral("Bitmap"); }
 
-    const QImage& bitmapData() const { return image_; }
+    const QImage& bitmapData() const { return _image; }
     void setBitmapData(QImage image);
-    bool smoothing() const { return smoothing_; }
+    bool smoothing() const { return _smoothing; }
     void setSmoothing(bool on);
 
     QRectF contentBounds() const override;
@@ -31,10 +31,10 @@ protected:
     void describe(QJsonObject& out) const override;
 
 private:
-    QImage image_;
-    bool smoothing_;
-    mutable QImage scaled_;
-    mutable bool scaledSmooth_ = false;
+    QImage _image;
+    bool _smoothing;
+    mutable QImage _scaled;
+    mutable bool _scaledSmooth = false;
     mutable RasterCache _turned;
     std::uint64_t _version = 0;
 };

@@ -45,15 +45,15 @@ bool point(const QStringList& args, QPointF& out) {
 }
 }  // namespace
 
-ControlChannel::ControlChannel(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {
+ControlChannel::ControlChannel(std::shared_ptr<Stage> stage) : _stage(std::move(stage)) {
     registerBuiltIns();
 }
 
 ControlChannel::~ControlChannel() {
     _scope.clear();
-    for (auto& c : clients_) c->socket->disconnect();
-    clients_.clear();
-    if (server_) server_->close();
+    for (auto& c : _clients) c->socket->disconnect();
+    _clients.clear();
+    if (_server) _server->close();
 }
 
 QJsonObject ControlChannel::ok(QJsonObject fields) {
@@ -66,11 +66,11 @@ QJsonObject ControlChannel::error(const QString& message) {
 }
 
 void ControlChannel::addCommand(const QString& name, Command command) {
-    commands_[name.toLower()] = std::move(command);
+    _commands[name.toLower()] = std::move(command);
 }
 
 QStringList ControlChannel::commandNames() const {
-    QStringList names = commands_.keys();
+    QStringList names = _commands.keys();
     names.sort();
     return names;
 }
@@ -98,7 +98,7 @@ void ControlChannel::registerBuiltIns() {
     });
     addCommand(QStringLiteral("type"),
                [this](const QStringList&, const QString& rest, Reply reply) {
-                   stage_->typeText(rest);
+                   _stage->typeText(rest);
                    reply(ok());
                });
     addCommand(QStringLiteral("key"), [this](const QStringList& args, const QString&, Reply reply) {
@@ -111,16 +111,16 @@ void ControlChannel::registerBuiltIns() {
             charCode = code == Keyboard::BACKSPACE ? 8 : code;
         else if (args[0].size() == 1)
             charCode = args[0].at(0).unicode();
-        stage_->keyDown(charCode, code);
-        stage_->keyUp(charCode, code);
+        _stage->keyDown(charCode, code);
+        _stage->keyUp(charCode, code);
         reply(ok());
     });
     addCommand(QStringLiteral("snap"),
                [this](const QStringList& args, const QString& rest, Reply reply) {
                    QString file = rest.trimmed();
                    if (file.isEmpty()) return reply(error(QStringLiteral("snap needs FILE")));
-                   QImage img = Renderer::renderStage(*stage_);
-                   if (auto overlay = overlay_.lock()) overlay->paintOver(img);
+                   QImage img = Renderer::renderStage(*_stage);
+                   if (auto overlay = _overlay.lock()) overlay->paintOver(img);
                    if (!img.save(file, "PNG"))
                        return reply(error(QStringLiteral("cannot write ") + file));
                    reply(ok({{QStringLiteral("file"), file},
@@ -128,7 +128,7 @@ void ControlChannel::registerBuiltIns() {
                              {QStringLiteral("height"), img.height()}}));
                });
     addCommand(QStringLiteral("tree"), [this](const QStringList&, const QString&, Reply reply) {
-        reply(ok({{QStringLiteral("tree"), stage_->dumpTree()}}));
+        reply(ok({{QStringLiteral("tree"), _stage->dumpTree()}}));
     });
     addCommand(QStringLiteral("wait"), [](const QStringList& args, const QString&, Reply reply) {
         bool okMs = false;
@@ -147,16 +147,16 @@ void ControlChannel::registerBuiltIns() {
 }
 
 void ControlChannel::pointerStep(NativeOverlay::Pointer step, QPointF p) {
-    if (auto overlay = overlay_.lock(); overlay && overlay->pointer(step, p)) return;
+    if (auto overlay = _overlay.lock(); overlay && overlay->pointer(step, p)) return;
     switch (step) {
         case NativeOverlay::Pointer::Down:
-            stage_->pointerDown(p);
+            _stage->pointerDown(p);
             break;
         case NativeOverlay::Pointer::Move:
-            stage_->pointerMove(p);
+            _stage->pointerMove(p);
             break;
         case NativeOverlay::Pointer::Up:
-            stage_->pointerUp(p);
+            _stage->pointerUp(p);
             break;
     }
 }
@@ -167,8 +167,8 @@ void ControlChannel::execute(const QString& line, const Reply& reply) {
     int space = int(trimmed.indexOf(u' '));
     QString name = (space < 0 ? trimmed : trimmed.left(space)).toLower();
     QString rest = space < 0 ? QString() : trimmed.mid(space + 1);
-    auto it = commands_.find(name);
-    if (it == commands_.end()) return reply(error(QStringLiteral("unknown command ") + name));
+    auto it = _commands.find(name);
+    if (it == _commands.end()) return reply(error(QStringLiteral("unknown command ") + name));
     QStringList args = rest.split(u' ', Qt::SkipEmptyParts);
     // A command may answer once only; later answers are dropped.
     auto answered = std::make_shared<bool>(false);
@@ -180,30 +180,30 @@ void ControlChannel::execute(const QString& line, const Reply& reply) {
 }
 
 bool ControlChannel::listen(const QString& path) {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    _server = std::make_unique<QLocalServer>();
+    _server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(path);
-    if (!server_->listen(path)) {
+    if (!_server->listen(path)) {
         debugLine(QStringLiteral("control channel: cannot listen at %1: %2")
-                      .arg(path, server_->errorString()));
-        server_.reset();
+                      .arg(path, _server->errorString()));
+        _server.reset();
         return false;
     }
-    QObject::connect(server_.get(), &QLocalServer::newConnection, [this] { accept(); });
+    QObject::connect(_server.get(), &QLocalServer::newConnection, [this] { accept(); });
     debugLine(QStringLiteral("control channel: listening at ") + path);
     return true;
 }
 
 QString ControlChannel::path() const {
-    return server_ ? server_->fullServerName() : QString();
+    return _server ? _server->fullServerName() : QString();
 }
 
 void ControlChannel::accept() {
-    while (QLocalSocket* raw = server_->nextPendingConnection()) {
+    while (QLocalSocket* raw = _server->nextPendingConnection()) {
         raw->setParent(nullptr);
         auto client = std::make_shared<Client>();
         client->socket.reset(raw);
-        clients_.push_back(client);
+        _clients.push_back(client);
         std::weak_ptr<Client> weak = client;
         QObject::connect(raw, &QLocalSocket::readyRead, [this, weak] {
             auto c = weak.lock();
@@ -230,7 +230,7 @@ void ControlChannel::accept() {
             if (!c) return;
             c->lines.clear();
             // Deleted on a later turn: this slot runs inside the socket.
-            Context::current().scheduler().defer(_scope, [this, c] { std::erase(clients_, c); });
+            Context::current().scheduler().defer(_scope, [this, c] { std::erase(_clients, c); });
         });
     }
 }

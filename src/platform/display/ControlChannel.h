@@ -35,7 +35,7 @@ public:
     void addCommand(const QString& name, Command command);
     // Native windows over the stage: pointer commands where one lies reach it,
     // and snapshots show it.
-    void setNativeOverlay(std::weak_ptr<NativeOverlay> overlay) { overlay_ = std::move(overlay); }
+    void setNativeOverlay(std::weak_ptr<NativeOverlay> overlay) { _overlay = std::move(overlay); }
     QStringList commandNames() const;
 
     // Opens the socket at path (a stale socket file there is replaced); only the
@@ -57,11 +57,11 @@ private:
     // One pointer step, to the native window there or else to the stage.
     void pointerStep(NativeOverlay::Pointer step, QPointF p);
 
-    std::shared_ptr<Stage> stage_;
-    std::weak_ptr<NativeOverlay> overlay_;
-    QHash<QString, Command> commands_;
-    std::unique_ptr<QLocalServer> server_;
-    std::vector<std::shared_ptr<Client>> clients_;
+    std::shared_ptr<Stage> _stage;
+    std::weak_ptr<NativeOverlay> _overlay;
+    QHash<QString, Command> _commands;
+    std::unique_ptr<QLocalServer> _server;
+    std::vector<std::shared_ptr<Client>> _clients;
     Scope _scope;
 };
 

@@ -37,37 +37,37 @@ public:
     MouseEvent(QString type, bool bubbles, QPointF stage, QPointF local, bool buttonDown = false,
                DisplayObject* related = nullptr)
         : Event(std::move(type), bubbles),
-          stage_(stage),
-          local_(local),
-          buttonDown_(buttonDown),
-          related_(related) {}
+          _stage(stage),
+          _local(local),
+          _buttonDown(buttonDown),
+          _related(related) {}
 
-    double stageX() const { return stage_.x(); }
-    double stageY() const { return stage_.y(); }
-    double localX() const { return local_.x(); }
-    double localY() const { return local_.y(); }
-    QPointF stagePoint() const { return stage_; }
-    QPointF localPoint() const { return local_; }
-    bool buttonDown() const { return buttonDown_; }
+    double stageX() const { return _stage.x(); }
+    double stageY() const { return _stage.y(); }
+    double localX() const { return _local.x(); }
+    double localY() const { return _local.y(); }
+    QPointF stagePoint() const { return _stage; }
+    QPointF localPoint() const { return _local; }
+    bool buttonDown() const { return _buttonDown; }
     // Over/out: the object the pointer came from or went to (may be null).
-    DisplayObject* relatedObject() const { return related_; }
+    DisplayObject* relatedObject() const { return _related; }
     // The display object the event was dispatched on.
     DisplayObject* targetObject() const;
     DisplayObject* currentTargetObject() const;
 
     // Asks the stage to repaint as soon as the handlers of this event are done.
-    void updateAfterEvent() { *update_ = true; }
-    bool updateRequested() const { return *update_; }
+    void updateAfterEvent() { *_update = true; }
+    bool updateRequested() const { return *_update; }
 
     std::unique_ptr<Event> clone() const override { return std::make_unique<MouseEvent>(*this); }
 
 private:
-    QPointF stage_;
-    QPointF local_;
-    bool buttonDown_;
-    DisplayObject* related_;
+    QPointF _stage;
+    QPointF _local;
+    bool _buttonDown;
+    DisplayObject* _related;
     // Shared between copies so that a clone's request reaches the stage too.
-    std::shared_ptr<bool> update_ = std::make_shared<bool>(false);
+    std::shared_ptr<bool> _update = std::make_shared<bool>(false);
 };
 
 // A key press or release, dispatched on the stage's focus (or the stage).
@@ -79,25 +79,25 @@ public:
     KeyboardEvent(QString type, unsigned charCode, unsigned keyCode, bool shift = false,
                   bool ctrl = false, bool alt = false)
         : Event(std::move(type), true, true),
-          charCode_(charCode),
-          keyCode_(keyCode),
-          shift_(shift),
-          ctrl_(ctrl),
-          alt_(alt) {}
+          _charCode(charCode),
+          _keyCode(keyCode),
+          _shift(shift),
+          _ctrl(ctrl),
+          _alt(alt) {}
 
     // The character as a UTF-16 code (0 for keys without one).
-    unsigned charCode() const { return charCode_; }
-    unsigned keyCode() const { return keyCode_; }
-    bool shiftKey() const { return shift_; }
-    bool ctrlKey() const { return ctrl_; }
-    bool altKey() const { return alt_; }
+    unsigned charCode() const { return _charCode; }
+    unsigned keyCode() const { return _keyCode; }
+    bool shiftKey() const { return _shift; }
+    bool ctrlKey() const { return _ctrl; }
+    bool altKey() const { return _alt; }
 
     std::unique_ptr<Event> clone() const override { return std::make_unique<KeyboardEvent>(*this); }
 
 private:
-    unsigned charCode_;
-    unsigned keyCode_;
-    bool shift_, ctrl_, alt_;
+    unsigned _charCode;
+    unsigned _keyCode;
+    bool _shift, _ctrl, _alt;
 };
 
 // Key codes as the display platform numbers them.
@@ -132,12 +132,12 @@ public:
     static inline const QString FOCUS_OUT = QStringLiteral("focusOut");
 
     FocusEvent(QString type, DisplayObject* related)
-        : Event(std::move(type), true), related_(related) {}
-    DisplayObject* relatedObject() const { return related_; }
+        : Event(std::move(type), true), _related(related) {}
+    DisplayObject* relatedObject() const { return _related; }
     std::unique_ptr<Event> clone() const override { return std::make_unique<FocusEvent>(*this); }
 
 private:
-    DisplayObject* related_;
+    DisplayObject* _related;
 };
 
 }  // namespace platform

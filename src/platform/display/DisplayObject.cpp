@@ -26,36 +26,36 @@ public:
     static constexpr const char* kSingletonError = "FrameTicker exists once per run";
 
     ~FrameTicker() {
-        for (auto& ref : members_)
-            if (auto* o = ref.get()) o->inFrameTicker_ = false;
-        if (task_) Context::current().scheduler().removeFrame(task_);
+        for (auto& ref : _members)
+            if (auto* o = ref.get()) o->_inFrameTicker = false;
+        if (_task) Context::current().scheduler().removeFrame(_task);
     }
     void add(DisplayObject* o) {
-        members_.emplace_back(o);
-        if (!task_) task_ = Context::current().scheduler().onFrame([this] { tick(); });
+        _members.emplace_back(o);
+        if (!_task) _task = Context::current().scheduler().onFrame([this] { tick(); });
     }
     void remove(DisplayObject* o) {
-        members_.erase(std::remove_if(members_.begin(), members_.end(),
+        _members.erase(std::remove_if(_members.begin(), _members.end(),
                                       [o](const DisplayRef& r) { return r.get() == o || !r; }),
-                       members_.end());
-        if (members_.empty() && task_) {
-            Context::current().scheduler().removeFrame(task_);
-            task_ = 0;
+                       _members.end());
+        if (_members.empty() && _task) {
+            Context::current().scheduler().removeFrame(_task);
+            _task = 0;
         }
     }
 
 private:
     void tick() {
-        auto snapshot = members_;
+        auto snapshot = _members;
         for (auto& ref : snapshot) {
             DisplayObject* o = ref.get();
-            if (!o || !o->inFrameTicker_) continue;
+            if (!o || !o->_inFrameTicker) continue;
             auto keep = o->sharedAs();
             o->frameTick();
         }
     }
-    std::vector<DisplayRef> members_;
-    TaskId task_ = 0;
+    std::vector<DisplayRef> _members;
+    TaskId _task = 0;
 };
 
 DisplayObject::DisplayObject() : _serial(++g_serials) {
@@ -63,9 +63,9 @@ DisplayObject::DisplayObject() : _serial(++g_serials) {
 }
 
 DisplayObject::~DisplayObject() {
-    if (inFrameTicker_ && Context::hasCurrent())
+    if (_inFrameTicker && Context::hasCurrent())
         if (auto* ticker = Context::current().findSingle<FrameTicker>()) ticker->remove(this);
-    if (mask_) --mask_->maskUsers_;
+    if (_mask) --_mask->_maskUsers;
     --g_liveDisplayObjects;
 }
 
@@ -74,26 +74,26 @@ std::int64_t DisplayObject::liveCount() {
 }
 
 void DisplayObject::setX(double v) {
-    if (v == x_) return;
-    x_ = v;
+    if (v == _x) return;
+    _x = v;
     invalidatePlacement();
 }
 
 void DisplayObject::setY(double v) {
-    if (v == y_) return;
-    y_ = v;
+    if (v == _y) return;
+    _y = v;
     invalidatePlacement();
 }
 
 void DisplayObject::setScaleX(double v) {
-    if (v == scaleX_) return;
-    scaleX_ = v;
+    if (v == _scaleX) return;
+    _scaleX = v;
     invalidatePlacement();
 }
 
 void DisplayObject::setScaleY(double v) {
-    if (v == scaleY_) return;
-    scaleY_ = v;
+    if (v == _scaleY) return;
+    _scaleY = v;
     invalidatePlacement();
 }
 
@@ -101,20 +101,20 @@ void DisplayObject::setRotation(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r > 180) r -= 360;
     if (r < -180) r += 360;
-    if (r == rotation_) return;
-    rotation_ = r;
+    if (r == _rotation) return;
+    _rotation = r;
     invalidatePlacement();
 }
 
 void DisplayObject::setAlpha(double v) {
-    if (v == alpha_) return;
-    alpha_ = v;
+    if (v == _alpha) return;
+    _alpha = v;
     invalidatePlacement();
 }
 
 void DisplayObject::setVisible(bool v) {
-    if (v == visible_) return;
-    visible_ = v;
+    if (v == _visible) return;
+    _visible = v;
     invalidatePlacement();
 }
 
@@ -129,85 +129,85 @@ double DisplayObject::height() const {
 void DisplayObject::setWidth(double w) {
     QRectF lb = localBounds();
     if (lb.width() <= 0) return;
-    if (rotation_ == 0) {
+    if (_rotation == 0) {
         setScaleX(w / lb.width());
     } else {
         double current = width();
-        if (current > 0) setScaleX(scaleX_ * w / current);
+        if (current > 0) setScaleX(_scaleX * w / current);
     }
 }
 
 void DisplayObject::setHeight(double h) {
     QRectF lb = localBounds();
     if (lb.height() <= 0) return;
-    if (rotation_ == 0) {
+    if (_rotation == 0) {
         setScaleY(h / lb.height());
     } else {
         double current = height();
-        if (current > 0) setScaleY(scaleY_ * h / current);
+        if (current > 0) setScaleY(_scaleY * h / current);
     }
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
-    if (ct == colorTransform_) return;
-    colorTransform_ = ct;
+    if (ct == _colorTransform) return;
+    _colorTransform = ct;
     invalidate();
 }
 
 void DisplayObject::setFilters(std::vector<DropShadowFilter> filters) {
-    if (filters == filters_) return;
-    filters_ = std::move(filters);
+    if (filters == _filters) return;
+    _filters = std::move(filters);
     invalidate();
 }
 
 void DisplayObject::setScrollRect(std::optional<QRectF> rect) {
-    if (rect == scrollRect_) return;
-    scrollRect_ = rect;
+    if (rect == _scrollRect) return;
+    _scrollRect = rect;
     invalidate();
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask.get() == this) return;
-    if (mask_) {
-        --mask_->maskUsers_;
-        mask_->invalidate();
+    if (_mask) {
+        --_mask->_maskUsers;
+        _mask->invalidate();
     }
-    mask_ = std::move(mask);
-    if (mask_) {
-        ++mask_->maskUsers_;
-        mask_->invalidate();
+    _mask = std::move(mask);
+    if (_mask) {
+        ++_mask->_maskUsers;
+        _mask->invalidate();
     }
     invalidate();
 }
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* r = root();
-    return r->isStage_ ? static_cast<Stage*>(const_cast<DisplayObject*>(r)) : nullptr;
+    return r->_isStage ? static_cast<Stage*>(const_cast<DisplayObject*>(r)) : nullptr;
 }
 
 const DisplayObject* DisplayObject::root() const {
     const DisplayObject* r = this;
-    while (r->parent_) r = r->parent_;
+    while (r->_parent) r = r->_parent;
     return r;
 }
 
 QTransform DisplayObject::localMatrix() const {
     QTransform m;
-    m.translate(x_, y_);
-    if (rotation_ != 0) m.rotate(rotation_);
-    if (scaleX_ != 1 || scaleY_ != 1) m.scale(scaleX_, scaleY_);
+    m.translate(_x, _y);
+    if (_rotation != 0) m.rotate(_rotation);
+    if (_scaleX != 1 || _scaleY != 1) m.scale(_scaleX, _scaleY);
     return m;
 }
 
 QTransform DisplayObject::toParentMatrix() const {
     QTransform m = localMatrix();
-    if (scrollRect_) m.translate(-scrollRect_->x(), -scrollRect_->y());
+    if (_scrollRect) m.translate(-_scrollRect->x(), -_scrollRect->y());
     return m;
 }
 
 QTransform DisplayObject::concatenatedMatrix() const {
     QTransform m = toParentMatrix();
-    for (const DisplayObject* p = parent_; p; p = p->parent_) m = m * p->toParentMatrix();
+    for (const DisplayObject* p = _parent; p; p = p->_parent) m = m * p->toParentMatrix();
     return m;
 }
 
@@ -239,10 +239,10 @@ QRectF DisplayObject::localBounds() const {
         cb = child.toParentMatrix().mapRect(cb);
         r = r.isNull() ? cb : r.united(cb);
     });
-    if (scrollRect_) r = *scrollRect_;
-    if (mask_) {
-        QTransform toThis = mask_->concatenatedMatrix() * concatenatedMatrix().inverted();
-        r = r.intersected(toThis.mapRect(mask_->localBounds()));
+    if (_scrollRect) r = *_scrollRect;
+    if (_mask) {
+        QTransform toThis = _mask->concatenatedMatrix() * concatenatedMatrix().inverted();
+        r = r.intersected(toThis.mapRect(_mask->localBounds()));
     }
     return r;
 }
@@ -297,7 +297,7 @@ bool DisplayObject::dispatchEvent(Event& event) {
     std::vector<std::shared_ptr<DisplayObject>> keep;
     std::vector<EventDispatcher*> chain;
     if (auto self = weak_from_this().lock()) keep.push_back(std::move(self));
-    for (DisplayObject* p = parent_; p; p = p->parent_) {
+    for (DisplayObject* p = _parent; p; p = p->_parent) {
         chain.push_back(p);
         if (auto held = p->weak_from_this().lock()) keep.push_back(std::move(held));
     }
@@ -305,21 +305,21 @@ bool DisplayObject::dispatchEvent(Event& event) {
 }
 
 bool DisplayObject::willTrigger(const QString& type) const {
-    for (const DisplayObject* o = this; o; o = o->parent_)
+    for (const DisplayObject* o = this; o; o = o->_parent)
         if (o->hasEventListener(type)) return true;
     return false;
 }
 
 void DisplayObject::describe(QJsonObject& out) const {
     out[QStringLiteral("type")] = typeName();
-    if (!name_.isEmpty()) out[QStringLiteral("name")] = name_;
-    out[QStringLiteral("x")] = x_;
-    out[QStringLiteral("y")] = y_;
-    if (scaleX_ != 1) out[QStringLiteral("scaleX")] = scaleX_;
-    if (scaleY_ != 1) out[QStringLiteral("scaleY")] = scaleY_;
-    if (rotation_ != 0) out[QStringLiteral("rotation")] = rotation_;
-    out[QStringLiteral("visible")] = visible_;
-    out[QStringLiteral("alpha")] = alpha_;
+    if (!_name.isEmpty()) out[QStringLiteral("name")] = _name;
+    out[QStringLiteral("x")] = _x;
+    out[QStringLiteral("y")] = _y;
+    if (_scaleX != 1) out[QStringLiteral("scaleX")] = _scaleX;
+    if (_scaleY != 1) out[QStringLiteral("scaleY")] = _scaleY;
+    if (_rotation != 0) out[QStringLiteral("rotation")] = _rotation;
+    out[QStringLiteral("visible")] = _visible;
+    out[QStringLiteral("alpha")] = _alpha;
 }
 
 QJsonObject DisplayObject::dumpTree() const {
@@ -332,27 +332,27 @@ QJsonObject DisplayObject::dumpTree() const {
 }
 
 void DisplayObject::invalidate() const {
-    ++treeVersion_;
+    ++_treeVersion;
     ++_contentVersion;
     invalidatePlacement();
 }
 
 void DisplayObject::invalidatePlacement() const {
     const DisplayObject* r = this;
-    while (r->parent_) {
-        r = r->parent_;
-        ++r->treeVersion_;
+    while (r->_parent) {
+        r = r->_parent;
+        ++r->_treeVersion;
     }
-    if (r->isStage_) static_cast<Stage*>(const_cast<DisplayObject*>(r))->markDirty();
+    if (r->_isStage) static_cast<Stage*>(const_cast<DisplayObject*>(r))->markDirty();
 }
 
 LayerCache& DisplayObject::layerCache() const {
-    if (!layerCache_) layerCache_ = std::make_unique<LayerCache>();
-    return *layerCache_;
+    if (!_layerCache) _layerCache = std::make_unique<LayerCache>();
+    return *_layerCache;
 }
 
 void DisplayObject::releaseRenderCaches() const {
-    layerCache_.reset();
+    _layerCache.reset();
 }
 
 void DisplayObject::frameTick() {
@@ -363,7 +363,7 @@ void DisplayObject::frameTick() {
 }
 
 void DisplayObject::setFrameDriven(bool on) {
-    frameDriven_ = on;
+    _frameDriven = on;
     updateFrameMembership();
 }
 
@@ -372,9 +372,9 @@ void DisplayObject::listenersChanged(const QString& type) {
 }
 
 void DisplayObject::updateFrameMembership() {
-    bool want = frameDriven_ || hasEventListener(DisplayEvent::ENTER_FRAME);
-    if (want == inFrameTicker_ || !Context::hasCurrent()) return;
-    inFrameTicker_ = want;
+    bool want = _frameDriven || hasEventListener(DisplayEvent::ENTER_FRAME);
+    if (want == _inFrameTicker || !Context::hasCurrent()) return;
+    _inFrameTicker = want;
     auto& ticker = FrameTicker::instance();
     if (want)
         ticker.add(this);

@@ -44,19 +44,19 @@ public:
     // The type shown by the tree dump ("Sprite", "TextField", …).
     virtual QString typeName() const { return QStringLiteral("DisplayObject"); }
 
-    const QString& name() const { return name_; }
-    void setName(const QString& name) { name_ = name; }
+    const QString& name() const { return _name; }
+    void setName(const QString& name) { _name = name; }
 
-    double x() const { return x_; }
-    double y() const { return y_; }
+    double x() const { return _x; }
+    double y() const { return _y; }
     virtual void setX(double v);
     virtual void setY(double v);
     void setPosition(double x, double y) {
         setX(x);
         setY(y);
     }
-    double scaleX() const { return scaleX_; }
-    double scaleY() const { return scaleY_; }
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
     virtual void setScaleX(double v);
     virtual void setScaleY(double v);
     void setScale(double s) {
@@ -64,11 +64,11 @@ public:
         setScaleY(s);
     }
     // Degrees, kept within -180..180.
-    double rotation() const { return rotation_; }
+    double rotation() const { return _rotation; }
     virtual void setRotation(double degrees);
-    double alpha() const { return alpha_; }
+    double alpha() const { return _alpha; }
     virtual void setAlpha(double v);
-    bool visible() const { return visible_; }
+    bool visible() const { return _visible; }
     virtual void setVisible(bool v);
 
     // Size of the bounds in the parent's space; setting one scales the object
@@ -78,7 +78,7 @@ public:
     virtual void setWidth(double w);
     virtual void setHeight(double h);
 
-    const ColorTransform& colorTransform() const { return colorTransform_; }
+    const ColorTransform& colorTransform() const { return _colorTransform; }
     virtual void setColorTransform(const ColorTransform& ct);
     // Tint towards `rgb` by `amount` (0..1); clearTint returns to no tint.
     void setTint(std::uint32_t rgb, double amount = 1.0) {
@@ -86,28 +86,28 @@ public:
     }
     void clearTint() { setColorTransform(ColorTransform{}); }
 
-    const std::vector<DropShadowFilter>& filters() const { return filters_; }
+    const std::vector<DropShadowFilter>& filters() const { return _filters; }
     virtual void setFilters(std::vector<DropShadowFilter> filters);
 
     // Shows only this rectangle of the object's own space, moved to its origin.
-    const std::optional<QRectF>& scrollRect() const { return scrollRect_; }
+    const std::optional<QRectF>& scrollRect() const { return _scrollRect; }
     virtual void setScrollRect(std::optional<QRectF> rect);
     // Shows the object only where `mask` has content; the mask itself is not drawn.
-    const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
+    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
     void setMask(std::shared_ptr<DisplayObject> mask);
-    bool isMask() const { return maskUsers_ > 0; }
+    bool isMask() const { return _maskUsers > 0; }
 
-    bool mouseEnabled() const { return mouseEnabled_; }
-    void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+    bool mouseEnabled() const { return _mouseEnabled; }
+    void setMouseEnabled(bool v) { _mouseEnabled = v; }
     // Whether a second click within the stage's interval is a double click.
-    bool doubleClickEnabled() const { return doubleClickEnabled_; }
-    void setDoubleClickEnabled(bool v) { doubleClickEnabled_ = v; }
+    bool doubleClickEnabled() const { return _doubleClickEnabled; }
+    void setDoubleClickEnabled(bool v) { _doubleClickEnabled = v; }
     // Objects that can take pointer input (sprites, buttons, text fields, the stage).
     virtual bool isInteractive() const { return false; }
     // Whether a press on this object gives it the keyboard focus.
     virtual bool acceptsFocus() const { return false; }
 
-    DisplayObjectContainer* parent() const { return parent_; }
+    DisplayObjectContainer* parent() const { return _parent; }
     // The stage this object is on, or null.
     Stage* stage() const;
     // The topmost ancestor (the stage when on stage).
@@ -172,7 +172,7 @@ public:
     // pixels stay, its parents' change.
     void invalidatePlacement() const;
     // Changes whenever something in this object's subtree changed how it looks.
-    std::uint64_t treeVersion() const { return treeVersion_; }
+    std::uint64_t treeVersion() const { return _treeVersion; }
     // Changes whenever this object's own look changed (content, effects, clips),
     // not with its place or its descendants.
     std::uint64_t contentVersion() const { return _contentVersion; }
@@ -203,26 +203,26 @@ private:
     friend class Stage;
     friend class FrameTicker;
     void updateFrameMembership();
-    void setParentLink(DisplayObjectContainer* p) { parent_ = p; }
+    void setParentLink(DisplayObjectContainer* p) { _parent = p; }
 
-    QString name_;
-    double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true;
-    bool mouseEnabled_ = true;
-    bool doubleClickEnabled_ = false;
-    bool frameDriven_ = false;
-    bool isStage_ = false;
-    bool inFrameTicker_ = false;
-    ColorTransform colorTransform_;
-    std::vector<DropShadowFilter> filters_;
-    std::optional<QRectF> scrollRect_;
-    std::shared_ptr<DisplayObject> mask_;
-    int maskUsers_ = 0;
-    DisplayObjectContainer* parent_ = nullptr;
-    mutable std::uint64_t treeVersion_ = 0;
+    QString _name;
+    double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0, _alpha = 1;
+    bool _visible = true;
+    bool _mouseEnabled = true;
+    bool _doubleClickEnabled = false;
+    bool _frameDriven = false;
+    bool _isStage = false;
+    bool _inFrameTicker = false;
+    ColorTransform _colorTransform;
+    std::vector<DropShadowFilter> _filters;
+    std::optional<QRectF> _scrollRect;
+    std::shared_ptr<DisplayObject> _mask;
+    int _maskUsers = 0;
+    DisplayObjectContainer* _parent = nullptr;
+    mutable std::uint64_t _treeVersion = 0;
     mutable std::uint64_t _contentVersion = 0;
     const std::uint64_t _serial;
-    mutable std::unique_ptr<LayerCache> layerCache_;
+    mutable std::unique_ptr<LayerCache> _layerCache;
 };
 
 // A non-owning reference to a display object that reads as null once it is gone
@@ -231,14 +231,14 @@ class DisplayRef {
 public:
     DisplayRef() = default;
     DisplayRef(DisplayObject* o)
-        : object_(o), alive_(o ? o->lifeToken() : std::weak_ptr<DispatcherAlive>{}) {}
-    DisplayObject* get() const { return alive_.expired() ? nullptr : object_; }
+        : _object(o), _alive(o ? o->lifeToken() : std::weak_ptr<DispatcherAlive>{}) {}
+    DisplayObject* get() const { return _alive.expired() ? nullptr : _object; }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const DisplayObject* o) const { return get() == o; }
 
 private:
-    DisplayObject* object_ = nullptr;
-    std::weak_ptr<DispatcherAlive> alive_;
+    DisplayObject* _object = nullptr;
+    std::weak_ptr<DispatcherAlive> _alive;
 };
 
 }  // namespace platform

@@ -18,39 +18,39 @@ void collectSubtree(const std::shared_ptr<DisplayObject>& o,
 }  // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    for (auto& child : children_) child->setParentLink(nullptr);
+    for (auto& child : _children) child->setParentLink(nullptr);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
     std::shared_ptr<DisplayObject> child) {
     int at = numChildren();
-    if (child && child->parent_ == this) at = numChildren() - 1;
+    if (child && child->_parent == this) at = numChildren() - 1;
     return addChildAt(std::move(child), at);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
     std::shared_ptr<DisplayObject> child, int index) {
     if (!child) throw std::invalid_argument("addChild: null child");
-    if (child->isStage_) throw std::invalid_argument("addChild: a stage cannot be a child");
+    if (child->_isStage) throw std::invalid_argument("addChild: a stage cannot be a child");
     if (child.get() == this || (dynamic_cast<DisplayObjectContainer*>(child.get()) &&
                                 static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
         throw std::invalid_argument("addChild: an object cannot be its own descendant");
-    if (child->parent_ == this) {
+    if (child->_parent == this) {
         setChildIndex(child.get(), std::clamp(index, 0, numChildren() - 1));
         return child;
     }
     if (index < 0 || index > numChildren()) throw std::out_of_range("addChildAt: index");
-    if (child->parent_) {
-        child->parent_->removeChild(child.get());
+    if (child->_parent) {
+        child->_parent->removeChild(child.get());
         index = std::min(index, numChildren());
-        if (child->parent_) return child;  // a listener put it elsewhere
+        if (child->_parent) return child;  // a listener put it elsewhere
     }
-    children_.insert(children_.begin() + index, child);
+    _children.insert(_children.begin() + index, child);
     child->setParentLink(this);
     child->invalidate();
 
     child->dispatchEvent(Event(DisplayEvent::ADDED, true));
-    if (stage() && child->parent_ == this) {
+    if (stage() && child->_parent == this) {
         std::vector<std::shared_ptr<DisplayObject>> subtree;
         collectSubtree(child, subtree);
         for (auto& o : subtree) {
@@ -70,9 +70,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) throw std::out_of_range("removeChildAt: index");
-    std::shared_ptr<DisplayObject> child = children_[index];
+    std::shared_ptr<DisplayObject> child = _children[index];
     child->dispatchEvent(Event(DisplayEvent::REMOVED, true));
-    if (Stage* s = stage(); s && child->parent_ == this) {
+    if (Stage* s = stage(); s && child->_parent == this) {
         s->objectLeaving(child.get());
         std::vector<std::shared_ptr<DisplayObject>> subtree;
         collectSubtree(child, subtree);
@@ -87,7 +87,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) 
     int now = getChildIndex(child.get());
     if (now >= 0) {
         child->invalidate();
-        children_.erase(children_.begin() + now);
+        _children.erase(_children.begin() + now);
         child->setParentLink(nullptr);
     }
     return child;
@@ -100,18 +100,18 @@ void DisplayObjectContainer::removeChildren(int begin, int end) {
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
     if (index < 0 || index >= numChildren()) return nullptr;
-    return children_[index];
+    return _children[index];
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(const QString& name) const {
-    for (const auto& c : children_)
+    for (const auto& c : _children)
         if (c->name() == name) return c;
     return nullptr;
 }
 
 int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
     for (int i = 0; i < numChildren(); ++i)
-        if (children_[i].get() == child) return i;
+        if (_children[i].get() == child) return i;
     return -1;
 }
 
@@ -120,9 +120,9 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, int index) {
     if (from < 0) throw std::invalid_argument("setChildIndex: not a child");
     if (index < 0 || index >= numChildren()) throw std::out_of_range("setChildIndex: index");
     if (from == index) return;
-    auto held = children_[from];
-    children_.erase(children_.begin() + from);
-    children_.insert(children_.begin() + index, held);
+    auto held = _children[from];
+    _children.erase(_children.begin() + from);
+    _children.insert(_children.begin() + index, held);
     invalidate();
 }
 
@@ -135,7 +135,7 @@ void DisplayObjectContainer::swapChildren(DisplayObject* a, DisplayObject* b) {
 void DisplayObjectContainer::swapChildrenAt(int a, int b) {
     if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren())
         throw std::out_of_range("swapChildrenAt: index");
-    std::swap(children_[a], children_[b]);
+    std::swap(_children[a], _children[b]);
     invalidate();
 }
 
@@ -147,7 +147,7 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 
 void DisplayObjectContainer::forEachChild(
     const std::function<void(const DisplayObject&)>& fn) const {
-    for (const auto& c : children_) fn(*c);
+    for (const auto& c : _children) fn(*c);
 }
 
 }  // namespace platform

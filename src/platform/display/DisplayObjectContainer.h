@@ -16,7 +16,7 @@ public:
     QString typeName() const override { return QStringLiteral("DisplayObjectContainer"); }
     bool isInteractive() const override { return true; }
 
-    int numChildren() const { return int(children_.size()); }
+    int numChildren() const { return int(_children.size()); }
     // Throws std::invalid_argument for a null child, the object itself, an
     // ancestor or a stage; std::out_of_range for a bad index.
     virtual std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
@@ -51,17 +51,17 @@ public:
     void swapChildrenAt(int a, int b);
     // Whether `object` is this container or one of its descendants.
     bool contains(const DisplayObject* object) const;
-    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return _children; }
 
-    bool mouseChildren() const { return mouseChildren_; }
-    void setMouseChildren(bool v) { mouseChildren_ = v; }
+    bool mouseChildren() const { return _mouseChildren; }
+    void setMouseChildren(bool v) { _mouseChildren = v; }
 
     void forEachChild(const std::function<void(const DisplayObject&)>& fn) const override;
 
 private:
     void detach(int index);
-    std::vector<std::shared_ptr<DisplayObject>> children_;
-    bool mouseChildren_ = true;
+    std::vector<std::shared_ptr<DisplayObject>> _children;
+    bool _mouseChildren = true;
 };
 
 }  // namespace platform

@@ -20,45 +20,45 @@ constexpr double kBox = 819.2;
 }  // namespace
 
 void Graphics::clear() {
-    items_.clear();
-    filling_ = stroking_ = false;
-    fillPath_ = strokePath_ = QPainterPath();
-    pen_ = QPen(Qt::NoPen);
-    pos_ = QPointF();
+    _items.clear();
+    _filling = _stroking = false;
+    _fillPath = _strokePath = QPainterPath();
+    _pen = QPen(Qt::NoPen);
+    _pos = QPointF();
     notify();
 }
 
 void Graphics::notify() {
-    ++version_;
-    boundsValid_ = false;
-    if (changed_) changed_();
+    ++_version;
+    _boundsValid = false;
+    if (_changed) _changed();
 }
 
 void Graphics::flushFill() {
-    if (filling_ && !fillPath_.isEmpty()) {
-        QPainterPath closed = fillPath_;
+    if (_filling && !_fillPath.isEmpty()) {
+        QPainterPath closed = _fillPath;
         closed.closeSubpath();
         closed.setFillRule(Qt::OddEvenFill);
-        items_.insert(items_.begin() + std::min(fillIndex_, items_.size()),
-                      Item{closed, fillBrush_, QPen(Qt::NoPen)});
+        _items.insert(_items.begin() + std::min(_fillIndex, _items.size()),
+                      Item{closed, _fillBrush, QPen(Qt::NoPen)});
     }
-    fillPath_ = QPainterPath();
-    filling_ = false;
+    _fillPath = QPainterPath();
+    _filling = false;
 }
 
 void Graphics::flushStroke() {
-    if (stroking_ && !strokePath_.isEmpty()) items_.push_back(Item{strokePath_, Qt::NoBrush, pen_});
-    strokePath_ = QPainterPath();
-    if (stroking_) strokePath_.moveTo(pos_);
+    if (_stroking && !_strokePath.isEmpty()) _items.push_back(Item{_strokePath, Qt::NoBrush, _pen});
+    _strokePath = QPainterPath();
+    if (_stroking) _strokePath.moveTo(_pos);
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
     endFill();
-    filling_ = true;
-    fillBrush_ = QBrush(rgba(color, alpha));
-    fillIndex_ = items_.size();
-    fillPath_ = QPainterPath();
-    fillPath_.moveTo(pos_);
+    _filling = true;
+    _fillBrush = QBrush(rgba(color, alpha));
+    _fillIndex = _items.size();
+    _fillPath = QPainterPath();
+    _fillPath.moveTo(_pos);
 }
 
 void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint32_t>& colors,
@@ -80,15 +80,15 @@ void Graphics::beginGradientFill(GradientType type, const std::vector<std::uint3
         brush = QBrush(g);
     }
     brush.setTransform(matrix);
-    filling_ = true;
-    fillBrush_ = brush;
-    fillIndex_ = items_.size();
-    fillPath_ = QPainterPath();
-    fillPath_.moveTo(pos_);
+    _filling = true;
+    _fillBrush = brush;
+    _fillIndex = _items.size();
+    _fillPath = QPainterPath();
+    _fillPath.moveTo(_pos);
 }
 
 void Graphics::endFill() {
-    if (!filling_) return;
+    if (!_filling) return;
     flushStroke();
     flushFill();
     notify();
@@ -98,48 +98,48 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, Qt
                          Qt::PenJoinStyle joints) {
     flushStroke();
     if (std::isnan(thickness)) {
-        stroking_ = false;
-        strokePath_ = QPainterPath();
+        _stroking = false;
+        _strokePath = QPainterPath();
         return;
     }
-    stroking_ = true;
+    _stroking = true;
     // Thickness 0 is a hairline of one device pixel.
-    pen_ = QPen(rgba(color, alpha), std::max(0.0, thickness), Qt::SolidLine, caps, joints);
-    if (thickness == 0) pen_.setCosmetic(true);
-    strokePath_ = QPainterPath();
-    strokePath_.moveTo(pos_);
+    _pen = QPen(rgba(color, alpha), std::max(0.0, thickness), Qt::SolidLine, caps, joints);
+    if (thickness == 0) _pen.setCosmetic(true);
+    _strokePath = QPainterPath();
+    _strokePath.moveTo(_pos);
 }
 
 void Graphics::moveTo(double x, double y) {
-    pos_ = QPointF(x, y);
-    if (filling_) fillPath_.moveTo(pos_);
-    if (stroking_) strokePath_.moveTo(pos_);
+    _pos = QPointF(x, y);
+    if (_filling) _fillPath.moveTo(_pos);
+    if (_stroking) _strokePath.moveTo(_pos);
 }
 
 void Graphics::lineTo(double x, double y) {
-    pos_ = QPointF(x, y);
-    if (filling_) fillPath_.lineTo(pos_);
-    if (stroking_) strokePath_.lineTo(pos_);
+    _pos = QPointF(x, y);
+    if (_filling) _fillPath.lineTo(_pos);
+    if (_stroking) _strokePath.lineTo(_pos);
     notify();
 }
 
 void Graphics::curveTo(double cx, double cy, double ax, double ay) {
-    pos_ = QPointF(ax, ay);
-    if (filling_) fillPath_.quadTo(cx, cy, ax, ay);
-    if (stroking_) strokePath_.quadTo(cx, cy, ax, ay);
+    _pos = QPointF(ax, ay);
+    if (_filling) _fillPath.quadTo(cx, cy, ax, ay);
+    if (_stroking) _strokePath.quadTo(cx, cy, ax, ay);
     notify();
 }
 
 void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double ax, double ay) {
-    pos_ = QPointF(ax, ay);
-    if (filling_) fillPath_.cubicTo(c1x, c1y, c2x, c2y, ax, ay);
-    if (stroking_) strokePath_.cubicTo(c1x, c1y, c2x, c2y, ax, ay);
+    _pos = QPointF(ax, ay);
+    if (_filling) _fillPath.cubicTo(c1x, c1y, c2x, c2y, ax, ay);
+    if (_stroking) _strokePath.cubicTo(c1x, c1y, c2x, c2y, ax, ay);
     notify();
 }
 
 void Graphics::addShape(const QPainterPath& shape) {
-    if (filling_) fillPath_.addPath(shape);
-    if (stroking_) strokePath_.addPath(shape);
+    if (_filling) _fillPath.addPath(shape);
+    if (_stroking) _strokePath.addPath(shape);
     notify();
 }
 
@@ -183,8 +183,8 @@ QTransform Graphics::createGradientBox(double w, double h, double rotation, doub
 }
 
 bool Graphics::empty() const {
-    return items_.empty() && (!filling_ || fillPath_.elementCount() <= 1) &&
-           (!stroking_ || strokePath_.elementCount() <= 1);
+    return _items.empty() && (!_filling || _fillPath.elementCount() <= 1) &&
+           (!_stroking || _strokePath.elementCount() <= 1);
 }
 
 namespace {
@@ -195,16 +195,16 @@ QRectF strokeBounds(const QPainterPath& path, const QPen& pen) {
 }  // namespace
 
 QRectF Graphics::bounds() const {
-    if (boundsValid_) return bounds_;
+    if (_boundsValid) return _bounds;
     QRectF r;
     auto add = [&](const QRectF& b) { r = r.isNull() ? b : r.united(b); };
-    for (const auto& item : items_)
+    for (const auto& item : _items)
         add(item.pen.style() == Qt::NoPen ? item.path.boundingRect()
                                           : strokeBounds(item.path, item.pen));
-    if (filling_ && fillPath_.elementCount() > 1) add(fillPath_.boundingRect());
-    if (stroking_ && strokePath_.elementCount() > 1) add(strokeBounds(strokePath_, pen_));
-    bounds_ = r;
-    boundsValid_ = true;
+    if (_filling && _fillPath.elementCount() > 1) add(_fillPath.boundingRect());
+    if (_stroking && _strokePath.elementCount() > 1) add(strokeBounds(_strokePath, _pen));
+    _bounds = r;
+    _boundsValid = true;
     return r;
 }
 
@@ -218,22 +218,22 @@ bool Graphics::hitTest(QPointF p) const {
         stroker.setJoinStyle(pen.joinStyle());
         return stroker.createStroke(path).contains(p);
     };
-    for (const auto& item : items_)
+    for (const auto& item : _items)
         if (hitItem(item.path, item.pen)) return true;
-    if (filling_) {
-        QPainterPath closed = fillPath_;
+    if (_filling) {
+        QPainterPath closed = _fillPath;
         closed.closeSubpath();
         closed.setFillRule(Qt::OddEvenFill);
         if (closed.contains(p)) return true;
     }
-    return stroking_ && hitItem(strokePath_, pen_);
+    return _stroking && hitItem(_strokePath, _pen);
 }
 
 QPainterPath Graphics::outline() const {
     QPainterPath out;
-    for (const auto& item : items_)
+    for (const auto& item : _items)
         if (item.pen.style() == Qt::NoPen) out.addPath(item.path);
-    if (filling_) out.addPath(fillPath_);
+    if (_filling) out.addPath(_fillPath);
     return out;
 }
 
@@ -245,16 +245,16 @@ void Graphics::paint(QPainter& painter) const {
     };
     // An open fill is drawn at its place in the order, before the strokes after it.
     QPainterPath openFill;
-    if (filling_ && fillPath_.elementCount() > 1) {
-        openFill = fillPath_;
+    if (_filling && _fillPath.elementCount() > 1) {
+        openFill = _fillPath;
         openFill.closeSubpath();
         openFill.setFillRule(Qt::OddEvenFill);
     }
-    for (std::size_t i = 0; i <= items_.size(); ++i) {
-        if (i == fillIndex_ && !openFill.isEmpty()) draw(openFill, fillBrush_, QPen(Qt::NoPen));
-        if (i < items_.size()) draw(items_[i].path, items_[i].brush, items_[i].pen);
+    for (std::size_t i = 0; i <= _items.size(); ++i) {
+        if (i == _fillIndex && !openFill.isEmpty()) draw(openFill, _fillBrush, QPen(Qt::NoPen));
+        if (i < _items.size()) draw(_items[i].path, _items[i].brush, _items[i].pen);
     }
-    if (stroking_ && strokePath_.elementCount() > 1) draw(strokePath_, Qt::NoBrush, pen_);
+    if (_stroking && _strokePath.elementCount() > 1) draw(_strokePath, Qt::NoBrush, _pen);
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ enum class GradientType { Linear, Radial };
 // shapes and paths drawn in the owner's space. Commands accumulate until clear().
 class Graphics {
 public:
-    explicit Graphics(std::function<void()> changed = {}) : changed_(std::move(changed)) {}
+    explicit Graphics(std::function<void()> changed = {}) : _changed(std::move(changed)) {}
 
     void clear();
 
@@ -62,7 +62,7 @@ public:
 
     bool empty() const;
     // Changes with every drawing command (for caches of the drawn pixels).
-    std::uint64_t version() const { return version_; }
+    std::uint64_t version() const { return _version; }
     QRectF bounds() const;
     // Whether the point lies on a fill or a stroke.
     bool hitTest(QPointF p) const;
@@ -81,21 +81,21 @@ private:
     void addShape(const QPainterPath& shape);
     void notify();
 
-    std::function<void()> changed_;
-    std::vector<Item> items_;
+    std::function<void()> _changed;
+    std::vector<Item> _items;
     // The fill being drawn, and where it goes in the paint order.
-    bool filling_ = false;
-    QBrush fillBrush_;
-    QPainterPath fillPath_;
-    std::size_t fillIndex_ = 0;
+    bool _filling = false;
+    QBrush _fillBrush;
+    QPainterPath _fillPath;
+    std::size_t _fillIndex = 0;
     // The current stroke.
-    bool stroking_ = false;
-    QPen pen_;
-    QPainterPath strokePath_;
-    QPointF pos_;
-    std::uint64_t version_ = 0;
-    mutable bool boundsValid_ = false;
-    mutable QRectF bounds_;
+    bool _stroking = false;
+    QPen _pen;
+    QPainterPath _strokePath;
+    QPointF _pos;
+    std::uint64_t _version = 0;
+    mutable bool _boundsValid = false;
+    mutable QRectF _bounds;
 };
 
 }  // namespace platform

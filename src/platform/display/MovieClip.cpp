@@ -52,19 +52,19 @@ MovieClip::~MovieClip() = default;
 
 QString MovieClip::currentLabel() const {
     const Label* best = nullptr;
-    for (const Label& l : labels_)
-        if (l.frame <= current_ && (!best || l.frame >= best->frame)) best = &l;
+    for (const Label& l : _labels)
+        if (l.frame <= _current && (!best || l.frame >= best->frame)) best = &l;
     return best ? best->name : QString();
 }
 
 QString MovieClip::currentFrameLabel() const {
-    for (const Label& l : labels_)
-        if (l.frame == current_) return l.name;
+    for (const Label& l : _labels)
+        if (l.frame == _current) return l.name;
     return {};
 }
 
 int MovieClip::frameOfLabel(const QString& label) const {
-    for (const Label& l : labels_)
+    for (const Label& l : _labels)
         if (l.name == label) return l.frame;
     return 0;
 }
@@ -80,17 +80,17 @@ int MovieClip::resolve(const QString& labelOrFrame) const {
 }
 
 void MovieClip::play() {
-    playing_ = true;
+    _playing = true;
     updateDriven();
 }
 
 void MovieClip::stop() {
-    playing_ = false;
+    _playing = false;
     updateDriven();
 }
 
 void MovieClip::gotoAndPlay(int frame) {
-    playing_ = true;
+    _playing = true;
     updateDriven();
     moveTo(frame);
 }
@@ -100,7 +100,7 @@ void MovieClip::gotoAndPlay(const QString& labelOrFrame) {
 }
 
 void MovieClip::gotoAndStop(int frame) {
-    playing_ = false;
+    _playing = false;
     updateDriven();
     moveTo(frame);
 }
@@ -110,40 +110,40 @@ void MovieClip::gotoAndStop(const QString& labelOrFrame) {
 }
 
 void MovieClip::nextFrame() {
-    playing_ = false;
+    _playing = false;
     updateDriven();
-    if (current_ < total_) moveTo(current_ + 1);
+    if (_current < _total) moveTo(_current + 1);
 }
 
 void MovieClip::prevFrame() {
-    playing_ = false;
+    _playing = false;
     updateDriven();
-    if (current_ > 1) moveTo(current_ - 1);
+    if (_current > 1) moveTo(_current - 1);
 }
 
 void MovieClip::addFrameScript(int frame, std::function<void()> script) {
     if (script)
-        scripts_[frame] = std::move(script);
+        _scripts[frame] = std::move(script);
     else
-        scripts_.erase(frame);
+        _scripts.erase(frame);
 }
 
 void MovieClip::setTotalFrames(int n) {
-    total_ = std::max(1, n);
-    current_ = std::min(current_, total_);
+    _total = std::max(1, n);
+    _current = std::min(_current, _total);
     updateDriven();
 }
 
 void MovieClip::addLabel(const QString& name, int frame) {
-    labels_.push_back(Label{name, std::clamp(frame, 1, total_)});
+    _labels.push_back(Label{name, std::clamp(frame, 1, _total)});
 }
 
 void MovieClip::addAction(int frame, Action action) {
-    actions_[frame].push_back(std::move(action));
+    _actions[frame].push_back(std::move(action));
 }
 
 void MovieClip::addKeyframe(const QString& childName, Keyframe keyframe) {
-    auto& track = keyframes_[childName];
+    auto& track = _keyframes[childName];
     track.baseTaken = false;
     auto& list = track.keys;
     list.push_back(std::move(keyframe));
@@ -152,35 +152,35 @@ void MovieClip::addKeyframe(const QString& childName, Keyframe keyframe) {
 }
 
 void MovieClip::start() {
-    current_ = 1;
-    playing_ = true;
+    _current = 1;
+    _playing = true;
     enter(1);
     updateDriven();
 }
 
 void MovieClip::moveTo(int frame) {
-    frame = std::clamp(frame, 1, total_);
-    if (frame == current_) return;
+    frame = std::clamp(frame, 1, _total);
+    if (frame == _current) return;
     enter(frame);
 }
 
 void MovieClip::enter(int frame) {
     auto keep = sharedAs();
-    std::uint64_t move = ++moves_;
-    if (frame != current_ && hasEventListener(FRAME_LEFT)) {
+    std::uint64_t move = ++_moves;
+    if (frame != _current && hasEventListener(FRAME_LEFT)) {
         Event left(FRAME_LEFT);
         EventDispatcher::dispatchEvent(left);
-        if (moves_ != move) return;
+        if (_moves != move) return;
     }
-    current_ = frame;
+    _current = frame;
     applyKeyframes();
     if (hasEventListener(FRAME_ENTERED)) {
         Event entered(FRAME_ENTERED);
         EventDispatcher::dispatchEvent(entered);
-        if (moves_ != move) return;
+        if (_moves != move) return;
     }
-    auto it = actions_.find(frame);
-    if (it != actions_.end()) {
+    auto it = _actions.find(frame);
+    if (it != _actions.end()) {
         auto actions = it->second;
         for (const Action& a : actions) {
             switch (a.kind) {
@@ -202,11 +202,11 @@ void MovieClip::enter(int frame) {
                     break;
                 }
             }
-            if (moves_ != move) return;
+            if (_moves != move) return;
         }
     }
-    auto script = scripts_.find(frame);
-    if (script != scripts_.end()) {
+    auto script = _scripts.find(frame);
+    if (script != _scripts.end()) {
         auto fn = script->second;
         fn();
     }
@@ -226,7 +226,7 @@ double MovieClip::valueOf(const DisplayObject& o, const QString& name) {
 }
 
 void MovieClip::applyKeyframes() {
-    for (auto& [childName, track] : keyframes_) {
+    for (auto& [childName, track] : _keyframes) {
         auto child = getChildByName(childName);
         if (!child) continue;
         // A keyframe holds the child's whole state: what it leaves out is the
@@ -240,7 +240,7 @@ void MovieClip::applyKeyframes() {
         const Keyframe* at = nullptr;
         const Keyframe* next = nullptr;
         for (const Keyframe& k : track.keys) {
-            if (k.frame <= current_)
+            if (k.frame <= _current)
                 at = &k;
             else if (!next)
                 next = &k;
@@ -254,7 +254,7 @@ void MovieClip::applyKeyframes() {
         for (const auto& [prop, unused] : track.base) {
             double v = valueAt(*at, prop);
             if (at->tween && next && prop != QLatin1String("visible")) {
-                double t = double(current_ - at->frame) / double(next->frame - at->frame);
+                double t = double(_current - at->frame) / double(next->frame - at->frame);
                 v += (valueAt(*next, prop) - v) * eased(at->ease, t);
             }
             setValue(*child, prop, v);
@@ -263,21 +263,21 @@ void MovieClip::applyKeyframes() {
 }
 
 void MovieClip::frameTick() {
-    if (playing_ && total_ > 1) {
+    if (_playing && _total > 1) {
         auto keep = sharedAs();
-        enter(current_ < total_ ? current_ + 1 : 1);
+        enter(_current < _total ? _current + 1 : 1);
     }
     DisplayObject::frameTick();
 }
 
 void MovieClip::updateDriven() {
-    setFrameDriven(playing_ && total_ > 1);
+    setFrameDriven(_playing && _total > 1);
 }
 
 void MovieClip::describe(QJsonObject& out) const {
     Sprite::describe(out);
-    out[QStringLiteral("currentFrame")] = current_;
-    out[QStringLiteral("totalFrames")] = total_;
+    out[QStringLiteral("currentFrame")] = _current;
+    out[QStringLiteral("totalFrames")] = _total;
     if (!currentLabel().isEmpty()) out[QStringLiteral("currentLabel")] = currentLabel();
 }
 

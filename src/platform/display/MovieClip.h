@@ -51,14 +51,14 @@ public:
     ~MovieClip() override;
     QString typeName() const override { return QStringLiteral("MovieClip"); }
 
-    int currentFrame() const { return current_; }
-    int totalFrames() const { return total_; }
+    int currentFrame() const { return _current; }
+    int totalFrames() const { return _total; }
     // The label of the current frame or of the nearest labelled frame before it.
     QString currentLabel() const;
     // The label of the current frame only.
     QString currentFrameLabel() const;
-    const std::vector<Label>& currentLabels() const { return labels_; }
-    bool isPlaying() const { return playing_; }
+    const std::vector<Label>& currentLabels() const { return _labels; }
+    bool isPlaying() const { return _playing; }
 
     void play();
     void stop();
@@ -98,20 +98,20 @@ private:
     void applyKeyframes();
     void updateDriven();
 
-    int current_ = 1;
-    int total_ = 1;
-    bool playing_ = true;
-    std::uint64_t moves_ = 0;  // counts frame changes, to notice a goto from an action
-    std::vector<Label> labels_;
-    std::map<int, std::vector<Action>> actions_;
-    std::map<int, std::function<void()>> scripts_;
+    int _current = 1;
+    int _total = 1;
+    bool _playing = true;
+    std::uint64_t _moves = 0;  // counts frame changes, to notice a goto from an action
+    std::vector<Label> _labels;
+    std::map<int, std::vector<Action>> _actions;
+    std::map<int, std::function<void()>> _scripts;
     struct ChildTrack {
         std::vector<Keyframe> keys;  // by frame
         std::map<QString, double> base;
         bool baseTaken = false;
     };
     static double valueOf(const DisplayObject& o, const QString& name);
-    std::map<QString, ChildTrack> keyframes_;
+    std::map<QString, ChildTrack> _keyframes;
 };
 
 }  // namespace platform

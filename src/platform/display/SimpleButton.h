@@ -18,22 +18,22 @@ public:
     QString typeName() const override { return QStringLiteral("SimpleButton"); }
     bool isInteractive() const override { return true; }
 
-    const std::shared_ptr<DisplayObject>& upState() const { return up_; }
-    const std::shared_ptr<DisplayObject>& overState() const { return over_; }
-    const std::shared_ptr<DisplayObject>& downState() const { return down_; }
-    const std::shared_ptr<DisplayObject>& hitTestState() const { return hit_; }
+    const std::shared_ptr<DisplayObject>& upState() const { return _up; }
+    const std::shared_ptr<DisplayObject>& overState() const { return _over; }
+    const std::shared_ptr<DisplayObject>& downState() const { return _down; }
+    const std::shared_ptr<DisplayObject>& hitTestState() const { return _hit; }
     void setUpState(std::shared_ptr<DisplayObject> o);
     void setOverState(std::shared_ptr<DisplayObject> o);
     void setDownState(std::shared_ptr<DisplayObject> o);
     void setHitTestState(std::shared_ptr<DisplayObject> o);
 
     // A disabled button stays in its up state.
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     void setEnabled(bool on);
-    bool useHandCursor() const { return handCursor_; }
-    void setUseHandCursor(bool on) { handCursor_ = on; }
+    bool useHandCursor() const { return _handCursor; }
+    void setUseHandCursor(bool on) { _handCursor = on; }
 
-    State state() const { return state_; }
+    State state() const { return _state; }
     // The object shown now (may be null).
     DisplayObject* shownState() const;
 
@@ -42,11 +42,11 @@ public:
 
 private:
     void show(State s);
-    std::shared_ptr<DisplayObject> up_, over_, down_, hit_;
-    State state_ = State::Up;
-    bool enabled_ = true;
-    bool handCursor_ = true;
-    bool pressed_ = false;
+    std::shared_ptr<DisplayObject> _up, _over, _down, _hit;
+    State _state = State::Up;
+    bool _enabled = true;
+    bool _handCursor = true;
+    bool _pressed = false;
     Scope _scope;
 };
 

@@ -12,30 +12,30 @@ namespace platform {
 template <class Base>
 class Drawn : public Base {
 public:
-    Graphics& graphics() { return graphics_; }
-    const Graphics& graphics() const { return graphics_; }
+    Graphics& graphics() { return _graphics; }
+    const Graphics& graphics() const { return _graphics; }
 
-    QRectF contentBounds() const override { return graphics_.bounds(); }
+    QRectF contentBounds() const override { return _graphics.bounds(); }
     void paintContent(QPainter& painter, const RenderState& state) const override {
-        if (!cache_.draw(painter, state, graphics_.bounds(), graphics_.version(),
-                         [this](QPainter& p) { graphics_.paint(p); }))
-            graphics_.paint(painter);
+        if (!_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
+                         [this](QPainter& p) { _graphics.paint(p); }))
+            _graphics.paint(painter);
     }
     bool hitContent(QPointF local, bool shapeFlag) const override {
-        return shapeFlag ? graphics_.hitTest(local) : graphics_.bounds().contains(local);
+        return shapeFlag ? _graphics.hitTest(local) : _graphics.bounds().contains(local);
     }
-    void addContentOutline(QPainterPath& path) const override { path.addPath(graphics_.outline()); }
+    void addContentOutline(QPainterPath& path) const override { path.addPath(_graphics.outline()); }
     void releaseRenderCaches() const override {
         Base::releaseRenderCaches();
-        cache_.clear();
+        _cache.clear();
     }
 
 protected:
-    Drawn() : graphics_([this] { this->invalidate(); }) {}
+    Drawn() : _graphics([this] { this->invalidate(); }) {}
 
 private:
-    Graphics graphics_;
-    mutable RasterCache cache_;
+    Graphics _graphics;
+    mutable RasterCache _cache;
 };
 
 // A container with its own vector drawing, under its children.
@@ -44,11 +44,11 @@ public:
     QString typeName() const override { return QStringLiteral("Sprite"); }
 
     // Shows the hand cursor over it on a desktop.
-    bool buttonMode() const { return buttonMode_; }
-    void setButtonMode(bool on) { buttonMode_ = on; }
+    bool buttonMode() const { return _buttonMode; }
+    void setButtonMode(bool on) { _buttonMode = on; }
 
 private:
-    bool buttonMode_ = false;
+    bool _buttonMode = false;
 };
 
 // A drawing without children and without pointer input of its own.

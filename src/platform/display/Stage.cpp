@@ -70,23 +70,23 @@ std::vector<DisplayObject*> chainOf(DisplayObject* o) {
 
 }  // namespace
 
-Stage::Stage(int width, int height) : width_(width), height_(height) {
-    isStage_ = true;
-    doubleClickMs_ = Settings::doubleClickInterval().count();
+Stage::Stage(int width, int height) : _width(width), _height(height) {
+    _isStage = true;
+    _doubleClickMs = Settings::doubleClickInterval().count();
 }
 
 Stage::~Stage() = default;
 
 void Stage::setColor(std::uint32_t rgb) {
-    if (rgb == color_) return;
-    color_ = rgb;
+    if (rgb == _color) return;
+    _color = rgb;
     markDirty();
 }
 
 void Stage::markDirty() {
-    if (dirty_) return;
-    dirty_ = true;
-    if (repaintRequest_) repaintRequest_();
+    if (_dirty) return;
+    _dirty = true;
+    if (_repaintRequest) _repaintRequest();
 }
 
 DisplayObject* Stage::inputTargetAt(QPointF p) {
@@ -97,15 +97,15 @@ DisplayObject* Stage::inputTargetAt(QPointF p) {
 
 void Stage::dispatchPointer(const QString& type, DisplayObject& target, bool bubbles,
                             DisplayObject* related) {
-    MouseEvent e(type, bubbles, pointer_, target.globalToLocal(pointer_), down_, related);
+    MouseEvent e(type, bubbles, _pointer, target.globalToLocal(_pointer), _down, related);
     target.dispatchEvent(e);
-    if (e.updateRequested()) updateAsked_ = true;
+    if (e.updateRequested()) _updateAsked = true;
 }
 
 void Stage::updateOver(DisplayObject* target) {
-    DisplayObject* old = overTarget_.get();
+    DisplayObject* old = _overTarget.get();
     if (old == target) return;
-    overTarget_ = target;
+    _overTarget = target;
     auto oldChain = chainOf(old), newChain = chainOf(target);
     std::vector<std::shared_ptr<DisplayObject>> keep;
     for (auto* o : oldChain) keep.push_back(o->sharedAs());
@@ -128,15 +128,15 @@ void Stage::updateOver(DisplayObject* target) {
 }
 
 void Stage::afterInput() {
-    if (updateAsked_) {
-        updateAsked_ = false;
-        if (immediateRepaint_) immediateRepaint_();
+    if (_updateAsked) {
+        _updateAsked = false;
+        if (_immediateRepaint) _immediateRepaint();
     }
 }
 
 void Stage::pointerDown(QPointF p) {
-    pointer_ = p;
-    down_ = true;
+    _pointer = p;
+    _down = true;
     DisplayObject* t = inputTargetAt(p);
     auto keep = t->sharedAs();
     DisplayRef ref(t);
@@ -144,13 +144,13 @@ void Stage::pointerDown(QPointF p) {
     DisplayObject* f = ref.get();
     while (f && !f->acceptsFocus()) f = f->parent();
     if (f) setFocus(f);
-    pressTarget_ = ref;
+    _pressTarget = ref;
     if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_DOWN, *o, true);
     afterInput();
 }
 
 void Stage::pointerMove(QPointF p) {
-    pointer_ = p;
+    _pointer = p;
     DisplayObject* t = inputTargetAt(p);
     auto keep = t->sharedAs();
     DisplayRef ref(t);
@@ -160,25 +160,25 @@ void Stage::pointerMove(QPointF p) {
 }
 
 void Stage::pointerUp(QPointF p) {
-    pointer_ = p;
-    down_ = false;
+    _pointer = p;
+    _down = false;
     DisplayObject* t = inputTargetAt(p);
     auto keep = t->sharedAs();
     DisplayRef ref(t);
     updateOver(t);
     if (auto* o = ref.get()) dispatchPointer(MouseEvent::MOUSE_UP, *o, true);
-    DisplayRef pressed = pressTarget_;
-    pressTarget_ = {};
+    DisplayRef pressed = _pressTarget;
+    _pressTarget = {};
     auto keepPressed = pressed ? pressed.get()->sharedAs() : nullptr;
     if (auto* o = ref.get(); o && pressed.get() == o) {
         double now = Context::hasCurrent() ? Context::current().scheduler().now() : 0;
-        if (o->doubleClickEnabled() && lastClickTarget_.get() == o &&
-            now - lastClickTime_ <= doubleClickMs_) {
-            lastClickTarget_ = {};
+        if (o->doubleClickEnabled() && _lastClickTarget.get() == o &&
+            now - _lastClickTime <= _doubleClickMs) {
+            _lastClickTarget = {};
             dispatchPointer(MouseEvent::DOUBLE_CLICK, *o, true);
         } else {
-            lastClickTarget_ = o;
-            lastClickTime_ = now;
+            _lastClickTarget = o;
+            _lastClickTime = now;
             dispatchPointer(MouseEvent::CLICK, *o, true);
         }
     } else if (auto* o = pressed.get()) {
@@ -188,9 +188,9 @@ void Stage::pointerUp(QPointF p) {
 }
 
 void Stage::setFocus(DisplayObject* object) {
-    DisplayObject* old = focus_.get();
+    DisplayObject* old = _focus.get();
     if (old == object) return;
-    focus_ = object;
+    _focus = object;
     DisplayRef oldRef(old), newRef(object);
     auto keepOld = old ? old->sharedAs() : nullptr;
     auto keepNew = object ? object->sharedAs() : nullptr;
@@ -205,14 +205,14 @@ void Stage::setFocus(DisplayObject* object) {
 }
 
 void Stage::keyDown(unsigned charCode, unsigned keyCode, bool shift, bool ctrl, bool alt) {
-    DisplayObject* target = focus_.get() ? focus_.get() : this;
+    DisplayObject* target = _focus.get() ? _focus.get() : this;
     auto keep = target->sharedAs();
     KeyboardEvent e(KeyboardEvent::KEY_DOWN, charCode, keyCode, shift, ctrl, alt);
     target->dispatchEvent(e);
 }
 
 void Stage::keyUp(unsigned charCode, unsigned keyCode, bool shift, bool ctrl, bool alt) {
-    DisplayObject* target = focus_.get() ? focus_.get() : this;
+    DisplayObject* target = _focus.get() ? _focus.get() : this;
     auto keep = target->sharedAs();
     KeyboardEvent e(KeyboardEvent::KEY_UP, charCode, keyCode, shift, ctrl, alt);
     target->dispatchEvent(e);
@@ -234,8 +234,8 @@ void Stage::objectLeaving(DisplayObject* object) {
             if (o == object) return true;
         return false;
     };
-    if (within(focus_.get())) focus_ = {};
-    if (within(overTarget_.get())) overTarget_ = {};
+    if (within(_focus.get())) _focus = {};
+    if (within(_overTarget.get())) _overTarget = {};
 }
 
 }  // namespace platform

@@ -19,10 +19,10 @@ public:
     ~Stage() override;
     QString typeName() const override { return QStringLiteral("Stage"); }
 
-    int stageWidth() const { return width_; }
-    int stageHeight() const { return height_; }
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
     // Background colour 0xRRGGBB.
-    std::uint32_t color() const { return color_; }
+    std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t rgb);
 
     // The stage's position and scale are fixed.
@@ -35,30 +35,30 @@ public:
     void setHeight(double) override {}
 
     // --- repaint ---
-    bool isDirty() const { return dirty_; }
-    void clearDirty() { dirty_ = false; }
+    bool isDirty() const { return _dirty; }
+    void clearDirty() { _dirty = false; }
     void markDirty();
     // Called once each time the stage turns dirty (the window asks for a paint).
-    void setRepaintRequest(std::function<void()> fn) { repaintRequest_ = std::move(fn); }
+    void setRepaintRequest(std::function<void()> fn) { _repaintRequest = std::move(fn); }
     // Called when an input handler asked for an update right after it (paints now).
-    void setImmediateRepaint(std::function<void()> fn) { immediateRepaint_ = std::move(fn); }
+    void setImmediateRepaint(std::function<void()> fn) { _immediateRepaint = std::move(fn); }
 
     // --- pointer input, in stage coordinates ---
     void pointerDown(QPointF p);
     void pointerMove(QPointF p);
     void pointerUp(QPointF p);
-    QPointF pointer() const { return pointer_; }
-    bool pointerIsDown() const { return down_; }
+    QPointF pointer() const { return _pointer; }
+    bool pointerIsDown() const { return _down; }
     // The object that takes input at a stage point (the stage when none does).
     DisplayObject* inputTargetAt(QPointF p);
     // Milliseconds within which a second click counts as a double click
     // (setting "doubleClickInterval", default 500).
-    double doubleClickInterval() const { return doubleClickMs_; }
-    void setDoubleClickInterval(double ms) { doubleClickMs_ = ms; }
+    double doubleClickInterval() const { return _doubleClickMs; }
+    void setDoubleClickInterval(double ms) { _doubleClickMs = ms; }
 
     // --- keyboard ---
     // The object that receives key events (null: the stage itself).
-    DisplayObject* focus() const { return focus_.get(); }
+    DisplayObject* focus() const { return _focus.get(); }
     void setFocus(DisplayObject* object);
     void keyDown(unsigned charCode, unsigned keyCode, bool shift = false, bool ctrl = false,
                  bool alt = false);
@@ -67,7 +67,7 @@ public:
     // Types each character as a key down and up.
     void typeText(const QString& text);
 
-    QRectF contentBounds() const override { return QRectF(0, 0, width_, height_); }
+    QRectF contentBounds() const override { return QRectF(0, 0, _width, _height); }
 
     // Called by containers when `object` leaves the stage.
     void objectLeaving(DisplayObject* object);
@@ -78,20 +78,20 @@ private:
     void updateOver(DisplayObject* target);
     void afterInput();
 
-    int width_, height_;
-    std::uint32_t color_ = 0x000000;
-    bool dirty_ = true;
-    std::function<void()> repaintRequest_;
-    std::function<void()> immediateRepaint_;
-    QPointF pointer_;
-    bool down_ = false;
-    bool updateAsked_ = false;
-    DisplayRef pressTarget_;
-    DisplayRef overTarget_;
-    DisplayRef lastClickTarget_;
-    double lastClickTime_ = -1e18;
-    double doubleClickMs_ = 500;
-    DisplayRef focus_;
+    int _width, _height;
+    std::uint32_t _color = 0x000000;
+    bool _dirty = true;
+    std::function<void()> _repaintRequest;
+    std::function<void()> _immediateRepaint;
+    QPointF _pointer;
+    bool _down = false;
+    bool _updateAsked = false;
+    DisplayRef _pressTarget;
+    DisplayRef _overTarget;
+    DisplayRef _lastClickTarget;
+    double _lastClickTime = -1e18;
+    double _doubleClickMs = 500;
+    DisplayRef _focus;
 };
 
 }  // namespace platform

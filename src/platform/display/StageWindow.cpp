@@ -58,20 +58,20 @@ unsigned keyCodeOf(int qtKey) {
 }
 }  // namespace
 
-StageWindow::StageWindow(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {
+StageWindow::StageWindow(std::shared_ptr<Stage> stage) : _stage(std::move(stage)) {
     setTitle(QStringLiteral("dorv-kiosk"));
-    resize(stage_->stageWidth(), stage_->stageHeight());
-    stage_->setRepaintRequest([this] { requestUpdate(); });
-    stage_->setImmediateRepaint([this] { paintNow(); });
+    resize(_stage->stageWidth(), _stage->stageHeight());
+    _stage->setRepaintRequest([this] { requestUpdate(); });
+    _stage->setImmediateRepaint([this] { paintNow(); });
 }
 
 StageWindow::~StageWindow() {
-    stage_->setRepaintRequest({});
-    stage_->setImmediateRepaint({});
+    _stage->setRepaintRequest({});
+    _stage->setImmediateRepaint({});
 }
 
 QPointF StageWindow::toStage(QPointF p) const {
-    QTransform m = Renderer::letterbox(QSizeF(stage_->stageWidth(), stage_->stageHeight()), size());
+    QTransform m = Renderer::letterbox(QSizeF(_stage->stageWidth(), _stage->stageHeight()), size());
     return m.inverted().map(p);
 }
 
@@ -82,27 +82,27 @@ void StageWindow::paintNow() {
 
 bool StageWindow::event(QEvent* e) {
     // Only the repainted area goes to the screen.
-    if (e->type() == QEvent::UpdateRequest && (stage_->isDirty() || _renderer.needsSettle()))
+    if (e->type() == QEvent::UpdateRequest && (_stage->isDirty() || _renderer.needsSettle()))
         update(renderFrame());
     return QRasterWindow::event(e);
 }
 
 QRegion StageWindow::renderFrame() {
-    stage_->clearDirty();
+    _stage->clearDirty();
     const qreal ratio = devicePixelRatio();
     const QTransform toDevice =
-        Renderer::letterbox(QSizeF(stage_->stageWidth(), stage_->stageHeight()), size()) *
+        Renderer::letterbox(QSizeF(_stage->stageWidth(), _stage->stageHeight()), size()) *
         QTransform::fromScale(ratio, ratio);
-    QRegion repainted = _renderer.render(*stage_, size() * ratio, toDevice);
+    QRegion repainted = _renderer.render(*_stage, size() * ratio, toDevice);
     // Content drawn as it moved is drawn at its exact place a frame later.
     if (_renderer.needsSettle()) requestUpdate();
     return ratio == 1 ? repainted : QTransform::fromScale(1 / ratio, 1 / ratio).map(repainted);
 }
 
 void StageWindow::paintEvent(QPaintEvent* e) {
-    ++paints_;
+    ++_paints;
     // An exposure before any update, or a resize, paints first.
-    if (stage_->isDirty() || _renderer.frame().size() != size() * devicePixelRatio()) renderFrame();
+    if (_stage->isDirty() || _renderer.frame().size() != size() * devicePixelRatio()) renderFrame();
     const QImage& frame = _renderer.frame();
     const qreal ratio = devicePixelRatio();
     QPainter p(this);
@@ -113,15 +113,15 @@ void StageWindow::paintEvent(QPaintEvent* e) {
 }
 
 void StageWindow::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) stage_->pointerDown(toStage(e->position()));
+    if (e->button() == Qt::LeftButton) _stage->pointerDown(toStage(e->position()));
 }
 
 void StageWindow::mouseMoveEvent(QMouseEvent* e) {
     QPointF p = toStage(e->position());
-    stage_->pointerMove(p);
+    _stage->pointerMove(p);
     // A desktop mouse shows the hand over buttons.
     bool hand = false;
-    for (DisplayObject* o = stage_->inputTargetAt(p); o && !hand; o = o->parent()) {
+    for (DisplayObject* o = _stage->inputTargetAt(p); o && !hand; o = o->parent()) {
         if (auto* s = dynamic_cast<Sprite*>(o)) hand = s->buttonMode();
         if (auto* b = dynamic_cast<SimpleButton*>(o)) hand = b->useHandCursor() && b->enabled();
     }
@@ -130,29 +130,29 @@ void StageWindow::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void StageWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) stage_->pointerUp(toStage(e->position()));
+    if (e->button() == Qt::LeftButton) _stage->pointerUp(toStage(e->position()));
 }
 
 void StageWindow::touchEvent(QTouchEvent* e) {
     if (e->type() == QEvent::TouchCancel) {
         // The system took the touch: end the press where the pointer is.
-        if (touchId_ >= 0) stage_->pointerUp(stage_->pointer());
-        touchId_ = -1;
+        if (_touchId >= 0) _stage->pointerUp(_stage->pointer());
+        _touchId = -1;
         e->accept();
         return;
     }
     // The first touch point drives the pointer; further fingers are ignored. A
     // window is its own scene, so scene positions are window positions.
     for (const auto& point : e->points()) {
-        if (touchId_ < 0 && point.state() == QEventPoint::Pressed) {
-            touchId_ = point.id();
-            stage_->pointerDown(toStage(point.scenePosition()));
-        } else if (point.id() == touchId_) {
+        if (_touchId < 0 && point.state() == QEventPoint::Pressed) {
+            _touchId = point.id();
+            _stage->pointerDown(toStage(point.scenePosition()));
+        } else if (point.id() == _touchId) {
             if (point.state() == QEventPoint::Released) {
-                stage_->pointerUp(toStage(point.scenePosition()));
-                touchId_ = -1;
+                _stage->pointerUp(toStage(point.scenePosition()));
+                _touchId = -1;
             } else if (point.state() == QEventPoint::Updated) {
-                stage_->pointerMove(toStage(point.scenePosition()));
+                _stage->pointerMove(toStage(point.scenePosition()));
             }
         }
     }
@@ -166,9 +166,9 @@ void StageWindow::key(QKeyEvent* e, bool down) {
     bool shift = e->modifiers() & Qt::ShiftModifier, ctrl = e->modifiers() & Qt::ControlModifier,
          alt = e->modifiers() & Qt::AltModifier;
     if (down)
-        stage_->keyDown(charCode, keyCodeOf(e->key()), shift, ctrl, alt);
+        _stage->keyDown(charCode, keyCodeOf(e->key()), shift, ctrl, alt);
     else
-        stage_->keyUp(charCode, keyCodeOf(e->key()), shift, ctrl, alt);
+        _stage->keyUp(charCode, keyCodeOf(e->key()), shift, ctrl, alt);
 }
 
 void StageWindow::keyPressEvent(QKeyEvent* e) {

@@ -20,13 +20,13 @@ public:
     explicit StageWindow(std::shared_ptr<Stage> stage);
     ~StageWindow() override;
 
-    Stage& stage() const { return *stage_; }
+    Stage& stage() const { return *_stage; }
     // From window to design coordinates.
     QPointF toStage(QPointF windowPoint) const;
     // Paints now (after an input handler asked for it).
     void paintNow();
     // Paints done so far (tests check that an idle stage paints nothing).
-    int paintCount() const { return paints_; }
+    int paintCount() const { return _paints; }
 
 protected:
     bool event(QEvent* event) override;
@@ -42,10 +42,10 @@ private:
     void key(QKeyEvent* event, bool down);
     // Brings the frame up to date; returns the window area it repainted.
     QRegion renderFrame();
-    std::shared_ptr<Stage> stage_;
+    std::shared_ptr<Stage> _stage;
     FrameRenderer _renderer;
-    int touchId_ = -1;
-    int paints_ = 0;
+    int _touchId = -1;
+    int _paints = 0;
 };
 
 }  // namespace platform

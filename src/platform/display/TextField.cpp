@@ -83,11 +83,11 @@ QFont TextFormat::qfont() const {
 }
 
 TextField::TextField() {
-    defaultFormat_ = TextFormat(QString(), 12, 0x000000);
-    defaultFormat_.underline = false;
-    defaultFormat_.align = TextFormatAlign::Left;
-    defaultFormat_.leading = defaultFormat_.leftMargin = defaultFormat_.rightMargin =
-        defaultFormat_.indent = defaultFormat_.letterSpacing = 0.0;
+    _defaultFormat = TextFormat(QString(), 12, 0x000000);
+    _defaultFormat.underline = false;
+    _defaultFormat.align = TextFormatAlign::Left;
+    _defaultFormat.leading = _defaultFormat.leftMargin = _defaultFormat.rightMargin =
+        _defaultFormat.indent = _defaultFormat.letterSpacing = 0.0;
 }
 
 TextField::~TextField() = default;
@@ -98,29 +98,29 @@ std::int64_t TextField::layoutCount() {
 
 void TextField::setText(const QString& text) {
     QString t = normalizeBreaks(text);
-    if (t == text_ && std::all_of(formats_.begin(), formats_.end(),
-                                  [&](const TextFormat& f) { return f == defaultFormat_; }))
+    if (t == _text && std::all_of(_formats.begin(), _formats.end(),
+                                  [&](const TextFormat& f) { return f == _defaultFormat; }))
         return;
-    text_ = t;
-    formats_.assign(text_.size(), defaultFormat_);
+    _text = t;
+    _formats.assign(_text.size(), _defaultFormat);
     textChanged();
 }
 
 QString TextField::htmlText() const {
-    return writeTextHtml(text_, formats_);
+    return writeTextHtml(_text, _formats);
 }
 
 void TextField::setHtmlText(const QString& html) {
-    ParsedHtml parsed = parseTextHtml(html, defaultFormat_);
-    text_ = parsed.text;
-    formats_ = std::move(parsed.formats);
+    ParsedHtml parsed = parseTextHtml(html, _defaultFormat);
+    _text = parsed.text;
+    _formats = std::move(parsed.formats);
     textChanged();
 }
 
 void TextField::appendText(const QString& text) {
     QString t = normalizeBreaks(text);
-    text_ += t;
-    formats_.insert(formats_.end(), t.size(), defaultFormat_);
+    _text += t;
+    _formats.insert(_formats.end(), t.size(), _defaultFormat);
     textChanged();
 }
 
@@ -128,22 +128,22 @@ void TextField::replaceText(int begin, int end, const QString& text) {
     begin = std::clamp(begin, 0, length());
     end = std::clamp(end, begin, length());
     QString t = normalizeBreaks(text);
-    TextFormat f = begin < length() ? formats_[begin]
-                   : begin > 0      ? formats_[begin - 1]
-                                    : defaultFormat_;
-    text_.replace(begin, end - begin, t);
-    formats_.erase(formats_.begin() + begin, formats_.begin() + end);
-    formats_.insert(formats_.begin() + begin, t.size(), f);
+    TextFormat f = begin < length() ? _formats[begin]
+                   : begin > 0      ? _formats[begin - 1]
+                                    : _defaultFormat;
+    _text.replace(begin, end - begin, t);
+    _formats.erase(_formats.begin() + begin, _formats.begin() + end);
+    _formats.insert(_formats.begin() + begin, t.size(), f);
     textChanged();
 }
 
 void TextField::setDefaultTextFormat(const TextFormat& format) {
-    defaultFormat_.merge(format);
+    _defaultFormat.merge(format);
 }
 
 std::pair<int, int> TextField::paragraphRange(int index) const {
-    int start = index <= 0 ? 0 : int(text_.lastIndexOf(u'\n', index - 1)) + 1;
-    int end = int(text_.indexOf(u'\n', index));
+    int start = index <= 0 ? 0 : int(_text.lastIndexOf(u'\n', index - 1)) + 1;
+    int end = int(_text.indexOf(u'\n', index));
     return {start, end < 0 ? length() : end + 1};
 }
 
@@ -168,7 +168,7 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
     chars.leftMargin.reset();
     chars.rightMargin.reset();
     chars.indent.reset();
-    for (int i = begin; i < end; ++i) formats_[i].merge(chars);
+    for (int i = begin; i < end; ++i) _formats[i].merge(chars);
     TextFormat para;
     para.align = format.align;
     para.leading = format.leading;
@@ -177,26 +177,26 @@ void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
     para.indent = format.indent;
     if (para != TextFormat()) {
         int from = paragraphRange(begin).first, to = paragraphRange(end - 1).second;
-        for (int i = from; i < to; ++i) formats_[i].merge(para);
+        for (int i = from; i < to; ++i) _formats[i].merge(para);
     }
     textChanged();
 }
 
 TextFormat TextField::getTextFormat(int begin, int end) const {
     std::tie(begin, end) = formatRange(begin, end);
-    if (begin == end) return begin < length() ? formats_[begin] : defaultFormat_;
-    TextFormat out = formats_[begin];
-    for (int i = begin + 1; i < end; ++i) out.intersect(formats_[i]);
+    if (begin == end) return begin < length() ? _formats[begin] : _defaultFormat;
+    TextFormat out = _formats[begin];
+    for (int i = begin + 1; i < end; ++i) out.intersect(_formats[i]);
     return out;
 }
 
 std::uint32_t TextField::textColor() const {
-    return (formats_.empty() ? defaultFormat_ : formats_.front()).color.value_or(0);
+    return (_formats.empty() ? _defaultFormat : _formats.front()).color.value_or(0);
 }
 
 void TextField::setTextColor(std::uint32_t rgb) {
-    defaultFormat_.color = rgb;
-    for (auto& f : formats_) f.color = rgb;
+    _defaultFormat.color = rgb;
+    for (auto& f : _formats) f.color = rgb;
     textChanged();
 }
 
@@ -210,74 +210,74 @@ bool changeTo(T& field, const T& value) {
 }  // namespace
 
 void TextField::setAutoSize(TextFieldAutoSize mode) {
-    if (changeTo(autoSize_, mode)) textChanged();
+    if (changeTo(_autoSize, mode)) textChanged();
 }
 void TextField::setWordWrap(bool on) {
-    if (changeTo(wordWrap_, on)) textChanged();
+    if (changeTo(_wordWrap, on)) textChanged();
 }
 void TextField::setDisplayAsPassword(bool on) {
-    if (changeTo(password_, on)) textChanged();
+    if (changeTo(_password, on)) textChanged();
 }
 void TextField::setBorder(bool on) {
-    if (changeTo(border_, on)) appearanceChanged();
+    if (changeTo(_border, on)) appearanceChanged();
 }
 void TextField::setBorderColor(std::uint32_t rgb) {
-    if (changeTo(borderColor_, rgb)) appearanceChanged();
+    if (changeTo(_borderColor, rgb)) appearanceChanged();
 }
 void TextField::setBackground(bool on) {
-    if (changeTo(background_, on)) appearanceChanged();
+    if (changeTo(_background, on)) appearanceChanged();
 }
 void TextField::setBackgroundColor(std::uint32_t rgb) {
-    if (changeTo(backgroundColor_, rgb)) appearanceChanged();
+    if (changeTo(_backgroundColor, rgb)) appearanceChanged();
 }
 
 void TextField::setWidth(double w) {
     double s = std::abs(scaleX());
-    boxW_ = std::max(0.0, s > 0 ? w / s : w);
+    _boxW = std::max(0.0, s > 0 ? w / s : w);
     textChanged();
 }
 
 void TextField::setHeight(double h) {
     double s = std::abs(scaleY());
-    boxH_ = std::max(0.0, s > 0 ? h / s : h);
+    _boxH = std::max(0.0, s > 0 ? h / s : h);
     textChanged();
 }
 
 double TextField::boxWidth() const {
     ensureLayout();
-    return boxW_;
+    return _boxW;
 }
 
 double TextField::boxHeight() const {
     ensureLayout();
-    return boxH_;
+    return _boxH;
 }
 
 void TextField::appearanceChanged() {
-    ++version_;
+    ++_version;
     invalidate();
 }
 
 void TextField::textChanged() {
-    layoutValid_ = false;
+    _layoutValid = false;
     appearanceChanged();
-    if (autoSize_ == TextFieldAutoSize::None) return;
+    if (_autoSize == TextFieldAutoSize::None) return;
     // An auto-sized box moves with its anchor, so the layout cannot wait.
-    double oldW = boxW_;
+    double oldW = _boxW;
     ensureLayout();
     double shift = 0;
-    if (!wordWrap_ && autoSize_ == TextFieldAutoSize::Center) shift = (oldW - boxW_) / 2;
-    if (!wordWrap_ && autoSize_ == TextFieldAutoSize::Right) shift = oldW - boxW_;
+    if (!_wordWrap && _autoSize == TextFieldAutoSize::Center) shift = (oldW - _boxW) / 2;
+    if (!_wordWrap && _autoSize == TextFieldAutoSize::Right) shift = oldW - _boxW;
     if (shift != 0) setX(x() + shift * scaleX());
 }
 
 void TextField::ensureLayout() const {
-    if (!layoutValid_) doLayout();
+    if (!_layoutValid) doLayout();
 }
 
 QString TextField::shownText() const {
-    if (!password_) return text_;
-    QString s = text_;
+    if (!_password) return _text;
+    QString s = _text;
     for (auto& c : s)
         if (c != u'\n') c = u'*';
     return s;
@@ -285,12 +285,12 @@ QString TextField::shownText() const {
 
 void TextField::doLayout() const {
     ++g_layouts;
-    layoutValid_ = true;
-    layouts_.clear();
-    lines_.clear();
+    _layoutValid = true;
+    _layouts.clear();
+    _lines.clear();
     const QString shown = shownText();
     const int n = int(shown.size());
-    textW_ = 0;
+    _textW = 0;
     struct ParaInfo {
         TextFormat format;
     };
@@ -299,70 +299,70 @@ void TextField::doLayout() const {
     for (int p = 0;; ++p) {
         int pEnd = int(shown.indexOf(u'\n', pStart));
         if (pEnd < 0) pEnd = n;
-        const TextFormat& pf = pStart < n   ? formats_[pStart]
-                               : pStart > 0 ? formats_[pStart - 1]
-                                            : defaultFormat_;
+        const TextFormat& pf = pStart < n   ? _formats[pStart]
+                               : pStart > 0 ? _formats[pStart - 1]
+                                            : _defaultFormat;
         paras.push_back({pf});
         auto layout = std::make_unique<QTextLayout>(shown.mid(pStart, pEnd - pStart), pf.qfont());
         QList<QTextLayout::FormatRange> ranges;
         for (int i = pStart; i < pEnd;) {
             int j = i + 1;
-            while (j < pEnd && formats_[j] == formats_[i]) ++j;
+            while (j < pEnd && _formats[j] == _formats[i]) ++j;
             QTextCharFormat cf;
-            cf.setFont(formats_[i].qfont());
-            cf.setForeground(QColor(QRgb(formats_[i].color.value_or(0) & 0xFFFFFF)));
+            cf.setFont(_formats[i].qfont());
+            cf.setForeground(QColor(QRgb(_formats[i].color.value_or(0) & 0xFFFFFF)));
             ranges.append({i - pStart, j - i, cf});
             i = j;
         }
         layout->setFormats(ranges);
         QTextOption option;
-        option.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere
+        option.setWrapMode(_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                      : QTextOption::NoWrap);
         // Wrapped lines but the paragraph's last are stretched to the width.
-        if (wordWrap_ && pf.align == TextFormatAlign::Justify)
+        if (_wordWrap && pf.align == TextFormatAlign::Justify)
             option.setAlignment(Qt::AlignJustify);
         layout->setTextOption(option);
         layout->setCacheEnabled(true);
         double left = pf.leftMargin.value_or(0), right = pf.rightMargin.value_or(0);
         double indent = pf.indent.value_or(0);
-        double avail = boxW_ - 2 * kGutter - left - right;
+        double avail = _boxW - 2 * kGutter - left - right;
         layout->beginLayout();
         for (bool first = true;; first = false) {
             QTextLine line = layout->createLine();
             if (!line.isValid()) break;
-            line.setLineWidth(wordWrap_ ? std::max(1.0, avail - (first ? indent : 0)) : 1e6);
+            line.setLineWidth(_wordWrap ? std::max(1.0, avail - (first ? indent : 0)) : 1e6);
             double lead = first ? indent : 0;
-            lines_.push_back(Line{p, pStart + line.textStart(), line.textLength(), lead, 0,
+            _lines.push_back(Line{p, pStart + line.textStart(), line.textLength(), lead, 0,
                                   line.naturalTextWidth(), line.height(), line.ascent()});
-            textW_ = std::max(textW_, line.naturalTextWidth() + left + lead + right);
+            _textW = std::max(_textW, line.naturalTextWidth() + left + lead + right);
         }
         layout->endLayout();
-        layouts_.push_back(std::move(layout));
+        _layouts.push_back(std::move(layout));
         if (pEnd >= n) break;
         pStart = pEnd + 1;
     }
-    textH_ = 0;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        textH_ += lines_[i].height;
-        if (i + 1 < lines_.size()) textH_ += paras[lines_[i].paragraph].format.leading.value_or(0);
+    _textH = 0;
+    for (std::size_t i = 0; i < _lines.size(); ++i) {
+        _textH += _lines[i].height;
+        if (i + 1 < _lines.size()) _textH += paras[_lines[i].paragraph].format.leading.value_or(0);
     }
-    if (autoSize_ != TextFieldAutoSize::None) {
-        boxH_ = textH_ + 2 * kGutter;
-        if (!wordWrap_) boxW_ = textW_ + 2 * kGutter;
+    if (_autoSize != TextFieldAutoSize::None) {
+        _boxH = _textH + 2 * kGutter;
+        if (!_wordWrap) _boxW = _textW + 2 * kGutter;
     }
     // Place the lines now that the box is known.
     double y = kGutter;
-    std::vector<int> lineInLayout(layouts_.size(), 0);
-    for (auto& l : lines_) {
+    std::vector<int> lineInLayout(_layouts.size(), 0);
+    for (auto& l : _lines) {
         const TextFormat& pf = paras[l.paragraph].format;
         double left = pf.leftMargin.value_or(0), right = pf.rightMargin.value_or(0);
-        double room = std::max(0.0, boxW_ - 2 * kGutter - left - right - l.x - l.width);
+        double room = std::max(0.0, _boxW - 2 * kGutter - left - right - l.x - l.width);
         double factor = 0;
         if (pf.align == TextFormatAlign::Center) factor = 0.5;
         if (pf.align == TextFormatAlign::Right) factor = 1;
         l.x = kGutter + left + l.x + room * factor;
         l.y = y;
-        QTextLine line = layouts_[l.paragraph]->lineAt(lineInLayout[l.paragraph]++);
+        QTextLine line = _layouts[l.paragraph]->lineAt(lineInLayout[l.paragraph]++);
         line.setPosition(QPointF(l.x, l.y));
         y += l.height + pf.leading.value_or(0);
     }
@@ -370,33 +370,33 @@ void TextField::doLayout() const {
 
 double TextField::textWidth() const {
     ensureLayout();
-    return textW_;
+    return _textW;
 }
 
 double TextField::textHeight() const {
     ensureLayout();
-    return textH_;
+    return _textH;
 }
 
 int TextField::numLines() const {
     ensureLayout();
-    return int(lines_.size());
+    return int(_lines.size());
 }
 
 QString TextField::getLineText(int line) const {
     ensureLayout();
-    if (line < 0 || line >= int(lines_.size())) return {};
-    return text_.mid(lines_[line].start, lines_[line].length);
+    if (line < 0 || line >= int(_lines.size())) return {};
+    return _text.mid(_lines[line].start, _lines[line].length);
 }
 
 QRectF TextField::getCharBoundaries(int index) const {
     ensureLayout();
-    if (index < 0 || index >= length() || text_.at(index) == u'\n') return {};
-    std::vector<int> lineInLayout(layouts_.size(), 0);
-    for (const auto& l : lines_) {
+    if (index < 0 || index >= length() || _text.at(index) == u'\n') return {};
+    std::vector<int> lineInLayout(_layouts.size(), 0);
+    for (const auto& l : _lines) {
         int k = lineInLayout[l.paragraph]++;
         if (index < l.start || index >= l.start + l.length) continue;
-        QTextLine line = layouts_[l.paragraph]->lineAt(k);
+        QTextLine line = _layouts[l.paragraph]->lineAt(k);
         int paraStart = l.start - line.textStart();
         double x1 = line.cursorToX(index - paraStart), x2 = line.cursorToX(index + 1 - paraStart);
         return QRectF(std::min(x1, x2), l.y, std::abs(x2 - x1), l.height);
@@ -406,11 +406,11 @@ QRectF TextField::getCharBoundaries(int index) const {
 
 int TextField::getCharIndexAtPoint(double x, double y) const {
     ensureLayout();
-    std::vector<int> lineInLayout(layouts_.size(), 0);
-    for (const auto& l : lines_) {
+    std::vector<int> lineInLayout(_layouts.size(), 0);
+    for (const auto& l : _lines) {
         int k = lineInLayout[l.paragraph]++;
         if (y < l.y || y >= l.y + l.height || x < l.x || x >= l.x + l.width) continue;
-        QTextLine line = layouts_[l.paragraph]->lineAt(k);
+        QTextLine line = _layouts[l.paragraph]->lineAt(k);
         int paraStart = l.start - line.textStart();
         for (int i = l.start; i < l.start + l.length; ++i) {
             double x2 = line.cursorToX(i + 1 - paraStart);
@@ -423,12 +423,12 @@ int TextField::getCharIndexAtPoint(double x, double y) const {
 
 QRectF TextField::contentBounds() const {
     ensureLayout();
-    return QRectF(0, 0, boxW_, boxH_);
+    return QRectF(0, 0, _boxW, _boxH);
 }
 
 void TextField::paintContent(QPainter& painter, const RenderState& state) const {
     ensureLayout();
-    if (!cache_.draw(painter, state, contentBounds(), version_,
+    if (!_cache.draw(painter, state, contentBounds(), _version,
                      [this](QPainter& p) { paintText(p); }))
         paintText(painter);
     paintCaret(painter);
@@ -436,28 +436,28 @@ void TextField::paintContent(QPainter& painter, const RenderState& state) const 
 
 void TextField::releaseRenderCaches() const {
     DisplayObject::releaseRenderCaches();
-    cache_.clear();
+    _cache.clear();
 }
 
 void TextField::paintText(QPainter& painter) const {
-    QRectF box(0, 0, boxW_, boxH_);
-    if (background_) painter.fillRect(box, QColor(QRgb(backgroundColor_ & 0xFFFFFF)));
-    if (border_) {
-        QPen pen(QColor(QRgb(borderColor_ & 0xFFFFFF)), 1);
+    QRectF box(0, 0, _boxW, _boxH);
+    if (_background) painter.fillRect(box, QColor(QRgb(_backgroundColor & 0xFFFFFF)));
+    if (_border) {
+        QPen pen(QColor(QRgb(_borderColor & 0xFFFFFF)), 1);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     }
     painter.save();
     painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    for (const auto& layout : layouts_) layout->draw(&painter, QPointF(0, 0));
+    for (const auto& layout : _layouts) layout->draw(&painter, QPointF(0, 0));
     painter.restore();
 }
 
 void TextField::describe(QJsonObject& out) const {
     DisplayObject::describe(out);
-    out[QStringLiteral("text")] = password_ ? shownText() : text_;
-    if (type_ == TextFieldType::Input) out[QStringLiteral("input")] = true;
+    out[QStringLiteral("text")] = _password ? shownText() : _text;
+    if (_type == TextFieldType::Input) out[QStringLiteral("input")] = true;
 }
 
 }  // namespace platform

@@ -52,20 +52,20 @@ public:
     ~TextField() override;
     QString typeName() const override { return QStringLiteral("TextField"); }
     bool isInteractive() const override { return true; }
-    bool acceptsFocus() const override { return type_ == TextFieldType::Input; }
+    bool acceptsFocus() const override { return _type == TextFieldType::Input; }
 
     // Line breaks are "\n" ("\r" and "\r\n" read as one).
-    const QString& text() const { return text_; }
+    const QString& text() const { return _text; }
     virtual void setText(const QString& text);
     QString htmlText() const;
     virtual void setHtmlText(const QString& html);
     void appendText(const QString& text);
     // Replaces [begin, end) with text in the format of the character at begin.
     virtual void replaceText(int begin, int end, const QString& text);
-    int length() const { return int(text_.size()); }
+    int length() const { return int(_text.size()); }
 
     // The format of text set from now on (setText, appendText).
-    const TextFormat& defaultTextFormat() const { return defaultFormat_; }
+    const TextFormat& defaultTextFormat() const { return _defaultFormat; }
     void setDefaultTextFormat(const TextFormat& format);
     // Applies the fields set in `format` to [begin, end) (-1: the whole text;
     // end -1: begin + 1).
@@ -74,45 +74,45 @@ public:
     std::uint32_t textColor() const;
     void setTextColor(std::uint32_t rgb);
 
-    TextFieldAutoSize autoSize() const { return autoSize_; }
+    TextFieldAutoSize autoSize() const { return _autoSize; }
     void setAutoSize(TextFieldAutoSize mode);
-    bool wordWrap() const { return wordWrap_; }
+    bool wordWrap() const { return _wordWrap; }
     void setWordWrap(bool on);
     // Whether the field takes more than one line of input (Enter); shown text
     // breaks at its line breaks either way.
-    bool multiline() const { return multiline_; }
-    void setMultiline(bool on) { multiline_ = on; }
-    bool selectable() const { return selectable_; }
-    void setSelectable(bool on) { selectable_ = on; }
-    TextFieldType type() const { return type_; }
+    bool multiline() const { return _multiline; }
+    void setMultiline(bool on) { _multiline = on; }
+    bool selectable() const { return _selectable; }
+    void setSelectable(bool on) { _selectable = on; }
+    TextFieldType type() const { return _type; }
     // An input field takes the focus on a press and edits its text from key
     // events: printable characters the restriction allows (up to maxChars),
     // Backspace, Delete, Left, Right, Home, End, and Enter as a line break when
     // multiline. Each edit dispatches a bubbling "change". A caret shows while it
     // has the focus.
     virtual void setType(TextFieldType type);
-    int maxChars() const { return maxChars_; }
-    void setMaxChars(int n) { maxChars_ = n; }
+    int maxChars() const { return _maxChars; }
+    void setMaxChars(int n) { _maxChars = n; }
     // The characters an input field takes (empty: any), as the display platform
     // writes them ("0-9", "A-Za-z ", "^x").
-    const QString& restrict() const { return restrict_; }
-    void setRestrict(const QString& chars) { restrict_ = chars; }
+    const QString& restrict() const { return _restrict; }
+    void setRestrict(const QString& chars) { _restrict = chars; }
     // Whether the restriction lets `c` be typed.
     static bool restrictAllows(const QString& restrict, QChar c);
     // Where typing goes in (0..length).
-    int caretIndex() const { return caret_; }
+    int caretIndex() const { return _caret; }
     void setCaretIndex(int index);
     bool hasFocus() const;
-    bool displayAsPassword() const { return password_; }
+    bool displayAsPassword() const { return _password; }
     void setDisplayAsPassword(bool on);
 
-    bool border() const { return border_; }
+    bool border() const { return _border; }
     void setBorder(bool on);
-    std::uint32_t borderColor() const { return borderColor_; }
+    std::uint32_t borderColor() const { return _borderColor; }
     void setBorderColor(std::uint32_t rgb);
-    bool background() const { return background_; }
+    bool background() const { return _background; }
     void setBackground(bool on);
-    std::uint32_t backgroundColor() const { return backgroundColor_; }
+    std::uint32_t backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(std::uint32_t rgb);
 
     // Size of the laid out text (without the 2-pixel gutter).
@@ -149,7 +149,7 @@ protected:
 private:
     struct Line {
         int paragraph;
-        int start;   // in text_
+        int start;   // in _text
         int length;  // without the line break
         double x, y, width, height, ascent;
     };
@@ -162,25 +162,25 @@ private:
     std::pair<int, int> formatRange(int begin, int end) const;
     QString shownText() const;
 
-    QString text_;
-    std::vector<TextFormat> formats_;  // one fully set format per character
-    TextFormat defaultFormat_;
-    TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
-    TextFieldType type_ = TextFieldType::Dynamic;
-    bool wordWrap_ = false, multiline_ = false, selectable_ = true, password_ = false;
-    bool border_ = false, background_ = false;
-    std::uint32_t borderColor_ = 0x000000, backgroundColor_ = 0xFFFFFF;
-    int maxChars_ = 0;
-    QString restrict_;
-    int caret_ = 0;
-    mutable double boxW_ = 100, boxH_ = 100;
+    QString _text;
+    std::vector<TextFormat> _formats;  // one fully set format per character
+    TextFormat _defaultFormat;
+    TextFieldAutoSize _autoSize = TextFieldAutoSize::None;
+    TextFieldType _type = TextFieldType::Dynamic;
+    bool _wordWrap = false, _multiline = false, _selectable = true, _password = false;
+    bool _border = false, _background = false;
+    std::uint32_t _borderColor = 0x000000, _backgroundColor = 0xFFFFFF;
+    int _maxChars = 0;
+    QString _restrict;
+    int _caret = 0;
+    mutable double _boxW = 100, _boxH = 100;
 
-    std::uint64_t version_ = 0;
-    mutable RasterCache cache_;
-    mutable bool layoutValid_ = false;
-    mutable std::vector<std::unique_ptr<QTextLayout>> layouts_;
-    mutable std::vector<Line> lines_;
-    mutable double textW_ = 0, textH_ = 0;
+    std::uint64_t _version = 0;
+    mutable RasterCache _cache;
+    mutable bool _layoutValid = false;
+    mutable std::vector<std::unique_ptr<QTextLayout>> _layouts;
+    mutable std::vector<Line> _lines;
+    mutable double _textW = 0, _textH = 0;
     Scope _inputScope;
 };
 

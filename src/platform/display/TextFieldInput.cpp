@@ -36,7 +36,7 @@ bool TextField::restrictAllows(const QString& restrict, QChar c) {
 }
 
 void TextField::setType(TextFieldType type) {
-    type_ = type;
+    _type = type;
     _inputScope.clear();
     if (type != TextFieldType::Input) return;
     on<KeyboardEvent>(_inputScope, KeyboardEvent::KEY_DOWN,
@@ -51,7 +51,7 @@ void TextField::setType(TextFieldType type) {
 }
 
 void TextField::setCaretIndex(int index) {
-    caret_ = std::clamp(index, 0, length());
+    _caret = std::clamp(index, 0, length());
     if (hasFocus()) invalidate();
 }
 
@@ -62,7 +62,7 @@ bool TextField::hasFocus() const {
 
 void TextField::onKeyDown(KeyboardEvent& e) {
     if (e.target() != this) return;
-    caret_ = std::clamp(caret_, 0, length());
+    _caret = std::clamp(_caret, 0, length());
     auto edited = [this] {
         Event change(DisplayEvent::CHANGE, true);
         dispatchEvent(change);
@@ -73,24 +73,24 @@ void TextField::onKeyDown(KeyboardEvent& e) {
         // Editing keys by key code; their char codes are control codes or none.
         switch (e.keyCode()) {
             case Keyboard::BACKSPACE:
-                if (caret_ > 0) {
-                    replaceText(caret_ - 1, caret_, QString());
-                    setCaretIndex(caret_ - 1);
+                if (_caret > 0) {
+                    replaceText(_caret - 1, _caret, QString());
+                    setCaretIndex(_caret - 1);
                     edited();
                 }
                 return;
             case Keyboard::DELETE_KEY:
-                if (caret_ < length()) {
-                    replaceText(caret_, caret_ + 1, QString());
-                    setCaretIndex(caret_);
+                if (_caret < length()) {
+                    replaceText(_caret, _caret + 1, QString());
+                    setCaretIndex(_caret);
                     edited();
                 }
                 return;
             case Keyboard::LEFT:
-                setCaretIndex(caret_ - 1);
+                setCaretIndex(_caret - 1);
                 return;
             case Keyboard::RIGHT:
-                setCaretIndex(caret_ + 1);
+                setCaretIndex(_caret + 1);
                 return;
             case Keyboard::HOME:
                 setCaretIndex(0);
@@ -105,39 +105,39 @@ void TextField::onKeyDown(KeyboardEvent& e) {
     if (e.ctrlKey() || e.altKey()) return;
     QString typed;
     if (code == Keyboard::ENTER) {
-        if (!multiline_) return;  // Enter reaches the listeners, it types nothing
+        if (!_multiline) return;  // Enter reaches the listeners, it types nothing
         typed = QStringLiteral("\n");
     } else if (!printable) {
         return;
     } else {
         QChar c{char16_t(code)};
-        if (!restrictAllows(restrict_, c)) return;
+        if (!restrictAllows(_restrict, c)) return;
         typed = c;
     }
-    if (maxChars_ > 0 && length() >= maxChars_) return;
-    replaceText(caret_, caret_, typed);
-    setCaretIndex(caret_ + 1);
+    if (_maxChars > 0 && length() >= _maxChars) return;
+    replaceText(_caret, _caret, typed);
+    setCaretIndex(_caret + 1);
     edited();
 }
 
 void TextField::paintCaret(QPainter& painter) const {
-    if (type_ != TextFieldType::Input || !hasFocus()) return;
-    double size = defaultFormat_.size.value_or(12);
+    if (_type != TextFieldType::Input || !hasFocus()) return;
+    double size = _defaultFormat.size.value_or(12);
     QRectF at;
-    if (caret_ < length())
-        at = getCharBoundaries(caret_);
+    if (_caret < length())
+        at = getCharBoundaries(_caret);
     else if (length() > 0) {
         QRectF last = getCharBoundaries(length() - 1);
-        if (text_.back() != u'\n') at = QRectF(last.right(), last.top(), 0, last.height());
+        if (_text.back() != u'\n') at = QRectF(last.right(), last.top(), 0, last.height());
     }
     if (at.isNull() || at.height() <= 0) {
         double x = kGutter;
-        if (defaultFormat_.align == TextFormatAlign::Center) x = boxWidth() / 2;
-        if (defaultFormat_.align == TextFormatAlign::Right) x = boxWidth() - kGutter;
+        if (_defaultFormat.align == TextFormatAlign::Center) x = boxWidth() / 2;
+        if (_defaultFormat.align == TextFormatAlign::Right) x = boxWidth() - kGutter;
         at = QRectF(x, kGutter, 0, size * 1.2);
     }
     painter.save();
-    QColor colour(QRgb(defaultFormat_.color.value_or(0) & 0xFFFFFF));
+    QColor colour(QRgb(_defaultFormat.color.value_or(0) & 0xFFFFFF));
     painter.fillRect(QRectF(at.left(), at.top(), 1.5, at.height()), colour);
     painter.restore();
 }

@@ -3,7 +3,7 @@
 namespace platform {
 
 Event::Event(QString type, bool bubbles, bool cancelable)
-    : type_(std::move(type)), bubbles_(bubbles), cancelable_(cancelable) {}
+    : _type(std::move(type)), _bubbles(bubbles), _cancelable(cancelable) {}
 
 Event::~Event() = default;
 

@@ -19,36 +19,36 @@ public:
     Event(const Event&) = default;
     Event& operator=(const Event&) = default;
 
-    const QString& type() const { return type_; }
-    bool bubbles() const { return bubbles_; }
-    bool cancelable() const { return cancelable_; }
-    EventDispatcher* target() const { return target_; }
-    EventDispatcher* currentTarget() const { return currentTarget_; }
-    EventPhase eventPhase() const { return phase_; }
+    const QString& type() const { return _type; }
+    bool bubbles() const { return _bubbles; }
+    bool cancelable() const { return _cancelable; }
+    EventDispatcher* target() const { return _target; }
+    EventDispatcher* currentTarget() const { return _currentTarget; }
+    EventPhase eventPhase() const { return _phase; }
 
-    void stopPropagation() { stopped_ = true; }
-    void stopImmediatePropagation() { stopped_ = stoppedNow_ = true; }
-    bool isPropagationStopped() const { return stopped_; }
-    bool isImmediatePropagationStopped() const { return stoppedNow_; }
+    void stopPropagation() { _stopped = true; }
+    void stopImmediatePropagation() { _stopped = _stoppedNow = true; }
+    bool isPropagationStopped() const { return _stopped; }
+    bool isImmediatePropagationStopped() const { return _stoppedNow; }
     void preventDefault() {
-        if (cancelable_) prevented_ = true;
+        if (_cancelable) _prevented = true;
     }
-    bool isDefaultPrevented() const { return prevented_; }
+    bool isDefaultPrevented() const { return _prevented; }
 
     // A copy for a re-dispatch; subclasses with payloads override it.
     virtual std::unique_ptr<Event> clone() const { return std::make_unique<Event>(*this); }
 
 private:
     friend class EventDispatcher;
-    QString type_;
-    bool bubbles_;
-    bool cancelable_;
-    EventDispatcher* target_ = nullptr;
-    EventDispatcher* currentTarget_ = nullptr;
-    EventPhase phase_ = EventPhase::None;
-    bool stopped_ = false;
-    bool stoppedNow_ = false;
-    bool prevented_ = false;
+    QString _type;
+    bool _bubbles;
+    bool _cancelable;
+    EventDispatcher* _target = nullptr;
+    EventDispatcher* _currentTarget = nullptr;
+    EventPhase _phase = EventPhase::None;
+    bool _stopped = false;
+    bool _stoppedNow = false;
+    bool _prevented = false;
 };
 
 }  // namespace platform

@@ -12,20 +12,20 @@ std::int64_t g_liveListeners = 0;
 }
 
 void ListenerHandle::remove() {
-    if (alive_.expired() || !owner_) return;
-    owner_->removeById(id_);
-    owner_ = nullptr;
+    if (_alive.expired() || !_owner) return;
+    _owner->removeById(_id);
+    _owner = nullptr;
 }
 
 bool ListenerHandle::active() const {
-    if (alive_.expired() || !owner_) return false;
-    for (const auto& list : owner_->listeners_)
+    if (_alive.expired() || !_owner) return false;
+    for (const auto& list : _owner->_listeners)
         for (const auto& e : list)
-            if (e->id == id_ && !e->removed) return true;
+            if (e->id == _id && !e->removed) return true;
     return false;
 }
 
-EventDispatcher::EventDispatcher() : alive_(std::make_shared<DispatcherAlive>()) {}
+EventDispatcher::EventDispatcher() : _alive(std::make_shared<DispatcherAlive>()) {}
 
 EventDispatcher::~EventDispatcher() {
     removeAllListeners();
@@ -34,14 +34,14 @@ EventDispatcher::~EventDispatcher() {
 ListenerHandle EventDispatcher::addEventListener(const QString& type, Listener listener,
                                                  bool useCapture, int priority) {
     auto entry =
-        std::make_shared<Entry>(Entry{nextId_++, std::move(listener), useCapture, priority});
-    auto& list = listeners_[type];
+        std::make_shared<Entry>(Entry{_nextId++, std::move(listener), useCapture, priority});
+    auto& list = _listeners[type];
     // Stable by priority: a new listener goes after every one of equal or higher priority.
     auto pos = std::find_if(list.begin(), list.end(),
                             [priority](const auto& e) { return e->priority < priority; });
     list.insert(pos, entry);
     ++g_liveListeners;
-    ListenerHandle handle(alive_, this, entry->id);
+    ListenerHandle handle(_alive, this, entry->id);
     listenersChanged(type);
     return handle;
 }
@@ -60,11 +60,11 @@ Scope& operator+=(Scope& scope, ListenerHandle handle) {
 }
 
 void EventDispatcher::removeEventListener(const ListenerHandle& handle) {
-    if (handle.owner_ == this && !handle.alive_.expired()) removeById(handle.id_);
+    if (handle._owner == this && !handle._alive.expired()) removeById(handle._id);
 }
 
 bool EventDispatcher::removeById(std::uint64_t id) {
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
+    for (auto it = _listeners.begin(); it != _listeners.end(); ++it) {
         auto& list = it.value();
         for (auto e = list.begin(); e != list.end(); ++e) {
             if ((*e)->id == id) {
@@ -72,7 +72,7 @@ bool EventDispatcher::removeById(std::uint64_t id) {
                 list.erase(e);
                 --g_liveListeners;
                 QString type = it.key();
-                if (list.empty()) listeners_.erase(it);
+                if (list.empty()) _listeners.erase(it);
                 listenersChanged(type);
                 return true;
             }
@@ -82,24 +82,24 @@ bool EventDispatcher::removeById(std::uint64_t id) {
 }
 
 void EventDispatcher::removeAllListeners() {
-    QStringList types = listeners_.keys();
-    for (auto& list : listeners_)
+    QStringList types = _listeners.keys();
+    for (auto& list : _listeners)
         for (auto& e : list) {
             e->removed = true;
             --g_liveListeners;
         }
-    listeners_.clear();
+    _listeners.clear();
     for (const auto& type : types) listenersChanged(type);
 }
 
 bool EventDispatcher::hasEventListener(const QString& type) const {
-    auto it = listeners_.find(type);
-    return it != listeners_.end() && !it->empty();
+    auto it = _listeners.find(type);
+    return it != _listeners.end() && !it->empty();
 }
 
 std::size_t EventDispatcher::listenerCount() const {
     std::size_t n = 0;
-    for (const auto& list : listeners_) n += list.size();
+    for (const auto& list : _listeners) n += list.size();
     return n;
 }
 
@@ -108,12 +108,12 @@ std::int64_t EventDispatcher::liveListenerCount() {
 }
 
 void EventDispatcher::invoke(Event& event, EventPhase phase) {
-    auto it = listeners_.find(event.type());
-    if (it == listeners_.end()) return;
+    auto it = _listeners.find(event.type());
+    if (it == _listeners.end()) return;
     auto snapshot = it.value();  // listeners added now wait for the next dispatch
-    std::weak_ptr<DispatcherAlive> alive = alive_;
-    event.currentTarget_ = this;
-    event.phase_ = phase;
+    std::weak_ptr<DispatcherAlive> alive = _alive;
+    event._currentTarget = this;
+    event._phase = phase;
     for (auto& entry : snapshot) {
         if (alive.expired()) return;
         if (entry->removed) continue;
@@ -122,7 +122,7 @@ void EventDispatcher::invoke(Event& event, EventPhase phase) {
         if (phase == EventPhase::AtTarget && entry->capture) wanted = false;
         if (!wanted) continue;
         entry->fn(event);
-        if (event.stoppedNow_) return;
+        if (event._stoppedNow) return;
     }
 }
 
@@ -131,27 +131,27 @@ bool EventDispatcher::dispatchEvent(Event& event) {
 }
 
 bool EventDispatcher::dispatchAlong(Event& event, const std::vector<EventDispatcher*>& ancestors) {
-    event.target_ = this;
-    event.stopped_ = event.stoppedNow_ = false;
-    std::weak_ptr<DispatcherAlive> self = alive_;  // a listener may destroy this object
+    event._target = this;
+    event._stopped = event._stoppedNow = false;
+    std::weak_ptr<DispatcherAlive> self = _alive;  // a listener may destroy this object
     std::vector<std::weak_ptr<DispatcherAlive>> guards;
     guards.reserve(ancestors.size());
-    for (auto* a : ancestors) guards.push_back(a->alive_);
+    for (auto* a : ancestors) guards.push_back(a->_alive);
 
-    for (std::size_t i = ancestors.size(); i-- > 0 && !event.stopped_;) {
+    for (std::size_t i = ancestors.size(); i-- > 0 && !event._stopped;) {
         if (guards[i].expired()) continue;
         ancestors[i]->invoke(event, EventPhase::Capturing);
     }
-    if (!event.stopped_ && !self.expired()) invoke(event, EventPhase::AtTarget);
-    if (event.bubbles_) {
-        for (std::size_t i = 0; i < ancestors.size() && !event.stopped_; ++i) {
+    if (!event._stopped && !self.expired()) invoke(event, EventPhase::AtTarget);
+    if (event._bubbles) {
+        for (std::size_t i = 0; i < ancestors.size() && !event._stopped; ++i) {
             if (guards[i].expired()) continue;
             ancestors[i]->invoke(event, EventPhase::Bubbling);
         }
     }
-    event.currentTarget_ = nullptr;
-    event.phase_ = EventPhase::None;
-    return !event.prevented_;
+    event._currentTarget = nullptr;
+    event._phase = EventPhase::None;
+    return !event._prevented;
 }
 
 }  // namespace platform

@@ -30,10 +30,10 @@ public:
 private:
     friend class EventDispatcher;
     ListenerHandle(std::weak_ptr<DispatcherAlive> alive, EventDispatcher* owner, std::uint64_t id)
-        : alive_(std::move(alive)), owner_(owner), id_(id) {}
-    std::weak_ptr<DispatcherAlive> alive_;
-    EventDispatcher* owner_ = nullptr;
-    std::uint64_t id_ = 0;
+        : _alive(std::move(alive)), _owner(owner), _id(id) {}
+    std::weak_ptr<DispatcherAlive> _alive;
+    EventDispatcher* _owner = nullptr;
+    std::uint64_t _id = 0;
 };
 
 // Listeners per type, called in registration order (higher priority first).
@@ -93,7 +93,7 @@ public:
 
 protected:
     // Expires when this object is destroyed; lets code check after calling out.
-    std::weak_ptr<DispatcherAlive> aliveToken() const { return alive_; }
+    std::weak_ptr<DispatcherAlive> aliveToken() const { return _alive; }
     // Runs the phases along `ancestors` (nearest parent first, root last).
     bool dispatchAlong(Event& event, const std::vector<EventDispatcher*>& ancestors);
     // Called after the listeners of `type` changed (one added or removed); lets a
@@ -112,9 +112,9 @@ private:
     void invoke(Event& event, EventPhase phase);
     bool removeById(std::uint64_t id);
 
-    QHash<QString, std::vector<std::shared_ptr<Entry>>> listeners_;
-    std::shared_ptr<DispatcherAlive> alive_;
-    std::uint64_t nextId_ = 1;
+    QHash<QString, std::vector<std::shared_ptr<Entry>>> _listeners;
+    std::shared_ptr<DispatcherAlive> _alive;
+    std::uint64_t _nextId = 1;
 };
 
 // Ties a handle from an unscoped addEventListener to a scope.

@@ -5,30 +5,30 @@
 namespace platform {
 
 Timer::Timer(double delayMs, int repeatCount)
-    : scheduler_(Context::current().scheduler()), delay_(delayMs), repeatCount_(repeatCount) {}
+    : _scheduler(Context::current().scheduler()), _delay(delayMs), _repeatCount(repeatCount) {}
 
 Timer::~Timer() {
     stop();
 }
 
 void Timer::start() {
-    if (task_ != 0) return;
-    task_ = scheduler_.callEvery(delay_, [this] { tick(); });
+    if (_task != 0) return;
+    _task = _scheduler.callEvery(_delay, [this] { tick(); });
 }
 
 void Timer::stop() {
-    if (task_ == 0) return;
-    scheduler_.cancel(task_);
-    task_ = 0;
+    if (_task == 0) return;
+    _scheduler.cancel(_task);
+    _task = 0;
 }
 
 void Timer::reset() {
     stop();
-    currentCount_ = 0;
+    _currentCount = 0;
 }
 
 void Timer::setDelay(double ms) {
-    delay_ = ms;
+    _delay = ms;
     if (running()) {
         stop();
         start();
@@ -36,8 +36,8 @@ void Timer::setDelay(double ms) {
 }
 
 void Timer::tick() {
-    ++currentCount_;
-    bool last = repeatCount_ > 0 && currentCount_ >= repeatCount_;
+    ++_currentCount;
+    bool last = _repeatCount > 0 && _currentCount >= _repeatCount;
     if (last) stop();
     auto alive = aliveToken();
     dispatchEvent(TIMER);

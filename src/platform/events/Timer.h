@@ -20,22 +20,22 @@ public:
     // Stops and sets currentCount back to 0.
     void reset();
 
-    bool running() const { return task_ != 0; }
-    int currentCount() const { return currentCount_; }
-    int repeatCount() const { return repeatCount_; }
-    void setRepeatCount(int n) { repeatCount_ = n; }
-    double delay() const { return delay_; }
+    bool running() const { return _task != 0; }
+    int currentCount() const { return _currentCount; }
+    int repeatCount() const { return _repeatCount; }
+    void setRepeatCount(int n) { _repeatCount = n; }
+    double delay() const { return _delay; }
     // Takes effect at the next start, or at once when running.
     void setDelay(double ms);
 
 private:
     void tick();
 
-    Scheduler& scheduler_;
-    double delay_;
-    int repeatCount_;
-    int currentCount_ = 0;
-    TaskId task_ = 0;
+    Scheduler& _scheduler;
+    double _delay;
+    int _repeatCount;
+    int _currentCount = 0;
+    TaskId _task = 0;
 };
 
 }  // namespace platform

@@ -33,7 +33,7 @@ bool isPlainFileName(const QString& name) {
 
 FileSystem& FileSystem::operator=(const FileSystem& other) {
     _scope.clear();
-    permission_ = other.permission_;
+    _permission = other._permission;
     return *this;
 }
 
@@ -58,8 +58,8 @@ void FileSystem::requestPermission(Scope& scope, std::function<void(Permission)>
 
 void FileSystem::answerLater(Permission answer, std::function<void(Permission)> done) {
     Context::current().scheduler().defer(_scope, [this, answer, done = std::move(done)] {
-        permission_ = answer;
-        if (done) done(permission_);
+        _permission = answer;
+        if (done) done(_permission);
     });
 }
 

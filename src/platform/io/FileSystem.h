@@ -33,7 +33,7 @@ class FileSystem {
 public:
     FileSystem() = default;
     // A copy takes the permission; answers still due go to no one.
-    FileSystem(const FileSystem& other) : permission_(other.permission_) {}
+    FileSystem(const FileSystem& other) : _permission(other._permission) {}
     FileSystem& operator=(const FileSystem& other);
     virtual ~FileSystem() = default;
 
@@ -48,7 +48,7 @@ public:
     virtual bool remove(Root root, const QString& path) = 0;
     virtual bool mkdir(Root root, const QString& path) = 0;
 
-    virtual Permission permission() const { return permission_; }
+    virtual Permission permission() const { return _permission; }
     // Asks for file access; `done` hears the answer on a later turn.
     virtual void requestPermission(std::function<void(Permission)> done) = 0;
     // The same, with the answer tied to an owner's scope.
@@ -65,7 +65,7 @@ protected:
     // Takes `answer` as the permission on a later turn and tells `done`.
     void answerLater(Permission answer, std::function<void(Permission)> done);
 
-    Permission permission_ = Permission::Undecided;
+    Permission _permission = Permission::Undecided;
 
 private:
     Scope _scope;

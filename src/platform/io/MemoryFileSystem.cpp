@@ -27,7 +27,7 @@ std::optional<QByteArray> MemoryFileSystem::read(Root root, const QString& path)
 
 bool MemoryFileSystem::write(Root root, const QString& path, const QByteArray& bytes) {
     auto p = checked(path);
-    if (!p || p->isEmpty() || failWrites_ || isFolder(tree(root), *p)) return false;
+    if (!p || p->isEmpty() || _failWrites || isFolder(tree(root), *p)) return false;
     Tree& t = tree(root);
     const int slash = p->lastIndexOf(QLatin1Char('/'));
     if (slash > 0) {
@@ -39,7 +39,7 @@ bool MemoryFileSystem::write(Root root, const QString& path, const QByteArray& b
         addFolders(t, parent);
     }
     t.files[*p] = bytes;
-    ++writes_;
+    ++_writes;
     return true;
 }
 
@@ -86,8 +86,8 @@ bool MemoryFileSystem::mkdir(Root root, const QString& path) {
 }
 
 void MemoryFileSystem::requestPermission(std::function<void(Permission)> done) {
-    ++requests_;
-    answerLater(answer_, std::move(done));
+    ++_requests;
+    answerLater(_answer, std::move(done));
 }
 
 }  // namespace platform::io

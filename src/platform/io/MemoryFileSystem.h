@@ -23,12 +23,12 @@ public:
     using FileSystem::requestPermission;
     void requestPermission(std::function<void(Permission)> done) override;
 
-    void setPermission(Permission p) { permission_ = p; }
+    void setPermission(Permission p) { _permission = p; }
     // What a request answers (granted unless set).
-    void setAnswer(Permission p) { answer_ = p; }
-    int permissionRequests() const { return requests_; }
-    void setFailWrites(bool on) { failWrites_ = on; }
-    int writeCount() const { return writes_; }
+    void setAnswer(Permission p) { _answer = p; }
+    int permissionRequests() const { return _requests; }
+    void setFailWrites(bool on) { _failWrites = on; }
+    int writeCount() const { return _writes; }
     // Every file of a root, path to bytes.
     const QMap<QString, QByteArray>& files(Root root) const { return tree(root).files; }
 
@@ -37,17 +37,17 @@ private:
         QMap<QString, QByteArray> files;
         QSet<QString> folders;
     };
-    Tree& tree(Root root) { return root == Root::Documents ? documents_ : storage_; }
-    const Tree& tree(Root root) const { return root == Root::Documents ? documents_ : storage_; }
+    Tree& tree(Root root) { return root == Root::Documents ? _documents : _storage; }
+    const Tree& tree(Root root) const { return root == Root::Documents ? _documents : _storage; }
     static void addFolders(Tree& t, const QString& path);
     static bool isFolder(const Tree& t, const QString& path);
 
-    Tree documents_;
-    Tree storage_;
-    Permission answer_ = Permission::Granted;
-    int requests_ = 0;
-    int writes_ = 0;
-    bool failWrites_ = false;
+    Tree _documents;
+    Tree _storage;
+    Permission _answer = Permission::Granted;
+    int _requests = 0;
+    int _writes = 0;
+    bool _failWrites = false;
 };
 
 }  // namespace platform::io

@@ -15,10 +15,10 @@ namespace platform::io {
 
 QtFileSystem::QtFileSystem(QString documentsDir, QString storageDir, Permission start,
                            Permission answer)
-    : documentsDir_(QDir::cleanPath(documentsDir)),
-      storageDir_(QDir::cleanPath(storageDir)),
-      answer_(answer) {
-    permission_ = start;
+    : _documentsDir(QDir::cleanPath(documentsDir)),
+      _storageDir(QDir::cleanPath(storageDir)),
+      _answer(answer) {
+    _permission = start;
 }
 
 std::shared_ptr<QtFileSystem> QtFileSystem::fromSettings() {
@@ -86,7 +86,7 @@ bool QtFileSystem::mkdir(Root root, const QString& path) {
 }
 
 void QtFileSystem::requestPermission(std::function<void(Permission)> done) {
-    answerLater(answer_, std::move(done));
+    answerLater(_answer, std::move(done));
 }
 
 }  // namespace platform::io

@@ -31,15 +31,15 @@ public:
     void requestPermission(std::function<void(Permission)> done) override;
 
     const QString& rootDir(Root root) const {
-        return root == Root::Documents ? documentsDir_ : storageDir_;
+        return root == Root::Documents ? _documentsDir : _storageDir;
     }
     // The full local path of a confined path, or none.
     std::optional<QString> localPath(Root root, const QString& path) const;
 
 private:
-    QString documentsDir_;
-    QString storageDir_;
-    Permission answer_;
+    QString _documentsDir;
+    QString _storageDir;
+    Permission _answer;
 };
 
 }  // namespace platform::io

@@ -34,29 +34,29 @@ void registerControls(Library& library) {
 // --- Button ---
 
 Button::Button() : SymbolClip(QStringLiteral("Button")) {
-    label_ = child<TextField>(QStringLiteral("tfLabel"));
+    _label = child<TextField>(QStringLiteral("tfLabel"));
     setMouseChildren(false);
     setButtonMode(true);
     auto up = [this](Event&) {
-        if (enabled_) gotoAndStop(QStringLiteral("up"));
+        if (_enabled) gotoAndStop(QStringLiteral("up"));
     };
     addEventListener(_scope, MouseEvent::MOUSE_DOWN, [this](Event&) {
-        if (enabled_) gotoAndStop(QStringLiteral("down"));
+        if (_enabled) gotoAndStop(QStringLiteral("down"));
     });
     addEventListener(_scope, MouseEvent::MOUSE_UP, up);
     addEventListener(_scope, MouseEvent::ROLL_OUT, up);
 }
 
 QString Button::label() const {
-    return label_->text();
+    return _label->text();
 }
 
 void Button::setLabel(const QString& text) {
-    label_->setText(text);
+    _label->setText(text);
 }
 
 void Button::setEnabled(bool on) {
-    enabled_ = on;
+    _enabled = on;
     setMouseEnabled(on);
     gotoAndStop(on ? QStringLiteral("up") : QStringLiteral("disabled"));
 }
@@ -67,60 +67,60 @@ void Button::setSize(double width, double height) {
         part->setWidth(width);
         part->setHeight(height);
     }
-    label_->setWidth(width);
-    label_->setY(std::round((height - label_->height()) / 2));
+    _label->setWidth(width);
+    _label->setY(std::round((height - _label->height()) / 2));
 }
 
 // --- CheckBox ---
 
 CheckBox::CheckBox() : SymbolClip(QStringLiteral("CheckBox")) {
-    label_ = child<TextField>(QStringLiteral("tfLabel"));
-    check_ = child(QStringLiteral("mcCheck"));
+    _label = child<TextField>(QStringLiteral("tfLabel"));
+    _check = child(QStringLiteral("mcCheck"));
     setMouseChildren(false);
     setButtonMode(true);
     addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
-        setSelected(!selected_);
+        setSelected(!_selected);
         changed(*this);
     });
 }
 
 void CheckBox::setSelected(bool on) {
-    selected_ = on;
-    check_->setVisible(on);
+    _selected = on;
+    _check->setVisible(on);
 }
 
 QString CheckBox::label() const {
-    return label_->text();
+    return _label->text();
 }
 
 void CheckBox::setLabel(const QString& text) {
-    label_->setText(text);
+    _label->setText(text);
 }
 
 // --- TextInput ---
 
 TextInput::TextInput() : SymbolClip(QStringLiteral("TextInput")) {
-    field_ = child<TextField>(QStringLiteral("tfInput"));
+    _field = child<TextField>(QStringLiteral("tfInput"));
 }
 
 void TextInput::setText(const QString& text) {
-    field_->setText(text);
-    field_->setCaretIndex(field_->length());
+    _field->setText(text);
+    _field->setCaretIndex(_field->length());
 }
 
 void TextInput::setSize(double width, double height) {
     auto background = child(QStringLiteral("mcBackground"));
     background->setWidth(width);
     background->setHeight(height);
-    field_->setWidth(std::max(0.0, width - 2 * field_->x()));
-    field_->setHeight(std::max(0.0, height - 2 * field_->y()));
+    _field->setWidth(std::max(0.0, width - 2 * _field->x()));
+    _field->setHeight(std::max(0.0, height - 2 * _field->y()));
 }
 
 // --- ComboBox ---
 
 ComboBox::ComboBox() : SymbolClip(QStringLiteral("ComboBox")) {
-    label_ = child<TextField>(QStringLiteral("tfLabel"));
-    rowFormat_ = label_->defaultTextFormat();
+    _label = child<TextField>(QStringLiteral("tfLabel"));
+    _rowFormat = _label->defaultTextFormat();
     setMouseChildren(false);
     setButtonMode(true);
     addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
@@ -139,51 +139,51 @@ ComboBox::~ComboBox() {
 }
 
 void ComboBox::addItem(const QString& label, const QVariant& data) {
-    items_.push_back(Item{label, data});
-    if (selected_ < 0) setSelectedIndex(0);
+    _items.push_back(Item{label, data});
+    if (_selected < 0) setSelectedIndex(0);
 }
 
 void ComboBox::removeAll() {
     close();
-    items_.clear();
-    selected_ = -1;
+    _items.clear();
+    _selected = -1;
     showSelection();
 }
 
 void ComboBox::setSelectedIndex(int index) {
-    selected_ = (index >= 0 && index < length()) ? index : -1;
+    _selected = (index >= 0 && index < length()) ? index : -1;
     showSelection();
 }
 
 const ComboBox::Item* ComboBox::selectedItem() const {
-    return selected_ < 0 ? nullptr : &items_[std::size_t(selected_)];
+    return _selected < 0 ? nullptr : &_items[std::size_t(_selected)];
 }
 
 void ComboBox::showSelection() {
-    label_->setText(selectedLabel());
+    _label->setText(selectedLabel());
 }
 
 void ComboBox::setSize(double width, double height) {
-    width_ = width;
-    height_ = height;
+    _width = width;
+    _height = height;
     auto background = child(QStringLiteral("mcBackground"));
     background->setWidth(width);
     background->setHeight(height);
     auto arrow = child(QStringLiteral("mcArrow"));
     arrow->setPosition(width - 25, height / 2);
-    label_->setWidth(std::max(0.0, width - 50));
-    label_->setY(std::round((height - label_->height()) / 2));
+    _label->setWidth(std::max(0.0, width - 50));
+    _label->setY(std::round((height - _label->height()) / 2));
 }
 
 void ComboBox::setTextFormat(const TextFormat& format) {
-    rowFormat_.merge(format);
-    label_->setDefaultTextFormat(format);
-    label_->setTextFormat(format);
+    _rowFormat.merge(format);
+    _label->setDefaultTextFormat(format);
+    _label->setTextFormat(format);
 }
 
 void ComboBox::open() {
     Stage* stage = this->stage();
-    if (isOpen() || !stage || items_.empty()) return;
+    if (isOpen() || !stage || _items.empty()) return;
     auto list = std::make_shared<Sprite>();
     list->setName(name() + QStringLiteral("List"));
     auto content = std::make_shared<Sprite>();
@@ -195,28 +195,28 @@ void ComboBox::open() {
         row->setMouseChildren(false);
         for (const char* part : {"mcBackground", "mcMark"}) {
             auto shape = childOf(*row, QStringLiteral("ComboBoxRow"), QString::fromLatin1(part));
-            shape->setWidth(width_);
-            shape->setHeight(rowHeight_);
+            shape->setWidth(_width);
+            shape->setHeight(_rowHeight);
         }
         auto text = childOf<TextField>(*row, QStringLiteral("ComboBoxRow"), "tfLabel");
-        text->setDefaultTextFormat(rowFormat_);
+        text->setDefaultTextFormat(_rowFormat);
         text->setTextColor(0xFFFFFF);
-        text->setWidth(width_ - 2 * text->x());
-        text->setText(items_[std::size_t(i)].label);
-        text->setY(std::round((rowHeight_ - text->height()) / 2));
-        row->gotoAndStop(i == selected_ ? 2 : 1);
-        row->setY(i * rowHeight_);
+        text->setWidth(_width - 2 * text->x());
+        text->setText(_items[std::size_t(i)].label);
+        text->setY(std::round((_rowHeight - text->height()) / 2));
+        row->gotoAndStop(i == _selected ? 2 : 1);
+        row->setY(i * _rowHeight);
         content->addChild(row);
     }
     // Below the box, as far as the stage reaches; the rest scrolls.
-    QPointF at = localToGlobal(QPointF(0, height_));
+    QPointF at = localToGlobal(QPointF(0, _height));
     double space = stage->stageHeight() - at.y();
-    int shown = std::max(1, std::min(length(), int(std::floor(space / rowHeight_))));
-    double shownHeight = shown * rowHeight_;
-    double fullHeight = length() * rowHeight_;
+    int shown = std::max(1, std::min(length(), int(std::floor(space / _rowHeight))));
+    double shownHeight = shown * _rowHeight;
+    double fullHeight = length() * _rowHeight;
     list->setPosition(at.x(), at.y());
-    if (shown < length()) list->setScrollRect(QRectF(0, 0, width_, shownHeight));
-    list_ = list;
+    if (shown < length()) list->setScrollRect(QRectF(0, 0, _width, shownHeight));
+    _list = list;
     stage->addChild(list);
 
     struct Drag {
@@ -230,23 +230,23 @@ void ComboBox::open() {
         drag->pressed = true;
         drag->moved = false;
         drag->pressY = e.stageY();
-        drag->startOffset = list_ && list_->scrollRect() ? list_->scrollRect()->y() : 0;
+        drag->startOffset = _list && _list->scrollRect() ? _list->scrollRect()->y() : 0;
     });
     stage->on<MouseEvent>(
         _listScope, MouseEvent::MOUSE_MOVE, [this, drag, shownHeight, fullHeight](MouseEvent& e) {
-            if (!drag->pressed || !list_ || !list_->scrollRect()) return;
+            if (!drag->pressed || !_list || !_list->scrollRect()) return;
             double dy = e.stageY() - drag->pressY;
             if (std::abs(dy) > 10) drag->moved = true;
             if (!drag->moved) return;
             double offset = std::clamp(drag->startOffset - dy, 0.0, fullHeight - shownHeight);
-            list_->setScrollRect(QRectF(0, offset, width_, shownHeight));
+            _list->setScrollRect(QRectF(0, offset, _width, shownHeight));
         });
     stage->on<MouseEvent>(_listScope, MouseEvent::MOUSE_UP,
                           [drag](MouseEvent&) { drag->pressed = false; });
     list->on<MouseEvent>(_listScope, MouseEvent::CLICK, [this, drag](MouseEvent& e) {
         if (drag->moved) return;
         for (DisplayObject* o = e.targetObject(); o; o = o->parent()) {
-            if (o->parent() && o->parent()->parent() == list_.get()) {
+            if (o->parent() && o->parent()->parent() == _list.get()) {
                 pick(o->parent()->getChildIndex(o));
                 return;
             }
@@ -255,20 +255,20 @@ void ComboBox::open() {
     // A press anywhere else closes the list.
     stage->on<MouseEvent>(_listScope, MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) {
         DisplayObject* target = e.targetObject();
-        if (!within(target, list_.get()) && !within(target, this)) close();
+        if (!within(target, _list.get()) && !within(target, this)) close();
     });
 }
 
 void ComboBox::close() {
     _listScope.clear();
-    if (!list_) return;
-    auto list = std::move(list_);
-    list_.reset();
+    if (!_list) return;
+    auto list = std::move(_list);
+    _list.reset();
     if (auto* parent = list->parent()) parent->removeChild(list.get());
 }
 
 void ComboBox::pick(int index) {
-    bool differs = index != selected_;
+    bool differs = index != _selected;
     setSelectedIndex(index);
     close();
     if (differs) changed(*this);

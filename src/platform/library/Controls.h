@@ -22,15 +22,15 @@ public:
     Button();
     QString label() const;
     void setLabel(const QString& text);
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return _enabled; }
     void setEnabled(bool on);
     // Resizes the background and keeps the caption centred.
     void setSize(double width, double height);
-    std::shared_ptr<TextField> textField() const { return label_; }
+    std::shared_ptr<TextField> textField() const { return _label; }
 
 private:
-    std::shared_ptr<TextField> label_;
-    bool enabled_ = true;
+    std::shared_ptr<TextField> _label;
+    bool _enabled = true;
     Scope _scope;
 };
 
@@ -38,16 +38,16 @@ private:
 class CheckBox : public SymbolClip {
 public:
     CheckBox();
-    bool selected() const { return selected_; }
+    bool selected() const { return _selected; }
     void setSelected(bool on);
     QString label() const;
     void setLabel(const QString& text);
-    std::shared_ptr<TextField> textField() const { return label_; }
+    std::shared_ptr<TextField> textField() const { return _label; }
 
 private:
-    std::shared_ptr<TextField> label_;
-    std::shared_ptr<DisplayObject> check_;
-    bool selected_ = false;
+    std::shared_ptr<TextField> _label;
+    std::shared_ptr<DisplayObject> _check;
+    bool _selected = false;
     Scope _scope;
 };
 
@@ -55,17 +55,17 @@ private:
 class TextInput : public SymbolClip {
 public:
     TextInput();
-    QString text() const { return field_->text(); }
+    QString text() const { return _field->text(); }
     void setText(const QString& text);
-    const QString& restrict() const { return field_->restrict(); }
-    void setRestrict(const QString& chars) { field_->setRestrict(chars); }
-    int maxChars() const { return field_->maxChars(); }
-    void setMaxChars(int n) { field_->setMaxChars(n); }
+    const QString& restrict() const { return _field->restrict(); }
+    void setRestrict(const QString& chars) { _field->setRestrict(chars); }
+    int maxChars() const { return _field->maxChars(); }
+    void setMaxChars(int n) { _field->setMaxChars(n); }
     void setSize(double width, double height);
-    std::shared_ptr<TextField> textField() const { return field_; }
+    std::shared_ptr<TextField> textField() const { return _field; }
 
 private:
-    std::shared_ptr<TextField> field_;
+    std::shared_ptr<TextField> _field;
 };
 
 // A closed box showing the selected entry; a tap opens a drop-down list of all
@@ -82,38 +82,38 @@ public:
 
     void addItem(const QString& label, const QVariant& data = {});
     void removeAll();
-    int length() const { return int(items_.size()); }
-    const Item& itemAt(int index) const { return items_.at(std::size_t(index)); }
+    int length() const { return int(_items.size()); }
+    const Item& itemAt(int index) const { return _items.at(std::size_t(index)); }
     // -1 when nothing is selected.
-    int selectedIndex() const { return selected_; }
+    int selectedIndex() const { return _selected; }
     void setSelectedIndex(int index);
     const Item* selectedItem() const;
     QString selectedLabel() const { return selectedItem() ? selectedItem()->label : QString(); }
     QVariant selectedData() const { return selectedItem() ? selectedItem()->data : QVariant(); }
 
     void setSize(double width, double height);
-    double rowHeight() const { return rowHeight_; }
-    void setRowHeight(double h) { rowHeight_ = h; }
+    double rowHeight() const { return _rowHeight; }
+    void setRowHeight(double h) { _rowHeight = h; }
     void setTextFormat(const TextFormat& format);
 
-    bool isOpen() const { return bool(list_); }
+    bool isOpen() const { return bool(_list); }
     void open();
     void close();
     // The drop-down list while open (for tests and the tree dump).
-    std::shared_ptr<Sprite> dropDown() const { return list_; }
+    std::shared_ptr<Sprite> dropDown() const { return _list; }
 
 private:
     void showSelection();
     void pick(int index);
 
-    std::vector<Item> items_;
-    int selected_ = -1;
-    double width_ = 530;
-    double height_ = 30;
-    double rowHeight_ = 40;
-    TextFormat rowFormat_;
-    std::shared_ptr<TextField> label_;
-    std::shared_ptr<Sprite> list_;
+    std::vector<Item> _items;
+    int _selected = -1;
+    double _width = 530;
+    double _height = 30;
+    double _rowHeight = 40;
+    TextFormat _rowFormat;
+    std::shared_ptr<TextField> _label;
+    std::shared_ptr<Sprite> _list;
     Scope _scope;
     Scope _listScope;
 };

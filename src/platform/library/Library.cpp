@@ -27,8 +27,8 @@ constexpr int kMaxDepth = 16;  // nesting of instances; deeper means a symbol co
 
 Library::Library() {
     initLibraryResources();
-    root_ = Settings::libraryPath();
-    loadFolder(root_);
+    _root = Settings::libraryPath();
+    loadFolder(_root);
     registerControls(*this);
 }
 
@@ -36,10 +36,10 @@ Library::~Library() = default;
 
 void Library::fail(const QString& where, const QString& message) {
     QString line = where + QStringLiteral(": ") + message;
-    if (document_)
-        *document_->problems << line;
+    if (_document)
+        *_document->problems << line;
     else
-        errors_ << line;
+        _errors << line;
     debugLine(QStringLiteral("*** library: ") + line);
 }
 
@@ -77,24 +77,24 @@ bool Library::addSymbol(const QJsonObject& definition, const QString& origin) {
         fail(origin, QStringLiteral("a symbol without a name"));
         return false;
     }
-    symbols_.insert(name, Symbol{definition, origin.isEmpty() ? name : origin});
-    bitmaps_.remove(name);
+    _symbols.insert(name, Symbol{definition, origin.isEmpty() ? name : origin});
+    _bitmaps.remove(name);
     return true;
 }
 
 QStringList Library::names() const {
-    QStringList out = symbols_.keys();
+    QStringList out = _symbols.keys();
     out.sort();
     return out;
 }
 
 const Library::Symbol* Library::find(const QString& name) const {
-    if (document_) {
-        auto local = document_->symbols.constFind(name);
-        if (local != document_->symbols.constEnd()) return &*local;
+    if (_document) {
+        auto local = _document->symbols.constFind(name);
+        if (local != _document->symbols.constEnd()) return &*local;
     }
-    auto it = symbols_.constFind(name);
-    return it == symbols_.constEnd() ? nullptr : &*it;
+    auto it = _symbols.constFind(name);
+    return it == _symbols.constEnd() ? nullptr : &*it;
 }
 
 bool Library::has(const QString& name) const {
@@ -108,13 +108,13 @@ bool Library::isBitmap(const QString& name) const {
 
 QByteArray Library::readFile(const QString& relativePath) const {
     if (relativePath.contains(QLatin1String("..")) || QDir::isAbsolutePath(relativePath)) return {};
-    QFile f(root_ + u'/' + relativePath);
+    QFile f(_root + u'/' + relativePath);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
 void Library::registerClass(const QString& name, Factory factory) {
-    classes_.insert(name, std::move(factory));
+    _classes.insert(name, std::move(factory));
 }
 
 std::shared_ptr<DisplayObject> Library::create(const QString& name) {
@@ -137,8 +137,8 @@ std::shared_ptr<Bitmap> Library::createBitmap(const QString& name) {
 std::shared_ptr<DisplayObject> Library::instantiate(const QString& name, int depth) {
     if (depth > kMaxDepth)
         throw SymbolError(QStringLiteral("symbol %1 contains itself").arg(name).toStdString());
-    auto cls = classes_.constFind(name);
-    if (cls != classes_.constEnd() && !isDocumentSymbol(name)) return (*cls)();
+    auto cls = _classes.constFind(name);
+    if (cls != _classes.constEnd() && !isDocumentSymbol(name)) return (*cls)();
     if (!has(name)) throw SymbolError(QStringLiteral("no symbol %1").arg(name).toStdString());
     if (isBitmap(name)) return createBitmap(name);
     auto clip = std::make_shared<MovieClip>();
@@ -149,8 +149,8 @@ std::shared_ptr<DisplayObject> Library::instantiate(const QString& name, int dep
 QImage Library::bitmapData(const QString& name) {
     // A document's bitmaps are its own: drawn for it, kept by none.
     const bool keep = !isDocumentSymbol(name);
-    auto cached = bitmaps_.constFind(name);
-    if (keep && cached != bitmaps_.constEnd()) return *cached;
+    auto cached = _bitmaps.constFind(name);
+    if (keep && cached != _bitmaps.constEnd()) return *cached;
     if (!isBitmap(name)) return {};
     const Symbol s = *find(name);
     int w = s.json.value(QLatin1String("width")).toInt(0);
@@ -168,7 +168,7 @@ QImage Library::bitmapData(const QString& name) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         Renderer::paintObject(painter, art, QTransform());
     }
-    if (keep) bitmaps_.insert(name, image);
+    if (keep) _bitmaps.insert(name, image);
     return image;
 }
 
@@ -188,14 +188,14 @@ void Library::buildDocument(const QHash<QString, QJsonObject>& symbols, const QS
         throw SymbolError(
             QStringLiteral("the document has no clip symbol %1").arg(main).toStdString());
     // Documents are built whole at once, so none is built inside another.
-    Document* outer = std::exchange(document_, &document);
+    Document* outer = std::exchange(_document, &document);
     try {
         buildInto(main, into, 0);
     } catch (...) {
-        document_ = outer;
+        _document = outer;
         throw;
     }
-    document_ = outer;
+    _document = outer;
 }
 
 void Library::buildInto(const QString& name, MovieClip& into, int depth) {
@@ -208,13 +208,13 @@ std::shared_ptr<DisplayObject> Library::nested(const QString& symbol, int depth)
     return instantiate(symbol, depth);
 }
 
-SymbolClip::SymbolClip(const QString& symbol) : symbol_(symbol) {
+SymbolClip::SymbolClip(const QString& symbol) : _symbol(symbol) {
     Library::instance().build(symbol, *this);
 }
 
 void SymbolClip::describe(QJsonObject& out) const {
     MovieClip::describe(out);
-    out[QStringLiteral("symbol")] = symbol_;
+    out[QStringLiteral("symbol")] = _symbol;
 }
 
 }  // namespace platform::library

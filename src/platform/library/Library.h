@@ -43,7 +43,7 @@ public:
     QStringList names() const;
     bool isBitmap(const QString& name) const override;
     // Problems met while reading the symbols (each also a debug line).
-    const QStringList& errors() const { return errors_; }
+    const QStringList& errors() const { return _errors; }
 
     // Throws SymbolError for a name the library lacks.
     std::shared_ptr<DisplayObject> create(const QString& name);
@@ -84,7 +84,7 @@ private:
     // The symbol of that name: the document's first, then the library's.
     const Symbol* find(const QString& name) const;
     bool isDocumentSymbol(const QString& name) const {
-        return document_ && document_->symbols.contains(name);
+        return _document && _document->symbols.contains(name);
     }
     void loadFolder(const QString& root);
     void fail(const QString& where, const QString& message) override;
@@ -92,13 +92,13 @@ private:
     std::shared_ptr<DisplayObject> instantiate(const QString& name, int depth);
     void buildInto(const QString& name, MovieClip& into, int depth);
 
-    QString root_;
-    QHash<QString, Symbol> symbols_;
-    QHash<QString, Factory> classes_;
-    QHash<QString, QImage> bitmaps_;
-    QStringList errors_;
-    Document* document_ = nullptr;
-    int depth_ = 0;
+    QString _root;
+    QHash<QString, Symbol> _symbols;
+    QHash<QString, Factory> _classes;
+    QHash<QString, QImage> _bitmaps;
+    QStringList _errors;
+    Document* _document = nullptr;
+    int _depth = 0;
 };
 
 // The child `name` of a symbol instance as T; throws SymbolError naming the
@@ -123,17 +123,17 @@ std::shared_ptr<T> childOf(const DisplayObjectContainer& symbol, const QString& 
 class SymbolClip : public MovieClip {
 public:
     explicit SymbolClip(const QString& symbol);
-    const QString& symbolName() const { return symbol_; }
+    const QString& symbolName() const { return _symbol; }
     template <class T = DisplayObject>
     std::shared_ptr<T> child(const QString& name) const {
-        return childOf<T>(*this, symbol_, name);
+        return childOf<T>(*this, _symbol, name);
     }
 
 protected:
     void describe(QJsonObject& out) const override;
 
 private:
-    QString symbol_;
+    QString _symbol;
 };
 
 }  // namespace platform::library

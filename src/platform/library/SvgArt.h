@@ -22,13 +22,13 @@ public:
     QString typeName() const override { return QStringLiteral("SvgArt"); }
     bool isValid() const;
 
-    QRectF contentBounds() const override { return box_; }
+    QRectF contentBounds() const override { return _box; }
     void paintContent(QPainter& painter, const RenderState& state) const override;
     void releaseRenderCaches() const override;
 
 private:
-    std::unique_ptr<QSvgRenderer> renderer_;
-    QRectF box_;
+    std::unique_ptr<QSvgRenderer> _renderer;
+    QRectF _box;
     mutable RasterCache _cache;
 };
 

@@ -14,70 +14,70 @@ Scheduler& scheduler() {
 
 class FakeHttpExchange : public HttpExchange {
 public:
-    explicit FakeHttpExchange(std::shared_ptr<FakeHttpCall> call) : call_(std::move(call)) {}
+    explicit FakeHttpExchange(std::shared_ptr<FakeHttpCall> call) : _call(std::move(call)) {}
     ~FakeHttpExchange() override { close(); }
     void close() override {
         // Closing after the end was given but before it arrived drops it too.
-        if (call_->closed_ || (!call_->running_ && call_->undelivered_ == 0)) return;
-        call_->closed_ = true;
-        call_->end();
+        if (_call->_closed || (!_call->_running && _call->_undelivered == 0)) return;
+        _call->_closed = true;
+        _call->end();
     }
-    bool running() const override { return call_->running_; }
+    bool running() const override { return _call->_running; }
 
 private:
-    std::shared_ptr<FakeHttpCall> call_;
+    std::shared_ptr<FakeHttpCall> _call;
 };
 
 void FakeHttpCall::deliver(std::function<void()> fn) {
-    auto weak = self_;
-    ++undelivered_;
+    auto weak = _self;
+    ++_undelivered;
     TaskId id = scheduler().defer([weak, fn = std::move(fn)] {
         auto keep = weak.lock();
-        if (!keep || keep->closed_) return;
-        --keep->undelivered_;
+        if (!keep || keep->_closed) return;
+        --keep->_undelivered;
         fn();
     });
-    pending_.push_back(id);
+    _pending.push_back(id);
 }
 
 void FakeHttpCall::armIdle() {
-    if (idleTask_) scheduler().cancel(idleTask_);
-    idleTask_ = 0;
+    if (_idleTask) scheduler().cancel(_idleTask);
+    _idleTask = 0;
     if (request.idleTimeoutMs <= 0) return;
-    auto weak = self_;
-    idleTask_ = scheduler().callLater(request.idleTimeoutMs, [weak] {
+    auto weak = _self;
+    _idleTask = scheduler().callLater(request.idleTimeoutMs, [weak] {
         auto keep = weak.lock();
-        if (!keep || !keep->running_) return;
-        keep->idleTask_ = 0;
+        if (!keep || !keep->_running) return;
+        keep->_idleTask = 0;
         keep->fail(QStringLiteral("idle time-out"));
     });
 }
 
 void FakeHttpCall::end() {
-    running_ = false;
-    if (idleTask_) scheduler().cancel(idleTask_);
-    idleTask_ = 0;
-    if (closed_) {
-        for (TaskId id : pending_) scheduler().cancel(id);
-        pending_.clear();
+    _running = false;
+    if (_idleTask) scheduler().cancel(_idleTask);
+    _idleTask = 0;
+    if (_closed) {
+        for (TaskId id : _pending) scheduler().cancel(id);
+        _pending.clear();
     }
 }
 
 void FakeHttpCall::respondStatus(int status, const HttpHeaderList& headers) {
-    if (!running_ || statusSent_) throw std::logic_error("FakeHttpCall: status already given");
-    statusSent_ = true;
+    if (!_running || _statusSent) throw std::logic_error("FakeHttpCall: status already given");
+    _statusSent = true;
     armIdle();
     deliver([this, status, headers] {
-        auto fn = handlers_.onStatus;
+        auto fn = _handlers.onStatus;
         if (fn) fn(status, headers);
     });
 }
 
 void FakeHttpCall::respondBody(const QByteArray& body) {
-    if (!running_ || !statusSent_) throw std::logic_error("FakeHttpCall: no status before body");
+    if (!_running || !_statusSent) throw std::logic_error("FakeHttpCall: no status before body");
     end();
     deliver([this, body] {
-        auto fn = handlers_.onComplete;
+        auto fn = _handlers.onComplete;
         if (fn) fn(body);
     });
 }
@@ -88,10 +88,10 @@ void FakeHttpCall::respond(int status, const QByteArray& body, const HttpHeaderL
 }
 
 void FakeHttpCall::fail(const QString& error) {
-    if (!running_) throw std::logic_error("FakeHttpCall: not running");
+    if (!_running) throw std::logic_error("FakeHttpCall: not running");
     end();
     deliver([this, error] {
-        auto fn = handlers_.onFailure;
+        auto fn = _handlers.onFailure;
         if (fn) fn(error);
     });
 }
@@ -106,21 +106,21 @@ std::unique_ptr<HttpExchange> FakeHttpPort::start(const HttpRequest& request,
                                                   HttpHandlers handlers) {
     auto call = std::make_shared<FakeHttpCall>();
     call->request = request;
-    call->handlers_ = std::move(handlers);
-    call->self_ = call;
-    calls_.push_back(call);
+    call->_handlers = std::move(handlers);
+    call->_self = call;
+    _calls.push_back(call);
     call->armIdle();
     return std::make_unique<FakeHttpExchange>(call);
 }
 
 FakeHttpCall& FakeHttpPort::last() const {
-    if (calls_.empty()) throw std::logic_error("FakeHttpPort: no request yet");
-    return *calls_.back();
+    if (_calls.empty()) throw std::logic_error("FakeHttpPort: no request yet");
+    return *_calls.back();
 }
 
 std::vector<FakeHttpCall*> FakeHttpPort::running() const {
     std::vector<FakeHttpCall*> out;
-    for (const auto& c : calls_)
+    for (const auto& c : _calls)
         if (c->running()) out.push_back(c.get());
     return out;
 }

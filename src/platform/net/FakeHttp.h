@@ -24,8 +24,8 @@ public:
     void respondBody(const QByteArray& body);
     void fail(const QString& error = QStringLiteral("connection refused"));
 
-    bool running() const { return running_; }
-    bool closed() const { return closed_; }
+    bool running() const { return _running; }
+    bool closed() const { return _closed; }
     // Only the request's own headers, in the order they go out.
     QStringList headerLines() const;
 
@@ -36,14 +36,14 @@ private:
     void armIdle();
     void end();
 
-    HttpHandlers handlers_;
-    bool running_ = true;
-    bool closed_ = false;
-    bool statusSent_ = false;
-    TaskId idleTask_ = 0;
-    int undelivered_ = 0;
-    std::vector<TaskId> pending_;
-    std::weak_ptr<FakeHttpCall> self_;
+    HttpHandlers _handlers;
+    bool _running = true;
+    bool _closed = false;
+    bool _statusSent = false;
+    TaskId _idleTask = 0;
+    int _undelivered = 0;
+    std::vector<TaskId> _pending;
+    std::weak_ptr<FakeHttpCall> _self;
 };
 
 // The HTTP port of unit tests: records every request, answers none by itself.
@@ -52,16 +52,16 @@ public:
     using HttpPort::start;
     std::unique_ptr<HttpExchange> start(const HttpRequest& request, HttpHandlers handlers) override;
 
-    const std::vector<std::shared_ptr<FakeHttpCall>>& calls() const { return calls_; }
-    std::size_t count() const { return calls_.size(); }
+    const std::vector<std::shared_ptr<FakeHttpCall>>& calls() const { return _calls; }
+    std::size_t count() const { return _calls.size(); }
     FakeHttpCall& last() const;
-    FakeHttpCall& at(std::size_t i) const { return *calls_.at(i); }
+    FakeHttpCall& at(std::size_t i) const { return *_calls.at(i); }
     // The calls still waiting for an answer, oldest first.
     std::vector<FakeHttpCall*> running() const;
-    void clear() { calls_.clear(); }
+    void clear() { _calls.clear(); }
 
 private:
-    std::vector<std::shared_ptr<FakeHttpCall>> calls_;
+    std::vector<std::shared_ptr<FakeHttpCall>> _calls;
 };
 
 }  // namespace platform::net

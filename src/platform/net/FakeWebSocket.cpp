@@ -4,33 +4,33 @@ namespace platform::net {
 
 void FakeWebSocket::connect() {
     ++connects;
-    if (state_ != State::Idle) return;
-    state_ = State::Connecting;
+    if (_state != State::Idle) return;
+    _state = State::Connecting;
     if (openOnConnect) serveOpen();
 }
 
 void FakeWebSocket::sendText(const QString& text) {
-    if (state_ == State::Open) sent << text;
+    if (_state == State::Open) sent << text;
 }
 
 void FakeWebSocket::close(bool waitForReply) {
     closes.push_back(waitForReply);
-    if (waitForReply && state_ == State::Open)
-        state_ = State::Closing;
+    if (waitForReply && _state == State::Open)
+        _state = State::Closing;
     else
-        state_ = State::Closed;
+        _state = State::Closed;
 }
 
 void FakeWebSocket::serveOpen() {
-    if (state_ != State::Connecting) return;
-    state_ = State::Open;
+    if (_state != State::Connecting) return;
+    _state = State::Open;
     WebSocketEvent e(OPENED);
     dispatchEvent(e);
 }
 
 void FakeWebSocket::serveFail(const QString& text) {
-    if (state_ != State::Connecting) return;
-    state_ = State::Closed;
+    if (_state != State::Connecting) return;
+    _state = State::Closed;
     WebSocketEvent e(CONNECTION_FAILED, text);
     dispatchEvent(e);
 }
@@ -41,20 +41,20 @@ void FakeWebSocket::serveIoError(const QString& text) {
 }
 
 void FakeWebSocket::serveText(const QString& text) {
-    if (state_ != State::Open) return;
+    if (_state != State::Open) return;
     WebSocketEvent e(MESSAGE, text);
     dispatchEvent(e);
 }
 
 void FakeWebSocket::serveBytes(const QByteArray& bytes) {
-    if (state_ != State::Open) return;
+    if (_state != State::Open) return;
     WebSocketEvent e(MESSAGE, {}, bytes, true);
     dispatchEvent(e);
 }
 
 void FakeWebSocket::serveClose(const QString& reason) {
-    if (state_ != State::Open && state_ != State::Closing) return;
-    state_ = State::Closed;
+    if (_state != State::Open && _state != State::Closing) return;
+    _state = State::Closed;
     WebSocketEvent e(CLOSED, reason);
     dispatchEvent(e);
 }

@@ -14,15 +14,15 @@ namespace platform::net {
 class FakeWebSocket : public WebSocket {
 public:
     FakeWebSocket(const QUrl& address, const QString& origin, int timeoutMs)
-        : address_(address), origin_(origin), timeoutMs_(timeoutMs) {}
+        : _address(address), _origin(origin), _timeoutMs(timeoutMs) {}
 
     void connect() override;
     void sendText(const QString& text) override;
     void close(bool waitForReply) override;
-    State state() const override { return state_; }
-    QUrl address() const override { return address_; }
-    QString origin() const override { return origin_; }
-    int timeoutMs() const override { return timeoutMs_; }
+    State state() const override { return _state; }
+    QUrl address() const override { return _address; }
+    QString origin() const override { return _origin; }
+    int timeoutMs() const override { return _timeoutMs; }
 
     // The server's side.
     void serveOpen();
@@ -42,10 +42,10 @@ public:
     bool openOnConnect = false;
 
 private:
-    QUrl address_;
-    QString origin_;
-    int timeoutMs_;
-    State state_ = State::Idle;
+    QUrl _address;
+    QString _origin;
+    int _timeoutMs;
+    State _state = State::Idle;
 };
 
 // Hands out fake sockets and keeps them in order of creation.

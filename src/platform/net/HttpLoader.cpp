@@ -7,15 +7,15 @@ namespace platform::net {
 HttpLoader::HttpLoader() = default;
 
 HttpLoader::~HttpLoader() {
-    if (exchange_) exchange_->close();
+    if (_exchange) _exchange->close();
 }
 
 void HttpLoader::load(const HttpRequest& request) {
-    if (exchange_) exchange_->close();
-    const std::uint64_t generation = ++generation_;
+    if (_exchange) _exchange->close();
+    const std::uint64_t generation = ++_generation;
     auto alive = aliveToken();
     auto current = [this, alive, generation] {
-        return !alive.expired() && generation == generation_;
+        return !alive.expired() && generation == _generation;
     };
     HttpHandlers handlers;
     handlers.onStatus = [this, current](int status, const HttpHeaderList& headers) {
@@ -34,12 +34,12 @@ void HttpLoader::load(const HttpRequest& request) {
         HttpErrorEvent e(IO_ERROR, error);
         dispatchEvent(e);
     };
-    exchange_ = Context::current().port<HttpPort>().start(request, std::move(handlers));
+    _exchange = Context::current().port<HttpPort>().start(request, std::move(handlers));
 }
 
 void HttpLoader::close() {
-    ++generation_;
-    if (exchange_) exchange_->close();
+    ++_generation;
+    if (_exchange) _exchange->close();
 }
 
 }  // namespace platform::net

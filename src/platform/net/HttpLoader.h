@@ -47,7 +47,7 @@ public:
     // Starts the request; a running exchange is aborted first, silently.
     virtual void load(const HttpRequest& request);
     virtual void close();
-    bool loading() const { return exchange_ && exchange_->running(); }
+    bool loading() const { return _exchange && _exchange->running(); }
 
     // The body of the last answer as text until a reader replaces it.
     QVariant data;
@@ -61,10 +61,10 @@ protected:
     void setBodyAsText(bool on) { _bodyAsText = on; }
 
 private:
-    std::unique_ptr<HttpExchange> exchange_;
+    std::unique_ptr<HttpExchange> _exchange;
     bool _bodyAsText = true;
     // Bumped per exchange, so a notice of an abandoned one is dropped.
-    std::uint64_t generation_ = 0;
+    std::uint64_t _generation = 0;
 };
 
 }  // namespace platform::net

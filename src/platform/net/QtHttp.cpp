@@ -49,9 +49,9 @@ class QtHttpExchange : public HttpExchange {
 public:
     QtHttpExchange(QNetworkAccessManager& manager, const HttpRequest& request,
                    HttpHandlers handlers)
-        : state_(std::make_shared<State>()) {
-        state_->handlers = std::move(handlers);
-        state_->idleMs = request.idleTimeoutMs;
+        : _state(std::make_shared<State>()) {
+        _state->handlers = std::move(handlers);
+        _state->idleMs = request.idleTimeoutMs;
 
         QNetworkRequest r(QUrl(request.url, QUrl::TolerantMode));
         for (const auto& h : uniqueHeaders(request.headers))
@@ -81,8 +81,8 @@ public:
             reply = manager.head(r);
         else
             reply = manager.sendCustomRequest(r, method, request.body);
-        state_->reply = reply;
-        std::weak_ptr<State> weak = state_;
+        _state->reply = reply;
+        std::weak_ptr<State> weak = _state;
         auto touch = [weak] {
             if (auto s = weak.lock()) s->armIdle(weak);
         };
@@ -109,13 +109,13 @@ public:
         QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
             if (auto s = weak.lock()) s->finish(weak);
         });
-        state_->armIdle(weak);
+        _state->armIdle(weak);
     }
 
     ~QtHttpExchange() override { close(); }
 
-    void close() override { state_->stop(); }
-    bool running() const override { return state_->running; }
+    void close() override { _state->stop(); }
+    bool running() const override { return _state->running; }
 
 private:
     struct State {
@@ -210,7 +210,7 @@ private:
             pending.clear();
         }
     };
-    std::shared_ptr<State> state_;
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace
@@ -236,16 +236,16 @@ bool installCaBundle(const QString& path) {
     return true;
 }
 
-QtHttpPort::QtHttpPort() : manager_(std::make_unique<QNetworkAccessManager>()) {
+QtHttpPort::QtHttpPort() : _manager(std::make_unique<QNetworkAccessManager>()) {
     installCaBundle(Settings::caBundle());
-    manager_->setCookieJar(new NoCookieJar(manager_.get()));
-    manager_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    _manager->setCookieJar(new NoCookieJar(_manager.get()));
+    _manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
 QtHttpPort::~QtHttpPort() = default;
 
 std::unique_ptr<HttpExchange> QtHttpPort::start(const HttpRequest& request, HttpHandlers handlers) {
-    return std::make_unique<QtHttpExchange>(*manager_, request, std::move(handlers));
+    return std::make_unique<QtHttpExchange>(*_manager, request, std::move(handlers));
 }
 
 }  // namespace platform::net

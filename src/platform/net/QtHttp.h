@@ -31,7 +31,7 @@ public:
     std::unique_ptr<HttpExchange> start(const HttpRequest& request, HttpHandlers handlers) override;
 
 private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    std::unique_ptr<QNetworkAccessManager> _manager;
 };
 
 }  // namespace platform::net

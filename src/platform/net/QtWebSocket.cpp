@@ -20,30 +20,30 @@ constexpr int kCloseReplyMs = 5000;
 class QtWebSocket : public WebSocket, public std::enable_shared_from_this<QtWebSocket> {
 public:
     QtWebSocket(const QUrl& address, const QString& origin, int timeoutMs)
-        : address_(address),
-          origin_(origin),
-          timeoutMs_(timeoutMs),
-          scheduler_(Context::current().scheduler()),
-          socket_(std::make_unique<QWebSocket>(origin)) {
+        : _address(address),
+          _origin(origin),
+          _timeoutMs(timeoutMs),
+          _scheduler(Context::current().scheduler()),
+          _socket(std::make_unique<QWebSocket>(origin)) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        socket_->setSslConfiguration(ssl);
+        _socket->setSslConfiguration(ssl);
         // The largest frame and message the hub may send.
-        socket_->setMaxAllowedIncomingFrameSize(16 * 1024 * 1024);
-        socket_->setMaxAllowedIncomingMessageSize(64 * 1024 * 1024);
+        _socket->setMaxAllowedIncomingFrameSize(16 * 1024 * 1024);
+        _socket->setMaxAllowedIncomingMessageSize(64 * 1024 * 1024);
     }
 
     ~QtWebSocket() override {
-        if (timer_) scheduler_.cancel(timer_);
-        QObject::disconnect(socket_.get(), nullptr, nullptr, nullptr);
-        socket_->abort();
+        if (_timer) _scheduler.cancel(_timer);
+        QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
+        _socket->abort();
     }
 
     void connect() override {
-        if (state_ != State::Idle) return;
-        state_ = State::Connecting;
+        if (_state != State::Idle) return;
+        _state = State::Connecting;
         std::weak_ptr<QtWebSocket> weak = weak_from_this();
-        auto* s = socket_.get();
+        auto* s = _socket.get();
         QObject::connect(s, &QWebSocket::connected, [weak] {
             if (auto self = weak.lock()) self->opened();
         });
@@ -57,7 +57,7 @@ public:
         QObject::connect(s, &QWebSocket::sslErrors, [weak](const QList<QSslError>& errors) {
             // Not ignored: the handshake fails and `error` follows.
             if (auto self = weak.lock()) {
-                for (const auto& e : errors) self->sslErrors_ << e.errorString();
+                for (const auto& e : errors) self->_sslErrors << e.errorString();
             }
         });
         QObject::connect(s, &QWebSocket::textMessageReceived, [weak](const QString& text) {
@@ -66,115 +66,115 @@ public:
         QObject::connect(s, &QWebSocket::binaryMessageReceived, [weak](const QByteArray& bytes) {
             if (auto self = weak.lock()) self->post(WebSocketEvent(MESSAGE, {}, bytes, true));
         });
-        timer_ = scheduler_.callLater(timeoutMs_, [weak] {
+        _timer = _scheduler.callLater(_timeoutMs, [weak] {
             if (auto self = weak.lock()) self->timedOut();
         });
-        socket_->open(QNetworkRequest(address_));
+        _socket->open(QNetworkRequest(_address));
     }
 
     void sendText(const QString& text) override {
-        if (state_ != State::Open) return;
-        socket_->sendTextMessage(text);
+        if (_state != State::Open) return;
+        _socket->sendTextMessage(text);
     }
 
     void close(bool waitForReply) override {
-        if (state_ == State::Closed || state_ == State::Idle) {
-            state_ = State::Closed;
+        if (_state == State::Closed || _state == State::Idle) {
+            _state = State::Closed;
             return;
         }
-        if (waitForReply && state_ == State::Open) {
-            state_ = State::Closing;
-            socket_->close();
+        if (waitForReply && _state == State::Open) {
+            _state = State::Closing;
+            _socket->close();
             // A server that never answers the close must not hold the socket.
             std::weak_ptr<QtWebSocket> weak = weak_from_this();
-            timer_ = scheduler_.callLater(kCloseReplyMs, [weak] {
+            _timer = _scheduler.callLater(kCloseReplyMs, [weak] {
                 if (auto self = weak.lock()) self->closeReplyMissing();
             });
             return;
         }
-        state_ = State::Closed;
+        _state = State::Closed;
         stopTimer();
-        QObject::disconnect(socket_.get(), nullptr, nullptr, nullptr);
-        socket_->abort();
+        QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
+        _socket->abort();
     }
 
-    State state() const override { return state_; }
-    QUrl address() const override { return address_; }
-    QString origin() const override { return origin_; }
-    int timeoutMs() const override { return timeoutMs_; }
+    State state() const override { return _state; }
+    QUrl address() const override { return _address; }
+    QString origin() const override { return _origin; }
+    int timeoutMs() const override { return _timeoutMs; }
 
 private:
     void stopTimer() {
-        if (timer_) scheduler_.cancel(timer_);
-        timer_ = 0;
+        if (_timer) _scheduler.cancel(_timer);
+        _timer = 0;
     }
     void opened() {
-        if (state_ != State::Connecting) return;
+        if (_state != State::Connecting) return;
         stopTimer();
-        state_ = State::Open;
+        _state = State::Open;
         post(WebSocketEvent(OPENED));
     }
     void disconnected() {
-        if (state_ == State::Connecting) {
-            failWith(socket_->errorString());
-        } else if (state_ == State::Open || state_ == State::Closing) {
+        if (_state == State::Connecting) {
+            failWith(_socket->errorString());
+        } else if (_state == State::Open || _state == State::Closing) {
             stopTimer();
-            state_ = State::Closed;
+            _state = State::Closed;
             // Without a closing handshake the close follows an error.
-            if (!lastError_.isEmpty())
+            if (!_lastError.isEmpty())
                 post(WebSocketEvent(DEBUG,
-                                    QStringLiteral("WebSocket closed abnormally: ") + lastError_));
-            post(WebSocketEvent(CLOSED, socket_->closeReason()));
+                                    QStringLiteral("WebSocket closed abnormally: ") + _lastError));
+            post(WebSocketEvent(CLOSED, _socket->closeReason()));
         }
     }
     void failed() {
-        QString text = socket_->errorString();
-        if (!sslErrors_.isEmpty()) text += QStringLiteral(" (") + sslErrors_.join("; ") + ")";
-        if (state_ == State::Connecting) {
+        QString text = _socket->errorString();
+        if (!_sslErrors.isEmpty()) text += QStringLiteral(" (") + _sslErrors.join("; ") + ")";
+        if (_state == State::Connecting) {
             failWith(text);
-        } else if (state_ == State::Open || state_ == State::Closing) {
-            lastError_ = text;
+        } else if (_state == State::Open || _state == State::Closing) {
+            _lastError = text;
             post(WebSocketEvent(IO_ERROR, text));
         }
     }
     void closeReplyMissing() {
-        timer_ = 0;
-        if (state_ != State::Closing) return;
-        state_ = State::Closed;
-        QObject::disconnect(socket_.get(), nullptr, nullptr, nullptr);
-        socket_->abort();
+        _timer = 0;
+        if (_state != State::Closing) return;
+        _state = State::Closed;
+        QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
+        _socket->abort();
         post(WebSocketEvent(CLOSED, QStringLiteral("no reply to the close")));
     }
     void timedOut() {
-        timer_ = 0;
-        if (state_ != State::Connecting) return;
-        failWith(QStringLiteral("Connection timed out after %1 ms").arg(timeoutMs_));
-        QObject::disconnect(socket_.get(), nullptr, nullptr, nullptr);
-        socket_->abort();
+        _timer = 0;
+        if (_state != State::Connecting) return;
+        failWith(QStringLiteral("Connection timed out after %1 ms").arg(_timeoutMs));
+        QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
+        _socket->abort();
     }
     void failWith(const QString& text) {
         stopTimer();
-        state_ = State::Closed;
+        _state = State::Closed;
         post(WebSocketEvent(CONNECTION_FAILED, text));
     }
     // Notices go through the scheduler so they take their turn with timers
     // and other completions.
     void post(WebSocketEvent event) {
         std::weak_ptr<QtWebSocket> weak = weak_from_this();
-        scheduler_.defer([weak, event]() mutable {
+        _scheduler.defer([weak, event]() mutable {
             if (auto self = weak.lock()) self->dispatchEvent(event);
         });
     }
 
-    QUrl address_;
-    QString origin_;
-    int timeoutMs_;
-    Scheduler& scheduler_;
-    std::unique_ptr<QWebSocket> socket_;
-    State state_ = State::Idle;
-    TaskId timer_ = 0;
-    QStringList sslErrors_;
-    QString lastError_;
+    QUrl _address;
+    QString _origin;
+    int _timeoutMs;
+    Scheduler& _scheduler;
+    std::unique_ptr<QWebSocket> _socket;
+    State _state = State::Idle;
+    TaskId _timer = 0;
+    QStringList _sslErrors;
+    QString _lastError;
 };
 
 }  // namespace

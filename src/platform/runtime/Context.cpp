@@ -11,15 +11,15 @@ Context* g_current = nullptr;
 }
 
 Context::Context(std::unique_ptr<Scheduler> scheduler, std::uint32_t seed)
-    : previous_(g_current), scheduler_(std::move(scheduler)), random_(seed) {
-    if (!scheduler_) scheduler_ = std::make_unique<Scheduler>(Scheduler::Clock::Virtual);
+    : _previous(g_current), _scheduler(std::move(scheduler)), _random(seed) {
+    if (!_scheduler) _scheduler = std::make_unique<Scheduler>(Scheduler::Clock::Virtual);
     g_current = this;
 }
 
 Context::~Context() {
     dropSingles();
-    ports_.clear();
-    g_current = previous_;
+    _ports.clear();
+    g_current = _previous;
 }
 
 Context& Context::current() {
@@ -32,36 +32,36 @@ bool Context::hasCurrent() {
 }
 
 void Context::registerSingle(std::type_index key, void* object, const char* errorText) {
-    auto it = singles_.find(key);
-    if (it != singles_.end() && it->second != object) throw std::logic_error(errorText);
-    singles_[key] = object;
+    auto it = _singles.find(key);
+    if (it != _singles.end() && it->second != object) throw std::logic_error(errorText);
+    _singles[key] = object;
 }
 
 void Context::unregisterSingle(std::type_index key, void* object) {
-    auto it = singles_.find(key);
-    if (it != singles_.end() && it->second == object) singles_.erase(it);
+    auto it = _singles.find(key);
+    if (it != _singles.end() && it->second == object) _singles.erase(it);
 }
 
 void Context::dropSingles() {
-    while (!owned_.empty()) {
-        auto last = std::move(owned_.back());
-        owned_.pop_back();
+    while (!_owned.empty()) {
+        auto last = std::move(_owned.back());
+        _owned.pop_back();
         last.reset();
     }
 }
 
 QString Context::setting(const QString& name, const QString& fallback) const {
-    auto it = settings_.find(name);
-    return it == settings_.end() ? fallback : it.value();
+    auto it = _settings.find(name);
+    return it == _settings.end() ? fallback : it.value();
 }
 
 double Context::randomUnit() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+    return std::uniform_real_distribution<double>(0.0, 1.0)(_random);
 }
 
 void Context::appendLog(const QString& line) {
-    log_.append(line);
-    if (logToStderr_) {
+    _log.append(line);
+    if (_logToStderr) {
         QByteArray bytes = line.toUtf8();
         std::fprintf(stderr, "%s\n", bytes.constData());
     }

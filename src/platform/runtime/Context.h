@@ -32,18 +32,18 @@ public:
     static Context& current();
     static bool hasCurrent();
 
-    Scheduler& scheduler() { return *scheduler_; }
+    Scheduler& scheduler() { return *_scheduler; }
 
     // Ports are interfaces of the layers above (net, io, device); each is set
     // once by the composition root or the test.
     template <class T>
     void setPort(std::shared_ptr<T> port) {
-        ports_[std::type_index(typeid(T))] = std::move(port);
+        _ports[std::type_index(typeid(T))] = std::move(port);
     }
     template <class T>
     T* findPort() const {
-        auto it = ports_.find(std::type_index(typeid(T)));
-        return it == ports_.end() ? nullptr : static_cast<T*>(it->second.get());
+        auto it = _ports.find(std::type_index(typeid(T)));
+        return it == _ports.end() ? nullptr : static_cast<T*>(it->second.get());
     }
     template <class T>
     T& port() const {
@@ -57,19 +57,19 @@ public:
     template <class T>
     T& single() {
         auto key = std::type_index(typeid(T));
-        auto it = singles_.find(key);
-        if (it != singles_.end()) return *fromSingle<T>(it->second);
+        auto it = _singles.find(key);
+        if (it != _singles.end()) return *fromSingle<T>(it->second);
         auto owned = std::make_shared<T>();
-        owned_.push_back(owned);
+        _owned.push_back(owned);
         return *owned;
     }
     template <class T>
     T* findSingle() const {
-        auto it = singles_.find(std::type_index(typeid(T)));
-        return it == singles_.end() ? nullptr : fromSingle<T>(it->second);
+        auto it = _singles.find(std::type_index(typeid(T)));
+        return it == _singles.end() ? nullptr : fromSingle<T>(it->second);
     }
     // How many single instances the run holds now.
-    std::size_t singleCount() const { return singles_.size(); }
+    std::size_t singleCount() const { return _singles.size(); }
     void registerSingle(std::type_index key, void* object, const char* errorText);
     void unregisterSingle(std::type_index key, void* object);
     // Destroys every single instance, newest first (a reset of the run's state).
@@ -77,19 +77,19 @@ public:
 
     // Settings of the run: name -> text, from the command line or a test.
     QString setting(const QString& name, const QString& fallback = {}) const;
-    bool hasSetting(const QString& name) const { return settings_.contains(name); }
-    void setSetting(const QString& name, const QString& value) { settings_[name] = value; }
-    const QHash<QString, QString>& settings() const { return settings_; }
+    bool hasSetting(const QString& name) const { return _settings.contains(name); }
+    void setSetting(const QString& name, const QString& value) { _settings[name] = value; }
+    const QHash<QString, QString>& settings() const { return _settings; }
 
-    std::mt19937& random() { return random_; }
+    std::mt19937& random() { return _random; }
     // A uniform number in [0, 1).
     double randomUnit();
 
     // The debug log of this run; lines are also written to stderr unless muted.
     void appendLog(const QString& line);
-    const QStringList& logLines() const { return log_; }
-    void clearLog() { log_.clear(); }
-    void setLogToStderr(bool on) { logToStderr_ = on; }
+    const QStringList& logLines() const { return _log; }
+    void clearLog() { _log.clear(); }
+    void setLogToStderr(bool on) { _logToStderr = on; }
 
 private:
     // Singles register their Single<T> part: T is not yet (or no longer) whole
@@ -99,15 +99,15 @@ private:
         return static_cast<T*>(static_cast<Single<T>*>(single));
     }
 
-    Context* previous_;
-    std::unique_ptr<Scheduler> scheduler_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> ports_;
-    std::unordered_map<std::type_index, void*> singles_;
-    std::vector<std::shared_ptr<void>> owned_;
-    QHash<QString, QString> settings_;
-    std::mt19937 random_;
-    QStringList log_;
-    bool logToStderr_ = true;
+    Context* _previous;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _ports;
+    std::unordered_map<std::type_index, void*> _singles;
+    std::vector<std::shared_ptr<void>> _owned;
+    QHash<QString, QString> _settings;
+    std::mt19937 _random;
+    QStringList _log;
+    bool _logToStderr = true;
 };
 
 // Base of a single instance: registers on construction, unregisters on

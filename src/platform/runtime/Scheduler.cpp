@@ -26,19 +26,19 @@ const qint64 kVirtualEpochMs =
     QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
 }  // namespace
 
-Scheduler::Scheduler(Clock clock, int frameRate) : clock_(clock), frameRate_(frameRate) {
-    if (clock_ == Clock::Real) {
-        realStart_ = monotonicMs();
-        wallBaseMs_ = QDateTime::currentMSecsSinceEpoch();
-        wake_ = std::make_unique<QTimer>();
-        wake_->setSingleShot(true);
-        wake_->setTimerType(Qt::PreciseTimer);
-        QObject::connect(wake_.get(), &QTimer::timeout, [this] {
+Scheduler::Scheduler(Clock clock, int frameRate) : _clock(clock), _frameRate(frameRate) {
+    if (_clock == Clock::Real) {
+        _realStart = monotonicMs();
+        _wallBaseMs = QDateTime::currentMSecsSinceEpoch();
+        _wake = std::make_unique<QTimer>();
+        _wake->setSingleShot(true);
+        _wake->setTimerType(Qt::PreciseTimer);
+        QObject::connect(_wake.get(), &QTimer::timeout, [this] {
             runDue();
             rearm();
         });
     } else {
-        wallBaseMs_ = kVirtualEpochMs;
+        _wallBaseMs = kVirtualEpochMs;
     }
 }
 
@@ -47,39 +47,39 @@ Scheduler::~Scheduler() {
 }
 
 double Scheduler::now() const {
-    if (clock_ == Clock::Real) return double(monotonicMs() - realStart_);
-    return virtualNow_;
+    if (_clock == Clock::Real) return double(monotonicMs() - _realStart);
+    return _virtualNow;
 }
 
 QDateTime Scheduler::wallNow() const {
-    return QDateTime::fromMSecsSinceEpoch(wallBaseMs_ + qint64(std::floor(now())));
+    return QDateTime::fromMSecsSinceEpoch(_wallBaseMs + qint64(std::floor(now())));
 }
 
 void Scheduler::setWallNow(const QDateTime& wall) {
-    wallBaseMs_ = wall.toMSecsSinceEpoch() - qint64(std::floor(now()));
+    _wallBaseMs = wall.toMSecsSinceEpoch() - qint64(std::floor(now()));
 }
 
 TaskId Scheduler::callLater(double delayMs, std::function<void()> fn) {
-    TaskId id = nextId_++;
-    live_.emplace(id, Entry{std::move(fn), -1});
+    TaskId id = _nextId++;
+    _live.emplace(id, Entry{std::move(fn), -1});
     push(id, now() + std::max(0.0, delayMs));
     return id;
 }
 
 TaskId Scheduler::callEvery(double intervalMs, std::function<void()> fn) {
-    TaskId id = nextId_++;
+    TaskId id = _nextId++;
     double interval = std::max(1.0, intervalMs);
-    live_.emplace(id, Entry{std::move(fn), interval});
+    _live.emplace(id, Entry{std::move(fn), interval});
     push(id, now() + interval);
     return id;
 }
 
 void Scheduler::cancel(TaskId id) {
-    live_.erase(id);
+    _live.erase(id);
 }
 
 bool Scheduler::isPending(TaskId id) const {
-    return live_.count(id) != 0;
+    return _live.count(id) != 0;
 }
 
 TaskId Scheduler::callLater(Scope& scope, Millis delay, std::function<void()> fn) {
@@ -104,13 +104,13 @@ void Scheduler::tieTask(Scope& scope, TaskId id) {
 }
 
 void Scheduler::push(TaskId id, double due) {
-    queue_.push(Item{due, seq_++, id});
-    if (clock_ == Clock::Real && !running_) rearm();
+    _queue.push(Item{due, _seq++, id});
+    if (_clock == Clock::Real && !_running) rearm();
 }
 
 TaskId Scheduler::onFrame(std::function<void()> fn) {
-    TaskId id = nextId_++;
-    frameListeners_.emplace_back(id, std::make_shared<std::function<void()>>(std::move(fn)));
+    TaskId id = _nextId++;
+    _frameListeners.emplace_back(id, std::make_shared<std::function<void()>>(std::move(fn)));
     scheduleFrame();
     return id;
 }
@@ -127,26 +127,26 @@ TaskId Scheduler::onFrame(Scope& scope, std::function<void()> fn) {
 }
 
 bool Scheduler::hasFrame(TaskId id) const {
-    return std::any_of(frameListeners_.begin(), frameListeners_.end(),
+    return std::any_of(_frameListeners.begin(), _frameListeners.end(),
                        [id](const auto& p) { return p.first == id; });
 }
 
 void Scheduler::removeFrame(TaskId id) {
-    auto it = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+    auto it = std::find_if(_frameListeners.begin(), _frameListeners.end(),
                            [id](const auto& p) { return p.first == id; });
-    if (it != frameListeners_.end()) frameListeners_.erase(it);
-    if (frameListeners_.empty() && frameTask_ != 0) {
-        cancel(frameTask_);
-        frameTask_ = 0;
+    if (it != _frameListeners.end()) _frameListeners.erase(it);
+    if (_frameListeners.empty() && _frameTask != 0) {
+        cancel(_frameTask);
+        _frameTask = 0;
     }
 }
 
 void Scheduler::setFrameRate(int fps) {
-    frameRate_ = std::max(1, fps);
+    _frameRate = std::max(1, fps);
 }
 
 void Scheduler::scheduleFrame() {
-    if (frameTask_ != 0 || frameListeners_.empty()) return;
+    if (_frameTask != 0 || _frameListeners.empty()) return;
     // Frames fall on the grid of the frame interval so that they interleave with
     // timers the same way in every run.
     double interval = frameInterval();
@@ -154,13 +154,13 @@ void Scheduler::scheduleFrame() {
     // rescheduled for the same moment when the division rounds down.
     double due = (std::floor(now() / interval + 1e-9) + 1) * interval;
     if (due <= now()) due += interval;
-    frameTask_ = callLater(due - now(), [this] { runFrame(); });
+    _frameTask = callLater(due - now(), [this] { runFrame(); });
 }
 
 void Scheduler::runFrame() {
-    frameTask_ = 0;
-    ++frameCount_;
-    auto listeners = frameListeners_;
+    _frameTask = 0;
+    ++_frameCount;
+    auto listeners = _frameListeners;
     for (auto& [id, fn] : listeners) {
         if (hasFrame(id)) (*fn)();
     }
@@ -168,20 +168,20 @@ void Scheduler::runFrame() {
 }
 
 bool Scheduler::runOne(double limit) {
-    while (!queue_.empty()) {
-        Item top = queue_.top();
+    while (!_queue.empty()) {
+        Item top = _queue.top();
         if (top.due > limit) return false;
-        queue_.pop();
-        auto it = live_.find(top.id);
-        if (it == live_.end()) continue;  // cancelled
-        if (clock_ == Clock::Virtual) virtualNow_ = std::max(virtualNow_, top.due);
+        _queue.pop();
+        auto it = _live.find(top.id);
+        if (it == _live.end()) continue;  // cancelled
+        if (_clock == Clock::Virtual) _virtualNow = std::max(_virtualNow, top.due);
         std::function<void()> fn;
         if (it->second.interval < 0) {
             fn = std::move(it->second.fn);
-            live_.erase(it);
+            _live.erase(it);
         } else {
             fn = it->second.fn;
-            queue_.push(Item{top.due + it->second.interval, seq_++, top.id});
+            _queue.push(Item{top.due + it->second.interval, _seq++, top.id});
         }
         fn();
         return true;
@@ -190,35 +190,35 @@ bool Scheduler::runOne(double limit) {
 }
 
 void Scheduler::advance(double ms) {
-    double end = virtualNow_ + std::max(0.0, ms);
-    running_ = true;
+    double end = _virtualNow + std::max(0.0, ms);
+    _running = true;
     while (runOne(end)) {
     }
-    running_ = false;
-    if (clock_ == Clock::Virtual) virtualNow_ = end;
+    _running = false;
+    if (_clock == Clock::Virtual) _virtualNow = end;
 }
 
 void Scheduler::runDue() {
-    running_ = true;
+    _running = true;
     double limit = now();
     while (runOne(limit)) {
     }
-    running_ = false;
+    _running = false;
 }
 
 bool Scheduler::advanceUntil(const std::function<bool()>& pred, double maxMs, double stepMs) {
-    if (clock_ == Clock::Real) return waitFor(pred, maxMs);
+    if (_clock == Clock::Real) return waitFor(pred, maxMs);
     double step = stepMs > 0 ? stepMs : frameInterval();
-    double end = virtualNow_ + maxMs;
+    double end = _virtualNow + maxMs;
     while (!pred()) {
-        if (virtualNow_ >= end) return false;
-        advance(std::min(step, end - virtualNow_));
+        if (_virtualNow >= end) return false;
+        advance(std::min(step, end - _virtualNow));
     }
     return true;
 }
 
 bool Scheduler::waitFor(const std::function<bool()>& pred, double maxMs) {
-    if (clock_ == Clock::Virtual) return advanceUntil(pred, maxMs);
+    if (_clock == Clock::Virtual) return advanceUntil(pred, maxMs);
     double end = now() + maxMs;
     // A short-lived timer bounds each blocking wait, so the loop sleeps until an
     // event or the next check instead of spinning.
@@ -234,14 +234,14 @@ bool Scheduler::waitFor(const std::function<bool()>& pred, double maxMs) {
 }
 
 void Scheduler::rearm() {
-    if (clock_ != Clock::Real || !wake_) return;
-    while (!queue_.empty() && live_.count(queue_.top().id) == 0) queue_.pop();
-    if (queue_.empty()) {
-        wake_->stop();
+    if (_clock != Clock::Real || !_wake) return;
+    while (!_queue.empty() && _live.count(_queue.top().id) == 0) _queue.pop();
+    if (_queue.empty()) {
+        _wake->stop();
         return;
     }
-    double wait = std::max(0.0, queue_.top().due - now());
-    wake_->start(int(std::ceil(wait)));
+    double wait = std::max(0.0, _queue.top().due - now());
+    _wake->start(int(std::ceil(wait)));
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    Clock clock() const { return clock_; }
+    Clock clock() const { return _clock; }
 
     // Milliseconds since the scheduler was made (virtual or monotonic).
     double now() const;
@@ -62,10 +62,10 @@ public:
     TaskId onFrame(Scope& scope, std::function<void()> fn);
     void removeFrame(TaskId id);
     bool hasFrame(TaskId id) const;
-    int frameRate() const { return frameRate_; }
+    int frameRate() const { return _frameRate; }
     void setFrameRate(int fps);
-    double frameInterval() const { return 1000.0 / frameRate_; }
-    std::uint64_t frameCount() const { return frameCount_; }
+    double frameInterval() const { return 1000.0 / _frameRate; }
+    std::uint64_t frameCount() const { return _frameCount; }
 
     // Virtual time: run everything due within ms, then set now() to the end.
     void advance(double ms);
@@ -75,9 +75,9 @@ public:
     bool advanceUntil(const std::function<bool()>& pred, double maxMs, double stepMs = 0);
 
     // Number of queued one-shot and repeating calls (frames not counted).
-    std::size_t pendingCount() const { return live_.size(); }
+    std::size_t pendingCount() const { return _live.size(); }
     // Number of registered frame listeners.
-    std::size_t frameListenerCount() const { return frameListeners_.size(); }
+    std::size_t frameListenerCount() const { return _frameListeners.size(); }
 
     // Real time: blocks in a local Qt event loop until pred() holds or maxMs
     // passed (for integration tests). Virtual time: advanceUntil.
@@ -102,21 +102,21 @@ private:
     void runFrame();
     void rearm();
 
-    Clock clock_;
-    int frameRate_;
-    double virtualNow_ = 0;
-    qint64 wallBaseMs_;
-    std::uint64_t seq_ = 0;
-    TaskId nextId_ = 1;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> queue_;
-    std::unordered_map<TaskId, Entry> live_;
-    std::vector<std::pair<TaskId, std::shared_ptr<std::function<void()>>>> frameListeners_;
-    TaskId frameTask_ = 0;
-    double nextFrameDue_ = 0;
-    std::uint64_t frameCount_ = 0;
-    std::unique_ptr<QTimer> wake_;
-    qint64 realStart_ = 0;
-    bool running_ = false;
+    Clock _clock;
+    int _frameRate;
+    double _virtualNow = 0;
+    qint64 _wallBaseMs;
+    std::uint64_t _seq = 0;
+    TaskId _nextId = 1;
+    std::priority_queue<Item, std::vector<Item>, std::greater<>> _queue;
+    std::unordered_map<TaskId, Entry> _live;
+    std::vector<std::pair<TaskId, std::shared_ptr<std::function<void()>>>> _frameListeners;
+    TaskId _frameTask = 0;
+    double _nextFrameDue = 0;
+    std::uint64_t _frameCount = 0;
+    std::unique_ptr<QTimer> _wake;
+    qint64 _realStart = 0;
+    bool _running = false;
     // Expires with the scheduler, so a scope that outlives it ends nothing here.
     std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -8,74 +8,74 @@
 
 namespace platform::tween {
 
-Animation::Animation() : engine_(Engine::instance().weak_from_this()) {}
+Animation::Animation() : _engine(Engine::instance().weak_from_this()) {}
 
 Animation::~Animation() = default;
 
 double Animation::engineNow() const {
-    auto engine = engine_.lock();
+    auto engine = _engine.lock();
     return engine ? engine->now() : 0;
 }
 
 double Animation::progress() const {
     double d = duration();
-    if (d <= 0) return time_ >= 0 ? 1 : 0;
-    return std::clamp(time_ / d, 0.0, 1.0);
+    if (d <= 0) return _time >= 0 ? 1 : 0;
+    return std::clamp(_time / d, 0.0, 1.0);
 }
 
 bool Animation::isActive() const {
-    if (killed_ || time_ < 0) return false;
-    if (parent_) {
-        if (!parent_->isActive()) return false;
-        return time_ < duration() || (time_ == 0 && duration() == 0);
+    if (_killed || _time < 0) return false;
+    if (_parent) {
+        if (!_parent->isActive()) return false;
+        return _time < duration() || (_time == 0 && duration() == 0);
     }
-    return inRoot_ && !paused_ && !finishedInDirection();
+    return _inRoot && !_paused && !finishedInDirection();
 }
 
 bool Animation::finishedInDirection() const {
-    return rendered_ && (reversed_ ? time_ <= 0 : time_ >= duration());
+    return _rendered && (_reversed ? _time <= 0 : _time >= duration());
 }
 
 void Animation::setTimeScale(double scale) {
     reanchor();
-    timeScale_ = std::max(scale, 1e-6);
+    _timeScale = std::max(scale, 1e-6);
 }
 
 void Animation::reanchor() {
-    anchorNow_ = engineNow();
-    anchorLocal_ = time_;
+    _anchorNow = engineNow();
+    _anchorLocal = _time;
 }
 
 void Animation::attachToRoot() {
-    if (killed_ || parent_ || inRoot_) return;
-    auto engine = engine_.lock();
+    if (_killed || _parent || _inRoot) return;
+    auto engine = _engine.lock();
     if (!engine) return;
     reanchor();
-    inRoot_ = true;
+    _inRoot = true;
     engine->attach(shared_from_this());
 }
 
 void Animation::detachFromRoot() {
-    if (!inRoot_) return;
-    inRoot_ = false;
-    if (auto engine = engine_.lock()) engine->detach(this);
+    if (!_inRoot) return;
+    _inRoot = false;
+    if (auto engine = _engine.lock()) engine->detach(this);
 }
 
 void Animation::tickRoot(double now) {
-    if (killed_ || paused_) return;
+    if (_killed || _paused) return;
     auto self = shared_from_this();
-    double direction = reversed_ ? -1 : 1;
-    double t = anchorLocal_ + (now - anchorNow_) * timeScale_ * direction;
-    t = reversed_ ? std::max(t, std::min(0.0, anchorLocal_)) : std::min(t, duration());
+    double direction = _reversed ? -1 : 1;
+    double t = _anchorLocal + (now - _anchorNow) * _timeScale * direction;
+    t = _reversed ? std::max(t, std::min(0.0, _anchorLocal)) : std::min(t, duration());
     render(t, false);
-    if (killed_ || finishedInDirection()) detachFromRoot();
+    if (_killed || finishedInDirection()) detachFromRoot();
 }
 
 void Animation::play() {
-    if (killed_ || parent_) return;
+    if (_killed || _parent) return;
     reanchor();
-    paused_ = false;
-    reversed_ = false;
+    _paused = false;
+    _reversed = false;
     if (!finishedInDirection()) attachToRoot();
 }
 
@@ -85,41 +85,41 @@ void Animation::play(double from) {
 }
 
 void Animation::pause() {
-    if (parent_) return;
-    paused_ = true;
+    if (_parent) return;
+    _paused = true;
     detachFromRoot();
 }
 
 void Animation::resume() {
-    if (killed_ || parent_) return;
-    paused_ = false;
+    if (_killed || _parent) return;
+    _paused = false;
     reanchor();
     if (!finishedInDirection()) attachToRoot();
 }
 
 void Animation::reverse() {
-    if (killed_ || parent_) return;
+    if (_killed || _parent) return;
     reanchor();
-    paused_ = false;
-    reversed_ = true;
+    _paused = false;
+    _reversed = true;
     if (!finishedInDirection()) attachToRoot();
 }
 
 void Animation::restart(bool includeDelay) {
-    if (killed_ || parent_) return;
-    render(includeDelay ? -delay_ : 0, true);
-    reversed_ = false;
-    paused_ = false;
+    if (_killed || _parent) return;
+    render(includeDelay ? -_delay : 0, true);
+    _reversed = false;
+    _paused = false;
     reanchor();
     attachToRoot();
 }
 
 void Animation::seek(double time, bool suppressEvents) {
-    if (killed_) return;
+    if (_killed) return;
     auto self = shared_from_this();
     render(std::clamp(time, 0.0, duration()), suppressEvents);
     reanchor();
-    if (!killed_ && !paused_ && !parent_) {
+    if (!_killed && !_paused && !_parent) {
         if (finishedInDirection())
             detachFromRoot();
         else
@@ -128,35 +128,35 @@ void Animation::seek(double time, bool suppressEvents) {
 }
 
 void Animation::kill() {
-    if (killed_) return;
-    killed_ = true;
+    if (_killed) return;
+    _killed = true;
     detachFromRoot();
-    onStart_ = onUpdate_ = onComplete_ = onReverseComplete_ = nullptr;
+    _onStart = _onUpdate = _onComplete = _onReverseComplete = nullptr;
 }
 
 bool Animation::fire(const Callback& fn) {
-    if (killed_) return false;
+    if (_killed) return false;
     if (fn) {
         Callback copy = fn;  // the callback may replace or drop itself
         copy();
     }
-    return !killed_;
+    return !_killed;
 }
 
 Animation& Animation::setOnStart(Callback fn) {
-    onStart_ = std::move(fn);
+    _onStart = std::move(fn);
     return *this;
 }
 Animation& Animation::setOnUpdate(Callback fn) {
-    onUpdate_ = std::move(fn);
+    _onUpdate = std::move(fn);
     return *this;
 }
 Animation& Animation::setOnComplete(Callback fn) {
-    onComplete_ = std::move(fn);
+    _onComplete = std::move(fn);
     return *this;
 }
 Animation& Animation::setOnReverseComplete(Callback fn) {
-    onReverseComplete_ = std::move(fn);
+    _onReverseComplete = std::move(fn);
     return *this;
 }
 

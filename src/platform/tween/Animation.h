@@ -27,16 +27,16 @@ public:
     Animation& operator=(const Animation&) = delete;
 
     virtual double duration() const = 0;
-    double delay() const { return delay_; }
+    double delay() const { return _delay; }
     // Local time: below 0 while a root animation waits out its delay.
-    double time() const { return time_; }
+    double time() const { return _time; }
     double progress() const;
 
-    double timeScale() const { return timeScale_; }
+    double timeScale() const { return _timeScale; }
     void setTimeScale(double scale);
-    bool isPaused() const { return paused_; }
-    bool isReversed() const { return reversed_; }
-    bool isKilled() const { return killed_; }
+    bool isPaused() const { return _paused; }
+    bool isReversed() const { return _reversed; }
+    bool isKilled() const { return _killed; }
     // Started, not at its end, and playing (inside a playing timeline).
     bool isActive() const;
 
@@ -59,7 +59,7 @@ public:
     Animation& setOnComplete(Callback fn);
     Animation& setOnReverseComplete(Callback fn);
 
-    Timeline* parent() const { return parent_; }
+    Timeline* parent() const { return _parent; }
 
 protected:
     Animation();
@@ -73,12 +73,12 @@ protected:
     bool fire(const Callback& fn);
     bool finishedInDirection() const;
 
-    Callback onStart_, onUpdate_, onComplete_, onReverseComplete_;
-    double time_ = 0;
-    double delay_ = 0;
-    bool rendered_ = false;  // rendered at least once since made or re-placed
-    bool killed_ = false;
-    std::weak_ptr<Engine> engine_;
+    Callback _onStart, _onUpdate, _onComplete, _onReverseComplete;
+    double _time = 0;
+    double _delay = 0;
+    bool _rendered = false;  // rendered at least once since made or re-placed
+    bool _killed = false;
+    std::weak_ptr<Engine> _engine;
 
 private:
     friend class Engine;
@@ -91,13 +91,13 @@ private:
     void tickRoot(double now);
     double engineNow() const;
 
-    Timeline* parent_ = nullptr;
-    double timeScale_ = 1;
-    bool paused_ = false;
-    bool reversed_ = false;
-    bool inRoot_ = false;
-    double anchorNow_ = 0;
-    double anchorLocal_ = 0;
+    Timeline* _parent = nullptr;
+    double _timeScale = 1;
+    bool _paused = false;
+    bool _reversed = false;
+    bool _inRoot = false;
+    double _anchorNow = 0;
+    double _anchorLocal = 0;
 };
 
 // Ties an animation to an owner's scope: it is killed, silently, when the

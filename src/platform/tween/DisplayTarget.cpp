@@ -76,17 +76,17 @@ ColorTransform tintOf(double value) {
 // two, so a half-way tint is half the colour over half the picture.
 class TintTrack : public Track {
 public:
-    TintTrack(DisplayObject* o, Ends ends) : Track(QStringLiteral("tint")), o_(o), ends_(ends) {}
+    TintTrack(DisplayObject* o, Ends ends) : Track(QStringLiteral("tint")), _o(o), _ends(ends) {}
     void begin() override {
-        start_ = ends_.from ? tintOf(*ends_.from) : o_->colorTransform();
-        end_ = ends_.to ? tintOf(*ends_.to) : o_->colorTransform();
+        _start = _ends.from ? tintOf(*_ends.from) : _o->colorTransform();
+        _end = _ends.to ? tintOf(*_ends.to) : _o->colorTransform();
     }
-    void render(double ratio) override { o_->setColorTransform(lerp(start_, end_, ratio)); }
+    void render(double ratio) override { _o->setColorTransform(lerp(_start, _end, ratio)); }
 
 private:
-    DisplayObject* o_;
-    Ends ends_;
-    ColorTransform start_, end_;
+    DisplayObject* _o;
+    Ends _ends;
+    ColorTransform _start, _end;
 };
 
 // One field of the object's first drop shadow (made when it has none).
@@ -94,66 +94,66 @@ class ShadowTrack : public Track {
 public:
     using Field = double DropShadowFilter::*;
     ShadowTrack(QString name, DisplayObject* o, Field field, Ends ends)
-        : Track(std::move(name)), o_(o), field_(field), ends_(ends) {}
+        : Track(std::move(name)), _o(o), _field(field), _ends(ends) {}
     void begin() override {
-        double now = shadow().*field_;
-        start_ = ends_.from.value_or(now);
-        end_ = ends_.to.value_or(now);
+        double now = shadow().*_field;
+        _start = _ends.from.value_or(now);
+        _end = _ends.to.value_or(now);
     }
     void render(double ratio) override {
         DropShadowFilter f = shadow();
-        f.*field_ = start_ + (end_ - start_) * ratio;
+        f.*_field = _start + (_end - _start) * ratio;
         write(f);
     }
-    std::optional<double> read() const override { return shadow().*field_; }
+    std::optional<double> read() const override { return shadow().*_field; }
 
 protected:
     DropShadowFilter shadow() const {
-        return o_->filters().empty() ? DropShadowFilter{} : o_->filters().front();
+        return _o->filters().empty() ? DropShadowFilter{} : _o->filters().front();
     }
     void write(const DropShadowFilter& f) {
-        auto filters = o_->filters();
+        auto filters = _o->filters();
         if (filters.empty())
             filters.push_back(f);
         else
             filters.front() = f;
-        o_->setFilters(std::move(filters));
+        _o->setFilters(std::move(filters));
     }
-    DisplayObject* o_;
+    DisplayObject* _o;
 
 private:
-    Field field_;
-    Ends ends_;
-    double start_ = 0, end_ = 0;
+    Field _field;
+    Ends _ends;
+    double _start = 0, _end = 0;
 };
 
 class ShadowColorTrack : public Track {
 public:
     ShadowColorTrack(DisplayObject* o, Ends ends)
-        : Track(QStringLiteral("dropShadowColor")), o_(o), ends_(ends) {}
+        : Track(QStringLiteral("dropShadowColor")), _o(o), _ends(ends) {}
     void begin() override {
         std::uint32_t now = current().color;
-        start_ = ends_.from ? std::uint32_t(*ends_.from) : now;
-        end_ = ends_.to ? std::uint32_t(*ends_.to) : now;
+        _start = _ends.from ? std::uint32_t(*_ends.from) : now;
+        _end = _ends.to ? std::uint32_t(*_ends.to) : now;
     }
     void render(double ratio) override {
         auto channel = [&](int shift) {
-            double a = (start_ >> shift) & 0xFF, b = (end_ >> shift) & 0xFF;
+            double a = (_start >> shift) & 0xFF, b = (_end >> shift) & 0xFF;
             return std::uint32_t(std::clamp(std::lround(a + (b - a) * ratio), 0L, 255L)) << shift;
         };
-        auto filters = o_->filters();
+        auto filters = _o->filters();
         if (filters.empty()) filters.emplace_back();
         filters.front().color = channel(16) | channel(8) | channel(0);
-        o_->setFilters(std::move(filters));
+        _o->setFilters(std::move(filters));
     }
 
 private:
     DropShadowFilter current() const {
-        return o_->filters().empty() ? DropShadowFilter{} : o_->filters().front();
+        return _o->filters().empty() ? DropShadowFilter{} : _o->filters().front();
     }
-    DisplayObject* o_;
-    Ends ends_;
-    std::uint32_t start_ = 0, end_ = 0;
+    DisplayObject* _o;
+    Ends _ends;
+    std::uint32_t _start = 0, _end = 0;
 };
 
 struct ShadowField {

@@ -25,9 +25,9 @@ protected:
     void render(double, bool) override {}
 
 private:
-    int frames_;
-    int counted_ = 0;
-    std::uint64_t createdFrame_;
+    int _frames;
+    int _counted = 0;
+    std::uint64_t _createdFrame;
 };
 
 // The root of all tweens of a run: plays root animations on the scheduler's
@@ -42,7 +42,7 @@ public:
 
     // Seconds on the scheduler's clock.
     double now() const;
-    std::size_t activeCount() const { return active_.size(); }
+    std::size_t activeCount() const { return _active.size(); }
 
     void attach(std::shared_ptr<Animation> animation);
     void detach(Animation* animation);
@@ -63,12 +63,12 @@ private:
     void tick();
     void listen();
 
-    Scheduler& scheduler_;
-    TaskId frameTask_ = 0;
-    std::vector<std::shared_ptr<Animation>> active_;
-    std::vector<std::shared_ptr<Animation>> frameCalls_;
-    std::unordered_multimap<const void*, Tween*> tweens_;
-    std::unordered_map<Animation*, const void*> calls_;
+    Scheduler& _scheduler;
+    TaskId _frameTask = 0;
+    std::vector<std::shared_ptr<Animation>> _active;
+    std::vector<std::shared_ptr<Animation>> _frameCalls;
+    std::unordered_multimap<const void*, Tween*> _tweens;
+    std::unordered_map<Animation*, const void*> _calls;
 };
 
 }  // namespace platform::tween

@@ -24,12 +24,12 @@ struct Ends {
 // One animated property of one target.
 class Track {
 public:
-    explicit Track(QString name) : name_(std::move(name)) {}
+    explicit Track(QString name) : _name(std::move(name)) {}
     virtual ~Track() = default;
     // The property this track writes; tweens of the same channel replace each other
     // (autoAlpha and alpha are one channel).
-    const QString& name() const { return name_; }
-    virtual QString channel() const { return name_; }
+    const QString& name() const { return _name; }
+    virtual QString channel() const { return _name; }
     // The property's value now, where it is a plain number.
     virtual std::optional<double> read() const { return std::nullopt; }
     // Reads what the tween starts from (or runs to) off the target.
@@ -38,7 +38,7 @@ public:
     virtual void render(double ratio) = 0;
 
 private:
-    QString name_;
+    QString _name;
 };
 
 // A number read and written through a getter and a setter.
@@ -48,14 +48,14 @@ public:
                 Ends ends);
     void begin() override;
     void render(double ratio) override;
-    std::optional<double> read() const override { return get_(); }
+    std::optional<double> read() const override { return _get(); }
 
 protected:
-    std::function<double()> get_;
-    std::function<void(double)> set_;
-    Ends ends_;
-    double start_ = 0;
-    double end_ = 0;
+    std::function<double()> _get;
+    std::function<void(double)> _set;
+    Ends _ends;
+    double _start = 0;
+    double _end = 0;
 };
 
 // What a tween animates: an identity (for the replacement of a running tween of a
@@ -65,8 +65,8 @@ protected:
 // Display objects bind their own properties (x, y, rotation, alpha, autoAlpha,
 // scaleX, scaleY, scale, width, height, tint, dropShadow*). Anything else names its
 // numbers with property():
-//     Target(this).property("speed", [this] { return speed_; },
-//                           [this](double v) { speed_ = v; })
+//     Target(this).property("speed", [this] { return _speed; },
+//                           [this](double v) { _speed = v; })
 class Target {
 public:
     using Getter = std::function<double()>;
@@ -84,7 +84,7 @@ public:
 
     Target& property(const QString& name, Getter get, Setter set);
 
-    const void* key() const { return key_; }
+    const void* key() const { return _key; }
     bool alive() const;
     // Nullptr for a property the target does not have.
     std::unique_ptr<Track> track(const QString& name, const Ends& ends) const;
@@ -95,11 +95,11 @@ private:
         Getter get;
         Setter set;
     };
-    const void* key_;
-    Resolver resolver_;
-    std::weak_ptr<const void> life_;
-    bool watchesLife_ = false;
-    std::vector<Property> properties_;
+    const void* _key;
+    Resolver _resolver;
+    std::weak_ptr<const void> _life;
+    bool _watchesLife = false;
+    std::vector<Property> _properties;
 };
 
 }  // namespace platform::tween

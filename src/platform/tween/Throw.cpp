@@ -18,39 +18,39 @@ public:
     ThrowTrack(std::unique_ptr<Track> writer, QString channel, double start, double end,
                double velocity, Ease ease)
         : Track(writer->name()),
-          writer_(std::move(writer)),
-          channel_(std::move(channel)),
-          start_(start),
-          end_(end),
-          velocity_(velocity),
-          ease_(ease) {
-        double delta = end_ - start_;
-        followsEase_ = velocity_ != 0 && delta * velocity_ > 0;
+          _writer(std::move(writer)),
+          _channel(std::move(channel)),
+          _start(start),
+          _end(end),
+          _velocity(velocity),
+          _ease(ease) {
+        double delta = _end - _start;
+        _followsEase = _velocity != 0 && delta * _velocity > 0;
     }
-    void setDuration(double seconds) { duration_ = seconds; }
-    QString channel() const override { return channel_; }
-    void begin() override { writer_->begin(); }
+    void setDuration(double seconds) { _duration = seconds; }
+    QString channel() const override { return _channel; }
+    void begin() override { _writer->begin(); }
     void render(double u) override {
-        double delta = end_ - start_;
+        double delta = _end - _start;
         double value;
         if (u >= 1)
-            value = end_;
-        else if (followsEase_)
-            value = start_ + delta * ease_(u);
+            value = _end;
+        else if (_followsEase)
+            value = _start + delta * _ease(u);
         else
-            value = start_ + delta * (3 * u * u - 2 * u * u * u) +
-                    velocity_ * duration_ * u * (1 - u) * (1 - u);
-        writer_->render(value);  // the writer runs from 0 to 1, so it writes value itself
+            value = _start + delta * (3 * u * u - 2 * u * u * u) +
+                    _velocity * _duration * u * (1 - u) * (1 - u);
+        _writer->render(value);  // the writer runs from 0 to 1, so it writes value itself
     }
-    bool followsEase() const { return followsEase_; }
+    bool followsEase() const { return _followsEase; }
 
 private:
-    std::unique_ptr<Track> writer_;
-    QString channel_;
-    double start_, end_, velocity_;
-    Ease ease_;
-    double duration_ = 0;
-    bool followsEase_ = false;
+    std::unique_ptr<Track> _writer;
+    QString _channel;
+    double _start, _end, _velocity;
+    Ease _ease;
+    double _duration = 0;
+    bool _followsEase = false;
 };
 
 double nearest(const std::vector<double>& values, double to) {

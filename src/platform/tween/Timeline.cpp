@@ -13,7 +13,7 @@ constexpr double kBefore = -1e-9;
 std::shared_ptr<Timeline> Timeline::create(bool paused) {
     std::shared_ptr<Timeline> timeline(new Timeline());
     if (paused)
-        timeline->paused_ = true;
+        timeline->_paused = true;
     else
         timeline->play();
     return timeline;
@@ -27,23 +27,23 @@ std::shared_ptr<Timeline> Timeline::create(Scope& scope, bool paused) {
 
 double Timeline::duration() const {
     double end = 0;
-    for (const auto& c : children_) end = std::max(end, c.start + c.animation->duration());
+    for (const auto& c : _children) end = std::max(end, c.start + c.animation->duration());
     return end;
 }
 
 Timeline& Timeline::add(std::shared_ptr<Animation> child, std::optional<double> position) {
     if (!child || child.get() == this) return *this;
     child->detachFromRoot();
-    if (child->parent_) {
+    if (child->_parent) {
         // Placing it again moves it (also within this timeline).
-        auto& siblings = child->parent_->children_;
+        auto& siblings = child->_parent->_children;
         std::erase_if(siblings, [&](const Child& c) { return c.animation == child; });
     }
-    child->parent_ = this;
-    double start = position.value_or(duration()) + child->delay_;
-    child->time_ = kBefore;
-    child->rendered_ = false;
-    children_.push_back(Child{std::move(child), std::max(0.0, start)});
+    child->_parent = this;
+    double start = position.value_or(duration()) + child->_delay;
+    child->_time = kBefore;
+    child->_rendered = false;
+    _children.push_back(Child{std::move(child), std::max(0.0, start)});
     return *this;
 }
 
@@ -73,14 +73,14 @@ Timeline& Timeline::call(Animation::Callback fn, std::optional<double> position)
 }
 
 void Timeline::remove(const std::shared_ptr<Animation>& child) {
-    if (!child || child->parent_ != this) return;
-    std::erase_if(children_, [&](const Child& c) { return c.animation == child; });
-    child->parent_ = nullptr;
+    if (!child || child->_parent != this) return;
+    std::erase_if(_children, [&](const Child& c) { return c.animation == child; });
+    child->_parent = nullptr;
 }
 
 void Timeline::clear() {
-    for (auto& c : children_) c.animation->parent_ = nullptr;
-    children_.clear();
+    for (auto& c : _children) c.animation->_parent = nullptr;
+    _children.clear();
 }
 
 void Timeline::kill() {
@@ -88,26 +88,26 @@ void Timeline::kill() {
 }
 
 void Timeline::render(double time, bool suppressEvents) {
-    if (killed_) return;
+    if (_killed) return;
     auto self = shared_from_this();
-    double prev = time_;
-    bool first = !rendered_;
-    time_ = time;
-    rendered_ = true;
+    double prev = _time;
+    bool first = !_rendered;
+    _time = time;
+    _rendered = true;
     bool forward = time >= prev;
     double lo = std::min(prev, time);
     double hi = std::max(prev, time);
     // Callbacks may add or clear children; work on the list as it was.
-    auto children = children_;
+    auto children = _children;
     auto visit = [&](const Child& c) {
         Animation& a = *c.animation;
-        if (a.killed_) return true;
+        if (a._killed) return true;
         double end = c.start + a.duration();
         if (hi < c.start || lo > end) return true;  // the play head did not pass it
         double local = std::min(time - c.start, a.duration());
         if (time <= 0) local = std::min(local, kBefore);
         a.render(local, suppressEvents);
-        return !killed_;
+        return !_killed;
     };
     if (forward) {
         for (const auto& c : children)
@@ -117,13 +117,13 @@ void Timeline::render(double time, bool suppressEvents) {
             if (!visit(*it)) return;
     }
     if (suppressEvents) return;
-    if (first && time > 0 && !fire(onStart_)) return;
-    if (!fire(onUpdate_)) return;
+    if (first && time > 0 && !fire(_onStart)) return;
+    if (!fire(_onUpdate)) return;
     double d = duration();
     if (forward && time >= d && (first || prev < d)) {
-        if (!fire(onComplete_)) return;
+        if (!fire(_onComplete)) return;
     } else if (!forward && time <= 0 && prev > 0) {
-        fire(onReverseComplete_);
+        fire(_onReverseComplete);
     }
 }
 

@@ -32,7 +32,7 @@ public:
                                   const Vars& toVars, std::optional<double> position = {});
     // A call when the play head passes `position` going forwards.
     Timeline& call(Animation::Callback fn, std::optional<double> position = {});
-    std::size_t childCount() const { return children_.size(); }
+    std::size_t childCount() const { return _children.size(); }
     // Takes a child out; it no longer plays.
     void remove(const std::shared_ptr<Animation>& child);
     void clear();
@@ -47,7 +47,7 @@ private:
         std::shared_ptr<Animation> animation;
         double start;
     };
-    std::vector<Child> children_;
+    std::vector<Child> _children;
 };
 
 }  // namespace platform::tween

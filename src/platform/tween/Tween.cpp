@@ -13,13 +13,13 @@ Vars::Vars(std::initializer_list<std::pair<QString, double>> values) {
 }
 
 Vars& Vars::set(const QString& name, double value) {
-    for (auto& entry : values_) {
+    for (auto& entry : _values) {
         if (entry.first == name) {
             entry.second = value;
             return *this;
         }
     }
-    values_.emplace_back(name, value);
+    _values.emplace_back(name, value);
     return *this;
 }
 Vars& Vars::tint(QRgb colour) {
@@ -29,60 +29,60 @@ Vars& Vars::tintNone() {
     return set(QStringLiteral("tint"), kTintNone);
 }
 Vars& Vars::delay(double seconds) {
-    delay_ = std::max(0.0, seconds);
+    _delay = std::max(0.0, seconds);
     return *this;
 }
 Vars& Vars::ease(Ease e) {
-    ease_ = e ? e : ease::linear;
+    _ease = e ? e : ease::linear;
     return *this;
 }
 Vars& Vars::onStart(Animation::Callback fn) {
-    onStart_ = std::move(fn);
+    _onStart = std::move(fn);
     return *this;
 }
 Vars& Vars::onUpdate(Animation::Callback fn) {
-    onUpdate_ = std::move(fn);
+    _onUpdate = std::move(fn);
     return *this;
 }
 Vars& Vars::onComplete(Animation::Callback fn) {
-    onComplete_ = std::move(fn);
+    _onComplete = std::move(fn);
     return *this;
 }
 Vars& Vars::onReverseComplete(Animation::Callback fn) {
-    onReverseComplete_ = std::move(fn);
+    _onReverseComplete = std::move(fn);
     return *this;
 }
 Vars& Vars::immediateRender(bool on) {
-    immediateRender_ = on;
+    _immediateRender = on;
     return *this;
 }
 Vars& Vars::paused(bool on) {
-    paused_ = on;
+    _paused = on;
     return *this;
 }
 
 std::optional<double> Vars::value(const QString& name) const {
-    for (const auto& [n, v] : values_)
+    for (const auto& [n, v] : _values)
         if (n == name) return v;
     return std::nullopt;
 }
 
 Tween::Tween(const Target& target, double duration, Ease ease)
-    : target_(target), duration_(std::max(0.0, duration)), ease_(ease ? ease : ease::linear) {
-    if (auto engine = engine_.lock()) engine->registerTween(this);
+    : _target(target), _duration(std::max(0.0, duration)), _ease(ease ? ease : ease::linear) {
+    if (auto engine = _engine.lock()) engine->registerTween(this);
 }
 
 Tween::~Tween() {
-    if (auto engine = engine_.lock()) engine->unregisterTween(this);
+    if (auto engine = _engine.lock()) engine->unregisterTween(this);
 }
 
 std::shared_ptr<Tween> Tween::create(const Target& target, double duration, const Vars& vars,
                                      Mode mode, const Vars* fromVars) {
-    auto tween = std::make_shared<Tween>(target, duration, vars.ease_);
+    auto tween = std::make_shared<Tween>(target, duration, vars._ease);
     std::vector<QString> names;
-    for (const auto& [name, value] : vars.values_) names.push_back(name);
+    for (const auto& [name, value] : vars._values) names.push_back(name);
     if (fromVars)
-        for (const auto& [name, value] : fromVars->values_)
+        for (const auto& [name, value] : fromVars->_values)
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     for (const QString& name : names) {
         Ends ends;
@@ -93,21 +93,21 @@ std::shared_ptr<Tween> Tween::create(const Target& target, double duration, cons
             if (mode == Mode::FromTo && fromVars) ends.from = fromVars->value(name);
         }
         if (auto track = target.track(name, ends))
-            tween->tracks_.push_back(std::move(track));
+            tween->_tracks.push_back(std::move(track));
         else
             debugLine(QStringLiteral("*** tween: the target has no property ") + name);
     }
-    tween->delay_ = vars.delay_;
-    tween->time_ = -vars.delay_;
-    tween->onStart_ = vars.onStart_;
-    tween->onUpdate_ = vars.onUpdate_;
-    tween->onComplete_ = vars.onComplete_;
-    tween->onReverseComplete_ = vars.onReverseComplete_;
-    bool immediate = vars.immediateRender_.value_or(mode != Mode::To);
+    tween->_delay = vars._delay;
+    tween->_time = -vars._delay;
+    tween->_onStart = vars._onStart;
+    tween->_onUpdate = vars._onUpdate;
+    tween->_onComplete = vars._onComplete;
+    tween->_onReverseComplete = vars._onReverseComplete;
+    bool immediate = vars._immediateRender.value_or(mode != Mode::To);
     if (immediate && mode != Mode::To) {
         // Show the start values at once, also while the delay runs.
         tween->initialise();
-        for (auto& track : tween->tracks_) track->render(tween->ease_(0));
+        for (auto& track : tween->_tracks) track->render(tween->_ease(0));
     }
     return tween;
 }
@@ -115,68 +115,68 @@ std::shared_ptr<Tween> Tween::create(const Target& target, double duration, cons
 std::shared_ptr<Tween> Tween::withTracks(const Target& target, double duration,
                                          std::vector<std::unique_ptr<Track>> tracks, Ease ease) {
     auto tween = std::make_shared<Tween>(target, duration, ease);
-    tween->tracks_ = std::move(tracks);
+    tween->_tracks = std::move(tracks);
     return tween;
 }
 
 bool Tween::tweens(const QString& channel) const {
-    return std::any_of(tracks_.begin(), tracks_.end(),
+    return std::any_of(_tracks.begin(), _tracks.end(),
                        [&](const auto& t) { return t->channel() == channel; });
 }
 
 std::vector<QString> Tween::channels() const {
     std::vector<QString> out;
-    for (const auto& t : tracks_) out.push_back(t->channel());
+    for (const auto& t : _tracks) out.push_back(t->channel());
     return out;
 }
 
 void Tween::kill() {
     Animation::kill();
-    tracks_.clear();
+    _tracks.clear();
 }
 
 void Tween::dropChannels(const std::vector<QString>& channels) {
-    std::erase_if(tracks_, [&](const auto& t) {
+    std::erase_if(_tracks, [&](const auto& t) {
         return std::find(channels.begin(), channels.end(), t->channel()) != channels.end();
     });
-    if (tracks_.empty()) kill();
+    if (_tracks.empty()) kill();
 }
 
 void Tween::initialise() {
-    initialised_ = true;
-    for (auto& track : tracks_) track->begin();
-    if (auto engine = engine_.lock()) engine->replaceChannels(*this);
+    _initialised = true;
+    for (auto& track : _tracks) track->begin();
+    if (auto engine = _engine.lock()) engine->replaceChannels(*this);
 }
 
 void Tween::render(double time, bool suppressEvents) {
-    if (killed_) return;
+    if (_killed) return;
     auto self = shared_from_this();
-    if (!target_.alive()) {
+    if (!_target.alive()) {
         kill();
         return;
     }
-    double prev = time_;
-    bool first = !rendered_;
-    time_ = time;
-    rendered_ = true;
-    if (time < 0 && !initialised_) return;  // waiting for its start
-    if (!initialised_) {
+    double prev = _time;
+    bool first = !_rendered;
+    _time = time;
+    _rendered = true;
+    if (time < 0 && !_initialised) return;  // waiting for its start
+    if (!_initialised) {
         initialise();
-        if (killed_ || (!suppressEvents && !fire(onStart_))) return;
+        if (_killed || (!suppressEvents && !fire(_onStart))) return;
     }
     double ratio;
-    if (duration_ > 0)
-        ratio = ease_(std::clamp(time / duration_, 0.0, 1.0));
+    if (_duration > 0)
+        ratio = _ease(std::clamp(time / _duration, 0.0, 1.0));
     else
         ratio = time >= 0 ? 1 : 0;
-    for (auto& track : tracks_) track->render(ratio);
-    if (!suppressEvents && !fire(onUpdate_)) return;
+    for (auto& track : _tracks) track->render(ratio);
+    if (!suppressEvents && !fire(_onUpdate)) return;
     bool completes =
-        time >= duration_ && (first || prev < duration_ || (duration_ == 0 && prev < 0));
-    bool reverseCompletes = duration_ > 0 ? time <= 0 && prev > 0 : time < 0 && prev >= 0 && !first;
+        time >= _duration && (first || prev < _duration || (_duration == 0 && prev < 0));
+    bool reverseCompletes = _duration > 0 ? time <= 0 && prev > 0 : time < 0 && prev >= 0 && !first;
     if (suppressEvents) return;
-    if (completes && !fire(onComplete_)) return;
-    if (reverseCompletes) fire(onReverseComplete_);
+    if (completes && !fire(_onComplete)) return;
+    if (reverseCompletes) fire(_onReverseComplete);
 }
 
 std::shared_ptr<Tween> to(const Target& target, double duration, const Vars& vars) {
@@ -229,30 +229,30 @@ namespace {
 // A call after some seconds: an animation that only completes.
 class DelayedCall : public Animation {
 public:
-    DelayedCall(double seconds, Callback fn, const void* owner) : seconds_(std::max(0.0, seconds)) {
-        onComplete_ = std::move(fn);
-        if (auto engine = engine_.lock()) engine->registerCall(this, owner);
+    DelayedCall(double seconds, Callback fn, const void* owner) : _seconds(std::max(0.0, seconds)) {
+        _onComplete = std::move(fn);
+        if (auto engine = _engine.lock()) engine->registerCall(this, owner);
     }
     ~DelayedCall() override {
-        if (auto engine = engine_.lock()) engine->unregisterCall(this);
+        if (auto engine = _engine.lock()) engine->unregisterCall(this);
     }
-    double duration() const override { return seconds_; }
+    double duration() const override { return _seconds; }
 
 protected:
     void render(double time, bool suppressEvents) override {
-        if (killed_) return;
+        if (_killed) return;
         auto self = shared_from_this();
-        double prev = time_;
-        bool first = !rendered_;
-        time_ = time;
-        rendered_ = true;
+        double prev = _time;
+        bool first = !_rendered;
+        _time = time;
+        _rendered = true;
         bool crossed =
-            time >= seconds_ && (first || prev < seconds_ || (seconds_ == 0 && prev < 0));
-        if (crossed && !suppressEvents) fire(onComplete_);
+            time >= _seconds && (first || prev < _seconds || (_seconds == 0 && prev < 0));
+        if (crossed && !suppressEvents) fire(_onComplete);
     }
 
 private:
-    double seconds_;
+    double _seconds;
 };
 
 }  // namespace

@@ -36,18 +36,18 @@ public:
     Vars& immediateRender(bool on);
     Vars& paused(bool on);
 
-    const std::vector<std::pair<QString, double>>& values() const { return values_; }
-    bool startsPaused() const { return paused_; }
+    const std::vector<std::pair<QString, double>>& values() const { return _values; }
+    bool startsPaused() const { return _paused; }
     std::optional<double> value(const QString& name) const;
 
 private:
     friend class Tween;
-    std::vector<std::pair<QString, double>> values_;
-    double delay_ = 0;
-    Ease ease_ = ease::quadOut;
-    Animation::Callback onStart_, onUpdate_, onComplete_, onReverseComplete_;
-    std::optional<bool> immediateRender_;
-    bool paused_ = false;
+    std::vector<std::pair<QString, double>> _values;
+    double _delay = 0;
+    Ease _ease = ease::quadOut;
+    Animation::Callback _onStart, _onUpdate, _onComplete, _onReverseComplete;
+    std::optional<bool> _immediateRender;
+    bool _paused = false;
 };
 
 // The value of "tint" that means no tint.
@@ -66,8 +66,8 @@ public:
                                              std::vector<std::unique_ptr<Track>> tracks, Ease ease);
     ~Tween() override;
 
-    double duration() const override { return duration_; }
-    const void* targetKey() const { return target_.key(); }
+    double duration() const override { return _duration; }
+    const void* targetKey() const { return _target.key(); }
     bool tweens(const QString& channel) const;
     std::vector<QString> channels() const;
     void kill() override;
@@ -82,11 +82,11 @@ protected:
 private:
     void initialise();
 
-    Target target_;
-    double duration_;
-    Ease ease_;
-    std::vector<std::unique_ptr<Track>> tracks_;
-    bool initialised_ = false;
+    Target _target;
+    double _duration;
+    Ease _ease;
+    std::vector<std::unique_ptr<Track>> _tracks;
+    bool _initialised = false;
 };
 
 // Tweens that play at once, driven by the frames of the scheduler.

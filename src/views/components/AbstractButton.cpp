@@ -1,9 +1,9 @@
 #include "views/components/AbstractButton.h"
 
 AbstractButton::AbstractButton(std::shared_ptr<platform::TextField> label)
-    : tfLabel_(label ? std::move(label) : std::make_shared<platform::TextField>()) {
-    tfLabel_->setName(QStringLiteral("tfLabel"));
-    if (!tfLabel_->parent()) addChild(tfLabel_);
-    tfLabel_->setMouseEnabled(false);
+    : _tfLabel(label ? std::move(label) : std::make_shared<platform::TextField>()) {
+    _tfLabel->setName(QStringLiteral("tfLabel"));
+    if (!_tfLabel->parent()) addChild(_tfLabel);
+    _tfLabel->setMouseEnabled(false);
     setButtonMode(true);
 }

@@ -8,12 +8,12 @@
 class AbstractButton : public platform::Sprite {
 public:
     QString typeName() const override { return QStringLiteral("AbstractButton"); }
-    const std::shared_ptr<platform::TextField>& tfLabel() const { return tfLabel_; }
+    const std::shared_ptr<platform::TextField>& tfLabel() const { return _tfLabel; }
 
 protected:
     // Takes the drawn caption `tfLabel`, or makes an empty one.
     explicit AbstractButton(std::shared_ptr<platform::TextField> label = {});
 
 private:
-    std::shared_ptr<platform::TextField> tfLabel_;
+    std::shared_ptr<platform::TextField> _tfLabel;
 };

@@ -8,28 +8,28 @@
 using namespace platform;
 
 ActionButton::ActionButton(unsigned actionId, const QString& labelId)
-    : SymbolClip(SYMBOL), actionId_(actionId), labelId_(labelId) {
+    : SymbolClip(SYMBOL), _actionId(actionId), _labelId(labelId) {
     setName(QStringLiteral("action_%1").arg(actionId));
-    background_ = child<Shape>(QStringLiteral("mcBackground"));
-    caption_ = child<TextField>(QStringLiteral("tfAction"));
-    border_ = child<Shape>(QStringLiteral("mcBorder"));
+    _background = child<Shape>(QStringLiteral("mcBackground"));
+    _caption = child<TextField>(QStringLiteral("tfAction"));
+    _border = child<Shape>(QStringLiteral("mcBorder"));
 
     const bool order = actionId == ActionEnum::ORDER.id;
     const bool account = actionId == ActionEnum::MY_KORVELS.id;
     if (order || account) {
         const std::uint32_t colour =
             order ? ConfigManager::ACCENT_COLOR : ConfigManager::ACCENT_COLOR2;
-        TextFormat format = caption_->defaultTextFormat();
+        TextFormat format = _caption->defaultTextFormat();
         format.font = FontManager::META_BOLD;
         format.color = colour;
-        caption_->setDefaultTextFormat(format);
-        icon_ = library::Library::instance().create(order ? QStringLiteral("mcIconShop")
+        _caption->setDefaultTextFormat(format);
+        _icon = library::Library::instance().create(order ? QStringLiteral("mcIconShop")
                                                           : QStringLiteral("mcIconAccount"));
-        icon_->setTint(colour);
+        _icon->setTint(colour);
         // The icon's centre 645 px out; the caption moves in to make room.
-        icon_->setPosition(-ICON_DISTANCE, 0);
-        addChildAt(icon_, getChildIndex(caption_.get()));
-        caption_->setX(-ICON_DISTANCE + ICON_ROOM);
+        _icon->setPosition(-ICON_DISTANCE, 0);
+        addChildAt(_icon, getChildIndex(_caption.get()));
+        _caption->setX(-ICON_DISTANCE + ICON_ROOM);
     }
 
     setMouseChildren(false);
@@ -43,20 +43,20 @@ ActionButton::ActionButton(unsigned actionId, const QString& labelId)
 ActionButton::~ActionButton() = default;
 
 void ActionButton::isLast(bool last) {
-    border_->setVisible(last);
+    _border->setVisible(last);
 }
 
 void ActionButton::select() {
-    selected_ = true;
-    background_->setAlpha(0.2);
+    _selected = true;
+    _background->setAlpha(0.2);
 }
 
 void ActionButton::unselect() {
-    selected_ = false;
-    background_->setAlpha(0);
+    _selected = false;
+    _background->setAlpha(0);
 }
 
 void ActionButton::localize() {
-    caption_->setText(L::i18n(labelId_).toUpper());
-    caption_->setY(-caption_->height() / 2);
+    _caption->setText(L::i18n(_labelId).toUpper());
+    _caption->setY(-_caption->height() / 2);
 }

@@ -23,8 +23,8 @@ public:
     ~ActionButton() override;
     QString typeName() const override { return QStringLiteral("ActionButton"); }
 
-    unsigned actionId() const { return actionId_; }
-    bool isSelected() const { return selected_; }
+    unsigned actionId() const { return _actionId; }
+    bool isSelected() const { return _selected; }
     // Shows the closing line (mcBorder) on the last arm only.
     void isLast(bool last);
     void select();
@@ -32,19 +32,19 @@ public:
     // Caption: the text of its text id, upper case.
     void localize();
 
-    const std::shared_ptr<platform::Shape>& background() const { return background_; }
-    const std::shared_ptr<platform::TextField>& caption() const { return caption_; }
-    const std::shared_ptr<platform::Shape>& border() const { return border_; }
+    const std::shared_ptr<platform::Shape>& background() const { return _background; }
+    const std::shared_ptr<platform::TextField>& caption() const { return _caption; }
+    const std::shared_ptr<platform::Shape>& border() const { return _border; }
     // The drawn icon, or null for an arm without one.
-    const std::shared_ptr<platform::DisplayObject>& icon() const { return icon_; }
+    const std::shared_ptr<platform::DisplayObject>& icon() const { return _icon; }
 
 private:
-    unsigned actionId_;
-    QString labelId_;
-    bool selected_ = false;
-    std::shared_ptr<platform::Shape> background_;
-    std::shared_ptr<platform::TextField> caption_;
-    std::shared_ptr<platform::Shape> border_;
-    std::shared_ptr<platform::DisplayObject> icon_;
+    unsigned _actionId;
+    QString _labelId;
+    bool _selected = false;
+    std::shared_ptr<platform::Shape> _background;
+    std::shared_ptr<platform::TextField> _caption;
+    std::shared_ptr<platform::Shape> _border;
+    std::shared_ptr<platform::DisplayObject> _icon;
     platform::Scope _scope;
 };

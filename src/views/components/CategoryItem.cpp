@@ -5,29 +5,29 @@
 #include "views/components/OrderTints.h"
 
 CategoryItem::CategoryItem(CategoryPtr category)
-    : SymbolClip(QStringLiteral("mcCategoryItem")), category_(std::move(category)) {
+    : SymbolClip(QStringLiteral("mcCategoryItem")), _category(std::move(category)) {
     setMouseChildren(false);
-    background_ = child<platform::Sprite>(QStringLiteral("btnCategory"));
-    tfCategory_ = child<platform::TextField>(QStringLiteral("tfCategory"));
-    pictureBox_ = std::make_shared<HeaderItem>(category_);
-    pictureBox_->setName(QStringLiteral("pictureBox"));
-    pictureBox_->init(ITEM_WIDTH, IMAGE_HEIGHT);
-    addChildAt(pictureBox_, getChildIndex(tfCategory_.get()));
+    _background = child<platform::Sprite>(QStringLiteral("btnCategory"));
+    _tfCategory = child<platform::TextField>(QStringLiteral("tfCategory"));
+    _pictureBox = std::make_shared<HeaderItem>(_category);
+    _pictureBox->setName(QStringLiteral("pictureBox"));
+    _pictureBox->init(ITEM_WIDTH, IMAGE_HEIGHT);
+    addChildAt(_pictureBox, getChildIndex(_tfCategory.get()));
     updateName();
     changeColor();
 }
 
 void CategoryItem::update() {
-    if (CategoryPtr current = CategoryModel::instance().getById(id())) category_ = current;
-    pictureBox_->update();
+    if (CategoryPtr current = CategoryModel::instance().getById(id())) _category = current;
+    _pictureBox->update();
     updateName();
 }
 
 void CategoryItem::changeColor() {
-    background_->setTint(selected_ ? OrderTints::TILE_SELECTED : OrderTints::TILE_NORMAL);
-    tfCategory_->setTint(selected_ ? OrderTints::TEXT_SELECTED : OrderTints::TEXT_NORMAL);
+    _background->setTint(_selected ? OrderTints::TILE_SELECTED : OrderTints::TILE_NORMAL);
+    _tfCategory->setTint(_selected ? OrderTints::TEXT_SELECTED : OrderTints::TEXT_NORMAL);
 }
 
 void CategoryItem::updateName() {
-    if (category_) tfCategory_->setText(category_->getName().toUpper());
+    if (_category) _tfCategory->setText(_category->getName().toUpper());
 }

@@ -21,12 +21,12 @@ public:
     QString typeName() const override { return QStringLiteral("CategoryItem"); }
 
     // Writing does not repaint; changeColor() does.
-    bool isSelected() const { return selected_; }
-    void setSelected(bool on) { selected_ = on; }
-    const CategoryPtr& category() const { return category_; }
-    QString id() const { return category_ ? category_->id() : QString(); }
+    bool isSelected() const { return _selected; }
+    void setSelected(bool on) { _selected = on; }
+    const CategoryPtr& category() const { return _category; }
+    QString id() const { return _category ? _category->id() : QString(); }
     std::optional<QString> parentId() const {
-        return category_ ? category_->parentId : std::nullopt;
+        return _category ? _category->parentId : std::nullopt;
     }
 
     // Takes the model's current record of its id and writes the name again.
@@ -37,9 +37,9 @@ public:
 private:
     void updateName();
 
-    CategoryPtr category_;
-    bool selected_ = false;
-    std::shared_ptr<platform::Sprite> background_;
-    std::shared_ptr<HeaderItem> pictureBox_;
-    std::shared_ptr<platform::TextField> tfCategory_;
+    CategoryPtr _category;
+    bool _selected = false;
+    std::shared_ptr<platform::Sprite> _background;
+    std::shared_ptr<HeaderItem> _pictureBox;
+    std::shared_ptr<platform::TextField> _tfCategory;
 };

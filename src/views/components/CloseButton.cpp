@@ -5,19 +5,19 @@
 
 using namespace platform;
 
-CloseButton::CloseButton() : SymbolClip(SYMBOL), timer_(CLOSE_DELAY, 1) {
+CloseButton::CloseButton() : SymbolClip(SYMBOL), _timer(CLOSE_DELAY, 1) {
     setName(SYMBOL);
     setMouseChildren(false);
     setDoubleClickEnabled(true);
     stop();
     setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
 
-    timer_.addEventListener(_scope, Timer::TIMER_COMPLETE,
+    _timer.addEventListener(_scope, Timer::TIMER_COMPLETE,
                             [this](Event&) { dispatchEvent(Event(AppEvent::CLOSE_NAVIGATION)); });
     addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE, [this](Event&) { listen(); });
     addEventListener(_scope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
         _stageScope.clear();
-        timer_.reset();
+        _timer.reset();
     });
 }
 
@@ -26,12 +26,12 @@ CloseButton::~CloseButton() = default;
 void CloseButton::listen() {
     _stageScope.clear();
     addEventListener(_stageScope, MouseEvent::CLICK, [this](Event&) {
-        if (timer_.running()) return;
-        timer_.reset();
-        timer_.start();
+        if (_timer.running()) return;
+        _timer.reset();
+        _timer.start();
     });
     addEventListener(_stageScope, MouseEvent::DOUBLE_CLICK, [this](Event&) {
-        timer_.reset();
+        _timer.reset();
         dispatchEvent(Event(AppEvent::RESET));
     });
 }

@@ -17,12 +17,12 @@ public:
     ~CloseButton() override;
     QString typeName() const override { return QStringLiteral("CloseButton"); }
 
-    bool closePending() const { return timer_.running(); }
+    bool closePending() const { return _timer.running(); }
 
 private:
     void listen();
 
-    platform::Timer timer_;
+    platform::Timer _timer;
     platform::Scope _scope;
     platform::Scope _stageScope;
 };

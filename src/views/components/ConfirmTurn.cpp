@@ -7,16 +7,16 @@ namespace tw = platform::tween;
 using platform::library::childOf;
 
 ConfirmTurn::ConfirmTurn(const platform::DisplayObjectContainer& clip, const QString& symbol)
-    : ring_(childOf(clip, symbol, QStringLiteral("mcLoadingAni"))),
-      mark_(childOf(clip, symbol, QStringLiteral("mcCircle"))),
-      logo_(childOf(clip, symbol, QStringLiteral("mcLogoGray"))) {
-    mark_->setVisible(false);
+    : _ring(childOf(clip, symbol, QStringLiteral("mcLoadingAni"))),
+      _mark(childOf(clip, symbol, QStringLiteral("mcCircle"))),
+      _logo(childOf(clip, symbol, QStringLiteral("mcLogoGray"))) {
+    _mark->setVisible(false);
 }
 
 void ConfirmTurn::start(platform::Scope& scope, std::function<void()> marked,
                         std::function<void()> done) {
     // The parts are held by the callbacks: the owner may drop this helper.
-    auto ring = ring_, mark = mark_, logo = logo_;
+    auto ring = _ring, mark = _mark, logo = _logo;
     tw::to(scope, *ring, TURN_SECONDS,
            tw::Vars({{"rotation", TURN_DEGREES}})
                .ease(tw::ease::linear)

@@ -24,12 +24,12 @@ public:
     // `marked` runs when the mark shows, `done` 1.5 s later.
     void start(platform::Scope& scope, std::function<void()> marked, std::function<void()> done);
 
-    const std::shared_ptr<platform::DisplayObject>& ring() const { return ring_; }
-    const std::shared_ptr<platform::DisplayObject>& mark() const { return mark_; }
-    const std::shared_ptr<platform::DisplayObject>& logo() const { return logo_; }
+    const std::shared_ptr<platform::DisplayObject>& ring() const { return _ring; }
+    const std::shared_ptr<platform::DisplayObject>& mark() const { return _mark; }
+    const std::shared_ptr<platform::DisplayObject>& logo() const { return _logo; }
 
 private:
-    std::shared_ptr<platform::DisplayObject> ring_;
-    std::shared_ptr<platform::DisplayObject> mark_;
-    std::shared_ptr<platform::DisplayObject> logo_;
+    std::shared_ptr<platform::DisplayObject> _ring;
+    std::shared_ptr<platform::DisplayObject> _mark;
+    std::shared_ptr<platform::DisplayObject> _logo;
 };

@@ -5,7 +5,7 @@
 #include "platform/library/Library.h"
 
 std::shared_ptr<platform::Bitmap> FoodIcons::onIcon(const FoodInfoEnum* food) {
-    auto& icon = icons_[food];
+    auto& icon = _icons[food];
     if (!icon) {
         icon = platform::library::Library::instance().createBitmap(food->onIconSymbol);
         icon->setName(QStringLiteral("bmp_") + food->name);

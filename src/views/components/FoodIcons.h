@@ -15,7 +15,7 @@ class FoodIcons : public platform::Single<FoodIcons> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use FoodIcons.instance";
 
-    // The food type's shared picture, named "bmp_" and the type's name.
+    // The food type's shared picture, named "_bmp" and the type's name.
     std::shared_ptr<platform::Bitmap> onIcon(const FoodInfoEnum* food);
     // Puts the shared picture on `parent` at (x, y), `size` px square, fully
     // opaque; taken from wherever it stood.
@@ -29,5 +29,5 @@ public:
                         platform::DisplayObjectContainer& holder);
 
 private:
-    std::map<const FoodInfoEnum*, std::shared_ptr<platform::Bitmap>> icons_;
+    std::map<const FoodInfoEnum*, std::shared_ptr<platform::Bitmap>> _icons;
 };

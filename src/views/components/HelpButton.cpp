@@ -43,21 +43,21 @@ void drawBackground(Graphics& g, double w) {
 
 HelpButton::HelpButton() : SymbolClip(SYMBOL) {
     setName(SYMBOL);
-    btnGeneral_ = child<Sprite>(QStringLiteral("btnGeneral"));
-    mcBell_ = child<DisplayObject>(QStringLiteral("mcBell"));
-    tfLabel_ = child<TextField>(QStringLiteral("tfLabel"));
-    TextFormat format = tfLabel_->defaultTextFormat();
+    _btnGeneral = child<Sprite>(QStringLiteral("btnGeneral"));
+    _mcBell = child<DisplayObject>(QStringLiteral("mcBell"));
+    _tfLabel = child<TextField>(QStringLiteral("tfLabel"));
+    TextFormat format = _tfLabel->defaultTextFormat();
     format.leftMargin = ROOM_LEFT;
     format.rightMargin = ROOM_RIGHT;
-    tfLabel_->setDefaultTextFormat(format);
+    _tfLabel->setDefaultTextFormat(format);
     stop();
     setPosition(X, Y);
     // Also with the hub on: a call the hub would drop goes over HTTP.
     listenToHttp();
 
-    bellLine_ = tween::Timeline::create(_scope, true);
+    _bellLine = tween::Timeline::create(_scope, true);
     auto swing = [this](double duration, double rotation, tween::Ease ease) {
-        bellLine_->to(*mcBell_, duration, tween::Vars({{"rotation", rotation}}).ease(ease));
+        _bellLine->to(*_mcBell, duration, tween::Vars({{"rotation", rotation}}).ease(ease));
     };
     swing(0.6, 40, tween::ease::elasticIn);
     swing(1.0, -40, tween::ease::bounceInOut);
@@ -81,20 +81,20 @@ HelpButton::HelpButton() : SymbolClip(SYMBOL) {
 }
 
 void HelpButton::localize() {
-    tfLabel_->setText(
-        L::i18n(openCall_ ? Index::BTN_CANCEL_SERVICE : Index::BTN_CALL_SERVICE).toUpper());
+    _tfLabel->setText(
+        L::i18n(_openCall ? Index::BTN_CANCEL_SERVICE : Index::BTN_CALL_SERVICE).toUpper());
     layout();
 }
 
 void HelpButton::layout() {
-    tfLabel_->setPosition(-tfLabel_->width() / 2, -tfLabel_->height() / 2);
-    drawBackground(btnGeneral_->graphics(), tfLabel_->width());
-    mcBell_->setX(-btnGeneral_->width() / 2 + BELL_INSET);
+    _tfLabel->setPosition(-_tfLabel->width() / 2, -_tfLabel->height() / 2);
+    drawBackground(_btnGeneral->graphics(), _tfLabel->width());
+    _mcBell->setX(-_btnGeneral->width() / 2 + BELL_INSET);
 }
 
 void HelpButton::onTap() {
-    const int change = ++changes_;
-    const bool open = !openCall_;
+    const int change = ++_changes;
+    const bool open = !_openCall;
     if (open)
         call(change);
     else
@@ -102,9 +102,9 @@ void HelpButton::onTap() {
 }
 
 void HelpButton::call(int change) {
-    bellLine_->restart();
+    _bellLine->restart();
     const bool sent = send(true, change);
-    openCall_ = true;
+    _openCall = true;
     localize();
     if (!sent) failed(change, true, QStringLiteral("not sent, the hub is not connected"));
 }
@@ -112,19 +112,19 @@ void HelpButton::call(int change) {
 void HelpButton::withdraw(int change) {
     stopBell();
     const bool sent = send(false, change);
-    openCall_ = false;
+    _openCall = false;
     localize();
     if (!sent) failed(change, false, QStringLiteral("not sent, the hub is not connected"));
 }
 
 void HelpButton::reset() {
-    if (!openCall_) return;
-    withdraw(++changes_);
+    if (!_openCall) return;
+    withdraw(++_changes);
 }
 
 void HelpButton::stopBell() {
-    bellLine_->pause();
-    bellLine_->seek(0);
+    _bellLine->pause();
+    _bellLine->seek(0);
 }
 
 bool HelpButton::send(bool open, int change) {
@@ -153,18 +153,18 @@ void HelpButton::listenToHttp() {
     // The client's own handlers come first; it only ever answers its latest request.
     api.addEventListener(_httpScope, net::HttpLoader::COMPLETE, [this, &api](Event&) {
         if (api.httpResponseCode() >= 400)
-            failed(httpChange_, httpOpen_,
+            failed(_httpChange, _httpOpen,
                    QStringLiteral("HTTP status %1").arg(api.httpResponseCode()));
     });
     api.addEventListener(_httpScope, net::HttpLoader::IO_ERROR, [this](Event&) {
-        failed(httpChange_, httpOpen_, QStringLiteral("the transfer failed"));
+        failed(_httpChange, _httpOpen, QStringLiteral("the transfer failed"));
     });
 }
 
 void HelpButton::sendOverHttp(bool open, int change) {
     ApiServiceCall& api = ApiServiceCall::instance();
-    httpChange_ = change;
-    httpOpen_ = open;
+    _httpChange = change;
+    _httpOpen = open;
     const ConfigManager& config = ConfigManager::instance();
     QJsonObject record{
         {QStringLiteral("seatnumber"), double(config.seatNumber)},
@@ -178,13 +178,13 @@ void HelpButton::sendOverHttp(bool open, int change) {
 }
 
 void HelpButton::failed(int change, bool open, const QString& why) {
-    const bool latest = change == changes_;
+    const bool latest = change == _changes;
     Log::log(QStringLiteral("HelpButton: the service %1 failed: %2%3")
                  .arg(open ? QStringLiteral("call") : QStringLiteral("withdrawal"), why,
                       latest ? QStringLiteral("; the button is back as before") : QString()));
     if (!latest) return;
-    ++changes_;
-    openCall_ = !openCall_;
-    if (!openCall_) stopBell();
+    ++_changes;
+    _openCall = !_openCall;
+    if (!_openCall) stopBell();
     localize();
 }

@@ -39,11 +39,11 @@ public:
     // Withdraws an open call; nothing when none is open.
     void reset();
 
-    bool openCall() const { return openCall_; }
-    const std::shared_ptr<platform::TextField>& label() const { return tfLabel_; }
-    const std::shared_ptr<platform::Sprite>& background() const { return btnGeneral_; }
-    const std::shared_ptr<platform::DisplayObject>& bell() const { return mcBell_; }
-    const std::shared_ptr<platform::tween::Timeline>& bellTimeline() const { return bellLine_; }
+    bool openCall() const { return _openCall; }
+    const std::shared_ptr<platform::TextField>& label() const { return _tfLabel; }
+    const std::shared_ptr<platform::Sprite>& background() const { return _btnGeneral; }
+    const std::shared_ptr<platform::DisplayObject>& bell() const { return _mcBell; }
+    const std::shared_ptr<platform::tween::Timeline>& bellTimeline() const { return _bellLine; }
 
 private:
     void onTap();
@@ -58,16 +58,16 @@ private:
     void stopBell();
     void layout();
 
-    bool openCall_ = false;
+    bool _openCall = false;
     // Counts the changes of state (taps and resets), so that a late failure only
     // undoes the change it belongs to while that is still the latest.
-    int changes_ = 0;
-    int httpChange_ = 0;
-    bool httpOpen_ = false;
-    std::shared_ptr<platform::Sprite> btnGeneral_;
-    std::shared_ptr<platform::DisplayObject> mcBell_;
-    std::shared_ptr<platform::TextField> tfLabel_;
-    std::shared_ptr<platform::tween::Timeline> bellLine_;
+    int _changes = 0;
+    int _httpChange = 0;
+    bool _httpOpen = false;
+    std::shared_ptr<platform::Sprite> _btnGeneral;
+    std::shared_ptr<platform::DisplayObject> _mcBell;
+    std::shared_ptr<platform::TextField> _tfLabel;
+    std::shared_ptr<platform::tween::Timeline> _bellLine;
     platform::Scope _scope;
     platform::Scope _stageScope;
     platform::Scope _httpScope;

@@ -6,8 +6,8 @@
 using namespace platform;
 
 LanguageButton::LanguageButton(const LanguageEnum& language) : SymbolClip(SYMBOL) {
-    background_ = child<Shape>(QStringLiteral("mcBackground"));
-    caption_ = child<TextField>(QStringLiteral("tfLanguage"));
+    _background = child<Shape>(QStringLiteral("mcBackground"));
+    _caption = child<TextField>(QStringLiteral("tfLanguage"));
     setMouseChildren(false);
     stop();
     setLanguage(language);
@@ -23,19 +23,19 @@ void LanguageButton::hide() {
 }
 
 void LanguageButton::setLanguage(const LanguageEnum& language) {
-    language_ = &language;
-    caption_->setText(language.name.toUpper());
-    caption_->setY(-caption_->height() / 2);
+    _language = &language;
+    _caption->setText(language.name.toUpper());
+    _caption->setY(-_caption->height() / 2);
 }
 
 void LanguageButton::select() {
-    selected_ = true;
-    tween::killTweensOf(tween::Target(*background_));
-    tween::to(_scope, *background_, 0.3, tween::Vars({{"alpha", 0.1}}));
+    _selected = true;
+    tween::killTweensOf(tween::Target(*_background));
+    tween::to(_scope, *_background, 0.3, tween::Vars({{"alpha", 0.1}}));
 }
 
 void LanguageButton::unselect() {
-    selected_ = false;
-    tween::killTweensOf(tween::Target(*background_));
-    tween::to(_scope, *background_, 0.1, tween::Vars({{"alpha", 0}}));
+    _selected = false;
+    tween::killTweensOf(tween::Target(*_background));
+    tween::to(_scope, *_background, 0.1, tween::Vars({{"alpha", 0}}));
 }

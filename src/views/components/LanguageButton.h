@@ -21,22 +21,22 @@ public:
     ~LanguageButton() override;
     QString typeName() const override { return QStringLiteral("LanguageButton"); }
 
-    const LanguageEnum* language() const { return language_; }
+    const LanguageEnum* language() const { return _language; }
     void setLanguage(const LanguageEnum& language);
     // The background fades to 0.1 in 0.3 s, or to nothing in 0.1 s.
     void select();
     void unselect();
-    bool isSelected() const { return selected_; }
+    bool isSelected() const { return _selected; }
 
-    const std::shared_ptr<platform::Shape>& background() const { return background_; }
-    const std::shared_ptr<platform::TextField>& caption() const { return caption_; }
+    const std::shared_ptr<platform::Shape>& background() const { return _background; }
+    const std::shared_ptr<platform::TextField>& caption() const { return _caption; }
 
 private:
     void hide();
 
-    const LanguageEnum* language_ = nullptr;
-    bool selected_ = false;
-    std::shared_ptr<platform::Shape> background_;
-    std::shared_ptr<platform::TextField> caption_;
+    const LanguageEnum* _language = nullptr;
+    bool _selected = false;
+    std::shared_ptr<platform::Shape> _background;
+    std::shared_ptr<platform::TextField> _caption;
     platform::Scope _scope;
 };

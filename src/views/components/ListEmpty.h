@@ -12,10 +12,10 @@ public:
 
     void init(const QString& text);
 
-    const std::shared_ptr<platform::TextField>& tfText() const { return tfText_; }
-    const std::shared_ptr<platform::Sprite>& mcBackground() const { return mcBackground_; }
+    const std::shared_ptr<platform::TextField>& tfText() const { return _tfText; }
+    const std::shared_ptr<platform::Sprite>& mcBackground() const { return _mcBackground; }
 
 private:
-    std::shared_ptr<platform::TextField> tfText_;
-    std::shared_ptr<platform::Sprite> mcBackground_;
+    std::shared_ptr<platform::TextField> _tfText;
+    std::shared_ptr<platform::Sprite> _mcBackground;
 };

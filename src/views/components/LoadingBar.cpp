@@ -9,19 +9,19 @@ LoadingBar::LoadingBar(bool fullScreen, const QString& infoText, bool small)
     auto large = child<Sprite>(QStringLiteral("mcLoadingAni"));
     auto smallSpinner = child<Sprite>(QStringLiteral("mcLoadingAniSmall"));
     auto info = child<Sprite>(QStringLiteral("mcLoadingInfo"));
-    auto infoText_ = library::childOf<TextField>(*info, symbolName(), QStringLiteral("tfInfo"));
+    auto _infoText = library::childOf<TextField>(*info, symbolName(), QStringLiteral("tfInfo"));
     auto progress = child<TextField>(QStringLiteral("tfProgress"));
 
     if (small) {
         removeChild(large.get());
-        spinner_ = smallSpinner;
+        _spinner = smallSpinner;
     } else {
         removeChild(smallSpinner.get());
-        spinner_ = large;
+        _spinner = large;
     }
     if (!infoText.isEmpty()) {
         info->setY(INFO_BOX_Y_POS_WITH_TEXT);
-        infoText_->setText(infoText);
+        _infoText->setText(infoText);
     } else {
         info->setVisible(false);
     }
@@ -30,9 +30,9 @@ LoadingBar::LoadingBar(bool fullScreen, const QString& infoText, bool small)
         removeChild(progress.get());
         removeChild(info.get());
         removeChild(cover.get());
-        spinner_->setPosition(0, 0);
+        _spinner->setPosition(0, 0);
     }
-    turn_.attach(*this, spinner_);
+    _turn.attach(*this, _spinner);
 }
 
 std::shared_ptr<TextField> LoadingBar::tfInfo() const {

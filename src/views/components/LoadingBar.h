@@ -17,12 +17,12 @@ public:
     QString typeName() const override { return QStringLiteral("LoadingBar"); }
 
     // The spinner kept (large or small).
-    const std::shared_ptr<platform::Sprite>& spinner() const { return spinner_; }
+    const std::shared_ptr<platform::Sprite>& spinner() const { return _spinner; }
     // Null when not full-screen.
     std::shared_ptr<platform::TextField> tfInfo() const;
-    bool turning() const { return turn_.turning(); }
+    bool turning() const { return _turn.turning(); }
 
 private:
-    std::shared_ptr<platform::Sprite> spinner_;
-    SpinnerTurn turn_;
+    std::shared_ptr<platform::Sprite> _spinner;
+    SpinnerTurn _turn;
 };

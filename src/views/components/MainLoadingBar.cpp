@@ -6,14 +6,14 @@ using namespace platform;
 
 MainLoadingBar::MainLoadingBar() : SymbolClip(QStringLiteral("mcMainLoadingBar")) {
     setName(QStringLiteral("mcMainLoadingBar"));
-    tfInfo_ = child<TextField>(QStringLiteral("tfInfo"));
-    tfAppVersion_ = child<TextField>(QStringLiteral("tfAppVersion"));
-    tfAppVersion_->setText(versionLine() + "\n" + MAKER_LINE);
+    _tfInfo = child<TextField>(QStringLiteral("tfInfo"));
+    _tfAppVersion = child<TextField>(QStringLiteral("tfAppVersion"));
+    _tfAppVersion->setText(versionLine() + "\n" + MAKER_LINE);
     auto spinner = child(QStringLiteral("mcLoadingAni"));
 
-    added_ = addEventListener(DisplayEvent::ADDED_TO_STAGE,
-                              [this](Event&) { tfInfo_->setText(infoText_); });
-    turn_.attach(*this, spinner);
+    _added = addEventListener(DisplayEvent::ADDED_TO_STAGE,
+                              [this](Event&) { _tfInfo->setText(_infoText); });
+    _turn.attach(*this, spinner);
 }
 
 QString MainLoadingBar::versionLine() {
@@ -21,6 +21,6 @@ QString MainLoadingBar::versionLine() {
 }
 
 void MainLoadingBar::setInfoText(const QString& text) {
-    infoText_ = text;
-    tfInfo_->setText(text);
+    _infoText = text;
+    _tfInfo->setText(text);
 }

@@ -14,19 +14,19 @@ public:
     QString typeName() const override { return QStringLiteral("MainLoadingBar"); }
 
     void setInfoText(const QString& text);
-    const QString& infoText() const { return infoText_; }
+    const QString& infoText() const { return _infoText; }
 
-    const std::shared_ptr<platform::TextField>& tfInfo() const { return tfInfo_; }
-    const std::shared_ptr<platform::TextField>& tfAppVersion() const { return tfAppVersion_; }
-    bool turning() const { return turn_.turning(); }
+    const std::shared_ptr<platform::TextField>& tfInfo() const { return _tfInfo; }
+    const std::shared_ptr<platform::TextField>& tfAppVersion() const { return _tfAppVersion; }
+    bool turning() const { return _turn.turning(); }
 
     // "DORV v." and the application's version.
     static QString versionLine();
 
 private:
-    std::shared_ptr<platform::TextField> tfInfo_;
-    std::shared_ptr<platform::TextField> tfAppVersion_;
-    QString infoText_;
-    SpinnerTurn turn_;
-    platform::ListenerHandle added_;
+    std::shared_ptr<platform::TextField> _tfInfo;
+    std::shared_ptr<platform::TextField> _tfAppVersion;
+    QString _infoText;
+    SpinnerTurn _turn;
+    platform::ListenerHandle _added;
 };

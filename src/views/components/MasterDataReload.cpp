@@ -14,15 +14,15 @@ namespace tw = platform::tween;
 std::shared_ptr<MasterDataReload> MasterDataReload::start(platform::Stage* stage,
                                                           std::function<void()> done) {
     std::shared_ptr<MasterDataReload> reload(new MasterDataReload());
-    reload->done_ = std::move(done);
-    reload->self_ = reload;
-    reload->bar_ =
+    reload->_done = std::move(done);
+    reload->_self = reload;
+    reload->_bar =
         std::make_shared<LoadingBar>(true, L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper());
-    reload->bar_->setAlpha(0);
+    reload->_bar->setAlpha(0);
     // Off the stage there is no top to lay the bar on; the reload runs all the same.
-    if (stage) stage->addChild(reload->bar_);
+    if (stage) stage->addChild(reload->_bar);
     tw::to(
-        reload->_scope, *reload->bar_, 0.5,
+        reload->_scope, *reload->_bar, 0.5,
         tw::Vars({{"alpha", 1}}).delay(0.5).ease(tw::ease::quadOut).onComplete([r = reload.get()] {
             r->fetch();
         }));
@@ -30,7 +30,7 @@ std::shared_ptr<MasterDataReload> MasterDataReload::start(platform::Stage* stage
 }
 
 void MasterDataReload::fetch() {
-    if (ended_) return;
+    if (_ended) return;
     ApiMasterData& api = ApiMasterData::instance();
     api.addEventListener(_scope, AppEvent::LOADING_COMPLETE,
                          [this](platform::Event&) { end(true); });
@@ -43,14 +43,14 @@ void MasterDataReload::fetch() {
 }
 
 void MasterDataReload::end(bool completed) {
-    if (ended_) return;
-    ended_ = true;
+    if (_ended) return;
+    _ended = true;
     _scope.clear();
-    auto keep = std::move(self_);
-    auto bar = bar_;
+    auto keep = std::move(_self);
+    auto bar = _bar;
     tw::to(*bar, 0.3, tw::Vars({{"alpha", 0}}).ease(tw::ease::quadIn).onComplete([bar] {
         if (auto* parent = bar->parent()) parent->removeChild(bar.get());
     }));
-    auto done = std::move(done_);
+    auto done = std::move(_done);
     if (completed && done) done();
 }

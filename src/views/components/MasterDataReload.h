@@ -21,18 +21,18 @@ public:
     static std::shared_ptr<MasterDataReload> start(platform::Stage* stage,
                                                    std::function<void()> done = {});
     // The caller has gone: `done` is not called, the bar still goes at the end.
-    void forget() { done_ = nullptr; }
-    const std::shared_ptr<platform::DisplayObject>& bar() const { return bar_; }
-    bool ended() const { return ended_; }
+    void forget() { _done = nullptr; }
+    const std::shared_ptr<platform::DisplayObject>& bar() const { return _bar; }
+    bool ended() const { return _ended; }
 
 private:
     MasterDataReload() = default;
     void fetch();
     void end(bool completed);
 
-    std::shared_ptr<platform::DisplayObject> bar_;
-    std::function<void()> done_;
-    std::shared_ptr<MasterDataReload> self_;
-    bool ended_ = false;
+    std::shared_ptr<platform::DisplayObject> _bar;
+    std::function<void()> _done;
+    std::shared_ptr<MasterDataReload> _self;
+    bool _ended = false;
     platform::Scope _scope;
 };

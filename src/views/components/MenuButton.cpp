@@ -4,13 +4,13 @@ using namespace platform;
 
 MenuButton::MenuButton() : SymbolClip(SYMBOL), _timer(RIPPLE_INTERVAL) {
     setName(SYMBOL);
-    mcRipple_ = child<MovieClip>(QStringLiteral("mcRipple"));
+    _mcRipple = child<MovieClip>(QStringLiteral("mcRipple"));
     setMouseChildren(false);
     stop();
 
     _timer.addEventListener(_scope, Timer::TIMER, [this](Event&) {
-        ++ripplesPlayed_;
-        mcRipple_->gotoAndPlay(2);
+        ++_ripplesPlayed;
+        _mcRipple->gotoAndPlay(2);
     });
 }
 
@@ -21,6 +21,6 @@ void MenuButton::startRipple() {
 }
 
 void MenuButton::stopRipple() {
-    mcRipple_->gotoAndStop(1);
+    _mcRipple->gotoAndStop(1);
     _timer.reset();
 }

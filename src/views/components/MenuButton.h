@@ -24,12 +24,12 @@ public:
     void stopRipple();
 
     bool rippleTimerRunning() const { return _timer.running(); }
-    int ripplesPlayed() const { return ripplesPlayed_; }
-    const std::shared_ptr<platform::MovieClip>& ripple() const { return mcRipple_; }
+    int ripplesPlayed() const { return _ripplesPlayed; }
+    const std::shared_ptr<platform::MovieClip>& ripple() const { return _mcRipple; }
 
 private:
     platform::Timer _timer;
-    std::shared_ptr<platform::MovieClip> mcRipple_;
-    int ripplesPlayed_ = 0;
+    std::shared_ptr<platform::MovieClip> _mcRipple;
+    int _ripplesPlayed = 0;
     platform::Scope _scope;
 };

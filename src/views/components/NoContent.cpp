@@ -11,10 +11,10 @@ constexpr double kBottomMargin = 32;
 NoContent::NoContent(const QString& text) : SymbolClip(QStringLiteral("mcNoContent")) {
     setName(QStringLiteral("mcNoContent"));
     setMouseChildren(false);
-    tfMessage_ = child<platform::TextField>(QStringLiteral("tfMessage"));
-    tfMessage_->setText(text);
+    _tfMessage = child<platform::TextField>(QStringLiteral("tfMessage"));
+    _tfMessage->setText(text);
     child(QStringLiteral("mcBackground"))
-        ->setHeight(tfMessage_->y() + tfMessage_->height() + kBottomMargin);
+        ->setHeight(_tfMessage->y() + _tfMessage->height() + kBottomMargin);
 }
 
 void NoContent::fadeIn() {

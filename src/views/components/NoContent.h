@@ -14,7 +14,7 @@ public:
     explicit NoContent(const QString& text);
     QString typeName() const override { return QStringLiteral("NoContent"); }
 
-    const std::shared_ptr<platform::TextField>& tfMessage() const { return tfMessage_; }
+    const std::shared_ptr<platform::TextField>& tfMessage() const { return _tfMessage; }
     // Fades the notice in from transparent; taken off the stage, it stops.
     void fadeIn();
 
@@ -22,6 +22,6 @@ protected:
     void onRemovedFromStage() override { _scope.clear(); }
 
 private:
-    std::shared_ptr<platform::TextField> tfMessage_;
+    std::shared_ptr<platform::TextField> _tfMessage;
     platform::Scope _scope;  // last
 };

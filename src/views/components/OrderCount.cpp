@@ -7,10 +7,10 @@
 
 QString OrderCount::caption() const {
     QString text = L::i18n(Index::BTN_ORDER).toUpper();
-    if (quantity_ > 0) {
+    if (_quantity > 0) {
         // An unknown price (none) shows as 0.00 rather than "nan".
-        const double total = std::isfinite(unitPrice_) ? quantity_ * unitPrice_ : 0.0;
-        text += QStringLiteral(" %1 x %2").arg(quantity_).arg(total, 0, 'f', 2);
+        const double total = std::isfinite(_unitPrice) ? _quantity * _unitPrice : 0.0;
+        text += QStringLiteral(" %1 x %2").arg(_quantity).arg(total, 0, 'f', 2);
     }
     return text;
 }

@@ -6,22 +6,22 @@
 // by a tap and has no upper limit.
 class OrderCount {
 public:
-    OrderCount(double unitPrice, unsigned quantity) : unitPrice_(unitPrice), quantity_(quantity) {}
+    OrderCount(double unitPrice, unsigned quantity) : _unitPrice(unitPrice), _quantity(quantity) {}
 
-    unsigned quantity() const { return quantity_; }
-    double unitPrice() const { return unitPrice_; }
-    void setUnitPrice(double price) { unitPrice_ = price; }
+    unsigned quantity() const { return _quantity; }
+    double unitPrice() const { return _unitPrice; }
+    void setUnitPrice(double price) { _unitPrice = price; }
 
-    void add() { ++quantity_; }
+    void add() { ++_quantity; }
     void remove() {
-        if (quantity_ > 1) --quantity_;
+        if (_quantity > 1) --_quantity;
     }
-    bool canOrder() const { return quantity_ > 0; }
+    bool canOrder() const { return _quantity > 0; }
 
     // "BESTELLEN", then " 2 x 9.00" (quantity and line total) when there is a quantity.
     QString caption() const;
 
 private:
-    double unitPrice_;
-    unsigned quantity_;
+    double _unitPrice;
+    unsigned _quantity;
 };

@@ -3,30 +3,30 @@
 #include "platform/display/DisplayEvents.h"
 
 OrderWidget::OrderWidget(double unitPrice, unsigned quantity)
-    : SymbolClip(QStringLiteral("mcOrderWidget")), count_(unitPrice, quantity) {
+    : SymbolClip(QStringLiteral("mcOrderWidget")), _count(unitPrice, quantity) {
     setName(QStringLiteral("mcOrderWidget"));
     setX(442);
     setVisible(false);
-    btnRemove_ = child<platform::Sprite>(QStringLiteral("btnRemove"));
-    btnAdd_ = child<platform::Sprite>(QStringLiteral("btnAdd"));
-    tfOrderInfo_ = child<platform::TextField>(QStringLiteral("tfOrderInfo"));
+    _btnRemove = child<platform::Sprite>(QStringLiteral("btnRemove"));
+    _btnAdd = child<platform::Sprite>(QStringLiteral("btnAdd"));
+    _tfOrderInfo = child<platform::TextField>(QStringLiteral("tfOrderInfo"));
     writeCaption();
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
 }
 
 void OrderWidget::update(double unitPrice) {
-    count_.setUnitPrice(unitPrice);
+    _count.setUnitPrice(unitPrice);
     writeCaption();
 }
 
 void OrderWidget::onTap(platform::Event& e) {
     e.stopPropagation();
-    if (locked_) return;
-    if (e.target() == btnAdd_.get()) {
-        count_.add();
-    } else if (e.target() == btnRemove_.get()) {
-        count_.remove();
-    } else if (count_.canOrder()) {
+    if (_locked) return;
+    if (e.target() == _btnAdd.get()) {
+        _count.add();
+    } else if (e.target() == _btnRemove.get()) {
+        _count.remove();
+    } else if (_count.canOrder()) {
         platform::Event order(ORDER_PRODUCT, true);
         dispatchEvent(order);
     }
@@ -35,12 +35,12 @@ void OrderWidget::onTap(platform::Event& e) {
 
 void OrderWidget::writeCaption() {
     // The quantity has no upper limit: a long caption is set smaller rather than cut.
-    tfOrderInfo_->setText(count_.caption());
-    platform::TextFormat format = tfOrderInfo_->defaultTextFormat();
-    const double room = tfOrderInfo_->boxWidth() - 2 * platform::TextField::kGutter;
+    _tfOrderInfo->setText(_count.caption());
+    platform::TextFormat format = _tfOrderInfo->defaultTextFormat();
+    const double room = _tfOrderInfo->boxWidth() - 2 * platform::TextField::kGutter;
     double size = format.size.value_or(MIN_CAPTION_SIZE);
-    while (tfOrderInfo_->textWidth() > room && size > MIN_CAPTION_SIZE) {
+    while (_tfOrderInfo->textWidth() > room && size > MIN_CAPTION_SIZE) {
         format.size = --size;
-        tfOrderInfo_->setTextFormat(format);
+        _tfOrderInfo->setTextFormat(format);
     }
 }

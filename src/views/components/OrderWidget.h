@@ -18,11 +18,11 @@ public:
     OrderWidget(double unitPrice, unsigned quantity);
     QString typeName() const override { return QStringLiteral("OrderWidget"); }
 
-    unsigned orderedQuantity() const { return count_.quantity(); }
+    unsigned orderedQuantity() const { return _count.quantity(); }
     // A new unit price; the quantity stays.
     void update(double unitPrice);
     // While locked (an order is being confirmed) taps do nothing.
-    void setLocked(bool on) { locked_ = on; }
+    void setLocked(bool on) { _locked = on; }
 
 private:
     static constexpr double MIN_CAPTION_SIZE = 14;
@@ -30,10 +30,10 @@ private:
     void onTap(platform::Event& e);
     void writeCaption();
 
-    OrderCount count_;
-    bool locked_ = false;
-    std::shared_ptr<platform::Sprite> btnAdd_;
-    std::shared_ptr<platform::Sprite> btnRemove_;
-    std::shared_ptr<platform::TextField> tfOrderInfo_;
+    OrderCount _count;
+    bool _locked = false;
+    std::shared_ptr<platform::Sprite> _btnAdd;
+    std::shared_ptr<platform::Sprite> _btnRemove;
+    std::shared_ptr<platform::TextField> _tfOrderInfo;
     platform::Scope _scope;
 };

@@ -6,24 +6,24 @@
 
 ProductConfirm::ProductConfirm(std::function<void()> done)
     : SymbolClip(QStringLiteral("mcProductConfirm")),
-      done_(std::move(done)),
-      turn_(*this, QStringLiteral("mcProductConfirm")) {
+      _done(std::move(done)),
+      _turn(*this, QStringLiteral("mcProductConfirm")) {
     setName(QStringLiteral("mcProductConfirm"));
     setPosition(390, 391);
     // The box takes every tap over it, so nothing under it is ordered twice.
     setMouseChildren(false);
-    tfInfo_ = child<platform::TextField>(QStringLiteral("tfInfo"));
-    tfInfo_->setText(L::i18n(Index::LABEL_PLACE_ORDER));
+    _tfInfo = child<platform::TextField>(QStringLiteral("tfInfo"));
+    _tfInfo->setText(L::i18n(Index::LABEL_PLACE_ORDER));
 }
 
 void ProductConfirm::onAddedToStage() {
-    if (started_) return;
-    started_ = true;
-    turn_.start(
+    if (_started) return;
+    _started = true;
+    _turn.start(
         _scope, [this] { showDone(); },
         [this] {
-            auto done = std::move(done_);
-            done_ = nullptr;
+            auto done = std::move(_done);
+            _done = nullptr;
             if (done) done();
         });
 }
@@ -33,6 +33,6 @@ void ProductConfirm::onRemovedFromStage() {
 }
 
 void ProductConfirm::showDone() {
-    tfInfo_->setText(L::i18n(Index::LABEL_PLACED_ORDER));
-    tfInfo_->setTint(ConfigManager::ACCENT_COLOR);
+    _tfInfo->setText(L::i18n(Index::LABEL_PLACED_ORDER));
+    _tfInfo->setTint(ConfigManager::ACCENT_COLOR);
 }

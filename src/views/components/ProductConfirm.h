@@ -25,9 +25,9 @@ protected:
 private:
     void showDone();
 
-    std::function<void()> done_;
-    std::shared_ptr<platform::TextField> tfInfo_;
-    ConfirmTurn turn_;
-    bool started_ = false;
+    std::function<void()> _done;
+    std::shared_ptr<platform::TextField> _tfInfo;
+    ConfirmTurn _turn;
+    bool _started = false;
     platform::Scope _scope;  // last
 };

@@ -27,18 +27,18 @@ constexpr double COLUMN_X = 390;
 // The detail picture of a product: its own file at the detail width.
 class DetailPicture : public IAsset {
 public:
-    explicit DetailPicture(ProductPtr product) : product_(std::move(product)) {}
-    QString id() const override { return product_ ? product_->id() : QString(); }
+    explicit DetailPicture(ProductPtr product) : _product(std::move(product)) {}
+    QString id() const override { return _product ? _product->id() : QString(); }
     QString imageUrl() const override {
-        return product_ && !product_->imageFile().isEmpty() ? product_->getDetailFileUrl()
+        return _product && !_product->imageFile().isEmpty() ? _product->getDetailFileUrl()
                                                             : QString();
     }
     QString imageFile() const override {
-        return product_ ? product_->getDetailFileName() : QString();
+        return _product ? _product->getDetailFileName() : QString();
     }
 
 private:
-    ProductPtr product_;
+    ProductPtr _product;
 };
 
 // Where the parts made in code go, by the promotion flag taken at
@@ -55,40 +55,40 @@ constexpr FrameLayout kWith{60, 670, 610};
 
 ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
     : SymbolClip(QStringLiteral("mcProductDetail")),
-      product_(std::move(product)),
-      hasPromotion_(product_ && product_->hasPromotion()) {
+      _product(std::move(product)),
+      _hasPromotion(_product && _product->hasPromotion()) {
     setName(QStringLiteral("mcProductDetail"));
-    cover_ = child<platform::Sprite>(QStringLiteral("mcCover"));
+    _cover = child<platform::Sprite>(QStringLiteral("mcCover"));
     // The column takes the taps that miss its parts, so only the cover closes.
-    column_ = child<platform::Sprite>(QStringLiteral("mcColumn"));
-    tfProduct_ = child<platform::TextField>(QStringLiteral("tfProduct"));
-    tfDescription_ = child<platform::TextField>(QStringLiteral("tfDescription"));
-    iconUnavailable_ = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
-    tfUnavailable_ = child<platform::TextField>(QStringLiteral("tfUnavailable"));
+    _column = child<platform::Sprite>(QStringLiteral("mcColumn"));
+    _tfProduct = child<platform::TextField>(QStringLiteral("tfProduct"));
+    _tfDescription = child<platform::TextField>(QStringLiteral("tfDescription"));
+    _iconUnavailable = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
+    _tfUnavailable = child<platform::TextField>(QStringLiteral("tfUnavailable"));
 
-    pictureBox_ = std::make_shared<HeaderItem>(std::make_shared<DetailPicture>(product_));
-    pictureBox_->setName(QStringLiteral("pictureBox"));
-    pictureBox_->setX(COLUMN_X);
-    pictureBox_->setAlpha(0);
-    pictureBox_->init(ITEM_WIDTH, PICTURE_HEIGHT);
-    addChildAt(pictureBox_, getChildIndex(tfProduct_.get()));
+    _pictureBox = std::make_shared<HeaderItem>(std::make_shared<DetailPicture>(_product));
+    _pictureBox->setName(QStringLiteral("pictureBox"));
+    _pictureBox->setX(COLUMN_X);
+    _pictureBox->setAlpha(0);
+    _pictureBox->init(ITEM_WIDTH, PICTURE_HEIGHT);
+    addChildAt(_pictureBox, getChildIndex(_tfProduct.get()));
 
-    orderWidget_ = std::make_shared<OrderWidget>(product_ ? product_->price : 0, quantity);
+    _orderWidget = std::make_shared<OrderWidget>(_product ? _product->price : 0, quantity);
     layout();
 
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     addEventListener(_scope, OrderWidget::ORDER_PRODUCT, [this](platform::Event&) { order(); });
 
-    opening_ = tw::Timeline::create(_opening);
-    opening_->to(*cover_, 0.3, tw::Vars({{"alpha", 0.8}}).ease(tw::ease::quadOut), 0);
-    opening_->to(*pictureBox_, 0.5,
+    _opening = tw::Timeline::create(_openingScope);
+    _opening->to(*_cover, 0.3, tw::Vars({{"alpha", 0.8}}).ease(tw::ease::quadOut), 0);
+    _opening->to(*_pictureBox, 0.5,
                  tw::Vars({{"alpha", 1}}).ease(tw::ease::quadInOut).onComplete([this] {
                      putOnOrderWidget();
                  }),
                  0.1);
-    opening_->to(*tfProduct_, 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut), 0.7);
-    opening_->to(*tfDescription_, 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut), 0.8);
-    opening_->setOnReverseComplete([this] { dispatchEvent(CLOSE, true); });
+    _opening->to(*_tfProduct, 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut), 0.7);
+    _opening->to(*_tfDescription, 0.3, tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut), 0.8);
+    _opening->setOnReverseComplete([this] { dispatchEvent(CLOSE, true); });
 
     updatePager();
     updateAvailability();
@@ -97,21 +97,21 @@ ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
 }
 
 void ProductDetail::removeOrderWidget() {
-    widgetRemoved_ = true;
-    orderWidget_->setVisible(false);
+    _widgetRemoved = true;
+    _orderWidget->setVisible(false);
 }
 
 void ProductDetail::update() {
-    if (product_)
-        if (ProductPtr current = ProductModel::instance().getById(product_->id()))
-            product_ = current;
+    if (_product)
+        if (ProductPtr current = ProductModel::instance().getById(_product->id()))
+            _product = current;
     updatePager();
     updateAvailability();
     updateTexts();
 }
 
 void ProductDetail::onRemovedFromStage() {
-    _opening.clear();
+    _openingScope.clear();
     _scope.clear();
 }
 
@@ -122,86 +122,86 @@ void ProductDetail::gotoFrame(int frame) {
 }
 
 void ProductDetail::layout() {
-    const FrameLayout& f = hasPromotion_ ? kWith : kWithout;
-    pictureBox_->setY(f.pictureY);
-    orderWidget_->setY(f.widgetY);
-    for (const auto& icon : foodIcons_) icon->setY(f.iconY);
+    const FrameLayout& f = _hasPromotion ? kWith : kWithout;
+    _pictureBox->setY(f.pictureY);
+    _orderWidget->setY(f.widgetY);
+    for (const auto& icon : _foodIcons) icon->setY(f.iconY);
 }
 
 void ProductDetail::onTap(platform::Event& e) {
     e.stopPropagation();
-    if (!closing_ && e.target() == cover_.get()) close();
+    if (!_closing && e.target() == _cover.get()) close();
 }
 
 void ProductDetail::close() {
-    closing_ = true;
+    _closing = true;
     _scope.clear();
-    if (orderWidget_->parent() == this) removeChild(orderWidget_);
+    if (_orderWidget->parent() == this) removeChild(_orderWidget);
     takeOffFoodIcons();
-    opening_->setTimeScale(2.5);
-    opening_->reverse();
+    _opening->setTimeScale(2.5);
+    _opening->reverse();
 }
 
 void ProductDetail::order() {
-    if (confirm_ || !product_) return;
-    orderWidget_->setLocked(true);
-    confirm_ = std::make_shared<ProductConfirm>([this] { dispatchEvent(CLOSE, true); });
-    addChild(confirm_);
-    OrderManager::instance().add(QJsonObject{{"productId", product_->id()},
-                                             {"quantity", int(orderWidget_->orderedQuantity())}});
+    if (_confirm || !_product) return;
+    _orderWidget->setLocked(true);
+    _confirm = std::make_shared<ProductConfirm>([this] { dispatchEvent(CLOSE, true); });
+    addChild(_confirm);
+    OrderManager::instance().add(QJsonObject{{"productId", _product->id()},
+                                             {"quantity", int(_orderWidget->orderedQuantity())}});
 }
 
 void ProductDetail::putOnOrderWidget() {
-    if (closing_) return;
-    addChildAt(orderWidget_, getChildIndex(iconUnavailable_.get()));
+    if (_closing) return;
+    addChildAt(_orderWidget, getChildIndex(_iconUnavailable.get()));
     updateAvailability();
 }
 
 void ProductDetail::putOnFoodIcons() {
-    if (!product_) return;
-    const auto food = product_->foodInfo();
+    if (!_product) return;
+    const auto food = _product->foodInfo();
     const auto xs = OrderMenuLayout::detailIconXs(food.size());
-    const double y = (hasPromotion_ ? kWith : kWithout).iconY;
+    const double y = (_hasPromotion ? kWith : kWithout).iconY;
     for (int i = 0; i < food.size(); ++i)
-        foodIcons_.push_back(FoodIcons::instance().place(food[i], *this, xs[i], y,
+        _foodIcons.push_back(FoodIcons::instance().place(food[i], *this, xs[i], y,
                                                          OrderMenuLayout::DETAIL_ICON_SIZE));
 }
 
 void ProductDetail::takeOffFoodIcons() {
-    FoodIcons::takeOff(foodIcons_, *this);
+    FoodIcons::takeOff(_foodIcons, *this);
 }
 
 void ProductDetail::updatePager() {
-    if (pager_) {
-        removeChild(pager_);
-        pager_.reset();
+    if (_pager) {
+        removeChild(_pager);
+        _pager.reset();
     }
-    if (hasPromotion_ && product_ && product_->isAvailable) {
+    if (_hasPromotion && _product && _product->isAvailable) {
         gotoFrame(2);
-        pager_ = std::make_shared<PromotionPager>(product_->promotions);
-        addChildAt(pager_, getChildIndex(iconUnavailable_.get()));
+        _pager = std::make_shared<PromotionPager>(_product->promotions);
+        addChildAt(_pager, getChildIndex(_iconUnavailable.get()));
     }
 }
 
 void ProductDetail::updateAvailability() {
-    const bool available = product_ && product_->isAvailable;
-    orderWidget_->setVisible(available && !widgetRemoved_);
-    iconUnavailable_->setVisible(!available);
-    tfUnavailable_->setVisible(!available);
+    const bool available = _product && _product->isAvailable;
+    _orderWidget->setVisible(available && !_widgetRemoved);
+    _iconUnavailable->setVisible(!available);
+    _tfUnavailable->setVisible(!available);
 }
 
 void ProductDetail::updateTexts() {
-    if (!product_) return;
-    const ProductNameLine line = ProductNameLine::of(*product_);
-    tfProduct_->setText(line.text());
+    if (!_product) return;
+    const ProductNameLine line = ProductNameLine::of(*_product);
+    _tfProduct->setText(line.text());
     platform::TextFormat nameFormat;
     nameFormat.font = FontManager::META_BLACK;
     nameFormat.size = 22;
     nameFormat.color = 0xFFFFFF;
-    tfProduct_->setTextFormat(nameFormat, 0, int(line.name.size()));
-    tfDescription_->setText(product_->getDescription());
-    if (product_->isAvailable)
-        orderWidget_->update(product_->price);
+    _tfProduct->setTextFormat(nameFormat, 0, int(line.name.size()));
+    _tfDescription->setText(_product->getDescription());
+    if (_product->isAvailable)
+        _orderWidget->update(_product->price);
     else
-        tfUnavailable_->setText(L::i18n(Index::LABEL_PRODUCT_UNAVAILABLE));
+        _tfUnavailable->setText(L::i18n(Index::LABEL_PRODUCT_UNAVAILABLE));
 }

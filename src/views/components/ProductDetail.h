@@ -28,15 +28,15 @@ public:
     ProductDetail(ProductPtr product, unsigned quantity);
     QString typeName() const override { return QStringLiteral("ProductDetail"); }
 
-    const ProductPtr& product() const { return product_; }
+    const ProductPtr& product() const { return _product; }
     // Shown without ordering.
     void removeOrderWidget();
     // Takes the model's current record and shows its promotions, availability
     // and texts again; the picture and the food icons stay.
     void update();
 
-    const std::shared_ptr<OrderWidget>& orderWidget() const { return orderWidget_; }
-    const std::shared_ptr<PromotionPager>& pager() const { return pager_; }
+    const std::shared_ptr<OrderWidget>& orderWidget() const { return _orderWidget; }
+    const std::shared_ptr<PromotionPager>& pager() const { return _pager; }
 
 protected:
     void onRemovedFromStage() override;
@@ -54,23 +54,23 @@ private:
     void updateAvailability();
     void updateTexts();
 
-    ProductPtr product_;
-    bool hasPromotion_;
-    bool closing_ = false;
-    bool widgetRemoved_ = false;
-    std::shared_ptr<platform::Sprite> cover_;
-    std::shared_ptr<platform::Sprite> column_;
-    std::shared_ptr<HeaderItem> pictureBox_;
-    std::shared_ptr<platform::TextField> tfProduct_;
-    std::shared_ptr<platform::TextField> tfDescription_;
-    std::shared_ptr<platform::MovieClip> iconUnavailable_;
-    std::shared_ptr<platform::TextField> tfUnavailable_;
-    std::shared_ptr<OrderWidget> orderWidget_;
-    std::shared_ptr<PromotionPager> pager_;
-    std::shared_ptr<ProductConfirm> confirm_;
-    std::shared_ptr<platform::tween::Timeline> opening_;
-    std::vector<std::shared_ptr<platform::DisplayObject>> foodIcons_;
+    ProductPtr _product;
+    bool _hasPromotion;
+    bool _closing = false;
+    bool _widgetRemoved = false;
+    std::shared_ptr<platform::Sprite> _cover;
+    std::shared_ptr<platform::Sprite> _column;
+    std::shared_ptr<HeaderItem> _pictureBox;
+    std::shared_ptr<platform::TextField> _tfProduct;
+    std::shared_ptr<platform::TextField> _tfDescription;
+    std::shared_ptr<platform::MovieClip> _iconUnavailable;
+    std::shared_ptr<platform::TextField> _tfUnavailable;
+    std::shared_ptr<OrderWidget> _orderWidget;
+    std::shared_ptr<PromotionPager> _pager;
+    std::shared_ptr<ProductConfirm> _confirm;
+    std::shared_ptr<platform::tween::Timeline> _opening;
+    std::vector<std::shared_ptr<platform::DisplayObject>> _foodIcons;
     // The opening, which a close plays backwards; removal stops it.
-    platform::Scope _opening;
+    platform::Scope _openingScope;
     platform::Scope _scope;
 };

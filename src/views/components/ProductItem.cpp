@@ -15,20 +15,20 @@ constexpr double PICTURE_Y = 35;
 
 ProductItem::ProductItem(ProductPtr product)
     : SymbolClip(QStringLiteral("mcProductItem")),
-      product_(std::move(product)),
-      foodInfo_(product_ ? product_->foodInfo() : decltype(foodInfo_){}) {
+      _product(std::move(product)),
+      _foodInfo(_product ? _product->foodInfo() : decltype(_foodInfo){}) {
     // The tile takes a tap as one object.
     setMouseChildren(false);
-    background_ = child<platform::Sprite>(QStringLiteral("btnProductItem"));
-    tfProduct_ = child<platform::TextField>(QStringLiteral("tfProduct"));
-    tfPrice_ = child<platform::TextField>(QStringLiteral("tfPrice"));
-    iconUnavailable_ = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
+    _background = child<platform::Sprite>(QStringLiteral("btnProductItem"));
+    _tfProduct = child<platform::TextField>(QStringLiteral("tfProduct"));
+    _tfPrice = child<platform::TextField>(QStringLiteral("tfPrice"));
+    _iconUnavailable = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
 
-    pictureBox_ = std::make_shared<HeaderItem>(product_);
-    pictureBox_->setName(QStringLiteral("pictureBox"));
-    pictureBox_->setY(PICTURE_Y);
-    pictureBox_->init(ITEM_WIDTH, IMAGE_HEIGHT);
-    addChildAt(pictureBox_, getChildIndex(tfProduct_.get()));
+    _pictureBox = std::make_shared<HeaderItem>(_product);
+    _pictureBox->setName(QStringLiteral("pictureBox"));
+    _pictureBox->setY(PICTURE_Y);
+    _pictureBox->init(ITEM_WIDTH, IMAGE_HEIGHT);
+    addChildAt(_pictureBox, getChildIndex(_tfProduct.get()));
 
     addOffIcons();
     applyColors();
@@ -38,20 +38,20 @@ ProductItem::ProductItem(ProductPtr product)
 }
 
 QList<const FoodInfoEnum*> ProductItem::foodInfo() const {
-    return foodInfo_;
+    return _foodInfo;
 }
 
 void ProductItem::update() {
-    if (ProductPtr current = ProductModel::instance().getById(id())) product_ = current;
-    pictureBox_->update();
+    if (ProductPtr current = ProductModel::instance().getById(id())) _product = current;
+    _pictureBox->update();
     updatePromotionIcon();
     updateAvailability();
     updateTexts();
 }
 
 void ProductItem::select() {
-    if (!selected_) {
-        selected_ = true;
+    if (!_selected) {
+        _selected = true;
         applyColors();
         dropOffIcons();
     }
@@ -59,7 +59,7 @@ void ProductItem::select() {
 }
 
 void ProductItem::unselect() {
-    selected_ = false;
+    _selected = false;
     applyColors();
     dropLitIcons();
     dropOffIcons();
@@ -71,72 +71,72 @@ void ProductItem::onRemovedFromStage() {
 }
 
 void ProductItem::applyColors() {
-    background_->setTint(selected_ ? OrderTints::TILE_SELECTED : OrderTints::TILE_NORMAL);
-    const std::uint32_t text = selected_ ? OrderTints::TEXT_SELECTED : OrderTints::TEXT_NORMAL;
-    tfProduct_->setTint(text);
-    tfPrice_->setTint(text);
+    _background->setTint(_selected ? OrderTints::TILE_SELECTED : OrderTints::TILE_NORMAL);
+    const std::uint32_t text = _selected ? OrderTints::TEXT_SELECTED : OrderTints::TEXT_NORMAL;
+    _tfProduct->setTint(text);
+    _tfPrice->setTint(text);
 }
 
 void ProductItem::updatePromotionIcon() {
-    const bool wanted = product_ && product_->hasPromotion();
-    if (wanted && !promotionIcon_) {
-        promotionIcon_ =
+    const bool wanted = _product && _product->hasPromotion();
+    if (wanted && !_promotionIcon) {
+        _promotionIcon =
             platform::library::Library::instance().createClip(QStringLiteral("mcPromotionIcon"));
-        promotionIcon_->setName(QStringLiteral("mcPromotionIcon"));
-        promotionIcon_->setMouseEnabled(false);
-        promotionIcon_->gotoAndStop(1);
-        promotionIcon_->setPosition(20, 10);
-        addChild(promotionIcon_);
-    } else if (!wanted && promotionIcon_) {
-        removeChild(promotionIcon_);
-        promotionIcon_.reset();
+        _promotionIcon->setName(QStringLiteral("mcPromotionIcon"));
+        _promotionIcon->setMouseEnabled(false);
+        _promotionIcon->gotoAndStop(1);
+        _promotionIcon->setPosition(20, 10);
+        addChild(_promotionIcon);
+    } else if (!wanted && _promotionIcon) {
+        removeChild(_promotionIcon);
+        _promotionIcon.reset();
     }
 }
 
 void ProductItem::updateAvailability() {
-    const bool available = product_ && product_->isAvailable;
-    tfPrice_->setVisible(available);
-    iconUnavailable_->setVisible(!available);
-    iconUnavailable_->setTint(selected_ ? 0x000000 : OrderTints::TEXT_NORMAL);
+    const bool available = _product && _product->isAvailable;
+    _tfPrice->setVisible(available);
+    _iconUnavailable->setVisible(!available);
+    _iconUnavailable->setTint(_selected ? 0x000000 : OrderTints::TEXT_NORMAL);
 }
 
 void ProductItem::updateTexts() {
-    if (!product_) return;
-    const ProductNameLine line = ProductNameLine::of(*product_);
-    tfProduct_->setText(line.text());
+    if (!_product) return;
+    const ProductNameLine line = ProductNameLine::of(*_product);
+    _tfProduct->setText(line.text());
     platform::TextFormat nameFormat;
     nameFormat.font = FontManager::META_REGULAR;
     nameFormat.size = FontManager::FONT_BODY;
-    tfProduct_->setTextFormat(nameFormat, 0, int(line.name.size()));
-    tfPrice_->setText(product_->getFormattedPrice());
+    _tfProduct->setTextFormat(nameFormat, 0, int(line.name.size()));
+    _tfPrice->setText(_product->getFormattedPrice());
 }
 
 void ProductItem::placeLitIcons() {
     dropLitIcons();
-    for (int i = 0; i < foodInfo_.size(); ++i)
-        litIcons_.push_back(FoodIcons::instance().place(
-            foodInfo_[i], *this, OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y,
+    for (int i = 0; i < _foodInfo.size(); ++i)
+        _litIcons.push_back(FoodIcons::instance().place(
+            _foodInfo[i], *this, OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y,
             OrderMenuLayout::TILE_ICON_SIZE));
 }
 
 void ProductItem::dropLitIcons() {
-    FoodIcons::takeOff(litIcons_, *this);
+    FoodIcons::takeOff(_litIcons, *this);
 }
 
 void ProductItem::addOffIcons() {
-    for (int i = 0; i < foodInfo_.size(); ++i) {
-        auto icon = platform::library::Library::instance().createClip(foodInfo_[i]->offIconSymbol);
+    for (int i = 0; i < _foodInfo.size(); ++i) {
+        auto icon = platform::library::Library::instance().createClip(_foodInfo[i]->offIconSymbol);
         icon->setMouseEnabled(false);
         icon->setMouseChildren(false);
-        icon->setName(QStringLiteral("mc_") + foodInfo_[i]->name);
+        icon->setName(QStringLiteral("mc_") + _foodInfo[i]->name);
         icon->setTint(OrderTints::TEXT_NORMAL);
         icon->setPosition(OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y);
         addChild(icon);
-        offIcons_.push_back(icon);
+        _offIcons.push_back(icon);
     }
 }
 
 void ProductItem::dropOffIcons() {
-    for (const auto& icon : offIcons_) removeChild(icon);
-    offIcons_.clear();
+    for (const auto& icon : _offIcons) removeChild(icon);
+    _offIcons.clear();
 }

@@ -24,9 +24,9 @@ public:
     explicit ProductItem(ProductPtr product);
     QString typeName() const override { return QStringLiteral("ProductItem"); }
 
-    bool isSelected() const { return selected_; }
-    const ProductPtr& product() const { return product_; }
-    QString id() const { return product_ ? product_->id() : QString(); }
+    bool isSelected() const { return _selected; }
+    const ProductPtr& product() const { return _product; }
+    QString id() const { return _product ? _product->id() : QString(); }
     QList<const FoodInfoEnum*> foodInfo() const;
 
     // Takes the model's current record of its id and shows it again; the food
@@ -49,15 +49,15 @@ private:
     void addOffIcons();
     void dropOffIcons();
 
-    ProductPtr product_;
-    QList<const FoodInfoEnum*> foodInfo_;
-    bool selected_ = false;
-    std::shared_ptr<platform::Sprite> background_;
-    std::shared_ptr<HeaderItem> pictureBox_;
-    std::shared_ptr<platform::TextField> tfProduct_;
-    std::shared_ptr<platform::TextField> tfPrice_;
-    std::shared_ptr<platform::MovieClip> iconUnavailable_;
-    std::shared_ptr<platform::MovieClip> promotionIcon_;
-    std::vector<std::shared_ptr<platform::DisplayObject>> offIcons_;
-    std::vector<std::shared_ptr<platform::DisplayObject>> litIcons_;
+    ProductPtr _product;
+    QList<const FoodInfoEnum*> _foodInfo;
+    bool _selected = false;
+    std::shared_ptr<platform::Sprite> _background;
+    std::shared_ptr<HeaderItem> _pictureBox;
+    std::shared_ptr<platform::TextField> _tfProduct;
+    std::shared_ptr<platform::TextField> _tfPrice;
+    std::shared_ptr<platform::MovieClip> _iconUnavailable;
+    std::shared_ptr<platform::MovieClip> _promotionIcon;
+    std::vector<std::shared_ptr<platform::DisplayObject>> _offIcons;
+    std::vector<std::shared_ptr<platform::DisplayObject>> _litIcons;
 };

@@ -10,18 +10,18 @@ Promotion::Promotion(double x, const ProductPromotion& promotion)
     setName(QStringLiteral("mcProductPromotion"));
     setX(x);
     setMouseChildren(false);
-    txtPromo_ = child<platform::TextField>(QStringLiteral("txtPromo"));
+    _txtPromo = child<platform::TextField>(QStringLiteral("txtPromo"));
     const QString dateLine = PromotionText::dateLine(promotion);
-    txtPromo_->setText(dateLine + QLatin1Char('\n') + PromotionText::body(promotion));
+    _txtPromo->setText(dateLine + QLatin1Char('\n') + PromotionText::body(promotion));
     platform::TextFormat rest;
     rest.font = FontManager::META_REGULAR;
     rest.size = 18;
     rest.color = 0xCCCCCC;
-    txtPromo_->setTextFormat(rest);
+    _txtPromo->setTextFormat(rest);
     platform::TextFormat date = rest;
     date.color = PromotionText::dateColor(promotion);
-    txtPromo_->setTextFormat(date, 0, int(dateLine.size()));
+    _txtPromo->setTextFormat(date, 0, int(dateLine.size()));
 
-    icon_ = child<platform::MovieClip>(QStringLiteral("mcPromotionIcon"));
-    icon_->gotoAndStop(promotion.isActive ? 1 : 2);
+    _icon = child<platform::MovieClip>(QStringLiteral("mcPromotionIcon"));
+    _icon->gotoAndStop(promotion.isActive ? 1 : 2);
 }

@@ -16,6 +16,6 @@ public:
     QString typeName() const override { return QStringLiteral("Promotion"); }
 
 private:
-    std::shared_ptr<platform::TextField> txtPromo_;
-    std::shared_ptr<platform::MovieClip> icon_;
+    std::shared_ptr<platform::TextField> _txtPromo;
+    std::shared_ptr<platform::MovieClip> _icon;
 };

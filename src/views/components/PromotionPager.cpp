@@ -13,44 +13,44 @@ PromotionPager::PromotionPager(QList<ProductPromotion>& promotions)
     : SymbolClip(QStringLiteral("mcPromotionPager")) {
     setName(QStringLiteral("mcPromotionPager"));
     setPosition(390, 490);
-    window_ = child<platform::Sprite>(QStringLiteral("mcWindow"));
-    strip_ = platform::library::childOf<platform::Sprite>(
-        *window_, QStringLiteral("mcPromotionPager"), QStringLiteral("mcStrip"));
-    arrowLeft_ = child<platform::Sprite>(QStringLiteral("mcArrowLeft"));
-    arrowRight_ = child<platform::Sprite>(QStringLiteral("mcArrowRight"));
+    _window = child<platform::Sprite>(QStringLiteral("mcWindow"));
+    _strip = platform::library::childOf<platform::Sprite>(
+        *_window, QStringLiteral("mcPromotionPager"), QStringLiteral("mcStrip"));
+    _arrowLeft = child<platform::Sprite>(QStringLiteral("mcArrowLeft"));
+    _arrowRight = child<platform::Sprite>(QStringLiteral("mcArrowRight"));
 
     const auto shown =
         PromotionPages::evaluate(promotions, platform::Context::current().scheduler().wallNow());
     for (int index : shown) {
-        strip_->addChild(std::make_shared<Promotion>(PromotionPages::PAGE_WIDTH * pageCount_,
+        _strip->addChild(std::make_shared<Promotion>(PromotionPages::PAGE_WIDTH * _pageCount,
                                                      promotions[index]));
-        ++pageCount_;
+        ++_pageCount;
     }
 
-    arrowLeft_->setVisible(pageCount_ >= 2);
-    arrowRight_->setVisible(pageCount_ >= 2);
+    _arrowLeft->setVisible(_pageCount >= 2);
+    _arrowRight->setVisible(_pageCount >= 2);
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
 }
 
 void PromotionPager::onRemovedFromStage() {
     _scroll.clear();
-    scrolling_ = false;
+    _scrolling = false;
 }
 
 void PromotionPager::onTap(platform::Event& e) {
     // Taps during a move are dropped, not queued.
-    if (scrolling_ || pageCount_ < 2) return;
-    if (e.target() == arrowLeft_.get())
+    if (_scrolling || _pageCount < 2) return;
+    if (e.target() == _arrowLeft.get())
         go(-1);
-    else if (e.target() == arrowRight_.get())
+    else if (e.target() == _arrowRight.get())
         go(+1);
 }
 
 void PromotionPager::go(int direction) {
-    current_ = PromotionPages::step(current_, pageCount_, direction);
-    scrolling_ = true;
-    tw::to(_scroll, *strip_, 1,
-           tw::Vars({{"x", -PromotionPages::PAGE_WIDTH * current_}})
+    _current = PromotionPages::step(_current, _pageCount, direction);
+    _scrolling = true;
+    tw::to(_scroll, *_strip, 1,
+           tw::Vars({{"x", -PromotionPages::PAGE_WIDTH * _current}})
                .ease(tw::ease::quadOut)
-               .onComplete([this] { scrolling_ = false; }));
+               .onComplete([this] { _scrolling = false; }));
 }

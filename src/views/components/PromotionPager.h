@@ -21,9 +21,9 @@ public:
     explicit PromotionPager(QList<ProductPromotion>& promotions);
     QString typeName() const override { return QStringLiteral("PromotionPager"); }
 
-    int pageCount() const { return pageCount_; }
-    int currentPage() const { return current_; }
-    bool isScrolling() const { return scrolling_; }
+    int pageCount() const { return _pageCount; }
+    int currentPage() const { return _current; }
+    bool isScrolling() const { return _scrolling; }
 
 protected:
     void onRemovedFromStage() override;
@@ -32,13 +32,13 @@ private:
     void onTap(platform::Event& e);
     void go(int direction);
 
-    int pageCount_ = 0;
-    int current_ = 0;
-    bool scrolling_ = false;
-    std::shared_ptr<platform::Sprite> window_;
-    std::shared_ptr<platform::Sprite> strip_;
-    std::shared_ptr<platform::Sprite> arrowLeft_;
-    std::shared_ptr<platform::Sprite> arrowRight_;
+    int _pageCount = 0;
+    int _current = 0;
+    bool _scrolling = false;
+    std::shared_ptr<platform::Sprite> _window;
+    std::shared_ptr<platform::Sprite> _strip;
+    std::shared_ptr<platform::Sprite> _arrowLeft;
+    std::shared_ptr<platform::Sprite> _arrowRight;
     // The strip's move; removal stops it.
     platform::Scope _scroll;
     platform::Scope _scope;

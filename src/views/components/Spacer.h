@@ -18,13 +18,13 @@ public:
     void setBackgroundColor(std::uint32_t rgb);
     void setBottomImage(const QImage& image);
 
-    const std::shared_ptr<platform::Sprite>& mcBackground() const { return mcBackground_; }
-    const std::shared_ptr<platform::Bitmap>& picture() const { return picture_; }
+    const std::shared_ptr<platform::Sprite>& mcBackground() const { return _mcBackground; }
+    const std::shared_ptr<platform::Bitmap>& picture() const { return _picture; }
 
 private:
     void align();
 
-    std::shared_ptr<platform::Sprite> mcBackground_;
-    std::shared_ptr<platform::Bitmap> picture_;
-    platform::ListenerHandle removed_;
+    std::shared_ptr<platform::Sprite> _mcBackground;
+    std::shared_ptr<platform::Bitmap> _picture;
+    platform::ListenerHandle _removed;
 };

@@ -13,15 +13,15 @@ public:
     static constexpr double TURN_MS = 2000;
 
     void attach(platform::DisplayObject& owner, std::shared_ptr<platform::DisplayObject> spinner);
-    bool turning() const { return frame_.active(); }
+    bool turning() const { return _frame.active(); }
 
 private:
     void start(platform::DisplayObject& owner);
     void stop();
 
-    std::shared_ptr<platform::DisplayObject> spinner_;
-    double started_ = 0;
-    double startRotation_ = 0;
-    platform::ListenerHandle frame_;
+    std::shared_ptr<platform::DisplayObject> _spinner;
+    double _started = 0;
+    double _startRotation = 0;
+    platform::ListenerHandle _frame;
     platform::Scope _stageScope;
 };

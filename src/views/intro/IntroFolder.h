@@ -31,18 +31,18 @@ public:
     void cancel();
 
     // Every picture decoder made, decoded or not.
-    const std::vector<std::shared_ptr<IntroImage>>& decoders() const { return decoders_; }
+    const std::vector<std::shared_ptr<IntroImage>>& decoders() const { return _decoders; }
 
 private:
     // A file was left out: deleted, or counted as done when it cannot be.
     void skip(const QString& path);
     void checkProgress();
 
-    platform::io::FileSystem& files_;
-    std::function<void(Slides)> ready_;
-    QStringList videos_;
-    std::vector<std::shared_ptr<IntroImage>> decoders_;
-    int done_ = 0;
-    bool finished_ = false;
-    bool reading_ = false;
+    platform::io::FileSystem& _files;
+    std::function<void(Slides)> _ready;
+    QStringList _videos;
+    std::vector<std::shared_ptr<IntroImage>> _decoders;
+    int _done = 0;
+    bool _finished = false;
+    bool _reading = false;
 };

@@ -8,7 +8,7 @@
 #include <QImageReader>
 
 IntroImage::IntroImage(platform::io::FileSystem& files, QString path)
-    : files_(files), path_(std::move(path)) {}
+    : _files(files), _path(std::move(path)) {}
 
 IntroImage::~IntroImage() = default;
 
@@ -23,7 +23,7 @@ void IntroImage::load(const QByteArray& bytes, std::function<void()> done) {
         if (image.isNull())
             Log::log(QStringLiteral("ERROR loading ") + reader.errorString());
         else
-            image_ = std::move(image);
+            _image = std::move(image);
         if (done) done();
     });
 }
@@ -33,12 +33,12 @@ void IntroImage::cancel() {
 }
 
 QImage IntroImage::scaledToWidth(int width) const {
-    if (image_.isNull()) return {};
-    return image_.scaledToWidth(width, Qt::SmoothTransformation);
+    if (_image.isNull()) return {};
+    return _image.scaledToWidth(width, Qt::SmoothTransformation);
 }
 
 bool IntroImage::deleteFile() {
-    if (files_.remove(platform::io::Root::Storage, path_)) return true;
-    Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") + path_);
+    if (_files.remove(platform::io::Root::Storage, _path)) return true;
+    Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") + _path);
     return false;
 }

@@ -17,27 +17,27 @@ public:
     IntroImage(platform::io::FileSystem& files, QString path);
     ~IntroImage();
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return _path; }
 
     // Decodes on a later turn; `done` hears the end, successful or not (a
     // failure writes "ERROR loading " + the reader's text).
     void load(const QByteArray& bytes, std::function<void()> done);
     void cancel();
 
-    bool decoded() const { return !image_.isNull(); }
-    const QImage& image() const { return image_; }
+    bool decoded() const { return !_image.isNull(); }
+    const QImage& image() const { return _image; }
     // The picture scaled to `width` pixels, its proportions kept, smoothly.
     QImage scaledToWidth(int width) const;
     // Drops the pixel data.
-    void release() { image_ = QImage(); }
+    void release() { _image = QImage(); }
 
     // Deletes the file; a failure writes "ERROR deleting file\n" + the reason.
     bool deleteFile();
 
 private:
-    platform::io::FileSystem& files_;
-    QString path_;
-    QImage image_;
+    platform::io::FileSystem& _files;
+    QString _path;
+    QImage _image;
     // The decode of the latest load.
     platform::Scope _pending;
 };

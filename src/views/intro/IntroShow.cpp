@@ -1,8 +1,8 @@
 #include "views/intro/IntroShow.h"
 
 IntroShow::IntroShow(std::vector<bool> isVideo, Hooks hooks)
-    : isVideo_(std::move(isVideo)), hooks_(std::move(hooks)), timer_(SWAP_IMAGE_DELAY) {
-    timer_.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { next(); });
+    : _isVideo(std::move(isVideo)), _hooks(std::move(hooks)), _timer(SWAP_IMAGE_DELAY) {
+    _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { next(); });
 }
 
 IntroShow::~IntroShow() {
@@ -10,52 +10,52 @@ IntroShow::~IntroShow() {
 }
 
 void IntroShow::start() {
-    if (stopped_ || isVideo_.empty() || counter_ > 0) return;
-    ++counter_;
+    if (_stopped || _isVideo.empty() || _counter > 0) return;
+    ++_counter;
     // The timer runs before the swap, so that a video shown first stops it.
-    timer_.start();
+    _timer.start();
     swap();
 }
 
 void IntroShow::next() {
-    ++counter_;
+    ++_counter;
     swap();
 }
 
 void IntroShow::videoEnded(int index) {
-    if (stopped_ || hiding_ || index != shown_ || !isVideo_[index]) return;
-    ++counter_;
+    if (_stopped || _hiding || index != _shown || !_isVideo[index]) return;
+    ++_counter;
     // The next tick comes a full interval after the video's end.
-    timer_.reset();
-    timer_.start();
+    _timer.reset();
+    _timer.start();
     swap();
 }
 
 void IntroShow::stop() {
-    stopped_ = true;
-    timer_.stop();
+    _stopped = true;
+    _timer.stop();
 }
 
 void IntroShow::swap() {
-    if (stopped_) return;
+    if (_stopped) return;
     const int n = slideCount();
-    target_ = counter_ % n;
-    if (isVideo_[target_]) timer_.stop();
-    if (hiding_) return;  // the slide going out is followed by the newest target
-    if (shown_ < 0) {
+    _target = _counter % n;
+    if (_isVideo[_target]) _timer.stop();
+    if (_hiding) return;  // the slide going out is followed by the newest target
+    if (_shown < 0) {
         showTarget();
         return;
     }
-    hiding_ = true;
-    hooks_.hide(shown_, _scope.guard([this] {
-        if (!hiding_) return;
-        hiding_ = false;
+    _hiding = true;
+    _hooks.hide(_shown, _scope.guard([this] {
+        if (!_hiding) return;
+        _hiding = false;
         showTarget();
     }));
 }
 
 void IntroShow::showTarget() {
-    if (stopped_) return;
-    shown_ = target_;
-    hooks_.show(shown_);
+    if (_stopped) return;
+    _shown = _target;
+    _hooks.show(_shown);
 }

@@ -32,24 +32,24 @@ public:
     // Stops the timer; no slide changes any more.
     void stop();
 
-    int slideCount() const { return int(isVideo_.size()); }
-    int slideCounter() const { return counter_; }
+    int slideCount() const { return int(_isVideo.size()); }
+    int slideCounter() const { return _counter; }
     // The slide on the page, or -1 (before the first, or while one is swapped).
-    int shown() const { return hiding_ ? -1 : shown_; }
-    bool timerRunning() const { return timer_.running(); }
+    int shown() const { return _hiding ? -1 : _shown; }
+    bool timerRunning() const { return _timer.running(); }
 
 private:
     void next();
     void swap();
     void showTarget();
 
-    std::vector<bool> isVideo_;
-    Hooks hooks_;
-    platform::Timer timer_;
-    int counter_ = 0;
-    int shown_ = -1;
-    int target_ = -1;
-    bool hiding_ = false;
-    bool stopped_ = false;
+    std::vector<bool> _isVideo;
+    Hooks _hooks;
+    platform::Timer _timer;
+    int _counter = 0;
+    int _shown = -1;
+    int _target = -1;
+    bool _hiding = false;
+    bool _stopped = false;
     platform::Scope _scope;
 };

@@ -17,11 +17,11 @@ QString jsonText(const QJsonObject& o) {
 }  // namespace
 
 IntroSync::IntroSync(platform::io::FileSystem& files, Hooks hooks)
-    : files_(files), hooks_(std::move(hooks)) {}
+    : _files(files), _hooks(std::move(hooks)) {}
 
 void IntroSync::fetchFailed() {
     Log::log(QStringLiteral("ERROR fetching update time json"));
-    hooks_.showFolder();
+    _hooks.showFolder();
 }
 
 std::optional<double> IntroSync::lastUpdate(const QJsonObject& config) {
@@ -31,17 +31,17 @@ std::optional<double> IntroSync::lastUpdate(const QJsonObject& config) {
 }
 
 void IntroSync::answered(const QJsonObject& config) {
-    answer_ = config;
+    _answer = config;
     const QString copyPath = ConfigManager::PATH_INTRO_CONFIG_FILE();
-    if (!files_.exists(Root::Documents, copyPath)) {
+    if (!_files.exists(Root::Documents, copyPath)) {
         const QString first = QStringLiteral("{\"lastUpdate\":0}");
         Log::log(QStringLiteral("write timestamp ") + first);
-        if (!files_.writeText(Root::Documents, copyPath, first))
+        if (!_files.writeText(Root::Documents, copyPath, first))
             Log::log(QStringLiteral("ERROR writing timestamp"));
         download();
         return;
     }
-    const std::optional<QByteArray> bytes = files_.read(Root::Documents, copyPath);
+    const std::optional<QByteArray> bytes = _files.read(Root::Documents, copyPath);
     QJsonParseError error{};
     const QJsonDocument copy = bytes ? QJsonDocument::fromJson(*bytes, &error) : QJsonDocument();
     const std::optional<double> stored = lastUpdate(copy.object());
@@ -58,7 +58,7 @@ void IntroSync::answered(const QJsonObject& config) {
         download();
         return;
     }
-    hooks_.showFolder();
+    _hooks.showFolder();
 }
 
 bool IntroSync::isSafeName(const QJsonValue& entry) {
@@ -69,38 +69,38 @@ bool IntroSync::isSafeName(const QJsonValue& entry) {
 }
 
 void IntroSync::download() {
-    if (!answer_.value(QStringLiteral("images")).isArray()) {
-        hooks_.showFolder();
+    if (!_answer.value(QStringLiteral("images")).isArray()) {
+        _hooks.showFolder();
         return;
     }
     QVector<Download> list;
-    const QJsonArray images = answer_.value(QStringLiteral("images")).toArray();
+    const QJsonArray images = _answer.value(QStringLiteral("images")).toArray();
     const QString base = ConfigManager::URL_INTRO_IMAGES();
     for (int i = 0; i < images.size(); ++i) {
         if (!isSafeName(images.at(i))) continue;
         const QString name = images.at(i).toString();
         list.append({QString::number(i), base + platform::net::encodeComponent(name), name});
     }
-    downloading_ = true;
-    hooks_.download(list);
+    _downloading = true;
+    _hooks.download(list);
     // After the cache's start, which ends at once when every file is there.
-    Log::log(jsonText(answer_));
+    Log::log(jsonText(_answer));
 }
 
 void IntroSync::downloadsDone() {
-    if (!downloading_) return;
-    downloading_ = false;
-    if (!files_.writeText(Root::Documents, ConfigManager::PATH_INTRO_CONFIG_FILE(),
-                          jsonText(answer_)))
+    if (!_downloading) return;
+    _downloading = false;
+    if (!_files.writeText(Root::Documents, ConfigManager::PATH_INTRO_CONFIG_FILE(),
+                          jsonText(_answer)))
         Log::log(QStringLiteral("ERROR writing timestamp"));
-    hooks_.showFolder();
+    _hooks.showFolder();
 }
 
 void IntroSync::emptyFolder() {
     const QString folder = ConfigManager::PATH_INTRO_DIRECTORY;
-    files_.mkdir(Root::Storage, folder);
-    for (const QString& name : files_.list(Root::Storage, folder))
-        if (!files_.remove(Root::Storage, folder + name))
+    _files.mkdir(Root::Storage, folder);
+    for (const QString& name : _files.list(Root::Storage, folder))
+        if (!_files.remove(Root::Storage, folder + name))
             Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") +
                      folder + name);
 }

@@ -47,8 +47,8 @@ private:
     void download();
     void emptyFolder();
 
-    platform::io::FileSystem& files_;
-    Hooks hooks_;
-    QJsonObject answer_;
-    bool downloading_ = false;
+    platform::io::FileSystem& _files;
+    Hooks _hooks;
+    QJsonObject _answer;
+    bool _downloading = false;
 };

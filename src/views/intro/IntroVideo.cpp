@@ -8,35 +8,35 @@
 
 IntroVideo::IntroVideo(QString path, std::function<void()> complete)
     : VideoView(ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height()),
-      path_(std::move(path)),
-      complete_(std::move(complete)) {
-    open(platform::io::Root::Storage, path_);
+      _path(std::move(path)),
+      _complete(std::move(complete)) {
+    open(platform::io::Root::Storage, _path);
     onEnd = [this] { ended({}); };
     onError = [this](const QString& text) {
-        ended(QStringLiteral("ERROR playing ") + path_ + QStringLiteral(": ") + text);
+        ended(QStringLiteral("ERROR playing ") + _path + QStringLiteral(": ") + text);
     };
 }
 
 void IntroVideo::start() {
-    running_ = true;
-    startedAt_ = platform::Context::current().scheduler().now();
+    _running = true;
+    _startedAt = platform::Context::current().scheduler().now();
     play();
     armWatch();
 }
 
 void IntroVideo::disposeVideo() {
-    running_ = false;
+    _running = false;
     _watch.clear();
     dispose();
 }
 
 void IntroVideo::ended(const QString& why) {
-    if (!running_) return;
-    running_ = false;
+    if (!_running) return;
+    _running = false;
     _watch.clear();
     if (!why.isEmpty()) Log::log(why);
     stop();
-    if (complete_) complete_();
+    if (_complete) _complete();
 }
 
 // A player learns the duration only after it has opened the file: while it is
@@ -45,14 +45,14 @@ void IntroVideo::armWatch() {
     _watch.clear();
     auto& scheduler = platform::Context::current().scheduler();
     const double duration = durationMs();
-    const double bound = startedAt_ + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
+    const double bound = _startedAt + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
     double wait = bound - scheduler.now();
     if (wait <= 0) {
-        ended(QStringLiteral("video did not report its end: ") + path_);
+        ended(QStringLiteral("video did not report its end: ") + _path);
         return;
     }
     if (duration < 0) wait = std::min(wait, 1000.0);
     scheduler.callLater(_watch, platform::Millis(wait), [this] {
-        if (running_) armWatch();
+        if (_running) armWatch();
     });
 }

@@ -18,7 +18,7 @@ public:
     IntroVideo(QString path, std::function<void()> complete);
     QString typeName() const override { return QStringLiteral("IntroVideo"); }
 
-    const QString& path() const { return path_; }
+    const QString& path() const { return _path; }
     // Plays from the start.
     void start();
     // Stops for good; no call follows.
@@ -28,10 +28,10 @@ private:
     void ended(const QString& why);
     void armWatch();
 
-    QString path_;
-    std::function<void()> complete_;
-    double startedAt_ = 0;
-    bool running_ = false;
+    QString _path;
+    std::function<void()> _complete;
+    double _startedAt = 0;
+    bool _running = false;
     // The bound on the video's end, looked at again while its length is unknown.
     platform::Scope _watch;
 };

@@ -45,29 +45,29 @@ NavigationProxy::NavigationProxy() {
     L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
                                    [this](Event&) { localize(); });
     // 2. The close button and the service-call button.
-    closeButton_ = std::make_shared<CloseButton>();
-    closeButton_->addEventListener(_scope, AppEvent::RESET, [this](Event&) { onReset(); });
-    closeButton_->addEventListener(_scope, AppEvent::CLOSE_NAVIGATION, [this](Event&) { close(); });
-    helpButton_ = std::make_shared<HelpButton>();
+    _closeButton = std::make_shared<CloseButton>();
+    _closeButton->addEventListener(_scope, AppEvent::RESET, [this](Event&) { onReset(); });
+    _closeButton->addEventListener(_scope, AppEvent::CLOSE_NAVIGATION, [this](Event&) { close(); });
+    _helpButton = std::make_shared<HelpButton>();
     // 3. The view.
     buildView();
     // 4. The language arms, the current language marked without switching.
     for (const LanguageEnum* language : LanguageEnum::values()) {
         auto button = std::make_shared<LanguageButton>(*language);
         button->setPosition(XPOS, YPOS);
-        button->setMask(mcMask_);
+        button->setMask(_mcMask);
         LanguageButton* raw = button.get();
         button->addEventListener(_scope, MouseEvent::CLICK,
                                  [this, raw](Event&) { onLanguageTap(*raw); });
-        languages_.push_back(button);
+        _languages.push_back(button);
     }
     markLanguage(L::instance().locale());
     // 5. On top of the view's own children.
-    for (const auto& button : languages_) _view->addChild(button);
-    _view->addChild(closeButton_);
-    helpButton_->setAlpha(0);
-    helpButton_->setVisible(false);
-    _view->addChild(helpButton_);
+    for (const auto& button : _languages) _view->addChild(button);
+    _view->addChild(_closeButton);
+    _helpButton->setAlpha(0);
+    _helpButton->setVisible(false);
+    _view->addChild(_helpButton);
     // 6. The arms in sort-key order, the last one closing the fan.
     _actions = ActionEnum::values();
     std::stable_sort(
@@ -76,8 +76,8 @@ NavigationProxy::NavigationProxy() {
     for (std::size_t i = 0; i < _actions.size(); ++i) {
         auto button = std::make_shared<ActionButton>(_actions[i]->id, _actions[i]->label);
         button->isLast(i + 1 == _actions.size());
-        buttons_.push_back(button);
-        mcWheel_->addChild(button);
+        _buttons.push_back(button);
+        _mcWheel->addChild(button);
     }
     // 7.
     buildTimeline();
@@ -89,93 +89,93 @@ void NavigationProxy::buildView() {
     _view->setName(QStringLiteral("mcNavigation"));
     _view->stop();
     const QString symbol = QStringLiteral("mcNavigation");
-    mcStageCover_ = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcStageCover"));
-    mcWheel_ = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcWheel"));
+    _mcStageCover = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcStageCover"));
+    _mcWheel = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcWheel"));
     // A disc about the turning point; its size is the revealed part of the menu.
-    mcMask_ = library::childOf<Shape>(*_view, symbol, QStringLiteral("mcMask"));
-    tfHelp_ = library::childOf<TextField>(*_view, symbol, QStringLiteral("tfHelp"));
-    mcStageCover_->setAlpha(0);
-    mcMask_->setWidth(MASK_CLOSED);
-    mcMask_->setHeight(MASK_CLOSED);
-    mcWheel_->setMask(mcMask_);
+    _mcMask = library::childOf<Shape>(*_view, symbol, QStringLiteral("mcMask"));
+    _tfHelp = library::childOf<TextField>(*_view, symbol, QStringLiteral("tfHelp"));
+    _mcStageCover->setAlpha(0);
+    _mcMask->setWidth(MASK_CLOSED);
+    _mcMask->setHeight(MASK_CLOSED);
+    _mcWheel->setMask(_mcMask);
 
     _view->addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE, [this](Event& e) {
         if (e.target() == _view.get()) onOpen();
     });
-    mcWheel_->on<MouseEvent>(_scope, MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
-    mcWheel_->on<MouseEvent>(_scope, MouseEvent::CLICK, [this](MouseEvent& e) { onWheelTap(e); });
-    mcStageCover_->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { close(); });
+    _mcWheel->on<MouseEvent>(_scope, MouseEvent::MOUSE_DOWN, [this](MouseEvent& e) { onPress(e); });
+    _mcWheel->on<MouseEvent>(_scope, MouseEvent::CLICK, [this](MouseEvent& e) { onWheelTap(e); });
+    _mcStageCover->addEventListener(_scope, MouseEvent::CLICK, [this](Event&) { close(); });
 }
 
 void NavigationProxy::buildTimeline() {
-    timeline_ = tween::Timeline::create(_scope, true);
-    auto& t = *timeline_;
+    _timeline = tween::Timeline::create(_scope, true);
+    auto& t = *_timeline;
     const tween::Ease out = tween::ease::quadOut;
-    t.to(*mcStageCover_, 0.3, tween::Vars({{"alpha", 0.8}}).ease(out), 0);
-    t.to(*mcMask_, 0.3,
+    t.to(*_mcStageCover, 0.3, tween::Vars({{"alpha", 0.8}}).ease(out), 0);
+    t.to(*_mcMask, 0.3,
          tween::Vars({{"width", MASK_LANGUAGES}, {"height", MASK_LANGUAGES}}).ease(out), 0.2);
     // German, English, French: the arc of the inner ring, German on top.
-    t.to(*languages_[0], 0.2, arm(0), 0.4);
-    t.to(*languages_[2], 0.2, arm(-WheelArt::LANGUAGE_SPREAD), 0.5);
-    t.to(*languages_[1], 0.2, arm(-2 * WheelArt::LANGUAGE_SPREAD), 0.6);
-    t.to(*mcMask_, 0.3, tween::Vars({{"width", MASK_OPEN}, {"height", MASK_OPEN}}).ease(out), 0.8);
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        t.to(*buttons_[i], 0.2, arm(-WheelArt::ARM_SPREAD * double(i)), 1.1 + 0.1 * double(i));
+    t.to(*_languages[0], 0.2, arm(0), 0.4);
+    t.to(*_languages[2], 0.2, arm(-WheelArt::LANGUAGE_SPREAD), 0.5);
+    t.to(*_languages[1], 0.2, arm(-2 * WheelArt::LANGUAGE_SPREAD), 0.6);
+    t.to(*_mcMask, 0.3, tween::Vars({{"width", MASK_OPEN}, {"height", MASK_OPEN}}).ease(out), 0.8);
+    for (std::size_t i = 0; i < _buttons.size(); ++i)
+        t.to(*_buttons[i], 0.2, arm(-WheelArt::ARM_SPREAD * double(i)), 1.1 + 0.1 * double(i));
 }
 
 double NavigationProxy::openingDuration() const {
-    return timeline_->duration();
+    return _timeline->duration();
 }
 
 void NavigationProxy::localize() {
-    tfHelp_->setText(L::i18n(Index::LABEL_NAVIGATION_REQUEST_BILL));
-    tfHelp_->setPosition(HelpButton::X - tfHelp_->width() / 2, HINT_BOTTOM - tfHelp_->height());
-    helpButton_->localize();
-    for (const auto& button : buttons_) button->localize();
+    _tfHelp->setText(L::i18n(Index::LABEL_NAVIGATION_REQUEST_BILL));
+    _tfHelp->setPosition(HelpButton::X - _tfHelp->width() / 2, HINT_BOTTOM - _tfHelp->height());
+    _helpButton->localize();
+    for (const auto& button : _buttons) button->localize();
 }
 
 void NavigationProxy::onOpen() {
-    closeButton_->setVisible(true);
-    tween::to(_scope, *helpButton_, 0.2, tween::Vars({{"autoAlpha", 1}}).delay(0.2));
-    timeline_->setTimeScale(1);
-    timeline_->restart();
+    _closeButton->setVisible(true);
+    tween::to(_scope, *_helpButton, 0.2, tween::Vars({{"autoAlpha", 1}}).delay(0.2));
+    _timeline->setTimeScale(1);
+    _timeline->restart();
 }
 
 QPointF NavigationProxy::pointer() const {
     if (Stage* stage = _view->stage()) return stage->pointer();
-    return pressPoint_;
+    return _pressPoint;
 }
 
 double NavigationProxy::pointerAngle() const {
-    const QPointF centre = mcWheel_->localToGlobal(QPointF(0, 0));
+    const QPointF centre = _mcWheel->localToGlobal(QPointF(0, 0));
     const QPointF p = pointer();
     // Radians, y axis pointing up.
     return std::atan2(centre.y() - p.y(), p.x() - centre.x());
 }
 
 void NavigationProxy::onPress(MouseEvent& e) {
-    tween::killTweensOf(tween::Target(*mcWheel_));
+    tween::killTweensOf(tween::Target(*_mcWheel));
     endDrag();
-    maxDistance_ = 0;
-    pressPoint_ = e.stagePoint();
-    angle_ = pointerAngle();
-    olderRotation_ = newerRotation_ = mcWheel_->rotation();
-    olderTime_ = newerTime_ = Context::current().scheduler().now();
+    _maxDistance = 0;
+    _pressPoint = e.stagePoint();
+    _angle = pointerAngle();
+    _olderRotation = _newerRotation = _mcWheel->rotation();
+    _olderTime = _newerTime = Context::current().scheduler().now();
     Context::current().scheduler().onFrame(_drag, [this] { onDragFrame(); });
     if (Stage* stage = _view->stage())
         stage->addEventListener(_drag, MouseEvent::MOUSE_UP, [this](Event&) { onRelease(); });
 }
 
 void NavigationProxy::onDragFrame() {
-    olderRotation_ = newerRotation_;
-    olderTime_ = newerTime_;
-    const int distance = int(QLineF(pressPoint_, pointer()).length());
-    maxDistance_ = std::max(maxDistance_, distance);
+    _olderRotation = _newerRotation;
+    _olderTime = _newerTime;
+    const int distance = int(QLineF(_pressPoint, pointer()).length());
+    _maxDistance = std::max(_maxDistance, distance);
     const double angle = pointerAngle();
-    mcWheel_->setRotation(mcWheel_->rotation() + (angle_ - angle) * 180 / std::numbers::pi);
-    angle_ = angle;
-    newerRotation_ = mcWheel_->rotation();
-    newerTime_ = Context::current().scheduler().now();
+    _mcWheel->setRotation(_mcWheel->rotation() + (_angle - angle) * 180 / std::numbers::pi);
+    _angle = angle;
+    _newerRotation = _mcWheel->rotation();
+    _newerTime = Context::current().scheduler().now();
 }
 
 void NavigationProxy::endDrag() {
@@ -184,9 +184,9 @@ void NavigationProxy::endDrag() {
 
 void NavigationProxy::onRelease() {
     endDrag();
-    double difference = mcWheel_->rotation() - olderRotation_;
+    double difference = _mcWheel->rotation() - _olderRotation;
     if (std::abs(difference) >= 180) difference += difference > 0 ? -360 : 360;
-    const double seconds = (Context::current().scheduler().now() - olderTime_) / 1000;
+    const double seconds = (Context::current().scheduler().now() - _olderTime) / 1000;
     const double velocity = seconds > 0 ? difference / seconds : 0;
     if (velocity == 0) return;
     tween::ThrowVars vars;
@@ -195,12 +195,12 @@ void NavigationProxy::onRelease() {
     vars.minDuration = 0.25;
     vars.overshootTolerance = 2;
     vars.ease = tween::ease::strongOut;
-    tween::throwProps(_scope, tween::Target(*mcWheel_), vars);
+    tween::throwProps(_scope, tween::Target(*_mcWheel), vars);
 }
 
 void NavigationProxy::onWheelTap(MouseEvent& e) {
     auto* button = dynamic_cast<ActionButton*>(e.targetObject());
-    if (!button || maxDistance_ >= TAP_DISTANCE) return;
+    if (!button || _maxDistance >= TAP_DISTANCE) return;
     auto it = std::find_if(_actions.begin(), _actions.end(),
                            [&](const ActionEnum* a) { return a->id == button->actionId(); });
     if (it != _actions.end()) choose(**it);
@@ -208,7 +208,7 @@ void NavigationProxy::onWheelTap(MouseEvent& e) {
 
 void NavigationProxy::choose(const ActionEnum& action) {
     unselectActionButton();
-    for (const auto& button : buttons_)
+    for (const auto& button : _buttons)
         if (button->actionId() == action.id) {
             button->select();
             break;
@@ -217,16 +217,16 @@ void NavigationProxy::choose(const ActionEnum& action) {
 }
 
 void NavigationProxy::close(const ActionEnum* action) {
-    helpButton_->setAlpha(0);
-    helpButton_->setVisible(false);
-    tween::killTweensOf(tween::Target(*helpButton_));
-    closeButton_->setVisible(false);
+    _helpButton->setAlpha(0);
+    _helpButton->setVisible(false);
+    tween::killTweensOf(tween::Target(*_helpButton));
+    _closeButton->setVisible(false);
     // Back to the start state at once: no drag or throw goes on behind a closed menu.
     endDrag();
-    tween::killTweensOf(tween::Target(*mcWheel_));
-    timeline_->pause();
-    timeline_->seek(0);
-    mcWheel_->setRotation(0);
+    tween::killTweensOf(tween::Target(*_mcWheel));
+    _timeline->pause();
+    _timeline->seek(0);
+    _mcWheel->setRotation(0);
     if (action) {
         tween::delayedCallFrames(_scope, 1, [this, action] {
             if (_callback) _callback(*action);
@@ -237,7 +237,7 @@ void NavigationProxy::close(const ActionEnum* action) {
 }
 
 void NavigationProxy::onLanguageTap(LanguageButton& button) {
-    for (const auto& b : languages_) b->unselect();
+    for (const auto& b : _languages) b->unselect();
     button.select();
     L::instance().setLocale(button.language());
     L::instance().dispatchChangeEvent();
@@ -247,7 +247,7 @@ void NavigationProxy::markLanguage(const LanguageEnum* language) {
     if (!language || std::find(LanguageEnum::values().begin(), LanguageEnum::values().end(),
                                language) == LanguageEnum::values().end())
         language = &LanguageEnum::DE;
-    for (const auto& b : languages_) {
+    for (const auto& b : _languages) {
         if (b->language() == language)
             b->select();
         else
@@ -257,8 +257,8 @@ void NavigationProxy::markLanguage(const LanguageEnum* language) {
 
 void NavigationProxy::onReset() {
     unselectActionButton();
-    helpButton_->reset();
-    mcWheel_->setRotation(0);
+    _helpButton->reset();
+    _mcWheel->setRotation(0);
     _view->dispatchEvent(Event(AppEvent::RESET, true));
     markLanguage(L::instance().locale());
     localize();
@@ -266,13 +266,13 @@ void NavigationProxy::onReset() {
 }
 
 void NavigationProxy::isIdle() {
-    helpButton_->reset();
+    _helpButton->reset();
     unselectActionButton();
     close();
 }
 
 void NavigationProxy::unselectActionButton() {
-    for (const auto& button : buttons_)
+    for (const auto& button : _buttons)
         if (button->isSelected()) {
             button->unselect();
             return;
@@ -281,12 +281,12 @@ void NavigationProxy::unselectActionButton() {
 
 void NavigationProxy::selectActionButton(const ActionEnum& action) {
     unselectActionButton();
-    for (const auto& button : buttons_)
+    for (const auto& button : _buttons)
         if (button->actionId() == action.id) button->select();
 }
 
 const ActionEnum* NavigationProxy::selectedAction() const {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->isSelected()) return _actions[i];
+    for (std::size_t i = 0; i < _buttons.size(); ++i)
+        if (_buttons[i]->isSelected()) return _actions[i];
     return nullptr;
 }

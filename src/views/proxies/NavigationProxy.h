@@ -65,21 +65,21 @@ public:
     void close(const ActionEnum* action = nullptr);
 
     // The view's parts, for the shell's tests and tools.
-    const std::shared_ptr<platform::Sprite>& wheel() const { return mcWheel_; }
-    const std::shared_ptr<platform::Sprite>& cover() const { return mcStageCover_; }
-    const std::shared_ptr<platform::Shape>& mask() const { return mcMask_; }
-    const std::shared_ptr<platform::TextField>& help() const { return tfHelp_; }
-    const std::vector<std::shared_ptr<ActionButton>>& actionButtons() const { return buttons_; }
+    const std::shared_ptr<platform::Sprite>& wheel() const { return _mcWheel; }
+    const std::shared_ptr<platform::Sprite>& cover() const { return _mcStageCover; }
+    const std::shared_ptr<platform::Shape>& mask() const { return _mcMask; }
+    const std::shared_ptr<platform::TextField>& help() const { return _tfHelp; }
+    const std::vector<std::shared_ptr<ActionButton>>& actionButtons() const { return _buttons; }
     const std::vector<std::shared_ptr<LanguageButton>>& languageButtons() const {
-        return languages_;
+        return _languages;
     }
-    const std::shared_ptr<CloseButton>& closeButton() const { return closeButton_; }
-    const std::shared_ptr<HelpButton>& helpButton() const { return helpButton_; }
-    const std::shared_ptr<platform::tween::Timeline>& timeline() const { return timeline_; }
+    const std::shared_ptr<CloseButton>& closeButton() const { return _closeButton; }
+    const std::shared_ptr<HelpButton>& helpButton() const { return _helpButton; }
+    const std::shared_ptr<platform::tween::Timeline>& timeline() const { return _timeline; }
     // The opening takes this long (the last arm's tween ends).
     double openingDuration() const;
     // The greatest distance of the current or last press, in whole pixels.
-    int pressDistance() const { return maxDistance_; }
+    int pressDistance() const { return _maxDistance; }
     bool dragging() const { return !_drag.empty(); }
 
 private:
@@ -100,24 +100,24 @@ private:
     QPointF pointer() const;
 
     std::shared_ptr<platform::MovieClip> _view;
-    std::shared_ptr<platform::Sprite> mcWheel_;
-    std::shared_ptr<platform::Sprite> mcStageCover_;
-    std::shared_ptr<platform::Shape> mcMask_;
-    std::shared_ptr<platform::TextField> tfHelp_;
-    std::vector<std::shared_ptr<ActionButton>> buttons_;
-    std::vector<std::shared_ptr<LanguageButton>> languages_;
-    std::shared_ptr<CloseButton> closeButton_;
-    std::shared_ptr<HelpButton> helpButton_;
-    std::shared_ptr<platform::tween::Timeline> timeline_;
+    std::shared_ptr<platform::Sprite> _mcWheel;
+    std::shared_ptr<platform::Sprite> _mcStageCover;
+    std::shared_ptr<platform::Shape> _mcMask;
+    std::shared_ptr<platform::TextField> _tfHelp;
+    std::vector<std::shared_ptr<ActionButton>> _buttons;
+    std::vector<std::shared_ptr<LanguageButton>> _languages;
+    std::shared_ptr<CloseButton> _closeButton;
+    std::shared_ptr<HelpButton> _helpButton;
+    std::shared_ptr<platform::tween::Timeline> _timeline;
     std::vector<const ActionEnum*> _actions;
     Callback _callback;
 
     // The drag: press point, greatest distance, last angle, two frame samples.
-    QPointF pressPoint_;
-    int maxDistance_ = 0;
-    double angle_ = 0;
-    double olderRotation_ = 0, newerRotation_ = 0;
-    double olderTime_ = 0, newerTime_ = 0;
+    QPointF _pressPoint;
+    int _maxDistance = 0;
+    double _angle = 0;
+    double _olderRotation = 0, _newerRotation = 0;
+    double _olderTime = 0, _newerTime = 0;
     // The drag's frame step and its release listener.
     platform::Scope _drag;
     platform::Scope _scope;

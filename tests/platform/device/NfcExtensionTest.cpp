@@ -10,15 +10,15 @@ namespace {
 class DesktopNfcTest : public testsupport::ContextTest {
 protected:
     DesktopNfcTest() {
-        context_ = port.createExtensionContext(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
-        context_->on<StatusEvent>(StatusEvent::STATUS, [this](StatusEvent& e) {
+        _context = port.createExtensionContext(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
+        _context->on<StatusEvent>(StatusEvent::STATUS, [this](StatusEvent& e) {
             // What a listener reads while it handles the event.
-            seen << e.level + " " + context_->call(nfc::GET_TAG_INFO).toString();
+            seen << e.level + " " + _context->call(nfc::GET_TAG_INFO).toString();
         });
     }
 
     DesktopExtensionPort port{true};
-    std::shared_ptr<ExtensionContext> context_;
+    std::shared_ptr<ExtensionContext> _context;
     QStringList seen;
 };
 
@@ -36,13 +36,13 @@ TEST_F(DesktopNfcTest, GivesTheReaderContextOnlyForItsIdAndType) {
     for (const Case& c : cases)
         EXPECT_EQ(port.createExtensionContext(c.id, c.type) != nullptr, c.found)
             << c.id.toStdString() << "/" << c.type.toStdString();
-    EXPECT_EQ(context_.get(), &port.nfc());
+    EXPECT_EQ(_context.get(), &port.nfc());
 }
 
 TEST_F(DesktopNfcTest, IsSupportedAnswersTheChannelFlag) {
-    EXPECT_TRUE(context_->call(nfc::IS_SUPPORTED).toBool());
+    EXPECT_TRUE(_context->call(nfc::IS_SUPPORTED).toBool());
     port.nfc().setSupported(false);
-    EXPECT_FALSE(context_->call(nfc::IS_SUPPORTED).toBool());
+    EXPECT_FALSE(_context->call(nfc::IS_SUPPORTED).toBool());
     DesktopExtensionPort off(false);
     EXPECT_FALSE(off.nfc().call(nfc::IS_SUPPORTED).toBool());
 }
@@ -52,33 +52,33 @@ TEST_F(DesktopNfcTest, TagsBeforeReadTagAreDropped) {
     advance(10);
     EXPECT_TRUE(seen.isEmpty());
     EXPECT_TRUE(logContains("tag dropped: A1"));
-    EXPECT_EQ(context_->call(nfc::GET_TAG_INFO).toString(), "");
+    EXPECT_EQ(_context->call(nfc::GET_TAG_INFO).toString(), "");
 }
 
 TEST_F(DesktopNfcTest, ReportsEachTagOnALaterTurnWithItsOwnId) {
-    context_->call(nfc::READ_TAG, {QString()});
+    _context->call(nfc::READ_TAG, {QString()});
     EXPECT_TRUE(port.injectTag("A1"));
     EXPECT_TRUE(port.injectTag("B2"));
     EXPECT_TRUE(seen.isEmpty()) << "a reader reports on a later turn";
     advance(0);
     EXPECT_EQ(seen, QStringList({"tagReceived A1", "tagReceived B2"}));
-    EXPECT_EQ(context_->call(nfc::GET_TAG_INFO).toString(), "B2");
+    EXPECT_EQ(_context->call(nfc::GET_TAG_INFO).toString(), "B2");
 }
 
 TEST_F(DesktopNfcTest, DisposeDropsTagsStillOnTheirWay) {
-    context_->call(nfc::READ_TAG, {QString()});
+    _context->call(nfc::READ_TAG, {QString()});
     port.injectTag("A1");
-    context_->dispose();
+    _context->dispose();
     advance(0);
     EXPECT_TRUE(seen.isEmpty());
-    context_->call(nfc::READ_TAG, {QString()});
+    _context->call(nfc::READ_TAG, {QString()});
     EXPECT_FALSE(port.injectTag("B2"));
 }
 
 TEST_F(DesktopNfcTest, KeepsDialogTextsAndRefusesUnknownCalls) {
-    context_->call(nfc::SET_DIALOG_TEXT, {"Turn on NFC?", "Yes", "No"});
+    _context->call(nfc::SET_DIALOG_TEXT, {"Turn on NFC?", "Yes", "No"});
     EXPECT_EQ(port.nfc().dialogTexts(), QStringList({"Turn on NFC?", "Yes", "No"}));
-    EXPECT_FALSE(context_->call("format").isValid());
+    EXPECT_FALSE(_context->call("format").isValid());
     EXPECT_TRUE(logContains("nfc: unknown call format"));
 }
 

@@ -9,17 +9,17 @@ public:
     virtual ~TextTable() = default;
 
     // The text of `id`; a null QString when the table has none.
-    QString text(const QString& id) const { return entries_.value(id); }
-    bool contains(const QString& id) const { return entries_.contains(id); }
-    const QHash<QString, QString>& entries() const { return entries_; }
+    QString text(const QString& id) const { return _entries.value(id); }
+    bool contains(const QString& id) const { return _entries.contains(id); }
+    const QHash<QString, QString>& entries() const { return _entries; }
 
 protected:
-    void add(const QString& id, const QString& text) { entries_.insert(id, text); }
+    void add(const QString& id, const QString& text) { _entries.insert(id, text); }
     // The texts that read the same in all three languages.
     void addCommon();
     // The English texts that the French table shares with the English one.
     void addSharedEnglish();
 
 private:
-    QHash<QString, QString> entries_;
+    QHash<QString, QString> _entries;
 };

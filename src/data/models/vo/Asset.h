@@ -7,14 +7,14 @@
 class Asset : public IAsset {
 public:
     Asset(QString id, QString imageUrl, QString imageFile)
-        : id_(std::move(id)), imageUrl_(std::move(imageUrl)), imageFile_(std::move(imageFile)) {}
+        : _id(std::move(id)), _imageUrl(std::move(imageUrl)), _imageFile(std::move(imageFile)) {}
 
-    QString id() const override { return id_; }
-    QString imageUrl() const override { return imageUrl_; }
-    QString imageFile() const override { return imageFile_; }
+    QString id() const override { return _id; }
+    QString imageUrl() const override { return _imageUrl; }
+    QString imageFile() const override { return _imageFile; }
 
 private:
-    QString id_;
-    QString imageUrl_;
-    QString imageFile_;
+    QString _id;
+    QString _imageUrl;
+    QString _imageFile;
 };

@@ -12,13 +12,13 @@ CategoryLanguage::CategoryLanguage(const QJsonObject& j)
 CategoryProduct::CategoryProduct(const QJsonObject& j)
     : productId(text(j, "productId")), sortKey(int32(j, "sortKey")) {}
 
-Category::Category(const QJsonObject& json) : id_(text(json, "categoryId")) {
+Category::Category(const QJsonObject& json) : _id(text(json, "categoryId")) {
     init(json);
 }
 
 void Category::init(const QJsonObject& j) {
     parentId = optionalText(j, "parentCategoryId");
-    imageFile_ = text(j, "imageRectangular");
+    _imageFile = text(j, "imageRectangular");
     hasSubCategory = flag(j, "hasSubCategory");
     isDeleted = flag(j, "isDeleted");
     sortKey = int32(j, "sortKey");
@@ -28,7 +28,7 @@ void Category::init(const QJsonObject& j) {
 }
 
 QString Category::imageUrl() const {
-    return recordsupport::mediaUrl(imageFile_, IMAGE_WIDTH);
+    return recordsupport::mediaUrl(_imageFile, IMAGE_WIDTH);
 }
 
 QString Category::getName() const {

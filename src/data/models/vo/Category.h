@@ -35,8 +35,8 @@ public:
     // Reads every field but the id again; lists are replaced.
     void init(const QJsonObject& json);
 
-    QString id() const override { return id_; }
-    QString imageFile() const override { return imageFile_; }
+    QString id() const override { return _id; }
+    QString imageFile() const override { return _imageFile; }
     QString imageUrl() const override;
 
     QString getName() const;
@@ -55,8 +55,8 @@ public:
     QList<CategoryProduct> products;
 
 private:
-    QString id_;
-    QString imageFile_;
+    QString _id;
+    QString _imageFile;
 };
 
 using CategoryPtr = std::shared_ptr<Category>;

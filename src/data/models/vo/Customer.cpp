@@ -4,24 +4,24 @@
 
 void Customer::init(const QJsonObject& json) {
     using namespace jsonread;
-    userId_ = text(json, "userId");
-    customerId_ = text(json, "customerId");
-    birthDate_ = text(json, "birthDate");
-    language_ = uint32(json, "language");
-    languageCode_ = text(json, "languageCode");
-    company_ = text(json, "company");
-    companies_ = list(json, "companies");
-    firstName_ = text(json, "firstName");
-    lastName_ = text(json, "lastName");
-    phone_ = text(json, "phone");
-    sex_ = uint32(json, "sex");
-    zip_ = text(json, "zip");
-    city_ = text(json, "city");
-    email_ = text(json, "email");
-    street_ = text(json, "street");
-    hasCreditCard_ = uint32(json, "hasCreditCard");
-    isB2B_ = flag(json, "isB2B");
-    newsletter_ = flag(json, "newsletter");
-    infoMailAllowed_ = flag(json, "infoMailAllowed");
-    infoPushAllowed_ = flag(json, "infoPushAllowed");
+    _userId = text(json, "userId");
+    _customerId = text(json, "customerId");
+    _birthDate = text(json, "birthDate");
+    _language = uint32(json, "language");
+    _languageCode = text(json, "languageCode");
+    _company = text(json, "company");
+    _companies = list(json, "companies");
+    _firstName = text(json, "firstName");
+    _lastName = text(json, "lastName");
+    _phone = text(json, "phone");
+    _sex = uint32(json, "sex");
+    _zip = text(json, "zip");
+    _city = text(json, "city");
+    _email = text(json, "email");
+    _street = text(json, "street");
+    _hasCreditCard = uint32(json, "hasCreditCard");
+    _isB2B = flag(json, "isB2B");
+    _newsletter = flag(json, "newsletter");
+    _infoMailAllowed = flag(json, "infoMailAllowed");
+    _infoPushAllowed = flag(json, "infoPushAllowed");
 }

@@ -8,42 +8,42 @@
 // sent as the bearer token of the customer request; nothing prints it.
 class Customer {
 public:
-    explicit Customer(QString accessToken) : accessToken_(std::move(accessToken)) {}
+    explicit Customer(QString accessToken) : _accessToken(std::move(accessToken)) {}
 
     // Takes every field from the back-end's customer object.
     void init(const QJsonObject& json);
 
-    const QString& accessToken() const { return accessToken_; }
-    const QString& userId() const { return userId_; }
-    const QString& customerId() const { return customerId_; }
-    const QString& birthDate() const { return birthDate_; }
-    quint32 language() const { return language_; }
-    const QString& languageCode() const { return languageCode_; }
-    const QString& company() const { return company_; }
-    const QJsonArray& companies() const { return companies_; }
-    const QString& firstName() const { return firstName_; }
-    const QString& lastName() const { return lastName_; }
-    const QString& phone() const { return phone_; }
-    quint32 sex() const { return sex_; }
-    const QString& zip() const { return zip_; }
-    const QString& city() const { return city_; }
-    const QString& email() const { return email_; }
-    const QString& street() const { return street_; }
-    quint32 hasCreditCard() const { return hasCreditCard_; }
-    bool isB2B() const { return isB2B_; }
-    bool newsletter() const { return newsletter_; }
-    bool infoMailAllowed() const { return infoMailAllowed_; }
-    bool infoPushAllowed() const { return infoPushAllowed_; }
+    const QString& accessToken() const { return _accessToken; }
+    const QString& userId() const { return _userId; }
+    const QString& customerId() const { return _customerId; }
+    const QString& birthDate() const { return _birthDate; }
+    quint32 language() const { return _language; }
+    const QString& languageCode() const { return _languageCode; }
+    const QString& company() const { return _company; }
+    const QJsonArray& companies() const { return _companies; }
+    const QString& firstName() const { return _firstName; }
+    const QString& lastName() const { return _lastName; }
+    const QString& phone() const { return _phone; }
+    quint32 sex() const { return _sex; }
+    const QString& zip() const { return _zip; }
+    const QString& city() const { return _city; }
+    const QString& email() const { return _email; }
+    const QString& street() const { return _street; }
+    quint32 hasCreditCard() const { return _hasCreditCard; }
+    bool isB2B() const { return _isB2B; }
+    bool newsletter() const { return _newsletter; }
+    bool infoMailAllowed() const { return _infoMailAllowed; }
+    bool infoPushAllowed() const { return _infoPushAllowed; }
 
 private:
-    QString accessToken_;
-    QString userId_, customerId_, birthDate_;
-    quint32 language_ = 0;
-    QString languageCode_, company_;
-    QJsonArray companies_;
-    QString firstName_, lastName_, phone_;
-    quint32 sex_ = 0;
-    QString zip_, city_, email_, street_;
-    quint32 hasCreditCard_ = 0;
-    bool isB2B_ = false, newsletter_ = false, infoMailAllowed_ = false, infoPushAllowed_ = false;
+    QString _accessToken;
+    QString _userId, _customerId, _birthDate;
+    quint32 _language = 0;
+    QString _languageCode, _company;
+    QJsonArray _companies;
+    QString _firstName, _lastName, _phone;
+    quint32 _sex = 0;
+    QString _zip, _city, _email, _street;
+    quint32 _hasCreditCard = 0;
+    bool _isB2B = false, _newsletter = false, _infoMailAllowed = false, _infoPushAllowed = false;
 };

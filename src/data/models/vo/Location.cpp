@@ -20,9 +20,9 @@ Location::Location(const QJsonObject& json)
       phone(jsonread::text(json, "phone")),
       email(jsonread::text(json, "email")),
       texts(jsonread::records<LocationLanguage>(json, "i18n")),
-      id_(QString::number(jsonread::uint32(json, "id"))),
-      imageUrl_(jsonread::text(json, "imageUrl")),
-      imageFile_(jsonread::text(json, "imageName")) {}
+      _id(QString::number(jsonread::uint32(json, "id"))),
+      _imageUrl(jsonread::text(json, "imageUrl")),
+      _imageFile(jsonread::text(json, "imageName")) {}
 
 const LocationLanguage* Location::current() const {
     const QString code = recordsupport::currentLanguageCode();

@@ -26,9 +26,9 @@ public:
 
     explicit Location(const QJsonObject& json);
 
-    QString id() const override { return id_; }
-    QString imageUrl() const override { return imageUrl_; }
-    QString imageFile() const override { return imageFile_; }
+    QString id() const override { return _id; }
+    QString imageUrl() const override { return _imageUrl; }
+    QString imageFile() const override { return _imageFile; }
 
     // The texts of the current language, or "unknown" and no categories.
     QString getDescription() const;
@@ -44,7 +44,7 @@ public:
 private:
     const LocationLanguage* current() const;
 
-    QString id_;
-    QString imageUrl_;
-    QString imageFile_;
+    QString _id;
+    QString _imageUrl;
+    QString _imageFile;
 };

@@ -84,12 +84,12 @@ void ProductPromotion::evaluate(const QDateTime& now) {
     isFuture = validFrom.isValid() && validFrom > now;
 }
 
-Product::Product(const QJsonObject& json) : id_(text(json, "productId")) {
+Product::Product(const QJsonObject& json) : _id(text(json, "productId")) {
     init(json);
 }
 
 void Product::init(const QJsonObject& j) {
-    imageFile_ = text(j, "imageRectangular");
+    _imageFile = text(j, "imageRectangular");
     numberOfPieces = int32(j, "amount");
     price = real(j, "price");
     isAvailable = flag(j, "isAvailable");
@@ -122,7 +122,7 @@ void Product::init(const QJsonObject& j) {
 }
 
 QString Product::imageUrl() const {
-    return recordsupport::mediaUrl(imageFile_, IMAGE_WIDTH);
+    return recordsupport::mediaUrl(_imageFile, IMAGE_WIDTH);
 }
 
 QString Product::getName() const {
@@ -145,14 +145,14 @@ QString Product::getFormattedPrice() const {
 }
 
 QString Product::getDetailFileName() const {
-    if (imageFile_.isEmpty()) return {};
-    const int dot = imageFile_.indexOf(QLatin1Char('.'));
-    if (dot < 0) return imageFile_;
-    return imageFile_.left(dot) + QStringLiteral("_detail") + imageFile_.mid(dot);
+    if (_imageFile.isEmpty()) return {};
+    const int dot = _imageFile.indexOf(QLatin1Char('.'));
+    if (dot < 0) return _imageFile;
+    return _imageFile.left(dot) + QStringLiteral("_detail") + _imageFile.mid(dot);
 }
 
 QString Product::getDetailFileUrl() const {
-    return recordsupport::mediaUrl(imageFile_, DETAIL_IMAGE_WIDTH);
+    return recordsupport::mediaUrl(_imageFile, DETAIL_IMAGE_WIDTH);
 }
 
 QList<const FoodInfoEnum*> Product::foodInfo() const {

@@ -63,8 +63,8 @@ public:
     // Reads every field but the id again; lists are replaced.
     void init(const QJsonObject& json);
 
-    QString id() const override { return id_; }
-    QString imageFile() const override { return imageFile_; }
+    QString id() const override { return _id; }
+    QString imageFile() const override { return _imageFile; }
     QString imageUrl() const override;
 
     QString getName() const;
@@ -94,8 +94,8 @@ public:
     qint32 sortKey = 0, printType = 0;
 
 private:
-    QString id_;
-    QString imageFile_;
+    QString _id;
+    QString _imageFile;
 };
 
 using ProductPtr = std::shared_ptr<Product>;

@@ -13,25 +13,25 @@ HubConnection::~HubConnection() = default;
 HubProxy& HubConnection::createHubProxy(const QString& hubName) {
     if (state() != ConnectionState::DISCONNECTED)
         throw IllegalOperationError(Resources::error_ProxiesCannotBeAddedConnectionStarted);
-    auto& proxy = hubs_[hubName];
+    auto& proxy = _hubs[hubName];
     if (!proxy) proxy = std::make_unique<HubProxy>(*this, hubName);
     return *proxy;
 }
 
 QString HubConnection::registerCallback(ResultCallback callback) {
-    QString id = QString::number(callbackCounter_);
-    callbacks_[id] = std::move(callback);
-    ++callbackCounter_;
+    QString id = QString::number(_callbackCounter);
+    _callbacks[id] = std::move(callback);
+    ++_callbackCounter;
     return id;
 }
 
 void HubConnection::removeCallback(const QString& id) {
-    callbacks_.erase(id);
+    _callbacks.erase(id);
 }
 
 QString HubConnection::onSending() {
     QJsonArray hubs;
-    for (const auto& [name, proxy] : hubs_)
+    for (const auto& [name, proxy] : _hubs)
         hubs.append(QJsonObject{{QStringLiteral("name"), name}});
     return QString::fromUtf8(QJsonDocument(hubs).toJson(QJsonDocument::Compact));
 }
@@ -41,17 +41,17 @@ void HubConnection::onMessageReceived(const QJsonValue& message) {
     const QString id = idText(m.value(QStringLiteral("I")));
     if (m.contains(QStringLiteral("I")) && !id.isEmpty()) {
         HubResult result(m);
-        auto it = callbacks_.find(result.id);
-        if (it != callbacks_.end()) {
+        auto it = _callbacks.find(result.id);
+        if (it != _callbacks.end()) {
             ResultCallback callback = std::move(it->second);
-            callbacks_.erase(it);
+            _callbacks.erase(it);
             callback(&result);
         } else {
             log(QStringLiteral("Callback with id {0} not found!"), {result.id});
         }
     } else {
-        auto it = hubs_.find(m.value(QStringLiteral("H")).toString());
-        if (it != hubs_.end())
+        auto it = _hubs.find(m.value(QStringLiteral("H")).toString());
+        if (it != _hubs.end())
             it->second->invokeEvent(m.value(QStringLiteral("M")).toString(),
                                     m.value(QStringLiteral("A")).toArray());
     }
@@ -60,8 +60,8 @@ void HubConnection::onMessageReceived(const QJsonValue& message) {
 
 void HubConnection::failPending(const QString& text) {
     HubResult failure = HubResult::failed(text);
-    auto callbacks = std::move(callbacks_);
-    callbacks_.clear();
+    auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
     for (auto& [id, callback] : callbacks) callback(&failure);
 }
 

@@ -26,12 +26,12 @@ public:
     void onReconnecting() override;
     void onClosed() override;
 
-    std::size_t pendingCallbacks() const { return callbacks_.size(); }
+    std::size_t pendingCallbacks() const { return _callbacks.size(); }
 
 private:
     void failPending(const QString& text);
 
-    quint64 callbackCounter_ = 0;
-    std::map<QString, std::unique_ptr<HubProxy>> hubs_;
-    std::map<QString, ResultCallback> callbacks_;
+    quint64 _callbackCounter = 0;
+    std::map<QString, std::unique_ptr<HubProxy>> _hubs;
+    std::map<QString, ResultCallback> _callbacks;
 };

@@ -7,16 +7,16 @@
 #include "hub/signalr/tasks/TaskCommands.h"
 
 HubProxy::HubProxy(HubConnection& connection, QString hubName)
-    : connection_(connection), hubName_(std::move(hubName)) {}
+    : _connection(connection), _hubName(std::move(hubName)) {}
 
 void HubProxy::setState(const QString& key, const QString& value) {
-    if (!state_) state_ = QJsonObject();
-    state_->insert(key, value);
+    if (!_state) _state = QJsonObject();
+    _state->insert(key, value);
 }
 
 QString HubProxy::getState(const QString& key) const {
-    if (!state_ || !state_->contains(key)) return {};
-    return state_->value(key).toString();
+    if (!_state || !_state->contains(key)) return {};
+    return _state->value(key).toString();
 }
 
 TaskPtr HubProxy::invoke(const QString& method, const QJsonArray& args) {
@@ -25,10 +25,10 @@ TaskPtr HubProxy::invoke(const QString& method, const QJsonArray& args) {
 
 TaskPtr HubProxy::invoke$T(const QString& method, const PayloadClass& type, bool,
                            const QJsonArray& args) {
-    if (connection_.state() != ConnectionState::CONNECTED) return TaskCommands::empty();
+    if (_connection.state() != ConnectionState::CONNECTED) return TaskCommands::empty();
     if (method.isEmpty()) throw ArgumentError(QStringLiteral("method"));
     auto task = TaskSource::create();
-    QString id = connection_.registerCallback([this, task, type](const HubResult* result) {
+    QString id = _connection.registerCallback([this, task, type](const HubResult* result) {
         if (!result) {
             task->trySetCancelled();
             return;
@@ -40,7 +40,7 @@ TaskPtr HubProxy::invoke$T(const QString& method, const PayloadClass& type, bool
                 task->trySetFault(IllegalOperationError(result->error));
             return;
         }
-        state_ = result->state;
+        _state = result->state;
         QVariant value;
         try {
             if (isTruthy(QVariant::fromValue(result->result)))
@@ -54,31 +54,31 @@ TaskPtr HubProxy::invoke$T(const QString& method, const PayloadClass& type, bool
         }
         task->trySetResult(value);
     });
-    HubInvocation invocation{id, hubName_, method, args, state_.value_or(QJsonObject())};
-    connection_.send(invocation.minify());
+    HubInvocation invocation{id, _hubName, method, args, _state.value_or(QJsonObject())};
+    _connection.send(invocation.minify());
     return task;
 }
 
 Subscription& HubProxy::subscribe(const QString& method) {
     if (method.isEmpty()) throw ArgumentError(QStringLiteral("eventName"));
-    return subscriptions_[method];
+    return _subscriptions[method];
 }
 
 void HubProxy::on(const QString& method, const PayloadClass& type, Subscription::Handler handler) {
     if (method.isEmpty()) throw ArgumentError(QStringLiteral("eventName"));
     if (!handler) throw ArgumentError(QStringLiteral("onData"));
-    Subscription& subscription = subscriptions_[method];
+    Subscription& subscription = _subscriptions[method];
     subscription.$T = type;
     subscription.received = std::move(handler);
 }
 
 void HubProxy::off(const QString& method) {
-    subscriptions_.erase(method);
+    _subscriptions.erase(method);
 }
 
 void HubProxy::invokeEvent(const QString& method, const QJsonArray& args) {
-    auto it = subscriptions_.find(method);
-    if (it == subscriptions_.end()) return;
+    auto it = _subscriptions.find(method);
+    if (it == _subscriptions.end()) return;
     // Copied: a handler may drop its own subscription.
     Subscription subscription = it->second;
     subscription.onReceived(args);

@@ -30,13 +30,13 @@ public:
     void off(const QString& method);
     void invokeEvent(const QString& method, const QJsonArray& args);
 
-    const QString& hubName() const { return hubName_; }
-    const std::optional<QJsonObject>& state() const { return state_; }
-    void setStateObject(std::optional<QJsonObject> state) { state_ = std::move(state); }
+    const QString& hubName() const { return _hubName; }
+    const std::optional<QJsonObject>& state() const { return _state; }
+    void setStateObject(std::optional<QJsonObject> state) { _state = std::move(state); }
 
 private:
-    HubConnection& connection_;
-    QString hubName_;
-    std::optional<QJsonObject> state_;
-    std::map<QString, Subscription> subscriptions_;
+    HubConnection& _connection;
+    QString _hubName;
+    std::optional<QJsonObject> _state;
+    std::map<QString, Subscription> _subscriptions;
 };

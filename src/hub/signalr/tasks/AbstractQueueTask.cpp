@@ -2,14 +2,14 @@
 
 AbstractQueueTask::AbstractQueueTask(QString type, unsigned priority, QVariant uid,
                                      bool selfOverride, bool blocker)
-    : type_(std::move(type)),
-      priority_(priority),
-      uid_(std::move(uid)),
-      selfOverride_(selfOverride),
-      blocker_(blocker) {}
+    : _type(std::move(type)),
+      _priority(priority),
+      _uid(std::move(uid)),
+      _selfOverride(selfOverride),
+      _blocker(blocker) {}
 
 void AbstractQueueTask::enter(const QString& phase) {
-    phase_ = phase;
+    _phase = phase;
     TaskEvent event(phase);
     dispatchEvent(event);
 }

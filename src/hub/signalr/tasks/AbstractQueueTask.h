@@ -13,14 +13,14 @@ public:
                                bool selfOverride = false, bool blocker = false);
 
     bool ready() const override { return true; }
-    QString phase() const override { return phase_; }
-    unsigned priority() const override { return priority_; }
-    QString type() const override { return type_; }
+    QString phase() const override { return _phase; }
+    unsigned priority() const override { return _priority; }
+    QString type() const override { return _type; }
     QStringList taskOverrides() const override { return currentOverrides; }
-    QVariant uid() const override { return uid_; }
-    bool isBlocker() const override { return blocker_; }
-    bool selfOverride() const override { return selfOverride_; }
-    void setSelfOverride(bool on) override { selfOverride_ = on; }
+    QVariant uid() const override { return _uid; }
+    bool isBlocker() const override { return _blocker; }
+    bool selfOverride() const override { return _selfOverride; }
+    void setSelfOverride(bool on) override { _selfOverride = on; }
 
     void start() override { enter(TaskEvent::TASK_START); }
     void pause() override { enter(TaskEvent::TASK_PAUSE); }
@@ -37,10 +37,10 @@ protected:
     QStringList currentOverrides;
 
 private:
-    QString type_;
-    unsigned priority_;
-    QVariant uid_;
-    bool selfOverride_;
-    bool blocker_;
-    QString phase_ = TASK_CREATED;
+    QString _type;
+    unsigned _priority;
+    QVariant _uid;
+    bool _selfOverride;
+    bool _blocker;
+    QString _phase = TASK_CREATED;
 };

@@ -16,24 +16,24 @@ MessageReceivedTask::MessageReceivedTask(IConnection& connection, Delivery callb
                                          QJsonValue message, QString type, unsigned priority,
                                          QVariant, bool selfOverride, bool blocker)
     : AbstractQueueTask(std::move(type), priority, freshUid(), selfOverride, blocker),
-      connection_(connection),
-      callback_(std::move(callback)),
-      message_(std::move(message)) {}
+      _connection(connection),
+      _callback(std::move(callback)),
+      _message(std::move(message)) {}
 
 void MessageReceivedTask::start() {
     AbstractQueueTask::start();
     // The notice comes during the delivery, so listen first.
-    received_ =
-        connection_.addEventListener(_scope, SignalREvent::RECEIVED, [this](platform::Event&) {
-            received_.remove();
+    _received =
+        _connection.addEventListener(_scope, SignalREvent::RECEIVED, [this](platform::Event&) {
+            _received.remove();
             complete();
         });
     try {
-        callback_(message_);
+        _callback(_message);
     } catch (...) {
-        received_.remove();
+        _received.remove();
         QVariant fault = currentFault();
-        connection_.onError(fault);
+        _connection.onError(fault);
         error();
     }
 }

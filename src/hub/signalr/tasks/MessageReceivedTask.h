@@ -22,9 +22,9 @@ public:
     void start() override;
 
 private:
-    IConnection& connection_;
-    Delivery callback_;
-    QJsonValue message_;
-    platform::ListenerHandle received_;
+    IConnection& _connection;
+    Delivery _callback;
+    QJsonValue _message;
+    platform::ListenerHandle _received;
     platform::Scope _scope;
 };

@@ -14,7 +14,7 @@ QString AbstractEnumerable::capitalise(const QString& words) {
 }
 
 QString AbstractEnumerable::toString() const {
-    return capitalise(name_.toLower().replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed());
+    return capitalise(_name.toLower().replace(QLatin1Char('_'), QLatin1Char(' ')).trimmed());
 }
 
 std::vector<AbstractEnumerable*> AbstractEnumerable::initEnum(
@@ -25,11 +25,11 @@ std::vector<AbstractEnumerable*> AbstractEnumerable::initEnum(
     std::vector<AbstractEnumerable*> ordered;
     for (std::size_t i = 0; i < constants.size(); ++i) {
         auto* constant = constants[i].second;
-        constant->name_ = constants[i].first;
-        if (assignOrdinals) constant->ordinal_ = int(i);
+        constant->_name = constants[i].first;
+        if (assignOrdinals) constant->_ordinal = int(i);
         ordered.push_back(constant);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](auto* a, auto* b) { return a->ordinal_ < b->ordinal_; });
+                     [](auto* a, auto* b) { return a->_ordinal < b->_ordinal; });
     return ordered;
 }

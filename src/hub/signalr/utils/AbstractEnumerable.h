@@ -11,9 +11,9 @@ class AbstractEnumerable {
 public:
     virtual ~AbstractEnumerable();
 
-    const QString& name() const { return name_; }
-    int ordinal() const { return ordinal_; }
-    int valueOf() const { return ordinal_; }
+    const QString& name() const { return _name; }
+    int ordinal() const { return _ordinal; }
+    int valueOf() const { return _ordinal; }
     // The name in lower case, "_" as a blank, trimmed, each word capitalised.
     QString toString() const;
 
@@ -42,6 +42,6 @@ protected:
     static QString capitalise(const QString& words);
 
 private:
-    QString name_;
-    int ordinal_ = -1;
+    QString _name;
+    int _ordinal = -1;
 };

@@ -12,36 +12,36 @@ class HashTable {
 public:
     void addItem(const K& key, V value) {
         auto it = find(key);
-        if (it != pairs_.end())
+        if (it != _pairs.end())
             it->second = std::move(value);
         else
-            pairs_.emplace_back(key, std::move(value));
+            _pairs.emplace_back(key, std::move(value));
     }
     void remove(const K& key) {
         auto it = find(key);
-        if (it != pairs_.end()) pairs_.erase(it);
+        if (it != _pairs.end()) _pairs.erase(it);
     }
     bool containsKey(const K& key) const {
-        return std::any_of(pairs_.begin(), pairs_.end(),
+        return std::any_of(_pairs.begin(), _pairs.end(),
                            [&](const auto& p) { return p.first == key; });
     }
     std::optional<V> get(const K& key) const {
-        for (const auto& p : pairs_)
+        for (const auto& p : _pairs)
             if (p.first == key) return p.second;
         return std::nullopt;
     }
     std::vector<K> getAllKeys() const {
         std::vector<K> keys;
-        keys.reserve(pairs_.size());
-        for (const auto& p : pairs_) keys.push_back(p.first);
+        keys.reserve(_pairs.size());
+        for (const auto& p : _pairs) keys.push_back(p.first);
         return keys;
     }
-    std::size_t length() const { return pairs_.size(); }
+    std::size_t length() const { return _pairs.size(); }
 
 private:
     typename std::vector<std::pair<K, V>>::iterator find(const K& key) {
-        return std::find_if(pairs_.begin(), pairs_.end(),
+        return std::find_if(_pairs.begin(), _pairs.end(),
                             [&](const auto& p) { return p.first == key; });
     }
-    std::vector<std::pair<K, V>> pairs_;
+    std::vector<std::pair<K, V>> _pairs;
 };

@@ -11,7 +11,7 @@ TaskController::~TaskController() = default;
 void TaskController::addTask(const QueueTaskPtr& task) {
     if (applyOverrides(task)) {
         task->inQueue();
-        taskQueue_.addItem(task, task->priority());
+        _taskQueue.addItem(task, task->priority());
     } else {
         task->ignore();
     }
@@ -22,8 +22,8 @@ bool TaskController::applyOverrides(const QueueTaskPtr& task) {
     const QStringList overrides = task->taskOverrides();
     if (overrides.isEmpty() && !task->selfOverride()) return true;
 
-    std::vector<QueueTaskPtr> snapshot = taskQueue_.items();
-    for (const auto& active : activeTasks_.getAllKeys()) snapshot.push_back(active);
+    std::vector<QueueTaskPtr> snapshot = _taskQueue.items();
+    for (const auto& active : _activeTasks.getAllKeys()) snapshot.push_back(active);
     std::set<IQueueTask*> cancelled;
 
     if (task->selfOverride()) {
@@ -40,44 +40,44 @@ bool TaskController::applyOverrides(const QueueTaskPtr& task) {
         cancelled.insert(other.get());
     }
     // Whatever a cancellation started meanwhile is active now and leaves the queue too.
-    taskQueue_.removeIf([&](const QueueTaskPtr& queued) {
-        return cancelled.count(queued.get()) || activeTasks_.containsKey(queued);
+    _taskQueue.removeIf([&](const QueueTaskPtr& queued) {
+        return cancelled.count(queued.get()) || _activeTasks.containsKey(queued);
     });
     return true;
 }
 
 void TaskController::next() {
-    while (!blocked_ && taskQueue_.hasItems() && activeTasks_.length() < activeLimit_) {
-        QueueTaskPtr head = *taskQueue_.peek();
+    while (!_blocked && _taskQueue.hasItems() && _activeTasks.length() < _activeLimit) {
+        QueueTaskPtr head = *_taskQueue.peek();
         if (head->phase() == TaskEvent::TASK_CANCEL) {
-            taskQueue_.next();
+            _taskQueue.next();
             continue;
         }
         QueueTaskPtr candidate;
         if (auto group = std::dynamic_pointer_cast<IQueueTaskGroup>(head)) {
             if (!group->hasTask()) {
-                taskQueue_.next();
+                _taskQueue.next();
                 continue;
             }
             if (group->phase() != TaskEvent::TASK_START) group->start();
             candidate = group->next();
             if (!candidate) {  // a group that claims a task but gives none
-                taskQueue_.next();
+                _taskQueue.next();
                 continue;
             }
         } else {
-            taskQueue_.next();
+            _taskQueue.next();
             candidate = head;
         }
         if (candidate->ready()) {
-            blocked_ = candidate->isBlocker();
+            _blocked = candidate->isBlocker();
             watch(candidate,
                   {TaskEvent::TASK_COMPLETE, TaskEvent::TASK_CANCEL, TaskEvent::TASK_ERROR});
-            activeTasks_.addItem(candidate, true);
+            _activeTasks.addItem(candidate, true);
             candidate->start();
         } else {
             watch(candidate, {TaskEvent::TASK_READY});
-            notReadyQueue_.addItem(candidate, true);
+            _notReadyQueue.addItem(candidate, true);
             candidate->inWaitingForReady();
         }
     }
@@ -85,22 +85,22 @@ void TaskController::next() {
 
 void TaskController::handleTaskEvent(const QueueTaskPtr& task, const platform::Event& event) {
     if (event.type() == TaskEvent::TASK_READY) {
-        if (!notReadyQueue_.containsKey(task)) return;
-        notReadyQueue_.remove(task);
+        if (!_notReadyQueue.containsKey(task)) return;
+        _notReadyQueue.remove(task);
         unwatch(task);
-        taskQueue_.addItem(task, 1);
+        _taskQueue.addItem(task, 1);
         next();
         return;
     }
-    if (!activeTasks_.containsKey(task)) return;
-    activeTasks_.remove(task);
+    if (!_activeTasks.containsKey(task)) return;
+    _activeTasks.remove(task);
     unwatch(task);
-    if (task->isBlocker()) blocked_ = false;
+    if (task->isBlocker()) _blocked = false;
     next();
 }
 
 void TaskController::watch(const QueueTaskPtr& task, const QStringList& types) {
-    auto& scope = listeners_[task.get()];
+    auto& scope = _listeners[task.get()];
     // Weak: the controller's own tables hold the task while it is watched.
     std::weak_ptr<IQueueTask> weak = task;
     for (const auto& type : types) {
@@ -111,8 +111,8 @@ void TaskController::watch(const QueueTaskPtr& task, const QStringList& types) {
 }
 
 void TaskController::unwatch(const QueueTaskPtr& task) {
-    auto it = listeners_.find(task.get());
-    if (it == listeners_.end()) return;
+    auto it = _listeners.find(task.get());
+    if (it == _listeners.end()) return;
     it->second.clear();
-    listeners_.erase(it);
+    _listeners.erase(it);
 }

@@ -18,13 +18,13 @@ public:
     ~TaskController() override;
 
     void addTask(const QueueTaskPtr& task);
-    unsigned activeTaskLimit() const { return activeLimit_; }
-    void setActiveTaskLimit(unsigned limit) { activeLimit_ = limit; }
+    unsigned activeTaskLimit() const { return _activeLimit; }
+    void setActiveTaskLimit(unsigned limit) { _activeLimit = limit; }
 
-    bool blocked() const { return blocked_; }
-    const PriorityQueue<QueueTaskPtr>& taskQueue() const { return taskQueue_; }
-    std::vector<QueueTaskPtr> activeTasks() const { return activeTasks_.getAllKeys(); }
-    std::vector<QueueTaskPtr> parkedTasks() const { return notReadyQueue_.getAllKeys(); }
+    bool blocked() const { return _blocked; }
+    const PriorityQueue<QueueTaskPtr>& taskQueue() const { return _taskQueue; }
+    std::vector<QueueTaskPtr> activeTasks() const { return _activeTasks.getAllKeys(); }
+    std::vector<QueueTaskPtr> parkedTasks() const { return _notReadyQueue.getAllKeys(); }
 
 protected:
     // Answers whether the new task is accepted.
@@ -36,10 +36,10 @@ private:
     void watch(const QueueTaskPtr& task, const QStringList& types);
     void unwatch(const QueueTaskPtr& task);
 
-    PriorityQueue<QueueTaskPtr> taskQueue_;
-    HashTable<QueueTaskPtr, bool> activeTasks_;
-    HashTable<QueueTaskPtr, bool> notReadyQueue_;
-    unsigned activeLimit_ = 2;
-    bool blocked_ = false;
-    std::map<IQueueTask*, platform::Scope> listeners_;
+    PriorityQueue<QueueTaskPtr> _taskQueue;
+    HashTable<QueueTaskPtr, bool> _activeTasks;
+    HashTable<QueueTaskPtr, bool> _notReadyQueue;
+    unsigned _activeLimit = 2;
+    bool _blocked = false;
+    std::map<IQueueTask*, platform::Scope> _listeners;
 };

@@ -37,15 +37,15 @@ TaskPtr WebSocketTransport::negotiate(IConnection& connection, const QString& co
 TaskPtr WebSocketTransport::start(IConnection* connection, const QString& connectionData,
                                   const CancelTokenSourcePtr& disconnectToken) {
     if (!connection) throw ArgumentError(QStringLiteral("connection"));
-    connection_ = connection;
-    connectionData_ = connectionData;
-    disconnectToken_ = disconnectToken;
+    _connection = connection;
+    _connectionData = connectionData;
+    _disconnectToken = disconnectToken;
     return connectAttempt(false);
 }
 
 QString WebSocketTransport::connectUrl(bool reconnect) const {
     using TransportHelpers::encodeURIComponent;
-    const QUrl& url = connection_->url();
+    const QUrl& url = _connection->url();
     QString address = url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0
                           ? QStringLiteral("wss://")
                           : QStringLiteral("ws://");
@@ -56,11 +56,11 @@ QString WebSocketTransport::connectUrl(bool reconnect) const {
     address += path + (reconnect ? QStringLiteral("reconnect") : QStringLiteral("connect"));
     address += QStringLiteral("?transport=webSockets");
     address +=
-        QStringLiteral("&connectionToken=") + encodeURIComponent(connection_->connectionToken());
-    if (!connectionData_.isEmpty())
-        address += QStringLiteral("&connectionData=") + encodeURIComponent(connectionData_);
-    if (!connection_->groupsToken().isEmpty())
-        address += QStringLiteral("&groupsToken=") + encodeURIComponent(connection_->groupsToken());
+        QStringLiteral("&connectionToken=") + encodeURIComponent(_connection->connectionToken());
+    if (!_connectionData.isEmpty())
+        address += QStringLiteral("&connectionData=") + encodeURIComponent(_connectionData);
+    if (!_connection->groupsToken().isEmpty())
+        address += QStringLiteral("&groupsToken=") + encodeURIComponent(_connection->groupsToken());
     address += QStringLiteral("&tid=") +
                QString::number(platform::Context::current().randomUnit(), 'g', 16);
     return address;
@@ -68,43 +68,43 @@ QString WebSocketTransport::connectUrl(bool reconnect) const {
 
 TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
     QString address = connectUrl(reconnect);
-    if (!connection_->keepAliveData())
+    if (!_connection->keepAliveData())
         throw IllegalOperationError(
             QStringLiteral("No keep-alive data: the socket's time-out cannot be set."));
     // An absurd keep-alive time-out from the server must not overflow the socket's.
-    int timeout = int(std::clamp(connection_->keepAliveData()->timeout / 4, 1.0, 2147483647.0));
+    int timeout = int(std::clamp(_connection->keepAliveData()->timeout / 4, 1.0, 2147483647.0));
     _socketScope.clear();
-    socket_ = platform::Context::current().port<platform::net::WebSocketPort>().create(
+    _socket = platform::Context::current().port<platform::net::WebSocketPort>().create(
         QUrl(address, QUrl::StrictMode), QStringLiteral("*"), timeout);
-    socket_->addEventListener(_socketScope, WebSocket::MESSAGE,
+    _socket->addEventListener(_socketScope, WebSocket::MESSAGE,
                               [this](platform::Event& e) { onMessage(e); });
     // The socket's own notices become plain debug lines.
-    socket_->on<WebSocketEvent>(_socketScope, WebSocket::DEBUG,
+    _socket->on<WebSocketEvent>(_socketScope, WebSocket::DEBUG,
                                 [](WebSocketEvent& e) { platform::debugLine(e.text); });
-    WebSocketWrapperRequest request(socket_);
-    connection_->prepareRequest(request);
-    return TaskCommands::connectWebSocket(socket_);
+    WebSocketWrapperRequest request(_socket);
+    _connection->prepareRequest(request);
+    return TaskCommands::connectWebSocket(_socket);
 }
 
 TaskPtr WebSocketTransport::send(IConnection&, const QString& text, const QString&) {
-    if (!socket_) return TaskCommands::empty();
-    return TaskCommands::sendDataToWebSocket(socket_, text);
+    if (!_socket) return TaskCommands::empty();
+    return TaskCommands::sendDataToWebSocket(_socket, text);
 }
 
 TaskPtr WebSocketTransport::stop(IConnection&) {
-    if (!socket_) return TaskCommands::empty();
+    if (!_socket) return TaskCommands::empty();
     // The socket's identity only, as in reconnectAttempt().
-    const platform::net::WebSocket* socket = socket_.get();
+    const platform::net::WebSocket* socket = _socket.get();
     std::weak_ptr<WebSocketTransport> weak = weak_from_this();
-    return TaskCommands::closeWebSocket(socket_)->continueWith([weak, socket] {
+    return TaskCommands::closeWebSocket(_socket)->continueWith([weak, socket] {
         auto self = weak.lock();
-        if (self && self->socket_.get() == socket) self->dropSocket();
+        if (self && self->_socket.get() == socket) self->dropSocket();
     });
 }
 
 void WebSocketTransport::dropSocket() {
     _socketScope.clear();
-    socket_.reset();
+    _socket.reset();
 }
 
 void WebSocketTransport::abort(IConnection& connection, double, const QString& connectionData) {
@@ -113,37 +113,37 @@ void WebSocketTransport::abort(IConnection& connection, double, const QString& c
 
 void WebSocketTransport::onMessage(const platform::Event& event) {
     const auto* message = dynamic_cast<const WebSocketEvent*>(&event);
-    if (!message || message->binary || !connection_) return;
+    if (!message || message->binary || !_connection) return;
     // Processing may disconnect, which lets go of this transport.
     auto self = shared_from_this();
-    connection_->log(message->text);
+    _connection->log(message->text);
     bool shouldReconnect = false;
     bool disconnected = false;
-    TransportHelpers::processResponse(*connection_, message->text, shouldReconnect, disconnected);
-    if (disconnected && !(disconnectToken_ && disconnectToken_->isCancelled()))
-        connection_->disconnectByServer();
+    TransportHelpers::processResponse(*_connection, message->text, shouldReconnect, disconnected);
+    if (disconnected && !(_disconnectToken && _disconnectToken->isCancelled()))
+        _connection->disconnectByServer();
 }
 
 void WebSocketTransport::lostConnection(IConnection& connection) {
-    connection_ = &connection;
+    _connection = &connection;
     if (connection.monitor()) connection.monitor()->stop();
-    if (socket_) {
+    if (_socket) {
         _socketScope.clear();
-        socket_->close(false);
+        _socket->close(false);
     }
     connection.changeState(ConnectionState::CONNECTED, ConnectionState::RECONNECTING);
     _windowTimer.clear();
     scheduler().callLater(_windowTimer, platform::Millis(connection.reconnectWindow()),
                           [this] { windowEnded(); });
-    retry_ = true;
+    _retry = true;
     reconnectAttempt();
     connection.onReconnecting();
 }
 
 void WebSocketTransport::reconnectAttempt() {
-    if (!retry_ || !connection_) return;
-    connection_->markActive();
-    connection_->log(QStringLiteral("Attempting reconnect..."));
+    if (!_retry || !_connection) return;
+    _connection->markActive();
+    _connection->log(QStringLiteral("Attempting reconnect..."));
     TaskPtr attempt;
     try {
         attempt = connectAttempt(true);
@@ -153,25 +153,25 @@ void WebSocketTransport::reconnectAttempt() {
     }
     // Only the socket's identity: the socket holds this continuation until
     // it opens or fails, so a strong reference here would keep both alive.
-    const platform::net::WebSocket* socket = socket_.get();
+    const platform::net::WebSocket* socket = _socket.get();
     std::weak_ptr<WebSocketTransport> weak = weak_from_this();
     attempt->await([weak, attempt = attempt.get(), socket] {
         auto self = weak.lock();
         // A window that ran out, or a newer attempt, leaves this one without effect.
-        if (!self || !self->retry_ || self->socket_.get() != socket) return;
+        if (!self || !self->_retry || self->_socket.get() != socket) return;
         if (attempt->isCompleted()) {
-            self->connection_->log(QStringLiteral("Reconnect Complete Called"));
-            self->retry_ = false;
+            self->_connection->log(QStringLiteral("Reconnect Complete Called"));
+            self->_retry = false;
             self->_windowTimer.clear();
-            if (self->connection_->monitor()) self->connection_->monitor()->start();
-            self->connection_->onReconnected();
+            if (self->_connection->monitor()) self->_connection->monitor()->start();
+            self->_connection->onReconnected();
             return;
         }
-        self->connection_->log(QStringLiteral("Reconnect Failed:{0}"),
+        self->_connection->log(QStringLiteral("Reconnect Failed:{0}"),
                                {valueText(attempt->fault())});
         self->dropSocket();
-        double pause = self->connection_->keepAliveData()
-                           ? self->connection_->keepAliveData()->timeout / 4
+        double pause = self->_connection->keepAliveData()
+                           ? self->_connection->keepAliveData()->timeout / 4
                            : 0;
         scheduler().callLater(self->_retryTimer, platform::Millis(pause),
                               [s = self.get()] { s->reconnectAttempt(); });
@@ -179,11 +179,11 @@ void WebSocketTransport::reconnectAttempt() {
 }
 
 void WebSocketTransport::windowEnded() {
-    retry_ = false;
+    _retry = false;
     _retryTimer.clear();
-    if (!connection_) return;
-    IConnection& connection = *connection_;
+    if (!_connection) return;
+    IConnection& connection = *_connection;
     auto self = shared_from_this();
-    if (socket_) stop(connection);
+    if (_socket) stop(connection);
     connection.disconnect();
 }

@@ -11,21 +11,21 @@
 class WebSocketWrapperRequest : public IRequest {
 public:
     explicit WebSocketWrapperRequest(platform::net::WebSocketPtr socket)
-        : socket_(std::move(socket)) {}
-    QString userAgent() const override { return userAgent_; }
-    void setUserAgent(const QString& agent) override { userAgent_ = agent; }
-    QString accept() const override { return accept_; }
-    void setAccept(const QString& accept) override { accept_ = accept; }
+        : _socket(std::move(socket)) {}
+    QString userAgent() const override { return _userAgent; }
+    void setUserAgent(const QString& agent) override { _userAgent = agent; }
+    QString accept() const override { return _accept; }
+    void setAccept(const QString& accept) override { _accept = accept; }
     void abort() override {}
     void setRequestHeaders(const platform::net::HttpHeaderList& headers) override {
-        headers_ = headers;
+        _headers = headers;
     }
 
 private:
-    platform::net::WebSocketPtr socket_;
-    QString userAgent_;
-    QString accept_;
-    platform::net::HttpHeaderList headers_;
+    platform::net::WebSocketPtr _socket;
+    QString _userAgent;
+    QString _accept;
+    platform::net::HttpHeaderList _headers;
 };
 
 // The hub client's only transport: negotiation, connect, reconnect within
@@ -49,8 +49,8 @@ public:
 
     // The address of a connect (or reconnect) attempt.
     QString connectUrl(bool reconnect) const;
-    const platform::net::WebSocketPtr& socket() const { return socket_; }
-    bool retrying() const { return retry_; }
+    const platform::net::WebSocketPtr& socket() const { return _socket; }
+    bool retrying() const { return _retry; }
 
 private:
     TaskPtr connectAttempt(bool reconnect);
@@ -59,11 +59,11 @@ private:
     void windowEnded();
     void dropSocket();
 
-    platform::net::WebSocketPtr socket_;
-    IConnection* connection_ = nullptr;
-    CancelTokenSourcePtr disconnectToken_;
-    QString connectionData_;
-    bool retry_ = false;
+    platform::net::WebSocketPtr _socket;
+    IConnection* _connection = nullptr;
+    CancelTokenSourcePtr _disconnectToken;
+    QString _connectionData;
+    bool _retry = false;
     // The socket's listeners; the pause before the next reconnect attempt;
     // the reconnect window.
     platform::Scope _socketScope;

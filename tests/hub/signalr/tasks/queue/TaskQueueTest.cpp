@@ -16,11 +16,11 @@ public:
     JournalTask(QStringList& journal, QString name, unsigned priority = 5, bool blocker = false,
                 QString type = QStringLiteral("job"), QVariant uid = {}, bool selfOverride = false)
         : AbstractQueueTask(std::move(type), priority, std::move(uid), selfOverride, blocker),
-          journal_(journal),
-          name_(std::move(name)) {}
+          _journal(journal),
+          _name(std::move(name)) {}
     bool ready() const override { return isReady; }
     void start() override {
-        journal_ << name_;
+        _journal << _name;
         AbstractQueueTask::start();
         if (endAtOnce) complete();
     }
@@ -34,8 +34,8 @@ public:
     bool endAtOnce = false;
 
 private:
-    QStringList& journal_;
-    QString name_;
+    QStringList& _journal;
+    QString _name;
 };
 
 class TaskQueueTest : public testsupport::ContextTest {
@@ -186,7 +186,7 @@ TEST_F(TaskQueueTest, OverrideListCancelsQueuedAndActiveTasksOfThoseTypes) {
 class Group : public IQueueTaskGroup {
 public:
     bool ready() const override { return true; }
-    QString phase() const override { return phase_; }
+    QString phase() const override { return _phase; }
     unsigned priority() const override { return 5; }
     QString type() const override { return "group"; }
     QStringList taskOverrides() const override { return {}; }
@@ -196,29 +196,29 @@ public:
     void setSelfOverride(bool) override {}
     void start() override {
         ++starts;
-        phase_ = TaskEvent::TASK_START;
+        _phase = TaskEvent::TASK_START;
     }
     void pause() override {}
-    void cancel() override { phase_ = TaskEvent::TASK_CANCEL; }
-    void inQueue() override { phase_ = TaskEvent::TASK_QUEUED; }
+    void cancel() override { _phase = TaskEvent::TASK_CANCEL; }
+    void inQueue() override { _phase = TaskEvent::TASK_QUEUED; }
     void inWaitingForReady() override {}
     void ignore() override {}
-    bool hasTask() const override { return !tasks_.empty(); }
-    void addTask(QueueTaskPtr t) override { tasks_.push_back(std::move(t)); }
-    std::vector<QueueTaskPtr> tasks() const override { return tasks_; }
-    void setTasks(std::vector<QueueTaskPtr> t) override { tasks_ = std::move(t); }
-    void removeTask(const QueueTaskPtr& t) override { std::erase(tasks_, t); }
-    void removeAllTasks() override { tasks_.clear(); }
+    bool hasTask() const override { return !_tasks.empty(); }
+    void addTask(QueueTaskPtr t) override { _tasks.push_back(std::move(t)); }
+    std::vector<QueueTaskPtr> tasks() const override { return _tasks; }
+    void setTasks(std::vector<QueueTaskPtr> t) override { _tasks = std::move(t); }
+    void removeTask(const QueueTaskPtr& t) override { std::erase(_tasks, t); }
+    void removeAllTasks() override { _tasks.clear(); }
     QueueTaskPtr next() override {
-        auto t = tasks_.front();
-        tasks_.erase(tasks_.begin());
+        auto t = _tasks.front();
+        _tasks.erase(_tasks.begin());
         return t;
     }
     int starts = 0;
 
 private:
-    QString phase_ = "TASK_CREATED";
-    std::vector<QueueTaskPtr> tasks_;
+    QString _phase = "TASK_CREATED";
+    std::vector<QueueTaskPtr> _tasks;
 };
 
 TEST_F(TaskQueueTest, GroupAtTheHeadIsStartedOnceAndHandsOutItsTasks) {
