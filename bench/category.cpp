@@ -17,6 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace core;
+using namespace data;
+using namespace views;
+
 namespace {
 
 void fillMenu(int products) {

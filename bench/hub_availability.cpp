@@ -16,6 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace core;
+using namespace data;
+using namespace hub;
+
 namespace {
 
 constexpr int kProducts = 5000;

@@ -29,6 +29,9 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 constexpr int kPictures = 600;

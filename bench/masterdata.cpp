@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 // Every value of the document read once, as any reader must.

@@ -55,6 +55,9 @@
 #include <functional>
 
 using namespace platform;
+using namespace core;
+using namespace views;
+using namespace shell;
 
 namespace {
 

@@ -40,6 +40,10 @@
 #include <memory>
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace hub;
+using namespace views;
 
 namespace fuzz {
 namespace {

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace core {
+
 namespace {
 
 QString withSlash(QString address) {
@@ -180,3 +182,5 @@ QString ConfigManager::getMediaUrl(const QString& fileName, int width) const {
 QString ConfigManager::issuerCode(int branchId, quint32 seat) {
     return padded3(branchId) + padded3(seat);
 }
+
+}  // namespace core

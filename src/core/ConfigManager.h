@@ -12,7 +12,12 @@
 #include <stdexcept>
 #include <vector>
 
+namespace data {
 class Customer;
+}  // namespace data
+
+namespace core {
+
 class RestaurantEnum;
 
 // The settings could not be applied: not a JSON object, or no known branch.
@@ -102,7 +107,7 @@ public:
     quint32 seatNumber = 0;
     QString socketHub;
     QString issuer;
-    std::shared_ptr<Customer> customer;
+    std::shared_ptr<data::Customer> customer;
     QString configVersion;
 
 private:
@@ -112,3 +117,5 @@ private:
     bool _debug = true;
     bool _signal = true;
 };
+
+}  // namespace core

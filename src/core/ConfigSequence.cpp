@@ -4,6 +4,8 @@
 #include "core/event/AppEvent.h"
 #include "platform/runtime/Log.h"
 
+namespace core {
+
 ConfigSequence::ConfigSequence() : _timer(WINDOW_MS, 1) {
     _windowEnd = _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
                                          [this](platform::Event&) { onWindowEnd(); });
@@ -53,3 +55,5 @@ void ConfigSequence::reset() {
 void ConfigSequence::onWindowEnd() {
     _vClick.clear();
 }
+
+}  // namespace core

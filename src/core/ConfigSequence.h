@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVector>
 
+namespace core {
+
 // The hidden set-up gesture: four taps in the zones of the access code within
 // one window of 1500 ms dispatch "event-show-config" on this object.
 class ConfigSequence : public platform::EventDispatcher {
@@ -36,3 +38,5 @@ private:
     platform::ListenerHandle _windowEnd;
     platform::Scope _scope;
 };
+
+}  // namespace core

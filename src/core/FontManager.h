@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The shared text sizes (points) and the names of the embedded fonts, which
 // text formats use. The fonts themselves are embedded by the platform layer.
 class FontManager {
@@ -17,3 +19,5 @@ public:
     static inline const QString META_BLACK = QStringLiteral("MetaOTBlack");
     static inline const QString ARIAL_REGULAR = QStringLiteral("ArialRegular");
 };
+
+}  // namespace core

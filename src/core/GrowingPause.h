@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace core {
+
 // The pause before trying again after an outage: from FIRST_MS, doubling up
 // to LONGEST_MS, each drawn up to a fifth either way so that a restaurant's
 // kiosks do not all come back in the same second.
@@ -27,3 +29,5 @@ private:
     }
     double _ms = FIRST_MS;
 };
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "core/IdleManager.h"
 
+namespace core {
+
 IdleManager::IdleManager() : _timer(IDLE_TIME, 1) {
     _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
                             [this](platform::Event&) { dispatchEvent(USER_IDLE); });
@@ -13,3 +15,5 @@ void IdleManager::reset() {
 void IdleManager::init(double periodMs) {
     _timer.setDelay(periodMs);
 }
+
+}  // namespace core

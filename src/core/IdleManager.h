@@ -4,6 +4,8 @@
 #include "platform/events/Timer.h"
 #include "platform/runtime/Context.h"
 
+namespace core {
+
 // The idle timer: one one-shot timer that reset() starts again; when it runs
 // out it dispatches USER_IDLE once and stays stopped until the next reset().
 class IdleManager : public platform::EventDispatcher, public platform::Single<IdleManager> {
@@ -26,3 +28,5 @@ private:
     platform::Timer _timer;
     platform::Scope _scope;
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 #include "core/ConfigManager.h"
 #include "platform/runtime/Log.h"
 
+namespace core {
+
 void Log::log(const QString& message) {
     platform::debugLine("*** " + message);
 }
@@ -20,3 +22,5 @@ void Log::debug(const QString& message, const QString& title) {
     platform::debugLine("*** " + title.toUpper() + "\n" + message);
     platform::device::showAlert(title, message, {QStringLiteral("OK")});
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace core {
+
 // The debug log and the native alert of every layer below the shell.
 class Log {
 public:
@@ -20,3 +22,5 @@ public:
     // upper case + line break + message, and an alert with one "OK".
     static void debug(const QString& message, const QString& title = QStringLiteral("Debug"));
 };
+
+}  // namespace core

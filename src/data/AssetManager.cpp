@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace core;
+
+namespace data {
+
 using platform::io::FileSystem;
 using platform::io::Root;
 
@@ -213,3 +217,5 @@ void AssetManager::checkComplete() {
     } while (_completeAgain);
     _completing = false;
 }
+
+}  // namespace data

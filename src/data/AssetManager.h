@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace data {
+
 // Downloads pictures into the app storage folder, where every picture shown
 // comes from. A file that exists is never fetched or written again. One queue
 // serves every caller: each completion of the queue is one "event_assets_loaded"
@@ -79,3 +81,5 @@ private:
     bool _completing = false;
     bool _completeAgain = false;
 };
+
+}  // namespace data

@@ -2,6 +2,10 @@
 
 #include "core/Log.h"
 
+using namespace core;
+
+namespace data {
+
 using platform::net::HttpLoader;
 using platform::net::HttpStatusEvent;
 
@@ -53,3 +57,5 @@ void NetworkMonitor::result(bool online) {
         dispatchEvent(NETWORK_CHANGE);
     }
 }
+
+}  // namespace data

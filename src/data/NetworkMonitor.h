@@ -5,6 +5,8 @@
 #include "platform/events/Timer.h"
 #include "platform/runtime/Context.h"
 
+namespace data {
+
 // Probes the network until one answer has status 200, every 5 s while offline.
 class NetworkMonitor : public platform::EventDispatcher, public platform::Single<NetworkMonitor> {
 public:
@@ -33,3 +35,5 @@ private:
     QString _lastReason;
     platform::Scope _scope;
 };
+
+}  // namespace data

@@ -9,6 +9,10 @@
 
 #include <QJsonArray>
 
+using namespace core;
+
+namespace data {
+
 OrderManager::OrderManager() : _timer(SEND_DELAY_MS, 1) {
     _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { send(); });
 }
@@ -53,3 +57,5 @@ void OrderManager::send() {
     }
     ApiOrder::instance().save(orderBody(lines));
 }
+
+}  // namespace data

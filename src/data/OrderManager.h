@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+namespace data {
+
 // The order basket: repeats of a product are merged, and the whole basket is
 // sent SEND_DELAY_MS after the last addition, so quick orders travel as one.
 class OrderManager : public platform::Single<OrderManager> {
@@ -37,3 +39,5 @@ private:
     QList<OrderVO> _vOrder;
     platform::Scope _scope;
 };
+
+}  // namespace data

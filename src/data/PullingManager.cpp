@@ -10,6 +10,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace core;
+
+namespace data {
+
 using platform::net::HttpLoader;
 
 PullingManager::PullingManager()
@@ -69,3 +73,5 @@ void PullingManager::startPulling() {
     });
     _timer->start();
 }
+
+}  // namespace data

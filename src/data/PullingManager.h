@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace data {
+
 class ApiApplicationMode;
 class NetworkMonitor;
 
@@ -41,3 +43,5 @@ private:
     platform::Scope _scope;
     bool _hubDown = false;
 };
+
+}  // namespace data

@@ -8,6 +8,10 @@
 #include "data/nfcReader/TagReaderEvent.h"
 #include "platform/runtime/Log.h"
 
+using namespace core;
+
+namespace data {
+
 RFIDManager::RFIDManager() : _nfcReader(NfcTagReader::getInstance()), _api(ApiPlate::instance()) {
     using platform::Event;
     // However the lookup ends, the cover comes down once; the announcement
@@ -50,3 +54,5 @@ void RFIDManager::endLookup() {
 void RFIDManager::cover(bool on) {
     if (_toggleLoadingbar) _toggleLoadingbar(on);
 }
+
+}  // namespace data

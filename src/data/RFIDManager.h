@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace data {
+
 class ApiPlate;
 class NfcTagReader;
 
@@ -35,3 +37,5 @@ private:
     bool _lookupRunning = false;
     platform::Scope _scope;
 };
+
+}  // namespace data

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace games {
+
 class GameEnum;
 
 // Asks the games list to start a game. Always bubbles.
@@ -23,3 +25,5 @@ public:
 private:
     const GameEnum* _game;
 };
+
+}  // namespace games

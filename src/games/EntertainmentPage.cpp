@@ -12,6 +12,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+
+namespace games {
 
 const std::vector<EntertainmentPage::Tile>& EntertainmentPage::tileTable() {
     static const std::vector<Tile> tiles{
@@ -105,3 +108,5 @@ void EntertainmentPage::onRemovedFromStage() {
     _header.reset();
     cleanup();
 }
+
+}  // namespace games

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace games {
+
 class EntertainmentEvent;
 class GameEnum;
 class GameItem;
@@ -14,7 +16,7 @@ class IGame;
 // The games list: one tile per playable game beside the header picture. A
 // tile lays a game page over the list; the shell's stopGame() swaps an open
 // game page for a fresh one of the same game at its intro.
-class EntertainmentPage : public AbstractScrollPage {
+class EntertainmentPage : public views::AbstractScrollPage {
 public:
     static constexpr unsigned LIST_X = 450;
     static constexpr unsigned LIST_TOP = 134;
@@ -57,3 +59,5 @@ private:
     std::shared_ptr<GamePage> _gamePage;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

@@ -2,6 +2,10 @@
 
 #include "core/i18n/Index.h"
 
+using namespace core;
+
+namespace games {
+
 GameEnum::GameEnum(quint32 gameId, const char* name, const char* introClip, const QString& titleId,
                    const QString& introTextId)
     : gameId(gameId),
@@ -41,3 +45,5 @@ const GameEnum* GameEnum::byId(quint32 id) {
         if (row->gameId == id) return row;
     return nullptr;
 }
+
+}  // namespace games

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace games {
+
 // The game table. A row's id is the back-end's game id (there is no 2); rows
 // are compared by identity. The two last rows have an intro and its text but
 // no game and no tile.
@@ -43,3 +45,5 @@ private:
 
     const QString _name;
 };
+
+}  // namespace games

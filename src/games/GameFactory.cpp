@@ -11,6 +11,10 @@
 
 #include <stdexcept>
 
+using namespace core;
+
+namespace games {
+
 std::shared_ptr<IGame> GameFactory::create(const GameEnum& row) {
     if (!row.hasGame())
         throw std::logic_error("GameFactory: " + row.toString().toStdString() + " has no game");
@@ -38,3 +42,5 @@ std::shared_ptr<IGame> GameFactory::create(const GameEnum& row) {
     game->setGameId(row.gameId);
     return game;
 }
+
+}  // namespace games

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace games {
+
 class GameEnum;
 class IGame;
 
@@ -24,3 +26,5 @@ public:
 private:
     const GameEnum* _lastGame = nullptr;
 };
+
+}  // namespace games

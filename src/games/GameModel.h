@@ -3,6 +3,8 @@
 #include "games/Game.h"
 #include "platform/runtime/Context.h"
 
+namespace games {
+
 class GameEnum;
 
 // The tile texts of the games list in the current language.
@@ -14,3 +16,5 @@ public:
     // a row without a game.
     Game getData(const GameEnum& row) const;
 };
+
+}  // namespace games

@@ -18,6 +18,11 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace views;
+
+namespace games {
 
 namespace {
 double now() {
@@ -205,3 +210,5 @@ void GamePage::close() {
 void GamePage::onRemovedFromStage() {
     close();
 }
+
+}  // namespace games

@@ -9,13 +9,18 @@
 #include <functional>
 #include <memory>
 
+namespace views {
+class LoadingBar;
+}  // namespace views
+
+namespace games {
+
 class GameOver;
 class HighScoreForm;
 class HighScorePage;
 class IGame;
 class IOldGame;
 class IntroImageProxy;
-class LoadingBar;
 
 // One game over the games list: its intro with Start and Highscore, the game
 // while it runs, then the restaurant's high-score list fetched behind a cover
@@ -45,7 +50,7 @@ public:
 
     State state() const { return _state; }
     const std::shared_ptr<IGame>& game() const { return _game; }
-    const std::shared_ptr<LoadingBar>& cover() const { return _cover; }
+    const std::shared_ptr<views::LoadingBar>& cover() const { return _cover; }
     const std::shared_ptr<HighScoreForm>& form() const { return _form; }
     const std::shared_ptr<GameOver>& gameOver() const { return _gameOver; }
     const std::shared_ptr<HighScorePage>& highScorePage() const { return _highScorePage; }
@@ -70,7 +75,7 @@ private:
     std::shared_ptr<IGame> _game;
     IOldGame* _oldGame = nullptr;
     std::shared_ptr<IntroImageProxy> _intro;
-    std::shared_ptr<LoadingBar> _cover;
+    std::shared_ptr<views::LoadingBar> _cover;
     std::shared_ptr<HighScoreForm> _form;
     std::shared_ptr<GameOver> _gameOver;
     std::shared_ptr<HighScorePage> _highScorePage;
@@ -86,3 +91,5 @@ private:
     platform::Scope _gameScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

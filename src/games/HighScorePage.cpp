@@ -14,6 +14,12 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace views;
+
+namespace games {
+
 namespace tw = platform::tween;
 
 HighScorePage::HighScorePage() {
@@ -96,3 +102,5 @@ void HighScorePage::onRemovedFromStage() {
     _scope.clear();
     cleanup();
 }
+
+}  // namespace games

@@ -7,15 +7,20 @@
 #include <memory>
 #include <vector>
 
-class HighScoreItem;
-class IntroImageProxy;
+namespace views {
 class ListEmpty;
 class LoadingBar;
+}  // namespace views
+
+namespace games {
+
+class HighScoreItem;
+class IntroImageProxy;
 
 // The high-score list of one game at this restaurant, laid over the game
 // page: the game's intro picture beside the rows, highest score first, or a
 // notice when the list is empty. It closes by removing itself.
-class HighScorePage : public AbstractScrollPage {
+class HighScorePage : public views::AbstractScrollPage {
 public:
     // The list size a score must enter; the list itself shows every entry.
     static constexpr int MAX_VISIBLE_HIGHSCORES = 15;
@@ -32,8 +37,8 @@ public:
     quint32 gameId() const { return _gameId; }
 
     const std::vector<std::shared_ptr<HighScoreItem>>& items() const { return _items; }
-    const std::shared_ptr<LoadingBar>& spinner() const { return _spinner; }
-    const std::shared_ptr<ListEmpty>& emptyNotice() const { return _empty; }
+    const std::shared_ptr<views::LoadingBar>& spinner() const { return _spinner; }
+    const std::shared_ptr<views::ListEmpty>& emptyNotice() const { return _empty; }
     const std::shared_ptr<IntroImageProxy>& intro() const { return _intro; }
 
 protected:
@@ -48,9 +53,11 @@ private:
     bool _shown = false;
     bool _fetching = false;
     std::shared_ptr<IntroImageProxy> _intro;
-    std::shared_ptr<LoadingBar> _spinner;
-    std::shared_ptr<ListEmpty> _empty;
+    std::shared_ptr<views::LoadingBar> _spinner;
+    std::shared_ptr<views::ListEmpty> _empty;
     std::vector<std::shared_ptr<HighScoreItem>> _items;
     platform::Scope _fetchScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

@@ -6,6 +6,9 @@
 #include "platform/library/Library.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace games {
 
 IntroImageProxy::IntroImageProxy(quint32 gameId) : _row(GameEnum::byId(gameId)) {
     _view = _row ? platform::library::Library::instance().createClip(_row->introClip)
@@ -17,3 +20,5 @@ void IntroImageProxy::localize() {
     platform::library::childOf<platform::TextField>(*_view, _row->introClip, u"tfGameIntro"_s)
         ->setText(L::i18n(_row->introTextId));
 }
+
+}  // namespace games

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace games {
+
 class GameEnum;
 
 // A game's intro picture with its intro text, built from the row of a game
@@ -23,3 +25,5 @@ private:
     const GameEnum* _row;
     std::shared_ptr<platform::MovieClip> _view;
 };
+
+}  // namespace games

@@ -19,6 +19,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace core;
+using namespace data;
+
+namespace hub {
+
 namespace {
 
 // The payload of every client method the kiosk takes.
@@ -206,3 +211,5 @@ TaskPtr SignalRManager::callService(bool open) {
     if (_connection.state() != ConnectionState::CONNECTED) return nullptr;
     return _proxy->invoke(SEND_SERVICE_CALL, {jsonText(call)});
 }
+
+}  // namespace hub

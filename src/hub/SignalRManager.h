@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+namespace hub {
+
 // The kiosk's side of the real-time hub: one hub connection with one proxy,
 // started when the adapter is made. It registers the seat, answers the hub's
 // keep-alive calls, applies menu changes to the models, turns the hub's login
@@ -70,10 +72,12 @@ private:
     HubProxy* _proxy = nullptr;
     // The registration sent last; answered once the server has it.
     TaskPtr _registration;
-    GrowingPause _restartPause;
+    core::GrowingPause _restartPause;
     double _connectedAt = -1;
     bool _started = false;
     platform::TaskId _restart = 0;
     platform::TaskId _outage = 0;
     platform::Scope _scope;
 };
+
+}  // namespace hub

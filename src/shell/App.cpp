@@ -27,6 +27,8 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace views;
 
 namespace shell {
 

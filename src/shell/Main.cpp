@@ -40,6 +40,14 @@
 #include <cxxabi.h>
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace hub;
+using namespace views;
+using namespace games;
+
+namespace shell {
+
 using platform::io::FileSystem;
 using platform::io::Permission;
 using platform::io::Root;
@@ -57,7 +65,9 @@ QString className(const DisplayObject& object) {
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     QString name = QString::fromLatin1(status == 0 && plain ? plain : mangled);
     std::free(plain);
-    return name;
+    // The line names the page's class alone, not its layer's namespace.
+    const qsizetype colons = name.lastIndexOf(u"::");
+    return colons < 0 ? name : name.mid(colons + 2);
 }
 
 // The drawn notice that a plate's product was not identified.
@@ -438,3 +448,5 @@ void Main::layOnTop(const std::shared_ptr<DisplayObject>& object) {
     auto* port = Context::current().findPort<device::AlertPort>();
     if (auto* alerts = dynamic_cast<device::StageAlertPort*>(port)) alerts->raise();
 }
+
+}  // namespace shell

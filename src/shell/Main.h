@@ -10,23 +10,36 @@
 
 #include <memory>
 
+namespace platform {
+class Stage;
+}
+
+namespace core {
 class ActionEnum;
 class AppEvent;
-class ApiMasterData;
-class AssetManager;
 class CategoryEvent;
 class IdleManager;
+}  // namespace core
+
+namespace data {
+class ApiMasterData;
+class AssetManager;
+class NetworkMonitor;
+class PullingManager;
+}  // namespace data
+
+namespace hub {
+class SignalRManager;
+}  // namespace hub
+
+namespace views {
 class LoadingBar;
 class MainLoadingBar;
 class MenuButton;
 class NavigationProxy;
-class NetworkMonitor;
-class PullingManager;
-class SignalRManager;
+}  // namespace views
 
-namespace platform {
-class Stage;
-}
+namespace shell {
 
 // The root of the kiosk: runs the start-up chain, owns the one page shown in
 // it and the menu button, lays the tag product page and the notice over
@@ -48,23 +61,23 @@ public:
     QString typeName() const override { return QStringLiteral("Main"); }
 
     // The debug log and the native alert of the whole kiosk.
-    static void log(const QString& message) { Log::log(message); }
+    static void log(const QString& message) { core::Log::log(message); }
     static void alert(const QString& message, const QString& title = QStringLiteral("Hinweis"),
                       const QStringList& buttons = {}) {
-        Log::alert(message, title, buttons);
+        core::Log::alert(message, title, buttons);
     }
     static void debug(const QString& message, const QString& title = QStringLiteral("Debug")) {
-        Log::debug(message, title);
+        core::Log::debug(message, title);
     }
 
     // The only way a page is shown.
     void showContent(std::shared_ptr<platform::DisplayObject> page);
-    void actionSelected(const ActionEnum& action);
+    void actionSelected(const core::ActionEnum& action);
 
     const std::shared_ptr<platform::DisplayObject>& visibleView() const { return _visibleView; }
-    const std::shared_ptr<MenuButton>& menuButton() const { return _btnMenuOpen; }
-    const std::shared_ptr<MainLoadingBar>& mainLoadingBar() const { return _mainLoadingBar; }
-    const std::shared_ptr<LoadingBar>& loadingCover() const { return _loadingBar; }
+    const std::shared_ptr<views::MenuButton>& menuButton() const { return _btnMenuOpen; }
+    const std::shared_ptr<views::MainLoadingBar>& mainLoadingBar() const { return _mainLoadingBar; }
+    const std::shared_ptr<views::LoadingBar>& loadingCover() const { return _loadingBar; }
     bool started() const { return _startedOnce; }
 
     // Registers the page of every action row for this run.
@@ -85,9 +98,9 @@ private:
     void openMenu();
     void addMenu();
     void removeMenu();
-    void onCategoryChange(CategoryEvent& e);
-    void onLogout(AppEvent& e);
-    void onShowProduct(AppEvent& e);
+    void onCategoryChange(core::CategoryEvent& e);
+    void onLogout(core::AppEvent& e);
+    void onShowProduct(core::AppEvent& e);
     void showProduct(const QString& type, const QString& id);
     void toggleLoadingCover(bool on);
     void onIdle();
@@ -99,23 +112,25 @@ private:
 
     platform::Stage& _stage;
     std::shared_ptr<platform::DisplayObject> _visibleView;
-    NavigationProxy* _naviProxy = nullptr;
-    std::shared_ptr<MainLoadingBar> _mainLoadingBar;
-    std::shared_ptr<LoadingBar> _loadingBar;
+    views::NavigationProxy* _naviProxy = nullptr;
+    std::shared_ptr<views::MainLoadingBar> _mainLoadingBar;
+    std::shared_ptr<views::LoadingBar> _loadingBar;
     QString _configFile;
-    ApiMasterData* _apiMasterData = nullptr;
-    AssetManager* _assetManager = nullptr;
-    IdleManager* _idleManager = nullptr;
-    SignalRManager* _signalManager = nullptr;
-    std::shared_ptr<MenuButton> _btnMenuOpen;
-    NetworkMonitor* _networkMonitor = nullptr;
-    PullingManager* _pullingManager = nullptr;
+    data::ApiMasterData* _apiMasterData = nullptr;
+    data::AssetManager* _assetManager = nullptr;
+    core::IdleManager* _idleManager = nullptr;
+    hub::SignalRManager* _signalManager = nullptr;
+    std::shared_ptr<views::MenuButton> _btnMenuOpen;
+    data::NetworkMonitor* _networkMonitor = nullptr;
+    data::PullingManager* _pullingManager = nullptr;
 
     bool _startedOnce = false;
     // A failed first load of the master data is tried again, with a growing pause.
-    GrowingPause _loadPause;
+    core::GrowingPause _loadPause;
     platform::Scope _loadRetry;
     // One load of the menu behind the loading screen: its fades and notices.
     platform::Scope _loadScope;
     platform::Scope _scope;
 };
+
+}  // namespace shell

@@ -12,6 +12,10 @@
 #include "views/components/NoContent.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace views {
+
 using platform::library::ContentModule;
 using platform::library::ModuleSignature;
 using platform::net::HttpLoader;
@@ -113,3 +117,5 @@ void AbstractExternalContent::onRemovedFromStage() {
     _scope.clear();
     endDownloads();
 }
+
+}  // namespace views

@@ -9,12 +9,18 @@
 
 #include <memory>
 
-class ExternalMvxEnum;
-class LoadingBar;
-class NoContent;
 namespace platform::library {
 class ContentModule;
 }
+
+namespace core {
+class ExternalMvxEnum;
+}  // namespace core
+
+namespace views {
+
+class LoadingBar;
+class NoContent;
 
 // A page whose content is a module of the chain's web server: each opening
 // downloads the module and its detached signature anew (no cache, no
@@ -27,10 +33,10 @@ class AbstractExternalContent : public platform::Sprite {
 public:
     static constexpr int IDLE_TIMEOUT_MS = 10000;
 
-    explicit AbstractExternalContent(const ExternalMvxEnum& module);
+    explicit AbstractExternalContent(const core::ExternalMvxEnum& module);
     ~AbstractExternalContent() override;
 
-    const ExternalMvxEnum& module() const { return _module; }
+    const core::ExternalMvxEnum& module() const { return _module; }
     // The spinner while the download runs, else null.
     const std::shared_ptr<LoadingBar>& spinner() const { return _spinner; }
     // The running module, else null.
@@ -56,7 +62,7 @@ private:
     void endDownloads();
     void onLanguageChanged();
 
-    const ExternalMvxEnum& _module;
+    const core::ExternalMvxEnum& _module;
     Download _mvx;
     Download _signature;
     std::shared_ptr<LoadingBar> _spinner;
@@ -66,3 +72,5 @@ private:
     platform::Scope _downloadScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

@@ -17,6 +17,9 @@
 #include <cmath>
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 namespace {
 double now() {
@@ -215,3 +218,5 @@ void AbstractScrollPage::cleanup() {
     for (auto& r : _reloads) r->forget();
     _reloads.clear();
 }
+
+}  // namespace views

@@ -13,7 +13,12 @@
 #include <memory>
 #include <vector>
 
+namespace data {
 class ApiMasterData;
+}  // namespace data
+
+namespace views {
+
 class MasterDataReload;
 
 // The base of every page with a vertical list: the page symbol (back button,
@@ -45,12 +50,12 @@ public:
     const RowWindow& rows() const { return _rows; }
     const std::vector<double>& snapPoints() const { return _snapPoints; }
 
-    const TouchPhaseEnum* touchPhase() const { return _touchPhase; }
-    const FlingPhaseEnum* flingPhase() const { return _flingPhase; }
+    const core::TouchPhaseEnum* touchPhase() const { return _touchPhase; }
+    const core::FlingPhaseEnum* flingPhase() const { return _flingPhase; }
     bool hasMoved() const { return _hasMoved; }
     QPointF touchStart() const { return _touchStart; }
     // Whether a tap on a row counts now.
-    bool tapAllowed() const { return _flingPhase == &FlingPhaseEnum::ENDED && !_hasMoved; }
+    bool tapAllowed() const { return _flingPhase == &core::FlingPhaseEnum::ENDED && !_hasMoved; }
 
     std::shared_ptr<platform::Sprite> btnBack() const;
     std::shared_ptr<platform::TextField> tfPageTitle() const;
@@ -84,8 +89,8 @@ private:
 
     std::vector<double> _snapPoints;
     RowWindow _rows;
-    const TouchPhaseEnum* _touchPhase = &TouchPhaseEnum::ENDED;
-    const FlingPhaseEnum* _flingPhase = &FlingPhaseEnum::ENDED;
+    const core::TouchPhaseEnum* _touchPhase = &core::TouchPhaseEnum::ENDED;
+    const core::FlingPhaseEnum* _flingPhase = &core::FlingPhaseEnum::ENDED;
     bool _hasMoved = false;
     QPointF _touchStart;
     QRectF _bounds;
@@ -98,3 +103,5 @@ private:
     platform::Scope _dragScope;
     platform::Scope _scope;
 };
+
+}  // namespace views

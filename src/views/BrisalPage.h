@@ -3,9 +3,13 @@
 #include "core/enum/ExternalMvxEnum.h"
 #include "views/AbstractExternalContent.h"
 
+namespace views {
+
 // The chain's tea, Brisal, drawn by its content module.
 class BrisalPage : public AbstractExternalContent {
 public:
-    BrisalPage() : AbstractExternalContent(ExternalMvxEnum::BRISAL) {}
+    BrisalPage() : AbstractExternalContent(core::ExternalMvxEnum::BRISAL) {}
     QString typeName() const override { return QStringLiteral("BrisalPage"); }
 };
+
+}  // namespace views

@@ -13,6 +13,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 BrowserFavoritesPage::BrowserFavoritesPage() {
     setName(u"BrowserFavoritesPage"_s);
@@ -86,3 +90,5 @@ void BrowserFavoritesPage::onRemovedFromStage() {
     if (_header) _header->setBitmapData(QImage());
     cleanup();
 }
+
+}  // namespace views

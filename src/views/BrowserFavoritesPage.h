@@ -7,8 +7,14 @@
 #include <cstdint>
 #include <memory>
 
-class Accordion;
+namespace core {
 class AccordionEvent;
+}  // namespace core
+
+namespace views {
+
+class Accordion;
+
 class LoadingBar;
 
 // The browser favourites: the favourites document of the language current
@@ -39,7 +45,7 @@ protected:
 private:
     void onLoaded();
     void onSectionToggled();
-    void onSelect(AccordionEvent& e);
+    void onSelect(core::AccordionEvent& e);
 
     std::shared_ptr<platform::Bitmap> _header;
     std::shared_ptr<LoadingBar> _loadingBar;
@@ -51,3 +57,5 @@ private:
     platform::Scope _loadScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

@@ -14,6 +14,9 @@
 
 using namespace platform;
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace views {
 
 namespace {
 // The toolbar's buttons, each in its holder.
@@ -140,3 +143,5 @@ void BrowserPage::enable(const QString& holder, const QString& name) {
     child<Sprite>(holder)->setAlpha(1);
     button(holder, name)->setMouseEnabled(true);
 }
+
+}  // namespace views

@@ -15,6 +15,8 @@ namespace platform::device {
 class WebView;
 }
 
+namespace views {
+
 // A web address in the platform's native web view, under a toolbar with the
 // address field, back, forward, refresh and close. The native view exists
 // only while the page is in the display tree; leaving it shows the menu button
@@ -63,3 +65,5 @@ private:
     platform::Scope _viewScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

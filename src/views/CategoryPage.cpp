@@ -12,6 +12,11 @@
 #include "views/components/CategoryItem.h"
 #include "views/components/OrderMenuLayout.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 
 CategoryPage::CategoryPage(const QString& id, bool backAction)
@@ -138,3 +143,5 @@ void CategoryPage::onRemovedFromStage() {
     _scope.clear();
     cleanup();
 }
+
+}  // namespace views

@@ -8,9 +8,17 @@
 #include <optional>
 #include <vector>
 
+namespace core {
 class AppEvent;
+}  // namespace core
+
+namespace data {
 class Category;
 using CategoryPtr = std::shared_ptr<Category>;
+}  // namespace data
+
+namespace views {
+
 class CategoryItem;
 class CategoryProductsPage;
 
@@ -39,7 +47,7 @@ private:
     void build();
     void buildScroller();
     void onTap(platform::Event& e);
-    void onUpdate(AppEvent& e);
+    void onUpdate(core::AppEvent& e);
     // The colour sequence of a tap: the old tile dims at once, the clicked one
     // lights three frames later.
     void makeClicked(std::size_t index);
@@ -50,7 +58,7 @@ private:
     std::optional<QString> _givenId;
     bool _backAction;
     std::optional<QString> _categoryId;
-    std::vector<CategoryPtr> _categories;
+    std::vector<data::CategoryPtr> _categories;
     // The tile that is lit, by its place, also while it is out of view.
     std::optional<std::size_t> _clicked;
     // Lit three frames after its tap; until then the tile shows unlit.
@@ -58,3 +66,5 @@ private:
     std::shared_ptr<CategoryProductsPage> _products;
     platform::Scope _scope;
 };
+
+}  // namespace views

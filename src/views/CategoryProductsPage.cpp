@@ -12,6 +12,11 @@
 #include "views/components/ProductDetail.h"
 #include "views/components/ProductItem.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 
 CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : _categoryId(categoryId) {
@@ -135,3 +140,5 @@ void CategoryProductsPage::onRemovedFromStage() {
     _scope.clear();
     cleanup();
 }
+
+}  // namespace views

@@ -9,9 +9,17 @@
 #include <optional>
 #include <vector>
 
+namespace core {
 class AppEvent;
+}  // namespace core
+
+namespace data {
 class Product;
 using ProductPtr = std::shared_ptr<Product>;
+}  // namespace data
+
+namespace views {
+
 class ProductDetail;
 class ProductItem;
 
@@ -43,13 +51,13 @@ private:
     void buildScroller();
     void onTap(platform::Event& e);
     void onClose();
-    void onUpdate(AppEvent& e);
+    void onUpdate(core::AppEvent& e);
     void removeDetail();
     std::shared_ptr<ProductItem> makeTile(std::size_t index);
     void selectClicked();
 
     QString _categoryId;
-    std::vector<ProductPtr> _products;
+    std::vector<data::ProductPtr> _products;
     // The tile that is lit, by its place, also while it is out of view.
     std::optional<std::size_t> _clicked;
     std::shared_ptr<ProductDetail> _detail;
@@ -57,3 +65,5 @@ private:
     std::function<void(CategoryProductsPage&)> _callback;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -16,6 +16,10 @@
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace views {
+
 using platform::io::Permission;
 using platform::io::Root;
 
@@ -159,3 +163,5 @@ void ConfigPage::onRemoved() {
     _scope.clear();
     _rebootTimer.stop();
 }
+
+}  // namespace views

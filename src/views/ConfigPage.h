@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+namespace views {
+
 // The set-up form of the staff who install a tablet. It shows the settings as
 // they stand when it is built and never refreshes them. Save and reboot apply
 // the form's settings and write them to the settings file whole (once file
@@ -60,3 +62,5 @@ private:
     platform::Scope _permission;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -17,6 +17,10 @@
 #include <algorithm>
 
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 namespace {
 const QString kLogoutSymbol = QStringLiteral("mcLogoutCustomer");
@@ -121,3 +125,5 @@ void Dashboard::onRemovedFromStage() {
     }
     cleanup();
 }
+
+}  // namespace views

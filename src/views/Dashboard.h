@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace views {
+
 class LoadingBar;
 class NoContent;
 
@@ -51,3 +53,5 @@ private:
     bool _started = false;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

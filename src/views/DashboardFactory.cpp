@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+using namespace core;
+
+namespace views {
+
 std::shared_ptr<platform::MovieClip> DashboardFactory::create(const DashboardEnum* row) const {
     const auto& rows = DashboardEnum::values();
     if (std::find(rows.begin(), rows.end(), row) == rows.end()) return nullptr;
@@ -12,3 +16,5 @@ std::shared_ptr<platform::MovieClip> DashboardFactory::create(const DashboardEnu
     tile->setName(row->symbol);
     return tile;
 }
+
+}  // namespace views

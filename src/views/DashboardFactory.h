@@ -5,7 +5,11 @@
 
 #include <memory>
 
+namespace core {
 class DashboardEnum;
+}  // namespace core
+
+namespace views {
 
 // Makes the drawn tile of an account row of the customer page.
 class DashboardFactory : public platform::Single<DashboardFactory> {
@@ -13,5 +17,7 @@ public:
     static constexpr const char* kSingletonError = "Singleton... use DashboardFactory.instance";
 
     // A new tile of the row's symbol; none for a value that is not a row.
-    std::shared_ptr<platform::MovieClip> create(const DashboardEnum* row) const;
+    std::shared_ptr<platform::MovieClip> create(const core::DashboardEnum* row) const;
 };
+
+}  // namespace views

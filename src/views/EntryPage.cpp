@@ -18,6 +18,11 @@
 #include "views/components/MasterDataReload.h"
 #include "views/intro/IntroVideo.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 using platform::DisplayEvent;
 using platform::MouseEvent;
@@ -184,3 +189,5 @@ void EntryPage::onRemoved() {
          _folder ? _folder->decoders() : std::vector<std::shared_ptr<IntroImage>>{})
         decoder->release();
 }
+
+}  // namespace views

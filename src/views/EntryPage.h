@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace views {
+
 class IntroVideo;
 
 // The attract screen: keeps the intro media of the app storage folder in step
@@ -54,7 +56,7 @@ private:
     platform::ListenerHandle _introComplete;
     platform::ListenerHandle _introFailed;
     platform::ListenerHandle _assetsLoaded;
-    ConfigSequence _configSequence;
+    core::ConfigSequence _configSequence;
     IntroSync _sync;
     std::unique_ptr<IntroFolder> _folder;
     std::unique_ptr<IntroShow> _show;
@@ -65,3 +67,5 @@ private:
     bool _removed = false;
     platform::Scope _scope;
 };
+
+}  // namespace views

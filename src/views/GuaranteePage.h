@@ -3,9 +3,13 @@
 #include "core/enum/ExternalMvxEnum.h"
 #include "views/AbstractExternalContent.h"
 
+namespace views {
+
 // The chain's guarantee, drawn by its content module.
 class GuaranteePage : public AbstractExternalContent {
 public:
-    GuaranteePage() : AbstractExternalContent(ExternalMvxEnum::GUARANTY) {}
+    GuaranteePage() : AbstractExternalContent(core::ExternalMvxEnum::GUARANTY) {}
     QString typeName() const override { return QStringLiteral("GuaranteePage"); }
 };
+
+}  // namespace views

@@ -7,6 +7,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace data;
+
+namespace views {
 
 LocationPage::LocationPage(std::shared_ptr<Location> location) : _location(std::move(location)) {
     setName(u"LocationPage"_s);
@@ -46,3 +49,5 @@ void LocationPage::onRemovedFromStage() {
     _scope.clear();
     cleanup();
 }
+
+}  // namespace views

@@ -14,6 +14,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 LocationsPage::LocationsPage() {
     setName(u"LocationsPage"_s);
@@ -111,3 +115,5 @@ void LocationsPage::onRemovedFromStage() {
     if (!_clientScope.empty() && api.status() == DorvLoaderStatus::BUSY) api.close();
     stopListeningToClient();
 }
+
+}  // namespace views

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace views {
+
 class LoadingBar;
 class LocationItem;
 class LocationPage;
@@ -55,3 +57,5 @@ private:
     platform::Scope _clientScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

@@ -16,6 +16,11 @@
 #include "views/components/UserRequest.h"
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace hub;
+
+namespace views {
 
 namespace {
 const QString kSymbol = QStringLiteral("mcLoginPage");
@@ -155,3 +160,5 @@ void LoginPage::onRemovedFromStage() {
     }
     if (_code) _code->setBitmapData(QImage());
 }
+
+}  // namespace views

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace views {
+
 class LoadingBar;
 class NoContent;
 
@@ -60,3 +62,5 @@ private:
     platform::Scope _codeScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

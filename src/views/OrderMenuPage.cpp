@@ -3,6 +3,8 @@
 #include "platform/tween/Tween.h"
 #include "views/AbstractScrollPage.h"
 
+namespace views {
+
 namespace tw = platform::tween;
 
 namespace OrderMenuPage {
@@ -28,3 +30,5 @@ void scheduleBuild(platform::Scope& scope, std::function<void()> tiles,
 }
 
 }  // namespace OrderMenuPage
+
+}  // namespace views

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace views {
+
 class AbstractScrollPage;
 
 // What the order menu's two grid pages share.
@@ -21,3 +23,5 @@ void scheduleBuild(platform::Scope& scope, std::function<void()> tiles,
                    std::function<void()> scroller);
 
 }  // namespace OrderMenuPage
+
+}  // namespace views

@@ -3,6 +3,10 @@
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
 
+using namespace data;
+
+namespace views {
+
 namespace OrderMenuRoad {
 
 namespace {
@@ -61,3 +65,5 @@ std::vector<std::size_t> tilesToRefresh(const std::vector<ProductPtr>& shown,
 }
 
 }  // namespace OrderMenuRoad
+
+}  // namespace views

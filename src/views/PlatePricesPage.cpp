@@ -8,6 +8,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 PlatePricesPage::PlatePricesPage() {
     setName(u"PlatePricesPage"_s);
@@ -55,3 +59,5 @@ void PlatePricesPage::onRemovedFromStage() {
     if (_header) _header->setBitmapData(QImage());
     cleanup();
 }
+
+}  // namespace views

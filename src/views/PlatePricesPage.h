@@ -5,7 +5,12 @@
 #include <memory>
 #include <vector>
 
+namespace core {
 class AppEvent;
+}  // namespace core
+
+namespace views {
+
 class PlateItem;
 
 // The plate price list: what a plate of each colour costs, one row per plate
@@ -29,9 +34,11 @@ protected:
     void onRemovedFromStage() override;
 
 private:
-    void onUpdate(AppEvent& e);
+    void onUpdate(core::AppEvent& e);
 
     std::vector<std::shared_ptr<PlateItem>> _rows;
     std::shared_ptr<platform::Bitmap> _header;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

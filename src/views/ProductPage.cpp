@@ -9,6 +9,11 @@
 #include "views/OrderMenuPage.h"
 #include "views/components/ProductDetail.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 
 ProductPage::ProductPage(ProductPtr product, bool withOrder)
@@ -52,3 +57,5 @@ void ProductPage::onClose() {
 void ProductPage::onRemovedFromStage() {
     _build.clear();
 }
+
+}  // namespace views

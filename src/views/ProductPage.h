@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace views {
+
 class ProductDetail;
 
 // The tag-identified product page, laid over every page: the drawn page with
@@ -17,12 +19,12 @@ class ProductPage : public platform::library::SymbolClip {
 public:
     static inline const QString NAME = QStringLiteral("productPage");
 
-    explicit ProductPage(ProductPtr product, bool withOrder = false);
+    explicit ProductPage(data::ProductPtr product, bool withOrder = false);
     QString typeName() const override { return QStringLiteral("ProductPage"); }
 
     // Run with the page when its back button is tapped.
     void setCallback(std::function<void(ProductPage&)> fn) { _callback = std::move(fn); }
-    const ProductPtr& product() const { return _product; }
+    const data::ProductPtr& product() const { return _product; }
     bool withOrder() const { return _withOrder; }
     std::shared_ptr<ProductDetail> detail() const { return _detail; }
 
@@ -34,7 +36,7 @@ private:
     void onTap(platform::Event& e);
     void onClose();
 
-    ProductPtr _product;
+    data::ProductPtr _product;
     bool _withOrder;
     std::function<void(ProductPage&)> _callback;
     std::shared_ptr<platform::DisplayObject> _btnBack;
@@ -43,3 +45,5 @@ private:
     platform::Scope _build;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -3,6 +3,9 @@
 #include "core/ConfigManager.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace views {
 
 namespace {
 constexpr double kButtonWidth = 240;
@@ -45,3 +48,5 @@ mcConfigPage::mcConfigPage() : SymbolClip(u"mcConfigPage"_s) {
     }
     _checkboxServer->setLabel(DEBUG_LABEL);
 }
+
+}  // namespace views

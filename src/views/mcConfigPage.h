@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace views {
+
 // The drawn set-up form: it finds its controls and gives the five buttons and
 // the check box the captions of the form. What the controls show and do is
 // the page's (ConfigPage).
@@ -59,3 +61,5 @@ private:
     std::shared_ptr<Button> _btnBack;
     std::shared_ptr<platform::DisplayObject> _mcBackground;
 };
+
+}  // namespace views

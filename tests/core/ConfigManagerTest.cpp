@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace core;
+
 namespace {
 QJsonObject json(const char* text) {
     return QJsonDocument::fromJson(text).object();

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace core;
+
 namespace {
 struct Tap {
     double atMs;  // time since the start of the case

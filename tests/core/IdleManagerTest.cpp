@@ -2,6 +2,8 @@
 
 #include "support/ContextFixture.h"
 
+using namespace core;
+
 namespace {
 
 class IdleManagerTest : public testsupport::ContextTest {

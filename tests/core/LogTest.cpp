@@ -2,6 +2,8 @@
 #include "core/Log.h"
 #include "support/ContextFixture.h"
 
+using namespace core;
+
 using platform::device::AlertRecorder;
 using platform::device::FakeAlertPort;
 

@@ -12,6 +12,9 @@
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using platform::net::HttpLoader;

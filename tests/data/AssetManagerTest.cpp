@@ -5,6 +5,9 @@
 #include "data/models/vo/Asset.h"
 #include "platform/io/MemoryFileSystem.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using platform::io::MemoryFileSystem;

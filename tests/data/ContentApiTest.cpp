@@ -14,6 +14,9 @@
 #include "data/models/vo/Customer.h"
 #include "data/models/vo/Product.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using platform::net::HttpLoader;

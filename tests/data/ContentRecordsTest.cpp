@@ -10,6 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 QJsonValue json(const char* text) {

@@ -7,6 +7,9 @@
 #include "data/models/PlateModel.h"
 #include "data/models/ProductModel.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using testsupport::DataTest;

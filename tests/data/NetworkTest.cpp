@@ -6,6 +6,9 @@
 #include "data/api/ApiApplicationMode.h"
 #include "data/api/ApiMasterData.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using testsupport::DataTest;

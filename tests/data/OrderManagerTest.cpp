@@ -5,6 +5,9 @@
 #include "core/i18n/L.h"
 #include "data/OrderManager.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using testsupport::DataTest;

@@ -7,6 +7,9 @@
 #include "platform/device/FakeExtension.h"
 #include "platform/device/NfcExtension.h"
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using namespace platform::device;

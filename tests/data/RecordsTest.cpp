@@ -15,6 +15,9 @@
 
 #include <cmath>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using testsupport::DataTest;

@@ -13,6 +13,9 @@
 #include "games/tictactoe/ttt_tileManager.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
+
 using State = GamePage::State;
 
 namespace {

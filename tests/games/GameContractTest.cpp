@@ -22,6 +22,8 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
 
 namespace {
 

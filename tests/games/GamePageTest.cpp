@@ -10,6 +10,9 @@
 #include "views/components/LoadingBar.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
+
 using State = GamePage::State;
 
 namespace {

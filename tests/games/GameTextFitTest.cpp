@@ -14,6 +14,9 @@
 
 #include "support/TextFit.h"
 
+using namespace core;
+using namespace games;
+
 namespace {
 
 // Each text field below `root` that shows a text, fitting its box.

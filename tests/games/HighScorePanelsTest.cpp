@@ -14,6 +14,9 @@
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
+
 using platform::TextField;
 
 namespace {

@@ -15,6 +15,10 @@
 #include <QJsonArray>
 #include <QtGlobal>
 
+using namespace core;
+using namespace data;
+using namespace hub;
+
 namespace {
 
 QStringList qtMessages;

@@ -16,6 +16,10 @@
 #include <cstdlib>
 #include <ctime>
 
+using namespace core;
+using namespace data;
+using namespace hub;
+
 namespace {
 
 QJsonObject product(const QString& id, double price, bool available = true) {

@@ -61,6 +61,11 @@
 #include <random>
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace hub;
+using namespace views;
+using namespace shell;
 
 namespace {
 

@@ -24,6 +24,13 @@
 #include "views/proxies/NavigationProxy.h"
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace hub;
+using namespace views;
+using namespace games;
+using namespace shell;
+
 using platform::io::Permission;
 using platform::io::Root;
 using testsupport::ShellTest;

@@ -22,7 +22,7 @@ protected:
 inline QString raisedText(const std::function<void()>& fn) {
     try {
         fn();
-    } catch (const Error& e) {
+    } catch (const hub::Error& e) {
         return e.message();
     }
     return QStringLiteral("<nothing raised>");

@@ -22,7 +22,7 @@ protected:
 
     CatchTheMakiTest() {
         stage->addChild(game);
-        game->addEventListener(listeners, ctm_gameset::LOST, [this](platform::Event& e) {
+        game->addEventListener(listeners, games::ctm_gameset::LOST, [this](platform::Event& e) {
             ++lost;
             lostBubbles = e.bubbles();
         });
@@ -49,19 +49,19 @@ protected:
     }
 
     // The makis still falling, not caught.
-    std::vector<std::shared_ptr<ctm_maki>> falling() const {
-        std::vector<std::shared_ptr<ctm_maki>> out;
+    std::vector<std::shared_ptr<games::ctm_maki>> falling() const {
+        std::vector<std::shared_ptr<games::ctm_maki>> out;
         for (const auto& maki : game->makis())
             if (!maki->caught()) out.push_back(maki);
         return out;
     }
     // Keeps the bowl under the lowest maki that can still be caught.
     void catchStep() {
-        std::shared_ptr<ctm_maki> lowest;
+        std::shared_ptr<games::ctm_maki> lowest;
         for (const auto& maki : falling())
-            if (maki->y() < ctm_maki::CATCH_LIMIT_Y && (!lowest || maki->y() > lowest->y()))
+            if (maki->y() < games::ctm_maki::CATCH_LIMIT_Y && (!lowest || maki->y() > lowest->y()))
                 lowest = maki;
-        if (lowest) moveBowlTo(lowest->x() + ctm_gameset::POPUP_DX);
+        if (lowest) moveBowlTo(lowest->x() + games::ctm_gameset::POPUP_DX);
     }
     // Keeps the bowl where no maki falls.
     void avoidStep() {
@@ -91,7 +91,7 @@ protected:
     }
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
-    std::shared_ptr<ctm_gameset> game = std::make_shared<ctm_gameset>();
+    std::shared_ptr<games::ctm_gameset> game = std::make_shared<games::ctm_gameset>();
     platform::Scope listeners;
     int lost = 0;
     bool lostBubbles = true;

@@ -24,11 +24,11 @@ protected:
         context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
         files = platform::io::QtFileSystem::fromSettings();
         context.setPort<platform::io::FileSystem>(files);
-        ConfigManager::instance().init(QJsonObject{{"debug", false},
-                                                   {"restaurant", "Probenau"},
-                                                   {"seatNumber", 5},
-                                                   {"prodServer", backend.serverBase()},
-                                                   {"devServer", backend.serverBase()}});
+        core::ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                         {"restaurant", "Probenau"},
+                                                         {"seatNumber", 5},
+                                                         {"prodServer", backend.serverBase()},
+                                                         {"devServer", backend.serverBase()}});
     }
 
     bool logContains(const QString& needle) const {

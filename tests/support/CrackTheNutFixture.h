@@ -17,7 +17,7 @@ class CrackTheNutTest : public ContextTest {
 protected:
     CrackTheNutTest() {
         stage->addChild(game);
-        listeners += game->addEventListener(cn_gameset::LOST, [this](platform::Event& e) {
+        listeners += game->addEventListener(games::cn_gameset::LOST, [this](platform::Event& e) {
             ++lost;
             lostBubbles = e.bubbles();
         });
@@ -74,7 +74,7 @@ protected:
     }
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
-    std::shared_ptr<cn_gameset> game = std::make_shared<cn_gameset>();
+    std::shared_ptr<games::cn_gameset> game = std::make_shared<games::cn_gameset>();
     platform::ListenerScope listeners;
     int lost = 0;
     bool lostBubbles = true;

@@ -10,8 +10,8 @@
 // drawn is a hole. '.' hole, 'o' plain, 'b' blue, '#' purple, 'T' target,
 // 'S' start on plain, 'B' start on blue, '$' start on purple, '1'..'4' the two
 // portals of the pair with that look.
-inline CubeRows cubeArt(std::initializer_list<const char*> art) {
-    CubeRows rows(10, QStringList(12, QStringLiteral("0_0_0_0")));
+inline games::CubeRows cubeArt(std::initializer_list<const char*> art) {
+    games::CubeRows rows(10, QStringList(12, QStringLiteral("0_0_0_0")));
     QList<QPoint> portals[5];
     int y = 0;
     for (const char* line : art) {

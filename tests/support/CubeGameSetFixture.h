@@ -20,8 +20,8 @@ class CubeGameSetTest : public ContextTest {
 protected:
     CubeGameSetTest() {
         stage->addChild(gameset);
-        gameset->localize(GameLabels{.btnScore = QStringLiteral("HIGHSCORE SPEICHERN")});
-        gameset->addEventListener(listeners, cu_gameset::WON, [this](platform::Event& e) {
+        gameset->localize(games::GameLabels{.btnScore = QStringLiteral("HIGHSCORE SPEICHERN")});
+        gameset->addEventListener(listeners, games::cu_gameset::WON, [this](platform::Event& e) {
             ++won;
             wonBubbles = e.bubbles();
         });
@@ -45,8 +45,8 @@ protected:
     std::shared_ptr<platform::DisplayObject> cockpitChild(const QString& name) {
         return platform::library::childOf(cockpit(), QStringLiteral("mcCockpit"), name);
     }
-    void tapArrow(CubeDirection d) {
-        tapCentre(*gameset->steuerung()->child(cube::padName(d) + QStringLiteral("_btn")));
+    void tapArrow(games::CubeDirection d) {
+        tapCentre(*gameset->steuerung()->child(games::cube::padName(d) + QStringLiteral("_btn")));
     }
     void tapRestart() { tapCentre(*cockpitChild(QStringLiteral("refreshLevelBtn"))); }
     void tapSave() {
@@ -55,11 +55,11 @@ protected:
         tapCentre(*back->getChildByName(QStringLiteral("backBtn_btn")));
     }
     // The button of level `index` (from 0) on the level select.
-    std::shared_ptr<selectLevelMc> levelButton(int index) {
+    std::shared_ptr<games::selectLevelMc> levelButton(int index) {
         const auto& container = gameset->levelContainer();
         if (!container) return nullptr;
         for (int i = 0; i < container->numChildren(); ++i) {
-            auto button = std::dynamic_pointer_cast<selectLevelMc>(container->getChildAt(i));
+            auto button = std::dynamic_pointer_cast<games::selectLevelMc>(container->getChildAt(i));
             if (button && button->currentLevel() == index + 1) return button;
         }
         return nullptr;
@@ -80,11 +80,11 @@ protected:
     }
     // Starts level `index` and plays the solver's way through it, tap by tap.
     void solveLevel(int index) {
-        const auto solution = CubeLevelSolver::solve(levels[index]);
+        const auto solution = games::CubeLevelSolver::solve(levels[index]);
         ASSERT_TRUE(solution.has_value());
         tapLevel(index);
         ASSERT_TRUE(settle());
-        for (CubeDirection d : *solution) {
+        for (games::CubeDirection d : *solution) {
             tapArrow(d);
             ASSERT_TRUE(settle());
         }
@@ -94,9 +94,10 @@ protected:
         for (int i = 0; i < count; ++i) ASSERT_NO_FATAL_FAILURE(solveLevel(i));
     }
 
-    const QList<CubeRows> levels = CubeLevelReader::read(cu_gameData::getData());
+    const QList<games::CubeRows> levels =
+        games::CubeLevelReader::read(games::cu_gameData::getData());
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
-    std::shared_ptr<cu_gameset> gameset = std::make_shared<cu_gameset>();
+    std::shared_ptr<games::cu_gameset> gameset = std::make_shared<games::cu_gameset>();
     platform::Scope listeners;
     int won = 0;
     bool wonBubbles = true;

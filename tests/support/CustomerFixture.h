@@ -32,19 +32,19 @@ protected:
 
     CustomerTest() {
         context.setPort<platform::device::AlertPort>(alerts);
-        ConfigManager::instance().init(QJsonObject{{"debug", false},
-                                                   {"restaurant", "Probenau"},
-                                                   {"seatNumber", 5},
-                                                   {"prodServer", "https://main.test"},
-                                                   {"devServer", "https://dev.test"},
-                                                   {"socketHub", "hub"}});
-        ConfigManager::setSignal(false);
-        L::instance();
-        stage.addEventListener(AppEvent::ACTION_SELECTED, [this](platform::Event& e) {
-            if (auto* app = dynamic_cast<AppEvent*>(&e)) selected.push_back(app->action());
+        core::ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                         {"restaurant", "Probenau"},
+                                                         {"seatNumber", 5},
+                                                         {"prodServer", "https://main.test"},
+                                                         {"devServer", "https://dev.test"},
+                                                         {"socketHub", "hub"}});
+        core::ConfigManager::setSignal(false);
+        core::L::instance();
+        stage.addEventListener(core::AppEvent::ACTION_SELECTED, [this](platform::Event& e) {
+            if (auto* app = dynamic_cast<core::AppEvent*>(&e)) selected.push_back(app->action());
         });
-        stage.addEventListener(AppEvent::SSO_LOGOUT, [this](platform::Event& e) {
-            if (auto* app = dynamic_cast<AppEvent*>(&e)) loggedOut.push_back(app->action());
+        stage.addEventListener(core::AppEvent::SSO_LOGOUT, [this](platform::Event& e) {
+            if (auto* app = dynamic_cast<core::AppEvent*>(&e)) loggedOut.push_back(app->action());
         });
     }
     ~CustomerTest() override { stage.removeChildren(); }
@@ -90,7 +90,7 @@ protected:
         ASSERT_NE(request, nullptr) << part.toStdString();
         stage.removeChild(&page);
         EXPECT_TRUE(request->closed());
-        EXPECT_EQ(ApiUser::instance().status(), DorvLoaderStatus::IDLE);
+        EXPECT_EQ(data::ApiUser::instance().status(), core::DorvLoaderStatus::IDLE);
         advance(10000);
         EXPECT_TRUE(alerts->open().empty());
     }
@@ -108,8 +108,8 @@ protected:
     platform::Stage stage;
     std::shared_ptr<platform::device::FakeAlertPort> alerts =
         std::make_shared<platform::device::FakeAlertPort>();
-    std::vector<const ActionEnum*> selected;
-    std::vector<const ActionEnum*> loggedOut;
+    std::vector<const core::ActionEnum*> selected;
+    std::vector<const core::ActionEnum*> loggedOut;
 
 private:
     bool _connected = false;

@@ -30,7 +30,7 @@ protected:
         context.setSetting("staticBase", "https://static.test/");
         context.setSetting("mediaBase", "https://media.test/");
         context.setSetting("probeUrl", "http://probe.test/");
-        auto& config = ConfigManager::instance();
+        auto& config = core::ConfigManager::instance();
         config.init(QJsonObject{{"debug", false},
                                 {"restaurant", "Probenau"},
                                 {"seatNumber", 5},

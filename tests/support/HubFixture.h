@@ -57,15 +57,16 @@ protected:
         socket().serveText(QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
     }
     // Records the connection's notices by type (state changes with the new state).
-    void record(Connection& connection) {
+    void record(hub::Connection& connection) {
         for (const auto& type :
-             {SignalREvent::STATE_CHANGED, SignalREvent::CONNECTED, SignalREvent::RECONNECTING,
-              SignalREvent::RECONNECTED, SignalREvent::CONNECTION_SLOW, SignalREvent::DISCONNECTED,
-              SignalREvent::CLOSED, SignalREvent::ERROR, SignalREvent::RECEIVED}) {
+             {hub::SignalREvent::STATE_CHANGED, hub::SignalREvent::CONNECTED,
+              hub::SignalREvent::RECONNECTING, hub::SignalREvent::RECONNECTED,
+              hub::SignalREvent::CONNECTION_SLOW, hub::SignalREvent::DISCONNECTED,
+              hub::SignalREvent::CLOSED, hub::SignalREvent::ERROR, hub::SignalREvent::RECEIVED}) {
             connection.addEventListener(type, [this](platform::Event& e) {
-                if (auto* s = dynamic_cast<SignalRStateChangedEvent*>(&e))
-                    notices << "state:" + stateText(s->newState);
-                else if (auto* r = dynamic_cast<SignalRReceivedEvent*>(&e))
+                if (auto* s = dynamic_cast<hub::SignalRStateChangedEvent*>(&e))
+                    notices << "state:" + hub::stateText(s->newState);
+                else if (auto* r = dynamic_cast<hub::SignalRReceivedEvent*>(&e))
                     notices << "received:" + QString::fromUtf8(QJsonDocument(r->message.toObject())
                                                                    .toJson(QJsonDocument::Compact));
                 else

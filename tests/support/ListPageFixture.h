@@ -33,14 +33,15 @@ protected:
         }
         stage->pointerUp(from + QPointF(0, dy));
     }
-    void runThrow(const AbstractScrollPage& page) {
-        for (int i = 0; i < 400 && page.flingPhase() != &FlingPhaseEnum::ENDED; ++i) advance(16);
+    void runThrow(const views::AbstractScrollPage& page) {
+        for (int i = 0; i < 400 && page.flingPhase() != &core::FlingPhaseEnum::ENDED; ++i)
+            advance(16);
     }
     // Switches the language as the wheel does and answers the reload's
     // master-data request with `document`.
-    void changeLanguage(const LanguageEnum& language, const QJsonObject& document) {
-        L::instance().setLocale(&language);
-        L::instance().dispatchChangeEvent();
+    void changeLanguage(const core::LanguageEnum& language, const QJsonObject& document) {
+        core::L::instance().setLocale(&language);
+        core::L::instance().dispatchChangeEvent();
         advance(1100);  // the bar's fade-in, then the request
         answer(200, QJsonDocument(document).toJson());
         advance(400);

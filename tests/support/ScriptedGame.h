@@ -8,9 +8,9 @@
 
 // A game set that ends when the test says so, as often as it says so, with
 // the score the test gives it.
-class ScriptedGameSet : public GameSet {
+class ScriptedGameSet : public games::GameSet {
 public:
-    ScriptedGameSet() : GameSet(symbol()) {}
+    ScriptedGameSet() : games::GameSet(symbol()) {}
     int score() const override { return points; }
     void reset() override {
         points = 0;
@@ -32,17 +32,18 @@ private:
 };
 
 // A game on a scripted game set, sending LOST on itself like the built-once games.
-class ScriptedGame : public GameAdapter {
+class ScriptedGame : public games::GameAdapter {
 public:
     explicit ScriptedGame(
         quint32 id = 6, std::shared_ptr<ScriptedGameSet> set = std::make_shared<ScriptedGameSet>())
-        : GameAdapter(set, {GameSet::WON, GameSet::LOST}), set(std::move(set)) {
+        : games::GameAdapter(set, {games::GameSet::WON, games::GameSet::LOST}),
+          set(std::move(set)) {
         setGameId(id);
     }
     // Ends the running game with a score.
     void finish(int score) {
         set->points = score;
-        set->end(GameSet::LOST);
+        set->end(games::GameSet::LOST);
     }
     std::shared_ptr<ScriptedGameSet> set;
 };

@@ -68,7 +68,7 @@ public:
     static QByteArray picture() { return pngBytes(8, 6, Qt::red); }
 
     void writeSettings(const QByteArray& text) {
-        files->write(platform::io::Root::Documents, ConfigManager::PATH_CONFIG_FILE(), text);
+        files->write(platform::io::Root::Documents, core::ConfigManager::PATH_CONFIG_FILE(), text);
     }
     void writeGoodSettings(const QString& language = "de") {
         writeSettings(QJsonDocument(QJsonObject{{"debug", false},
@@ -81,7 +81,7 @@ public:
                           .toJson());
     }
 
-    void start() { main = Main::create(stage); }
+    void start() { main = shell::Main::create(stage); }
 
     // Ends this run and makes a fresh one (for tables of cases in one test).
     void freshRun() {
@@ -173,7 +173,7 @@ public:
         std::make_shared<platform::device::FakeApplicationPort>();
     std::shared_ptr<platform::device::FakeLauncherPort> launcher =
         std::make_shared<platform::device::FakeLauncherPort>();
-    std::shared_ptr<Main> main;
+    std::shared_ptr<shell::Main> main;
     QJsonObject menu;
     bool hubOn = false;
     bool onePictureAtATime = false;

@@ -22,9 +22,11 @@ class SuperPongTest : public ContextTest {
 protected:
     SuperPongTest() {
         stage->addChild(game);
-        game->addEventListener(listeners, sp_gameset::WON, [this](platform::Event&) { ++won; });
-        game->addEventListener(listeners, sp_gameset::LOST, [this](platform::Event&) { ++lost; });
-        adapter->addEventListener(listeners, GameEvent::LOST,
+        game->addEventListener(listeners, games::sp_gameset::WON,
+                               [this](platform::Event&) { ++won; });
+        game->addEventListener(listeners, games::sp_gameset::LOST,
+                               [this](platform::Event&) { ++lost; });
+        adapter->addEventListener(listeners, games::GameEvent::LOST,
                                   [this](platform::Event&) { ++gameEvents; });
         game->reset();
     }
@@ -37,7 +39,7 @@ protected:
         context.dropSingles();
     }
 
-    sp_maincontainer& layout() { return *game->layout(); }
+    games::sp_maincontainer& layout() { return *game->layout(); }
     platform::DisplayObject& ball() { return *layout().ball; }
     QString text(const std::shared_ptr<platform::TextField>& field) { return field->text(); }
 
@@ -66,7 +68,7 @@ protected:
     // the next frame (+10).
     void returnBall() {
         const double paddleY = layout().playerPaddle->y();
-        ballAt(sp_gameset::PLAYER_X - 44, paddleY - 10, 25, 0);
+        ballAt(games::sp_gameset::PLAYER_X - 44, paddleY - 10, 25, 0);
         frames(1);
     }
     // The next frame takes the ball into a goal: the guest's point or the
@@ -94,7 +96,7 @@ protected:
     }
     // From the round-end screen of round 1 to the first serve of the final.
     void toTheFinal() {
-        advance(sp_gameset::SCREEN_MS);
+        advance(games::sp_gameset::SCREEN_MS);
         ASSERT_TRUE(untilServe());
     }
 
@@ -108,9 +110,10 @@ protected:
     }
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
-    std::shared_ptr<IGame> adapter = GameFactory::getInstance().create(GameEnum::SUPER_PONG);
-    std::shared_ptr<sp_gameset> game =
-        std::dynamic_pointer_cast<sp_gameset>(dynamic_cast<sp_initStartup&>(*adapter).gameset());
+    std::shared_ptr<games::IGame> adapter =
+        games::GameFactory::getInstance().create(games::GameEnum::SUPER_PONG);
+    std::shared_ptr<games::sp_gameset> game = std::dynamic_pointer_cast<games::sp_gameset>(
+        dynamic_cast<games::sp_initStartup&>(*adapter).gameset());
     platform::Scope listeners;
     int won = 0;
     int lost = 0;

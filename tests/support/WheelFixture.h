@@ -28,40 +28,40 @@ class WheelTest : public HubTest {
 protected:
     WheelTest() {
         context.setSetting("prodServerApi1", "https://api1.test");
-        ConfigManager::instance().init(QJsonObject{{"debug", false},
-                                                   {"restaurant", "Probenau"},
-                                                   {"seatNumber", 5},
-                                                   {"prodServer", "https://main.test"},
-                                                   {"prodServerApi1", "https://api1.test"},
-                                                   {"socketHub", "hub"}});
-        ConfigManager::setSignal(false);
-        L::instance();
+        core::ConfigManager::instance().init(QJsonObject{{"debug", false},
+                                                         {"restaurant", "Probenau"},
+                                                         {"seatNumber", 5},
+                                                         {"prodServer", "https://main.test"},
+                                                         {"prodServerApi1", "https://api1.test"},
+                                                         {"socketHub", "hub"}});
+        core::ConfigManager::setSignal(false);
+        core::L::instance();
     }
     ~WheelTest() override { stage->removeChildren(); }
 
-    NavigationProxy& nav() { return NavigationProxy::instance(); }
+    views::NavigationProxy& nav() { return views::NavigationProxy::instance(); }
     // Adds the view and lets the opening run to its end.
     void open() {
         stage->addChild(nav().view());
         advance(2000);
     }
-    static QPointF corner() { return {NavigationProxy::XPOS, NavigationProxy::YPOS}; }
+    static QPointF corner() { return {views::NavigationProxy::XPOS, views::NavigationProxy::YPOS}; }
     // A point on action arm i of the open wheel (not turned), r px out.
     static QPointF onArm(int i, double r = 520) {
-        return corner() + WheelArt::polar(r, -WheelArt::ARM_SPREAD * i);
+        return corner() + views::WheelArt::polar(r, -views::WheelArt::ARM_SPREAD * i);
     }
     // German 0, French 1, English 2, in the order of the language table.
     QPointF onLanguage(int i) {
-        static const double angles[] = {0, -2 * WheelArt::LANGUAGE_SPREAD,
-                                        -WheelArt::LANGUAGE_SPREAD};
-        return corner() + WheelArt::polar(200, angles[i]);
+        static const double angles[] = {0, -2 * views::WheelArt::LANGUAGE_SPREAD,
+                                        -views::WheelArt::LANGUAGE_SPREAD};
+        return corner() + views::WheelArt::polar(200, angles[i]);
     }
     void tap(QPointF p) {
         stage->pointerMove(p);
         stage->pointerDown(p);
         stage->pointerUp(p);
     }
-    void tapHelp() { tap({HelpButton::X, HelpButton::Y}); }
+    void tapHelp() { tap({views::HelpButton::X, views::HelpButton::Y}); }
     // The HTTP service-call requests sent so far, as their bodies.
     std::vector<QJsonObject> serviceCalls() const {
         std::vector<QJsonObject> out;

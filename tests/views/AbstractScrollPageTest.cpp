@@ -15,6 +15,8 @@
 #include <QJsonObject>
 
 using namespace platform;
+using namespace core;
+using namespace views;
 
 namespace {
 

@@ -17,6 +17,9 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace data;
+using namespace views;
 
 namespace {
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace core;
+using namespace views;
+
 namespace {
 
 using platform::device::FakeWebView;

@@ -16,6 +16,9 @@
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace views;
+
 using platform::io::Permission;
 using platform::io::Root;
 

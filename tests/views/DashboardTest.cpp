@@ -11,6 +11,10 @@
 #include "views/components/LoadingBar.h"
 #include "views/components/NoContent.h"
 
+using namespace core;
+using namespace data;
+using namespace views;
+
 using platform::TextField;
 using platform::library::childOf;
 

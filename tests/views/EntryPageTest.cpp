@@ -16,6 +16,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+using namespace core;
+using namespace views;
+
 using platform::io::Root;
 
 namespace {

@@ -21,6 +21,9 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace views;
+
 using platform::library::ContentModule;
 using platform::net::FakeHttpCall;
 

@@ -17,6 +17,10 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace data;
+using namespace views;
+
 using platform::TextField;
 
 namespace {

@@ -11,6 +11,10 @@
 
 #include <QJsonArray>
 
+using namespace core;
+using namespace hub;
+using namespace views;
+
 using platform::library::Library;
 
 namespace {

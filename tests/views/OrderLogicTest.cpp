@@ -9,6 +9,10 @@
 #include "views/components/PromotionPages.h"
 #include "views/components/PromotionText.h"
 
+using namespace core;
+using namespace data;
+using namespace views;
+
 namespace {
 
 using testsupport::OrderTest;

@@ -3,6 +3,9 @@
 #include "core/enum/PlateCategoryEnum.h"
 #include "views/OrderMenuRoad.h"
 
+using namespace data;
+using namespace views;
+
 namespace {
 
 using testsupport::OrderTest;

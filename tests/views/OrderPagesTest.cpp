@@ -12,6 +12,10 @@
 #include "views/components/ProductDetail.h"
 #include "views/components/ProductItem.h"
 
+using namespace core;
+using namespace data;
+using namespace views;
+
 namespace {
 
 using testsupport::OrderTest;

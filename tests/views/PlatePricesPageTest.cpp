@@ -12,6 +12,10 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace data;
+using namespace views;
+
 using platform::io::Root;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "support/ContextFixture.h"
 
+using namespace views;
+
 namespace {
 
 class RowWindowTest : public testsupport::ContextTest {

@@ -22,6 +22,10 @@
 #include <optional>
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace views;
+using namespace games;
 
 using testsupport::expectFits;
 

@@ -17,6 +17,9 @@
 #include <QCoreApplication>
 
 using namespace platform;
+using namespace data;
+using namespace views;
+
 using platform::io::Root;
 
 namespace {

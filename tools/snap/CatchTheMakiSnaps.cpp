@@ -10,6 +10,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace games;
 
 namespace {
 

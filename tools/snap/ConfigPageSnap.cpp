@@ -10,6 +10,8 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace views;
 
 namespace {
 

@@ -16,6 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace games;
 
 namespace {
 

@@ -14,6 +14,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace core;
+using namespace data;
+using namespace hub;
+using namespace views;
+
 namespace {
 
 // Fake ports for seat 5 of Probenau; `answer` gets every request that waits

@@ -14,6 +14,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+using namespace views;
+
 namespace {
 
 // A stand-in intro picture when no file is given.

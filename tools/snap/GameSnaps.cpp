@@ -20,6 +20,8 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace views;
 
 namespace {
 

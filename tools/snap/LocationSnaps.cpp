@@ -6,6 +6,7 @@
 #include "views/LocationsPage.h"
 
 using namespace Qt::StringLiterals;
+using namespace views;
 
 namespace {
 

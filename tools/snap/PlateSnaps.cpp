@@ -11,6 +11,9 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace data;
+using namespace views;
 
 namespace {
 

@@ -12,6 +12,9 @@
 #include "views/components/LoadingBar.h"
 #include "views/components/MainLoadingBar.h"
 
+using namespace core;
+using namespace views;
+
 namespace {
 
 snap::SnapRegistry::Registration mainLoadingBar(

@@ -9,6 +9,9 @@
 #include "views/components/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
+using namespace core;
+using namespace views;
+
 namespace {
 
 // The entry page with the wheel open over it in `language`, the order arm marked.

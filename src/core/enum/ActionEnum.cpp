@@ -6,6 +6,8 @@
 
 #include <unordered_map>
 
+namespace core {
+
 namespace {
 
 std::vector<const ActionEnum*>& wheelRows() {
@@ -57,3 +59,5 @@ void ActionEnum::registerPage(const ActionEnum& row, PageFactory factory) {
     if (!row.hasPage()) return;
     ActionPages::instance().factories[&row] = std::move(factory);
 }
+
+}  // namespace core

@@ -12,6 +12,8 @@ namespace platform {
 class DisplayObject;
 }
 
+namespace core {
+
 // The shell's destinations. A row's `page` is a factory of the page it opens;
 // the pages live in higher layers, so their factories are registered per run
 // (registerPage) by the composition root or by a test.
@@ -75,3 +77,5 @@ inline const ActionEnum ActionEnum::CHAT{8, 9, Index::ACTION_CHAT, "", false};
 inline const ActionEnum ActionEnum::PAY{9, 10, Index::ACTION_PAY, "", false};
 inline const ActionEnum ActionEnum::LOGOUT{10, 11, Index::ACTION_LOGIN, "", false};
 inline const ActionEnum ActionEnum::CONFIG{11, 12, Index::ACTION_CONFIG, "ConfigPage", false};
+
+}  // namespace core

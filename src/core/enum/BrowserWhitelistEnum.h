@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace core {
+
 // Three built-in favourites: the chain's web site, a search engine's start page
 // and the maker's web site. Kept as the table stands; nothing consults it, so
 // the web view opens any address.
@@ -38,3 +40,5 @@ inline const std::vector<const BrowserWhitelistEnum*>& BrowserWhitelistEnum::val
     static const std::vector<const BrowserWhitelistEnum*> rows{&KORVELS, &SEARCH, &MAKER};
     return rows;
 }
+
+}  // namespace core

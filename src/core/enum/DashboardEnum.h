@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The account tiles of the customer page. Each row names its drawn tile; the
 // texts of the tiles are fixed for now, so the rows' text ids are kept but
 // nothing shows them.
@@ -44,3 +46,5 @@ inline const DashboardEnum DashboardEnum::COUPONS{
     2, 1, Index::LABEL_DASHBOARD_COUPONS, Index::LABEL_DASHBOARD_COUPONS_BODY, "mcDashboardCoupon"};
 inline const DashboardEnum DashboardEnum::MESSAGES{3, 3, QString(), QString(),
                                                    "mcDashboardMessage"};
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The content modules of the static-content folder: each row names the
 // module's file, which `toString` gives.
 class ExternalMvxEnum {
@@ -23,3 +25,5 @@ private:
 inline const ExternalMvxEnum ExternalMvxEnum::INTRO{"mc_intro.mvx"};
 inline const ExternalMvxEnum ExternalMvxEnum::GUARANTY{"mc_guaranty.mvx"};
 inline const ExternalMvxEnum ExternalMvxEnum::BRISAL{"mc_brisal.mvx"};
+
+}  // namespace core

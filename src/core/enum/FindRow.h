@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The first row of a value table that `pred` accepts, or none.
 template <class Row, class Pred>
 const Row* findRow(const std::vector<const Row*>& rows, Pred pred) {
@@ -9,3 +11,5 @@ const Row* findRow(const std::vector<const Row*>& rows, Pred pred) {
         if (pred(*row)) return row;
     return nullptr;
 }
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The throw phases of a scrolled list. Values are compared by identity.
 class FlingPhaseEnum {
 public:
@@ -19,3 +21,5 @@ private:
 
 inline const FlingPhaseEnum FlingPhaseEnum::BEGAN{"fling_began"};
 inline const FlingPhaseEnum FlingPhaseEnum::ENDED{"fling_ended"};
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The food-information flags. The icons are symbols of the library, named here:
 // `onIconSymbol` a bitmap shared by all who show it, `offIconSymbol` a drawn
 // symbol made anew per use. The screens build them from these names.
@@ -36,3 +38,5 @@ inline const FoodInfoEnum FoodInfoEnum::VEGAN{"vegan", "bmVegan", "mcVegan"};
 inline const FoodInfoEnum FoodInfoEnum::LACTOSE_FREE{"lactoseFree", "bmLactoseFree",
                                                      "mcLactoseFree"};
 inline const FoodInfoEnum FoodInfoEnum::GLUTEN_FREE{"glutenFree", "bmGlutenFree", "mcGlutenFree"};
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/enum/FindRow.h"
 
+namespace core {
+
 const std::vector<const LanguageEnum*>& LanguageEnum::values() {
     static const std::vector<const LanguageEnum*> rows{&DE, &FR, &EN};
     return rows;
@@ -14,3 +16,5 @@ const LanguageEnum* LanguageEnum::byCode(const QString& code) {
 const LanguageEnum* LanguageEnum::byId(unsigned id) {
     return findRow(values(), [&](const LanguageEnum& r) { return r.id == id; });
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The kiosk's three languages. `id` is the back-end's language id, `code` the
 // settings file's value and the request language, `name` what the guest reads.
 class LanguageEnum {
@@ -34,3 +36,5 @@ private:
 inline const LanguageEnum LanguageEnum::DE{1, "de", "Deutsch"};
 inline const LanguageEnum LanguageEnum::FR{3, "fr", "Français"};
 inline const LanguageEnum LanguageEnum::EN{2, "en", "English"};
+
+}  // namespace core

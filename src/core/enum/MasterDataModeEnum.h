@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The load modes of the master-data client.
 class MasterDataModeEnum {
 public:
@@ -21,3 +23,5 @@ private:
 inline const MasterDataModeEnum MasterDataModeEnum::LOAD_ALL{"load-all"};
 inline const MasterDataModeEnum MasterDataModeEnum::LOAD_PARTIAL{"load-partial"};
 inline const MasterDataModeEnum MasterDataModeEnum::LOAD_SILENT{"load-silent"};
+
+}  // namespace core

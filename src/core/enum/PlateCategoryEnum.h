@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The plate colours: the id products carry, the colour name plates carry, the
 // plate's picture in the library and the price product of the colour.
 class PlateCategoryEnum {
@@ -53,3 +55,5 @@ inline const PlateCategoryEnum PlateCategoryEnum::WHITE{6, "White", "bmPlateWhit
                                                         "c62ad33e-ce77-4022-b9ce-5b152fa57a6b"};
 inline const PlateCategoryEnum PlateCategoryEnum::CHOCOLATE{7, "Chocolate", "bmPlateChocolate",
                                                             "1d57ece3-9307-4afa-9dff-b802c547de47"};
+
+}  // namespace core

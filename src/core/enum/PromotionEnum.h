@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The back-end's promotion types by their "promotionType" value.
 class PromotionEnum {
 public:
@@ -33,3 +35,5 @@ inline const PromotionEnum PromotionEnum::DISCOUNT_FREE_DELIVERY{3};
 inline const PromotionEnum PromotionEnum::VOUCHER{25};
 inline const PromotionEnum PromotionEnum::COIN_MULTIPLIER{30};
 inline const PromotionEnum PromotionEnum::DAILY_HIT{40};
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/enum/FindRow.h"
 
+namespace core {
+
 const std::vector<const RestaurantEnum*>& RestaurantEnum::values() {
     static const std::vector<const RestaurantEnum*> rows{
         &MORVANE, &TIRLWEG,  &ORNHALDE,   &DRELMOOR, &LUVMARKT1, &LUVMARKT2,
@@ -20,3 +22,5 @@ const RestaurantEnum* RestaurantEnum::byName(const QString& name) {
 const RestaurantEnum* RestaurantEnum::byId(int id) {
     return findRow(values(), [&](const RestaurantEnum& r) { return r.id == id; });
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace core {
+
 // The chain's branches. The settings file names one; its id goes into the
 // back-end requests, the hub messages and the issuer code.
 class RestaurantEnum {
@@ -58,3 +60,5 @@ inline const RestaurantEnum RestaurantEnum::FERLWEG{13, "Ferlweg"};
 inline const RestaurantEnum RestaurantEnum::HALLRAIN{14, "Hallrain"};
 inline const RestaurantEnum RestaurantEnum::BRASK_NORD{15, "Brask Nord"};
 inline const RestaurantEnum RestaurantEnum::PROBENAU{98, "Probenau"};
+
+}  // namespace core

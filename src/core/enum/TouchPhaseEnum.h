@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The touch phases of a scrolled list. Values are compared by identity.
 class TouchPhaseEnum {
 public:
@@ -21,3 +23,5 @@ private:
 inline const TouchPhaseEnum TouchPhaseEnum::BEGAN{"touch_began"};
 inline const TouchPhaseEnum TouchPhaseEnum::MOVED{"touch_moved"};
 inline const TouchPhaseEnum TouchPhaseEnum::ENDED{"touch_ended"};
+
+}  // namespace core

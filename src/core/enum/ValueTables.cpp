@@ -4,6 +4,8 @@
 #include "core/enum/PlateCategoryEnum.h"
 #include "core/enum/PromotionEnum.h"
 
+namespace core {
+
 const std::vector<const FoodInfoEnum*>& FoodInfoEnum::values() {
     static const std::vector<const FoodInfoEnum*> rows{&VEGETARIAN, &VEGAN, &LACTOSE_FREE,
                                                        &GLUTEN_FREE};
@@ -51,3 +53,5 @@ const std::vector<const DashboardEnum*>& DashboardEnum::values() {
     static const std::vector<const DashboardEnum*> rows{&COINS, &COUPONS, &MESSAGES};
     return rows;
 }
+
+}  // namespace core

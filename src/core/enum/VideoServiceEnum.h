@@ -1,5 +1,7 @@
 #pragma once
 
+namespace core {
+
 // The video services whose addresses the web view replaces by the chain's own
 // video page. The rows carry nothing; they are compared by identity.
 class VideoServiceEnum {
@@ -18,3 +20,5 @@ private:
 inline const VideoServiceEnum VideoServiceEnum::YOUTUBE{};
 inline const VideoServiceEnum VideoServiceEnum::VIMEO{};
 inline const VideoServiceEnum VideoServiceEnum::VINE{};
+
+}  // namespace core

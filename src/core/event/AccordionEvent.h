@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+namespace core {
+
 // The favourites accordion's notice: a section to open or close (its index),
 // or a chosen favourite (its address). Always bubbles.
 class AccordionEvent : public platform::Event {
@@ -22,3 +24,5 @@ public:
 
     QVariant data;
 };
+
+}  // namespace core

@@ -1,5 +1,7 @@
 #include "core/event/AppEvent.h"
 
+namespace core {
+
 AppEvent::AppEvent(const QString& type, Payload payload, bool bubbles)
     : platform::Event(type, bubbles) {
     const ActionEnum* const* action = std::get_if<const ActionEnum*>(&payload);
@@ -15,3 +17,5 @@ AppEvent::AppEvent(const QString& type, Payload payload, bool bubbles)
             _productId = *text;
     }
 }
+
+}  // namespace core

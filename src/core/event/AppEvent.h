@@ -6,6 +6,8 @@
 
 #include <variant>
 
+namespace core {
+
 class ActionEnum;
 
 // The app-wide event. Its payload lands in the one field its type carries:
@@ -56,3 +58,5 @@ private:
     QString _productId;
     QString _url;
 };
+
+}  // namespace core

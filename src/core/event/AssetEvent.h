@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace core {
+
 // The image cache's progress and completion. Does not bubble.
 class AssetEvent : public platform::Event {
 public:
@@ -27,3 +29,5 @@ public:
 private:
     double _progress;
 };
+
+}  // namespace core

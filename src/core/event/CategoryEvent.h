@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace core {
+
 // Asks the shell for a category page. Always bubbles, so it reaches the stage.
 class CategoryEvent : public platform::Event {
 public:
@@ -24,3 +26,5 @@ private:
     QString _id;
     bool _backAction;
 };
+
+}  // namespace core

@@ -124,6 +124,8 @@
     X(PROMOTION_COINS)                          \
     X(PROMOTION_DAILYHIT)
 
+namespace core {
+
 class Index {
 public:
 #define DORV_DECLARE_TEXT_ID(name) static inline const QString name = QStringLiteral(#name);
@@ -133,3 +135,5 @@ public:
     // Every id, in the order above.
     static const QStringList& all();
 };
+
+}  // namespace core

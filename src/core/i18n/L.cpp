@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+namespace core {
+
 L::L() {
     setLocale(&LanguageEnum::DE);
 }
@@ -51,3 +53,5 @@ std::unique_ptr<TextTable> L::makeTable(const LanguageEnum* language) {
     if (language == &LanguageEnum::EN) return std::make_unique<English>();
     return std::make_unique<German>();
 }
+
+}  // namespace core

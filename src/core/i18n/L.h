@@ -11,6 +11,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace core {
+
 class TextTable;
 
 // The current language and its text table. Looks texts up with "%s" filled in
@@ -52,3 +54,5 @@ private:
     const LanguageEnum* _locale = nullptr;
     std::unique_ptr<TextTable> _table;
 };
+
+}  // namespace core

@@ -16,6 +16,10 @@
 #include <QJsonParseError>
 #include <QUrl>
 
+using namespace core;
+
+namespace data {
+
 using platform::Event;
 using platform::net::HttpHeader;
 using platform::net::HttpStatusEvent;
@@ -149,3 +153,5 @@ QJsonValue AbstractApi::jsonData() const {
     return data.metaType() == QMetaType::fromType<QJsonValue>() ? data.value<QJsonValue>()
                                                                 : QJsonValue();
 }
+
+}  // namespace data

@@ -7,6 +7,8 @@
 #include <QJsonValue>
 #include <QString>
 
+namespace data {
+
 // The base of every back-end client: one exchange object with one request
 // record reused for all its calls, the busy state, the announcements and the
 // error dialog.
@@ -40,7 +42,7 @@ public:
 
     ~AbstractApi() override;
 
-    DorvLoaderStatus status() const { return _status; }
+    core::DorvLoaderStatus status() const { return _status; }
     // Off: the client's alerts are only logged (a retry of a load whose
     // failure was shown once already).
     void setAlertsShown(bool on) { _alertsShown = on; }
@@ -77,7 +79,7 @@ protected:
     // Sets the call's method, address and body on the request record and loads it.
     void send(const Endpoint& endpoint, const QString& url, const QByteArray& body = {});
 
-    void setStatus(DorvLoaderStatus status) { _status = status; }
+    void setStatus(core::DorvLoaderStatus status) { _status = status; }
     // The day code of the device's local date now.
     QString getAuthCode() const;
     // The standing header, "X-Dorv-Version" with the version code.
@@ -117,7 +119,9 @@ private:
     bool _alertsShown = true;
     bool reads(quint32 status) const;
 
-    DorvLoaderStatus _status = DorvLoaderStatus::IDLE;
+    core::DorvLoaderStatus _status = core::DorvLoaderStatus::IDLE;
     quint32 _httpResponseCode = 0;
     platform::net::HttpHeaderList _httpResponseHeaders;
 };
+
+}  // namespace data

@@ -6,6 +6,10 @@
 
 #include <QJsonObject>
 
+using namespace core;
+
+namespace data {
+
 ApiApplicationMode::ApiApplicationMode() {
     urlRequest.headers.append(acceptHeader());
 }
@@ -22,3 +26,5 @@ bool ApiApplicationMode::processResponse() {
 QJsonObject ApiApplicationMode::document() const {
     return jsonData().toObject();
 }
+
+}  // namespace data

@@ -3,6 +3,8 @@
 #include "data/api/AbstractApi.h"
 #include "platform/runtime/Context.h"
 
+namespace data {
+
 // The application-mode document "signal.json": whether the hub brings live
 // updates ("signal": true) or the master data are polled.
 class ApiApplicationMode : public AbstractApi, public platform::Single<ApiApplicationMode> {
@@ -17,3 +19,5 @@ public:
 protected:
     bool processResponse() override;
 };
+
+}  // namespace data

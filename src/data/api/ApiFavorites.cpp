@@ -3,6 +3,10 @@
 #include "core/ConfigManager.h"
 #include "data/api/ApiEndpoints.h"
 
+using namespace core;
+
+namespace data {
+
 ApiFavorites::ApiFavorites() {
     urlRequest.headers.append(acceptHeader());
 }
@@ -16,3 +20,5 @@ bool ApiFavorites::processResponse() {
     if (!parseData()) onError();  // the endpoint's alert
     return true;
 }
+
+}  // namespace data

@@ -5,6 +5,8 @@
 
 #include <QJsonValue>
 
+namespace data {
+
 // Reads the favourite web links; pages build an AccordionModel from document().
 class ApiFavorites : public AbstractApi, public platform::Single<ApiFavorites> {
 public:
@@ -18,3 +20,5 @@ public:
 protected:
     bool processResponse() override;
 };
+
+}  // namespace data

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+using namespace core;
+
+namespace data {
+
 ApiHighScore::ApiHighScore() = default;
 
 void ApiHighScore::fetch(quint32 gameId, const QVariant&) {
@@ -46,3 +50,5 @@ void ApiHighScore::beforeAnnounce() {
     if (_endpoint.method == ApiEndpoints::HIGH_SCORE_SAVE.method || httpResponseCode() == 204)
         highScores.clear();
 }
+
+}  // namespace data

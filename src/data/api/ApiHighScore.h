@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QList>
 
+namespace data {
+
 // A game's high-score list of this branch, and the saving of a new entry. Every
 // answer is announced on the one client, whichever call it answers.
 class ApiHighScore : public AbstractApi, public platform::Single<ApiHighScore> {
@@ -27,3 +29,5 @@ protected:
     bool processResponse() override;
     void beforeAnnounce() override;
 };
+
+}  // namespace data

@@ -4,6 +4,10 @@
 #include "core/Log.h"
 #include "data/api/ApiEndpoints.h"
 
+using namespace core;
+
+namespace data {
+
 ApiIntroConfig::ApiIntroConfig() {
     urlRequest.headers.append(acceptHeader());
 }
@@ -16,3 +20,5 @@ bool ApiIntroConfig::processResponse() {
     if (!parseData()) Log::log(QStringLiteral("ERROR parsing ") + urlRequest.url);
     return true;
 }
+
+}  // namespace data

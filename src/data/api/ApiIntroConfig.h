@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+namespace data {
+
 // Reads the entry page's intro configuration from the static content.
 class ApiIntroConfig : public AbstractApi, public platform::Single<ApiIntroConfig> {
 public:
@@ -18,3 +20,5 @@ public:
 protected:
     bool processResponse() override;
 };
+
+}  // namespace data

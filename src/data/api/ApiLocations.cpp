@@ -6,6 +6,10 @@
 
 #include <QJsonArray>
 
+using namespace core;
+
+namespace data {
+
 ApiLocations::ApiLocations() {
     urlRequest.headers.append(acceptHeader());
 }
@@ -19,3 +23,5 @@ bool ApiLocations::processResponse() {
     if (parseData() && jsonData().isArray()) LocationModel::instance().init(jsonData().toArray());
     return true;
 }
+
+}  // namespace data

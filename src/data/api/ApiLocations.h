@@ -3,6 +3,8 @@
 #include "data/api/AbstractApi.h"
 #include "platform/runtime/Context.h"
 
+namespace data {
+
 // Reads the chain's restaurants into LocationModel.
 class ApiLocations : public AbstractApi, public platform::Single<ApiLocations> {
 public:
@@ -14,3 +16,5 @@ public:
 protected:
     bool processResponse() override;
 };
+
+}  // namespace data

@@ -17,6 +17,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+using namespace core;
+
+namespace data {
+
 namespace {
 QDateTime deviceNow() {
     return platform::Context::current().scheduler().wallNow();
@@ -132,3 +136,5 @@ void ApiMasterData::onError() {
 void ApiMasterData::beforeAnnounce() {
     _modifiedSince = deviceNow();
 }
+
+}  // namespace data

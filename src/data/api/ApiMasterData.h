@@ -7,7 +7,11 @@
 
 #include <optional>
 
+namespace core {
 class MasterDataModeEnum;
+}  // namespace core
+
+namespace data {
 
 // The master data of the branch: a full load fills the four models, a partial
 // load applies the rows that changed since the last handled answer.
@@ -21,7 +25,7 @@ public:
     ApiMasterData();
 
     // Without a branch no request is made and nothing is announced.
-    void fetch(const MasterDataModeEnum& mode);
+    void fetch(const core::MasterDataModeEnum& mode);
 
     // The device time of the last handled answer below 400; none before it
     // and from the start of every full load.
@@ -39,3 +43,5 @@ protected:
 private:
     std::optional<QDateTime> _modifiedSince;
 };
+
+}  // namespace data

@@ -6,6 +6,10 @@
 
 #include <QJsonDocument>
 
+using namespace core;
+
+namespace data {
+
 ApiOrder::ApiOrder() {
     urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
 }
@@ -18,3 +22,5 @@ void ApiOrder::save(const QJsonObject& order) {
     send(ApiEndpoints::ORDER, ConfigManager::instance().getUrl(3) + QStringLiteral("/Orders"),
          body);
 }
+
+}  // namespace data

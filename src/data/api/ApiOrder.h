@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+namespace data {
+
 // Sends an order; nothing is read from the answer. A busy restaurant network
 // may answer an order late after the server has taken it: reported as failed,
 // it would make the guest order twice, so the order waits longer than other
@@ -17,3 +19,5 @@ public:
     ApiOrder();
     void save(const QJsonObject& order);
 };
+
+}  // namespace data

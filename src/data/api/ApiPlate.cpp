@@ -8,6 +8,10 @@
 
 #include <QJsonObject>
 
+using namespace core;
+
+namespace data {
+
 ApiPlate::ApiPlate() = default;
 ApiPlate::~ApiPlate() = default;
 
@@ -39,3 +43,5 @@ bool ApiPlate::processResponse() {
     data = QVariant::fromValue(_product);
     return true;
 }
+
+}  // namespace data

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace data {
+
 class Product;
 
 // Looks up the product of this branch that a plate's tag names.
@@ -25,3 +27,5 @@ protected:
 private:
     std::shared_ptr<Product> _product;
 };
+
+}  // namespace data

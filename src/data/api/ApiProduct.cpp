@@ -9,6 +9,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+using namespace core;
+
+namespace data {
+
 ApiProduct::ApiProduct() = default;
 
 void ApiProduct::fetch(const QString& productId) {
@@ -33,3 +37,5 @@ bool ApiProduct::processResponse() {
     if (!list.isEmpty()) _productId = jsonread::text(list.first().toObject(), "productId");
     return true;
 }
+
+}  // namespace data

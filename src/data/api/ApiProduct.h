@@ -3,6 +3,8 @@
 #include "data/api/AbstractApi.h"
 #include "platform/runtime/Context.h"
 
+namespace data {
+
 // Fetches the product list of one product id, for a product page with ordering.
 class ApiProduct : public AbstractApi, public platform::Single<ApiProduct> {
 public:
@@ -19,3 +21,5 @@ protected:
 private:
     QString _productId;
 };
+
+}  // namespace data

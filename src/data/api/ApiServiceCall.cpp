@@ -6,6 +6,10 @@
 
 #include <QJsonDocument>
 
+using namespace core;
+
+namespace data {
+
 ApiServiceCall::ApiServiceCall() : _url(ConfigManager::instance().getUrl(1)) {
     urlRequest.headers.append(acceptHeader());
 }
@@ -30,3 +34,5 @@ bool ApiServiceCall::processResponse() {
 void ApiServiceCall::onError() {
     Log::log(QStringLiteral("onError"));
 }
+
+}  // namespace data

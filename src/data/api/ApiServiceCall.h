@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+namespace data {
+
 // A service call and its withdrawal, over HTTP to the second server.
 class ApiServiceCall : public AbstractApi, public platform::Single<ApiServiceCall> {
 public:
@@ -24,3 +26,5 @@ private:
     // Taken once, when the client is first used.
     QString _url;
 };
+
+}  // namespace data

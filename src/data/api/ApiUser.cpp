@@ -6,6 +6,10 @@
 #include "data/api/ApiEndpoints.h"
 #include "data/models/vo/Customer.h"
 
+using namespace core;
+
+namespace data {
+
 ApiUser::ApiUser() = default;
 
 void ApiUser::getQRCode() {
@@ -43,3 +47,5 @@ bool ApiUser::processResponse() {
     }
     return true;
 }
+
+}  // namespace data

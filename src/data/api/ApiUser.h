@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+namespace data {
+
 // The login code of this seat and the logged-in guest's customer record.
 class ApiUser : public AbstractApi, public platform::Single<ApiUser> {
 public:
@@ -22,3 +24,5 @@ public:
 protected:
     bool processResponse() override;
 };
+
+}  // namespace data

@@ -2,6 +2,10 @@
 
 #include "core/ConfigManager.h"
 
+using namespace core;
+
+namespace data {
+
 void NetworkCheck::start() {
     platform::net::HttpRequest request;
     request.url = ConfigManager::probeUrl();
@@ -9,3 +13,5 @@ void NetworkCheck::start() {
     request.idleTimeoutMs = PROBE_TIMEOUT_MS;
     load(request);
 }
+
+}  // namespace data

@@ -2,6 +2,8 @@
 
 #include "platform/net/HttpLoader.h"
 
+namespace data {
+
 // The connectivity probe: one uncached GET of a well-known page (the setting
 // "probeUrl"). A probe that hears nothing for PROBE_TIMEOUT_MS fails, so a
 // hung probe cannot hold the next one back for good.
@@ -10,3 +12,5 @@ public:
     static constexpr int PROBE_TIMEOUT_MS = 5000;
     void start();
 };
+
+}  // namespace data

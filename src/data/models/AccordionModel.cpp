@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace data {
+
 AccordionSectionModel::AccordionSectionModel(const QJsonObject& json)
     : label(jsonread::text(json, "label")), favorites(jsonread::records<Favorite>(json, "data")) {}
 
@@ -24,3 +26,5 @@ AccordionModel::AccordionModel(const QJsonValue& document) {
 const AccordionSectionModel* AccordionModel::getSectionAt(unsigned index) const {
     return index < static_cast<unsigned>(_models.size()) ? &_models[index] : nullptr;
 }
+
+}  // namespace data

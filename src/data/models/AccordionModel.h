@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QList>
 
+namespace data {
+
 // The favourites' sections of the language current when it is built, from the
 // favourites document (keys are language codes in any letter case).
 class AccordionModel {
@@ -18,3 +20,5 @@ public:
 private:
     QList<AccordionSectionModel> _models;
 };
+
+}  // namespace data

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+namespace data {
+
 // One heading of the favourites with its links in document order.
 class AccordionSectionModel {
 public:
@@ -12,3 +14,5 @@ public:
     QString label;
     QList<Favorite> favorites;
 };
+
+}  // namespace data

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <utility>
 
+using namespace core;
+
+namespace data {
+
 void CategoryModel::init(const QJsonArray& rows) {
     std::vector<CategoryPtr> kept;
     for (const QJsonObject& row : sortedBySortKey(rows, QStringLiteral("sortKey"))) {
@@ -58,3 +62,5 @@ std::vector<CategoryPtr> CategoryModel::getSubcategories(const QString& parentId
             out.push_back(c);
     return out;
 }
+
+}  // namespace data

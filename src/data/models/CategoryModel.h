@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace data {
+
 // The two-level category tree in display order: each top-level category
 // followed by its children.
 class CategoryModel : public platform::EventDispatcher, public platform::Single<CategoryModel> {
@@ -33,3 +35,5 @@ public:
 private:
     std::vector<CategoryPtr> _models;
 };
+
+}  // namespace data

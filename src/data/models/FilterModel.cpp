@@ -2,6 +2,8 @@
 
 #include "data/models/RecordList.h"
 
+namespace data {
+
 void FilterModel::init(const QJsonArray& rows) {
     _models.clear();
     for (const QJsonValue& row : rows) {
@@ -17,3 +19,5 @@ void FilterModel::update(const QJsonObject& row) {
 FilterPtr FilterModel::getById(const QString& id) const {
     return findById(_models, id);
 }
+
+}  // namespace data

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace data {
+
 // The product filters; nothing shows them and nothing listens.
 class FilterModel : public platform::Single<FilterModel> {
 public:
@@ -21,3 +23,5 @@ public:
 private:
     std::vector<FilterPtr> _models;
 };
+
+}  // namespace data

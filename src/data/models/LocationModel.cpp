@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace data {
+
 void LocationModel::init(const QJsonArray& rows) {
     std::vector<QJsonObject> sorted;
     for (const QJsonValue& v : rows) sorted.push_back(v.toObject());
@@ -19,3 +21,5 @@ std::shared_ptr<Location> LocationModel::getById(const QString& id) const {
         if (m->id() == id) return m;
     return nullptr;
 }
+
+}  // namespace data

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+namespace data {
+
 // The chain's restaurants from the last locations document read.
 class LocationModel : public platform::Single<LocationModel> {
 public:
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<std::shared_ptr<Location>> _models;
 };
+
+}  // namespace data

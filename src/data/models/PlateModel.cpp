@@ -3,6 +3,10 @@
 #include "core/event/AppEvent.h"
 #include "data/models/RecordList.h"
 
+using namespace core;
+
+namespace data {
+
 void PlateModel::init(const QJsonArray& rows) {
     _models.clear();
     for (const QJsonValue& row : rows) _models.push_back(std::make_shared<Plate>(row.toObject()));
@@ -19,3 +23,5 @@ void PlateModel::update(const QJsonObject& row) {
 PlatePtr PlateModel::getById(const QString& id) const {
     return findById(_models, id);
 }
+
+}  // namespace data

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace data {
+
 // The plate colours with their prices, in the back-end's order.
 class PlateModel : public platform::EventDispatcher, public platform::Single<PlateModel> {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     std::vector<PlatePtr> _models;
 };
+
+}  // namespace data

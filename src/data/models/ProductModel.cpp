@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <utility>
 
+using namespace core;
+
+namespace data {
+
 void ProductModel::init(const QJsonArray& rows) {
     // The old rows go once the new ones are made: building from fresh memory
     // is quicker than from the holes the old rows leave.
@@ -99,3 +103,5 @@ void ProductModel::dispatchUpdate(const QString& id) {
     AppEvent e(AppEvent::UPDATE_COMPLETE, id);
     dispatchEvent(e);
 }
+
+}  // namespace data

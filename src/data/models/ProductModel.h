@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace data {
+
 // The products of the menu. Products on a plate colour carry the price and
 // the promotions of that colour's price product.
 class ProductModel : public platform::EventDispatcher, public platform::Single<ProductModel> {
@@ -31,11 +33,11 @@ public:
 
     // The colour whose price a product takes: for a price product, the colour
     // it prices; otherwise its own.
-    static const PlateCategoryEnum* colourOf(const Product& product);
+    static const core::PlateCategoryEnum* colourOf(const Product& product);
 
 private:
     void applyPlatePrices();
-    ProductPtr priceProductOf(const PlateCategoryEnum* colour) const;
+    ProductPtr priceProductOf(const core::PlateCategoryEnum* colour) const;
     bool isPlatePriceProduct(const ProductPtr& p) const;
     void dispatchUpdate(const QString& id);
 
@@ -44,3 +46,5 @@ private:
     // The first product of each id, for lookups by id.
     QHash<QString, ProductPtr> _byId;
 };
+
+}  // namespace data

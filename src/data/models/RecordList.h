@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace data {
+
 // Replaces the record with the same id at its place, or appends it.
 template <class Ptr>
 void replaceOrAppend(std::vector<Ptr>& models, Ptr record) {
@@ -22,3 +24,5 @@ Ptr findById(const std::vector<Ptr>& models, const QString& id) {
         if (m->id == id) return m;
     return nullptr;
 }
+
+}  // namespace data

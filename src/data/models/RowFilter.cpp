@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace data {
+
 QList<QJsonObject> sortedBySortKey(const QJsonArray& rows, const QString& key) {
     QList<QPair<qint32, QJsonObject>> keyed;
     keyed.reserve(rows.size());
@@ -18,3 +20,5 @@ QList<QJsonObject> sortedBySortKey(const QJsonArray& rows, const QString& key) {
     for (auto& k : keyed) out.append(std::move(k.second));
     return out;
 }
+
+}  // namespace data

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QList>
 
+namespace data {
+
 // Rules the models share when they read a full load.
 
 // Kept when "isDeleted" is false; a row without the key is not kept.
@@ -14,3 +16,5 @@ inline bool isKept(const QJsonObject& row) {
 
 // The rows in ascending numeric order of `key`; equal keys keep their order.
 QList<QJsonObject> sortedBySortKey(const QJsonArray& rows, const QString& key);
+
+}  // namespace data

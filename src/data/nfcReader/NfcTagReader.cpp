@@ -4,6 +4,8 @@
 #include "platform/device/NfcExtension.h"
 #include "platform/runtime/Context.h"
 
+namespace data {
+
 namespace {
 
 // Where the run keeps its one reader; the reader itself can only be made
@@ -55,3 +57,5 @@ void NfcTagReader::setDialogWindowsText(const QString& wirelessMessage, const QS
         _context->call(platform::device::nfc::SET_DIALOG_TEXT,
                        {wirelessMessage, yesButton, noButton});
 }
+
+}  // namespace data

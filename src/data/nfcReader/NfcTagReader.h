@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace data {
+
 // The app's side of the NFC tag reader extension. There is one reader per run,
 // made by getInstance(); it dispatches TagReaderEvent::TAG_RECEIVED for each
 // tag the extension reports. Without the extension on the device it reads
@@ -36,3 +38,5 @@ private:
     std::shared_ptr<platform::device::ExtensionContext> _context;
     platform::Scope _scope;
 };
+
+}  // namespace data

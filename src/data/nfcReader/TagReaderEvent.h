@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace data {
+
 // A tag has been read; the reader's getTagInfo() gives its id. Does not bubble.
 class TagReaderEvent : public platform::Event {
 public:
@@ -14,3 +16,5 @@ public:
         return std::make_unique<TagReaderEvent>(*this);
     }
 };
+
+}  // namespace data

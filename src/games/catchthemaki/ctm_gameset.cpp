@@ -11,6 +11,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+
+namespace games {
 
 ctm_gameset::ctm_gameset() : GameSet(u"ctm_gameset"_s) {
     setName(u"ctm_gameset"_s);
@@ -182,3 +185,5 @@ void ctm_gameset::clearBoard() {
 void ctm_gameset::showScore() {
     _scoreText->setText(QString::number(_score));
 }
+
+}  // namespace games

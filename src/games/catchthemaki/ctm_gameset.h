@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+namespace games {
+
 class ctm_maki;
 class ctm_punkte_mc;
 
@@ -102,3 +104,5 @@ private:
     platform::Scope _pieceScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

@@ -4,6 +4,10 @@
 #include "core/i18n/L.h"
 #include "games/catchthemaki/ctm_gameset.h"
 
+using namespace core;
+
+namespace games {
+
 ctm_initStartup::ctm_initStartup(const GameLabels& labels)
     : GameAdapter(std::make_shared<ctm_gameset>(), {GameSet::LOST}) {
     _gameset->localize(labels);
@@ -15,3 +19,5 @@ void ctm_initStartup::localize() {
     labels.life = L::i18n(Index::LABEL_GAME_LIFE);
     _gameset->localize(labels);
 }
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include "games/gamelib/GameAdapter.h"
 
+namespace games {
+
 class ctm_gameset;
 
 // Catch the maki behind the game contract. Its game only ever ends "lost";
@@ -12,3 +14,5 @@ public:
     explicit ctm_initStartup(const GameLabels& labels);
     void localize() override;
 };
+
+}  // namespace games

@@ -7,6 +7,8 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
+namespace games {
+
 namespace {
 // The bowl's rim, below its opening's top edge: a caught maki shows only above it.
 constexpr double RIM_DEPTH = 20;
@@ -71,3 +73,5 @@ void ctm_maki::describe(QJsonObject& out) const {
     out[u"points"_s] = _points;
     out[u"caught"_s] = _caught;
 }
+
+}  // namespace games

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <memory>
 
+namespace games {
+
 // One falling maki of catch the maki, on one of the four drawn maki clips. It
 // falls on its own 40 ms timer and tells the game set what became of it:
 // "showPoints" when its picture meets the bowl's catch zone above y 590,
@@ -66,3 +68,5 @@ private:
     platform::Timer _movement{double(TICK.count())};
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

@@ -3,6 +3,8 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
+namespace games {
+
 namespace {
 const QString SYMBOL = u"ctm_punkte_mc"_s;
 const QString INNER = u"ctm_punkte_symbol_mc"_s;
@@ -30,3 +32,5 @@ std::shared_ptr<TextField> ctm_punkte_mc::field() const {
     return library::childOf<TextField>(*child<DisplayObjectContainer>(INNER), INNER,
                                        u"punkte_txt"_s);
 }
+
+}  // namespace games

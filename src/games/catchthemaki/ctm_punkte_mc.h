@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace games {
+
 // The points of a caught maki, rising from where it was caught and fading.
 // At its last (32nd) frame it stops and sends "endFade", so that the game set
 // takes it away.
@@ -25,3 +27,5 @@ private:
 
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

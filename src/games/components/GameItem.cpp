@@ -9,6 +9,8 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 
+namespace games {
+
 namespace {
 double& sharedItemHeight() {
     static double height = 0;
@@ -46,3 +48,5 @@ void GameItem::onRemovedFromStage() {
     if (_preview && _preview->parent()) _preview->parent()->removeChild(_preview.get());
     _preview.reset();
 }
+
+}  // namespace games

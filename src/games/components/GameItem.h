@@ -4,6 +4,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/library/Library.h"
 
+namespace games {
+
 class GameEnum;
 
 // A tile of the games list: the game's preview, title and intro text, read
@@ -33,3 +35,5 @@ private:
     std::shared_ptr<platform::Bitmap> _preview;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

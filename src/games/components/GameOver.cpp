@@ -5,6 +5,9 @@
 #include "platform/display/TextField.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace games {
 
 GameOver::GameOver(Close callback) : GamePanel(u"mcGameOver"_s, std::move(callback)) {
     setName(u"GameOver"_s);
@@ -17,3 +20,5 @@ void GameOver::localize() {
     child<platform::TextField>(u"tfBody"_s)->setText(L::i18n(Index::TEXT_GAMEOVER_BODY));
     setButtonLabel(u"btnRestart"_s, L::i18n(Index::BTN_REPLAY));
 }
+
+}  // namespace games

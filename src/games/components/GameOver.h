@@ -2,6 +2,8 @@
 
 #include "games/components/GamePanel.h"
 
+namespace games {
+
 // The panel after a score that does not enter the high-score list. Its
 // button closes it; the game page then shows the intro again.
 class GameOver : public GamePanel {
@@ -12,3 +14,5 @@ public:
 protected:
     void localize() override;
 };
+
+}  // namespace games

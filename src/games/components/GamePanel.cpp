@@ -8,6 +8,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+
+namespace games {
+
 namespace tw = platform::tween;
 
 GamePanel::GamePanel(const QString& symbol, Close callback)
@@ -42,3 +46,5 @@ void GamePanel::onRemovedFromStage() {
     _scope.clear();
     cleanup();
 }
+
+}  // namespace games

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace games {
+
 // The base of the panels laid over the game page after a game: invisible at
 // first, faded in over 0.3 s when put on screen, relabelled on each language
 // change, and closed through the function the game page hands it.
@@ -32,3 +34,5 @@ private:
 protected:
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

@@ -15,6 +15,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace games {
 
 namespace {
 const HighScoreForm::Arguments& checked(const HighScoreForm::Arguments& a) {
@@ -85,3 +89,5 @@ void HighScoreForm::cleanup() {
     auto& api = ApiHighScore::instance();
     if (api.status() == DorvLoaderStatus::BUSY) api.close();
 }
+
+}  // namespace games

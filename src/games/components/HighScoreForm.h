@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+namespace games {
+
 // The congratulation on a score that enters the high-score list: it names
 // the score and the place, takes a name and saves the entry. It closes on the
 // answer to its save, or on Cancel without saving; after a failed save it
@@ -38,3 +40,5 @@ private:
     quint32 _score;
     quint32 _rank;
 };
+
+}  // namespace games

@@ -4,6 +4,10 @@
 #include "platform/display/TextField.h"
 
 using namespace Qt::StringLiterals;
+using namespace data;
+
+namespace games {
+
 using platform::TextField;
 
 HighScoreItem::HighScoreItem(const HighScore& entry, quint32 rank)
@@ -14,3 +18,5 @@ HighScoreItem::HighScoreItem(const HighScore& entry, quint32 rank)
     child<TextField>(u"tfUser"_s)->setText(entry.userName);
     child<TextField>(u"tfScore"_s)->setText(QString::number(entry.score));
 }
+
+}  // namespace games

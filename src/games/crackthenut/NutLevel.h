@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+namespace games {
+
 // What one level of crack the nut asks: its squares (a square number), how
 // many of them light up to be found, the points per found square and the
 // colour they light up in.
@@ -14,3 +16,5 @@ struct NutLevel {
 
     bool operator==(const NutLevel&) const = default;
 };
+
+}  // namespace games

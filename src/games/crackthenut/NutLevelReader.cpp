@@ -8,6 +8,9 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace games {
 
 namespace {
 
@@ -71,3 +74,5 @@ std::vector<NutLevel> NutLevelReader::expand(const QList<Row>& rows, int count) 
     }
     return levels;
 }
+
+}  // namespace games

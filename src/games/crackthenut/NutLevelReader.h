@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace games {
+
 // Reads crack the nut's level document: the root Level_Editor holds
 // My_levels, which holds one Levels element per row of levels, with the
 // attributes FROM and TO (the levels it covers), Number_of_Squares,
@@ -29,3 +31,5 @@ public:
     // ones what the first row asks).
     static std::vector<NutLevel> expand(const QList<Row>& rows, int count);
 };
+
+}  // namespace games

@@ -5,11 +5,14 @@
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+using namespace core;
 
 // Outside any namespace: the resource's init function lives in the global one.
 static void initLevelResource() {
     Q_INIT_RESOURCE(cn_levels);
 }
+
+namespace games {
 
 QDomDocument cn_gameData::getData() {
     initLevelResource();
@@ -19,3 +22,5 @@ QDomDocument cn_gameData::getData() {
         Log::log(u"crack the nut: the built-in level document cannot be read"_s);
     return document;
 }
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include <QDomDocument>
 
+namespace games {
+
 // Crack the nut's level table, built into the program
 // (assets/crackthenut/levels.xml): game content, never downloaded.
 class cn_gameData {
@@ -11,3 +13,5 @@ public:
     // The level document, parsed anew on every call.
     static QDomDocument getData();
 };
+
+}  // namespace games

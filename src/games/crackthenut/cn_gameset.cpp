@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+
+namespace games {
 
 cn_gameset::cn_gameset() : GameSet(u"cn_gameset"_s) {
     setName(u"cn_gameset"_s);
@@ -198,3 +201,5 @@ void cn_gameset::toFront(DisplayObject& object) {
 double cn_gameset::centreX(const DisplayObject& object) const {
     return (SCREEN_WIDTH - object.width()) / 2;
 }
+
+}  // namespace games

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace games {
+
 class cn_square;
 
 // Crack the nut, a memory game on a square grid. Each level the grid fades in
@@ -106,3 +108,5 @@ private:
     platform::Scope _bannerScope;
     platform::Scope _levelScope;  // last
 };
+
+}  // namespace games

@@ -4,6 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace games {
+
 cn_square::cn_square(int index) : SymbolClip(u"cn_square"_s), _index(index) {
     setName(QString::number(index));
     setMouseChildren(false);
@@ -25,3 +27,5 @@ void cn_square::describe(QJsonObject& out) const {
     out[u"lit"_s] = lit();
     out[u"takesInput"_s] = takesInput();
 }
+
+}  // namespace games

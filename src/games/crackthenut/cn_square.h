@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace games {
+
 // One square of crack the nut's grid, named by its index. Its inner picture
 // SQ takes the colour when it lights up or is found; the square itself takes
 // the taps, its children none.
@@ -34,3 +36,5 @@ private:
     bool _tapped = false;
     std::shared_ptr<platform::DisplayObject> _sq;
 };
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include "games/cube/CubeCell.h"
 
+namespace games {
+
 CubeBoard::CubeBoard(CubeRows level) : _level(std::move(level)) {
     for (int y = 0; y < _level.size(); ++y)
         for (int x = 0; x < _level[y].size(); ++x)
@@ -81,3 +83,5 @@ CubeBoard::Move CubeBoard::move(CubeDirection direction) {
     _blockPosition = m.to;
     return m;
 }
+
+}  // namespace games

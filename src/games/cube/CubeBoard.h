@@ -5,6 +5,8 @@
 
 #include <QPoint>
 
+namespace games {
+
 // The rules of one level in play, on a working copy of its rows: where the cube
 // may roll, what a move does to the cell it leaves, portals and the target. The
 // level's own rows stay untouched, so a restart starts from them again.
@@ -51,3 +53,5 @@ private:
     QPoint _start;
     QPoint _blockPosition;
 };
+
+}  // namespace games

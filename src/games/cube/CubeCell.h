@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace games {
+
 // One cell text of a cube level, "k_a_b_c", taken apart. The texts stay the
 // truth (a hole is the whole text "0_0_0_0"); this is only how their numbers are read.
 struct CubeCell {
@@ -21,3 +23,5 @@ struct CubeCell {
     // The plate kind drawn for this cell: a start shows the plate under it.
     int plateKind() const { return kind == Start ? a : kind; }
 };
+
+}  // namespace games

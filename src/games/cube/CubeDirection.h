@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+namespace games {
+
 // A direction of the arrow pad and what it means on the board and for the
 // cube's clip. Rows grow towards the viewer, columns to the right.
 enum class CubeDirection { Left, Top, Right, Bottom };
@@ -62,3 +64,5 @@ inline constexpr CubeDirection ALL_DIRECTIONS[] = {CubeDirection::Left, CubeDire
                                                    CubeDirection::Right, CubeDirection::Bottom};
 
 }  // namespace cube
+
+}  // namespace games

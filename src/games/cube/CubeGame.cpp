@@ -1,5 +1,7 @@
 #include "games/cube/CubeGame.h"
 
+namespace games {
+
 void CubeGame::reset() {
     _scoreArray.fill(0);
     _score = 0;
@@ -60,3 +62,5 @@ bool CubeGame::restart() {
     _board->restart();
     return true;
 }
+
+}  // namespace games

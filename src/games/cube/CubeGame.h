@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace games {
+
 // One game of the cube puzzle without its drawing: which levels are solved and
 // open, the level in play and its board, the move count and the score. The game
 // set drives it and draws what it answers.
@@ -54,3 +56,5 @@ private:
     bool _inPlay = false;
     std::optional<CubeBoard> _board;
 };
+
+}  // namespace games

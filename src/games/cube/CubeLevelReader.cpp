@@ -1,5 +1,7 @@
 #include "games/cube/CubeLevelReader.h"
 
+namespace games {
+
 namespace {
 // Element children only: whitespace between elements is no child.
 QList<QDomElement> elements(const QDomNode& parent) {
@@ -20,3 +22,5 @@ QList<CubeRows> CubeLevelReader::read(const QDomDocument& document) {
     }
     return levels;
 }
+
+}  // namespace games

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace games {
+
 // The rows of one level: 10 lists of 12 cell texts, row 0 first.
 using CubeRows = QList<QStringList>;
 
@@ -14,3 +16,5 @@ class CubeLevelReader {
 public:
     static QList<CubeRows> read(const QDomDocument& document);
 };
+
+}  // namespace games

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QSet>
 
+namespace games {
+
 namespace {
 
 QString stateKey(const CubeBoard& board) {
@@ -88,3 +90,5 @@ std::optional<std::vector<CubeDirection>> CubeLevelSolver::solve(const CubeRows&
     if (!search.from(CubeBoard(level))) return std::nullopt;
     return search.path;
 }
+
+}  // namespace games

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+namespace games {
+
 // Finds an order of moves that finishes a level under the game's own rules
 // (it plays them on a CubeBoard): a depth-first search that never visits a
 // state twice and gives up on a state from which a plate that must vanish, or
@@ -18,3 +20,5 @@ public:
     static std::optional<std::vector<CubeDirection>> solve(const CubeRows& level,
                                                            int maxStates = 2'000'000);
 };
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include <QDomDocument>
 
+namespace games {
+
 // The cube puzzle's 22 levels, built into the program (assets/cube/levels.xml):
 // they are game content, never downloaded nor stored on the device.
 class cu_gameData {
@@ -12,3 +14,5 @@ public:
     // what the next one reads.
     static QDomDocument getData();
 };
+
+}  // namespace games

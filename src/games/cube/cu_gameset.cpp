@@ -9,6 +9,8 @@
 using namespace platform;
 using namespace Qt::StringLiterals;
 
+namespace games {
+
 namespace {
 
 Scheduler& scheduler() {
@@ -283,3 +285,5 @@ void cu_gameset::removeBlock() {
     if (auto parent = _block->parent()) parent->removeChild(_block.get());
     _block.reset();
 }
+
+}  // namespace games

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+namespace games {
+
 // The cube puzzle as the guest sees it: the level select, the isometric board
 // with its plates and the cube, and the cockpit with the score, the level, the
 // restart and save buttons and the arrow pad. The rules are CubeGame's; this
@@ -98,3 +100,5 @@ private:
     platform::Scope _levelScope;
     platform::Scope _scope;
 };
+
+}  // namespace games

@@ -7,6 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace games {
+
 cu_initStartup::cu_initStartup(const GameLabels& labels)
     : _labels(labels), _container(std::make_shared<platform::Sprite>()) {
     _container->setName(u"cu_container"_s);
@@ -46,3 +48,5 @@ void cu_initStartup::onEnd() {
     auto board = _board;
     board->dispatchEvent(GameEvent(GameEvent::WON));
 }
+
+}  // namespace games

@@ -4,6 +4,8 @@
 #include "games/gamelib/GameLabels.h"
 #include "platform/display/Sprite.h"
 
+namespace games {
+
 class cu_gameset;
 
 // The cube puzzle behind the game contract. Each game is played on a new
@@ -33,3 +35,5 @@ private:
     std::shared_ptr<cu_gameset> _board;
     platform::Scope _endScope;  // last
 };
+
+}  // namespace games

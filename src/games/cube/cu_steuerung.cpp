@@ -6,6 +6,8 @@
 using namespace platform;
 using namespace Qt::StringLiterals;
 
+namespace games {
+
 namespace {
 QString fader(CubeDirection d) {
     return u"fader_"_s + cube::padName(d);
@@ -32,3 +34,5 @@ void cu_steuerung::tapped(CubeDirection direction) {
 void cu_steuerung::destroy() {
     _scope.clear();
 }
+
+}  // namespace games

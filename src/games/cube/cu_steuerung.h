@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace games {
+
 // The arrow pad. Every tap on an arrow lights it up, fading out over 1.5 s,
 // and says "movement"; the game reads the direction and decides what it means.
 class cu_steuerung : public platform::library::SymbolClip {
@@ -29,3 +31,5 @@ private:
     CubeDirection _direction = CubeDirection::Top;
     platform::Scope _scope;
 };
+
+}  // namespace games

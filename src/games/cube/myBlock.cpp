@@ -1,5 +1,7 @@
 #include "games/cube/myBlock.h"
 
+namespace games {
+
 namespace {
 struct RollEnd {
     int frame;
@@ -22,3 +24,5 @@ myBlock::myBlock() : SymbolClip(SYMBOL) {
         });
     for (int frame : kWarningEnds) addFrameScript(frame, [this] { gotoAndStop(STAND); });
 }
+
+}  // namespace games

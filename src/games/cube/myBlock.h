@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace games {
+
 // The cube: rests on its "stand" frame; a roll moves it one cell on in the
 // board's units when its animation ends, a warning shakes it and leaves it.
 class myBlock : public platform::library::SymbolClip {
@@ -21,3 +23,5 @@ public:
     void roll(CubeDirection direction) { gotoAndPlay(cube::rollLabel(direction)); }
     void warn(CubeDirection direction) { gotoAndPlay(cube::warningLabel(direction)); }
 };
+
+}  // namespace games

@@ -5,6 +5,8 @@
 using namespace platform;
 using namespace Qt::StringLiterals;
 
+namespace games {
+
 selectLevelMc::selectLevelMc() : SymbolClip(SYMBOL) {
     setName(SYMBOL);
     setMouseChildren(false);
@@ -20,3 +22,5 @@ void selectLevelMc::setCurrentLevel(int level) {
             ->setText(QString::number(level));
     }
 }
+
+}  // namespace games

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace games {
+
 // One place of the level select. From frame 1 it plays into its solved look
 // (standing still on frame 1 it is locked); from frame 11 it shows an open
 // level. It carries its level number (from 1) and shows it.
@@ -22,3 +24,5 @@ public:
 private:
     int _currentLevel = 0;
 };
+
+}  // namespace games

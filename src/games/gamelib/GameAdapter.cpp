@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace games {
+
 GameAdapter::GameAdapter(std::shared_ptr<GameSet> gameset, QStringList endEvents)
     : _gameset(std::move(gameset)), _endEvents(std::move(endEvents)) {}
 
@@ -31,3 +33,5 @@ void GameAdapter::onEnd() {
     _endScope.clear();
     dispatchEvent(GameEvent(GameEvent::LOST));
 }
+
+}  // namespace games

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace games {
+
 // The adapter of a game whose game set is built once: it forwards the page's
 // calls to its game set, listens for the end events of its row from start()
 // on and answers the first of them with one GameEvent LOST on itself, so each
@@ -32,3 +34,5 @@ private:
     QStringList _endEvents;
     platform::Scope _endScope;  // last
 };
+
+}  // namespace games

@@ -3,6 +3,8 @@
 #include "games/gamelib/IGame.h"
 #include "games/gamelib/IOldGame.h"
 
+namespace games {
+
 // What every adapter has alike: the game id the factory sets, a session of
 // 0, and stop() and setBackground() that do nothing.
 class GameBase : public IGame, public IOldGame {
@@ -17,3 +19,5 @@ public:
 private:
     quint32 _gameId = 0;
 };
+
+}  // namespace games

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace games {
+
 // The end of a game as the game page hears it. It always bubbles and carries
 // nothing but its type: LOST means the game's view goes, WON that it stays
 // under the panels that follow. Neither says whether the guest won.
@@ -18,3 +20,5 @@ public:
         return std::make_unique<GameEvent>(*this);
     }
 };
+
+}  // namespace games

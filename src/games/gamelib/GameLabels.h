@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace games {
+
 // The texts a game is handed by its adapter, each only where the game's row
 // names it: the score, lives and round labels and the save button's caption.
 struct GameLabels {
@@ -12,3 +14,5 @@ struct GameLabels {
     std::optional<QString> round;
     std::optional<QString> btnScore;
 };
+
+}  // namespace games

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace games {
+
 // One game's rules and drawing: a drawn clip with the code of its game,
 // driven by its adapter. It ends a game by dispatching the plain "won" or
 // "lost" on itself (never bubbling); the adapter turns that into the page's
@@ -29,3 +31,5 @@ public:
 protected:
     void dispatchEnd(const QString& type) { dispatchEvent(type, false); }
 };
+
+}  // namespace games

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace games {
+
 // What the game page knows of a game, whichever it is. The page reads gameId
 // for the intro, calls reset() and start() for each game played, reads score
 // after the game's GameEvent, localize() on a language change and destroy()
@@ -35,3 +37,5 @@ public:
     // GameEvent follows.
     virtual void destroy() = 0;
 };
+
+}  // namespace games

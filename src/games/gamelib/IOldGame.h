@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace games {
+
 // The display side of a game: the clip the page adds to show it and removes
 // afterwards.
 class IOldGame {
@@ -11,3 +13,5 @@ public:
     virtual ~IOldGame() = default;
     virtual std::shared_ptr<platform::DisplayObject> view() const = 0;
 };
+
+}  // namespace games

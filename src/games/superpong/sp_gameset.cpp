@@ -9,6 +9,9 @@
 
 using namespace platform;
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace games {
 
 namespace {
 
@@ -343,3 +346,5 @@ void sp_gameset::fadeOut(DisplayObject& screen, double seconds, tween::Animation
 void sp_gameset::afterScreen(tween::Animation::Callback fn) {
     scheduler().callLater(_scope, Millis(SCREEN_MS), std::move(fn));
 }
+
+}  // namespace games

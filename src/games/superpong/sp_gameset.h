@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace games {
+
 // Super pong: the guest's paddle on the right follows the finger, the
 // computer's on the left chases the ball with a reaction time. Round 1 has one
 // sweeping barrier, the final two; the first side to 5 points wins a round.
@@ -153,3 +155,5 @@ private:
     // Everything else a game runs: the screens' timers and the tweens.
     platform::Scope _scope;
 };
+
+}  // namespace games

@@ -4,6 +4,10 @@
 #include "core/i18n/L.h"
 #include "games/superpong/sp_gameset.h"
 
+using namespace core;
+
+namespace games {
+
 sp_initStartup::sp_initStartup(const GameLabels& labels)
     : GameAdapter(std::make_shared<sp_gameset>(), {GameSet::WON, GameSet::LOST}), _labels(labels) {}
 
@@ -13,3 +17,5 @@ void sp_initStartup::localize() {
     labels.life = L::i18n(Index::LABEL_GAME_LIFE);
     _gameset->localize(labels);
 }
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include "games/gamelib/GameAdapter.h"
 
+namespace games {
+
 // Super pong behind the game contract. The labels it is built with stay with
 // the adapter; only a language change hands the score and lives labels on.
 class sp_initStartup : public GameAdapter {
@@ -13,3 +15,5 @@ public:
 private:
     GameLabels _labels;
 };
+
+}  // namespace games

@@ -2,6 +2,9 @@
 
 using namespace platform;
 using namespace Qt::StringLiterals;
+
+namespace games {
+
 using library::childOf;
 
 namespace {
@@ -42,3 +45,5 @@ sp_maincontainer::sp_maincontainer()
     setName(SYMBOL);
     setMouseChildren(false);
 }
+
+}  // namespace games

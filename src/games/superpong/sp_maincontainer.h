@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace games {
+
 // The drawn layout of one game of super pong, made anew by each reset(): the
 // field with its ball, paddles, borders, goals and barriers, the three screens
 // that announce a round, a point and a round's end, the hint arrows, the score
@@ -51,3 +53,5 @@ public:
     const Text score_txt;
     const Text level_txt;
 };
+
+}  // namespace games

@@ -10,6 +10,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+
+namespace games {
 
 const std::array<QPointF, 9> ttt_gameset::TILE_POSITIONS{{{368, 300},
                                                           {563, 298},
@@ -228,3 +231,5 @@ void ttt_gameset::onRemovedFromStage() {
     for (const auto& t : _tiles)
         if (t) t->setInput(false);
 }
+
+}  // namespace games

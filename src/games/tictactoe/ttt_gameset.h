@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace games {
+
 class ttt_tileManager;
 
 // Tic-tac-toe against the computer over ten rounds with three lives. The
@@ -94,3 +96,5 @@ private:
     platform::Scope _tileScope;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include "games/tictactoe/ttt_gameset.h"
 
+namespace games {
+
 ttt_initStartup::ttt_initStartup() : ttt_initStartup(std::make_shared<ttt_gameset>()) {}
 
 ttt_initStartup::ttt_initStartup(std::shared_ptr<ttt_gameset> gameset)
@@ -12,3 +14,5 @@ ttt_initStartup::ttt_initStartup(std::shared_ptr<ttt_gameset> gameset)
 void ttt_initStartup::localize() {
     _ttt->localize();
 }
+
+}  // namespace games

@@ -2,6 +2,8 @@
 
 #include "games/gamelib/GameAdapter.h"
 
+namespace games {
+
 class ttt_gameset;
 
 // Tic-tac-toe behind the game contract. Its game set reads its own labels
@@ -16,3 +18,5 @@ private:
 
     std::shared_ptr<ttt_gameset> _ttt;
 };
+
+}  // namespace games

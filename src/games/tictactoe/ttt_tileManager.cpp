@@ -5,6 +5,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+
+namespace games {
+
 namespace tw = platform::tween;
 
 namespace {
@@ -80,3 +83,5 @@ void ttt_tileManager::showEnd() {
 void ttt_tileManager::dispose() {
     _tweens.clear();
 }
+
+}  // namespace games

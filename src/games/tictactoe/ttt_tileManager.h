@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace games {
+
 // One cell of the tic-tac-toe board. A finger on a free cell shows the mark
 // of the turn, sliding off takes it back, and lifting the finger on the cell
 // takes it; the computer takes a cell the same way through chooseGraphic().
@@ -44,3 +46,5 @@ private:
     platform::Scope _tweens;
     platform::Scope _scope;  // last
 };
+
+}  // namespace games

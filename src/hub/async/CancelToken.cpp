@@ -3,6 +3,8 @@
 #include "hub/async/Error.h"
 #include "hub/async/Util.h"
 
+namespace hub {
+
 ICancelToken::~ICancelToken() = default;
 
 void CancelTokenSource::cancel() {
@@ -24,3 +26,5 @@ void CancelTokenSource::onCancelled(std::function<void()> callback) {
 QString CancelTokenSource::toString() const {
     return _cancelled ? QStringLiteral("Cancelled") : QStringLiteral("Not Cancelled");
 }
+
+}  // namespace hub

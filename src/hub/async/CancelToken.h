@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace hub {
+
 class ICancelToken {
 public:
     virtual ~ICancelToken();
@@ -34,3 +36,5 @@ private:
 };
 
 using CancelTokenSourcePtr = std::shared_ptr<CancelTokenSource>;
+
+}  // namespace hub

@@ -2,6 +2,8 @@
 
 #include "hub/async/ITask.h"
 
+namespace hub {
+
 // The task that never settles: neither running nor settled, no result, no
 // fault; its chaining operations never call back and return no task.
 class EmptyTask : public ITask {
@@ -25,3 +27,5 @@ public:
 
     QString toString() const override { return QStringLiteral("Empty Task"); }
 };
+
+}  // namespace hub

@@ -2,6 +2,8 @@
 
 #include "hub/async/Value.h"
 
+namespace hub {
+
 Error::Error(QString message, int errorID) : _message(std::move(message)), _errorID(errorID) {}
 
 Error::~Error() = default;
@@ -80,3 +82,5 @@ void raiseFault(const QVariant& fault) {
     if (auto error = asError(fault)) error->raise();
     throw FaultValue{fault};
 }
+
+}  // namespace hub

@@ -7,6 +7,8 @@
 #include <exception>
 #include <memory>
 
+namespace hub {
+
 // Errors that tasks fault with and that the hub client raises. Each kind can
 // copy itself, so an error caught by its base keeps its kind when it becomes a
 // task's fault, and can be raised again with its kind.
@@ -37,7 +39,6 @@ private:
 };
 
 using ErrorPtr = std::shared_ptr<Error>;
-Q_DECLARE_METATYPE(ErrorPtr)
 
 // Copying and raising for the kinds below.
 template <class Self, class Base>
@@ -97,3 +98,7 @@ struct FaultValue {
 QVariant currentFault();
 // Raises a value as an exception: an error with its kind, anything else as FaultValue.
 [[noreturn]] void raiseFault(const QVariant& fault);
+
+}  // namespace hub
+
+Q_DECLARE_METATYPE(hub::ErrorPtr)

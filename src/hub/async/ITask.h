@@ -9,9 +9,10 @@
 #include <memory>
 #include <type_traits>
 
+namespace hub {
+
 class ITask;
 using TaskPtr = std::shared_ptr<ITask>;
-Q_DECLARE_METATYPE(TaskPtr)
 
 using Callback0 = std::function<QVariant()>;
 using Callback1 = std::function<QVariant(const QVariant&)>;
@@ -133,3 +134,7 @@ public:
 
 // The task held by a value, or none.
 TaskPtr asTask(const QVariant& value);
+
+}  // namespace hub
+
+Q_DECLARE_METATYPE(hub::TaskPtr)

@@ -4,6 +4,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+namespace hub {
+
 namespace TaskEx {
 
 namespace {
@@ -164,3 +166,5 @@ TaskPtr doWhile(std::function<TaskPtr()> loopBodyCondition) {
 }
 
 }  // namespace TaskEx
+
+}  // namespace hub

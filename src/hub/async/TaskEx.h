@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace hub {
+
 // Combinators over tasks.
 namespace TaskEx {
 TaskPtr wrap(const QVariant& value, bool deferred = false);
@@ -30,3 +32,5 @@ TaskPtr bindMany(const std::vector<TaskPtr>& tasks,
 std::vector<TaskPtr> orderedByCompletion(const std::vector<TaskPtr>& tasks);
 TaskPtr doWhile(std::function<TaskPtr()> loopBodyCondition);
 }  // namespace TaskEx
+
+}  // namespace hub

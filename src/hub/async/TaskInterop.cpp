@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace hub {
+
 namespace TaskInterop {
 
 TaskPtr defer(const QVariant& result) {
@@ -250,3 +252,5 @@ void releaseLoad(const platform::EventDispatcher* loader) {
 }
 
 }  // namespace TaskInterop
+
+}  // namespace hub

@@ -17,6 +17,8 @@ class Sound;
 }
 }  // namespace platform
 
+namespace hub {
+
 // Adapters that turn notices, timers and requests into tasks. Adapters that
 // listen stop listening as soon as their task settles; a given token cancels
 // the task (and closes a running request).
@@ -79,3 +81,5 @@ TaskPtr loadSound(const QString& address, const CancelTokenPtr& token = nullptr)
 void holdLoad(std::shared_ptr<platform::EventDispatcher> loader);
 void releaseLoad(const platform::EventDispatcher* loader);
 }  // namespace TaskInterop
+
+}  // namespace hub

@@ -4,6 +4,8 @@
 #include "hub/async/Value.h"
 #include "platform/runtime/Log.h"
 
+namespace hub {
+
 ITask::~ITask() = default;
 
 TaskPtr asTask(const QVariant& value) {
@@ -181,3 +183,5 @@ QString TaskSource::toString() const {
             return QStringLiteral("Incomplete Task");
     }
 }
+
+}  // namespace hub

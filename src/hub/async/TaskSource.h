@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+namespace hub {
+
 // The task its owner settles. It settles at most once; continuations run
 // inside the settling call and are released afterwards. A fault that nothing
 // is attached to by the next turn is reported with a debug line.
@@ -62,3 +64,5 @@ using TaskSourcePtr = std::shared_ptr<TaskSource>;
 // Runs a callback for a continuation task: its value completes the task, an
 // error it raises faults it.
 void evaluateInto(const TaskSourcePtr& task, const Callback0& callback);
+
+}  // namespace hub

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace hub {
+
 namespace Util {
 
 platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& source,
@@ -27,3 +29,5 @@ void delay(double delayMilliseconds, std::function<void()> callback) {
 }
 
 }  // namespace Util
+
+}  // namespace hub

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace hub {
+
 // Internal helpers of the task library. Deferred means a one-shot of 0 ms on
 // the scheduler: a later turn, in the order deferred.
 namespace Util {
@@ -13,3 +15,5 @@ platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& sou
 void defer(std::function<void()> callback);
 void delay(double delayMilliseconds, std::function<void()> callback);
 }  // namespace Util
+
+}  // namespace hub

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace hub {
+
 namespace {
 QString jsonText(const QJsonValue& v) {
     if (v.isObject())
@@ -74,3 +76,5 @@ EventPtr asEvent(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<EventPtr>()) return value.value<EventPtr>();
     return nullptr;
 }
+
+}  // namespace hub

@@ -9,9 +9,10 @@ namespace platform {
 class Event;
 }
 
+namespace hub {
+
 // Notices kept as task results or faults.
 using EventPtr = std::shared_ptr<platform::Event>;
-Q_DECLARE_METATYPE(EventPtr)
 
 // The text of a task's result or fault: an error's text form, a task's text
 // form, JSON as compact text, lists joined by ",", none as "null".
@@ -23,3 +24,7 @@ bool isTruthy(const QVariant& value);
 // A notice as a value (copied, so it outlives its dispatch).
 QVariant eventValue(const platform::Event& event);
 EventPtr asEvent(const QVariant& value);
+
+}  // namespace hub
+
+Q_DECLARE_METATYPE(hub::EventPtr)

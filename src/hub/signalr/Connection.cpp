@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QSysInfo>
 
+namespace hub {
+
 namespace {
 const QString kUserAgentFormat = QStringLiteral("{0}/{1} ({2})");
 
@@ -254,3 +256,5 @@ void Connection::log(const QString& format, const QStringList& arguments) {
     _logOutput(QStringLiteral("[") + dateFormatter() + QStringLiteral("] SignalR: ") +
                formatText(format, arguments));
 }
+
+}  // namespace hub

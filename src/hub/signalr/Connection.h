@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace hub {
+
 // The client's connection to the real-time hub (client protocol 1.3): the
 // state machine, the negotiation, the identity the server hands out, the
 // keep-alive watch, sending, and the in-order delivery of received messages.
@@ -103,3 +105,5 @@ private:
     TaskController _receiveQueue;
     std::function<void(const QString&)> _logOutput;
 };
+
+}  // namespace hub

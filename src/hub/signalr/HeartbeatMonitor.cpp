@@ -5,6 +5,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+namespace hub {
+
 namespace {
 platform::Scheduler& scheduler() {
     return platform::Context::current().scheduler();
@@ -61,3 +63,5 @@ void HeartbeatMonitor::checkKeepAlive(double elapsed) {
         _timedOut = false;
     }
 }
+
+}  // namespace hub

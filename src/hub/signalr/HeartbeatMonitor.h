@@ -3,6 +3,8 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Scope.h"
 
+namespace hub {
+
 class IConnection;
 
 // Watches the keep-alive frames of a connection: warns once when two thirds
@@ -35,3 +37,5 @@ private:
     bool _keepAlive = false;
     platform::Scope _timer;
 };
+
+}  // namespace hub

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace hub {
+
 // The keep-alive times of a connection, in ms.
 struct KeepAliveData {
     KeepAliveData() = default;
@@ -19,3 +21,5 @@ struct KeepAliveData {
     double timeoutWarning = 0;
     double checkInterval = 0;
 };
+
+}  // namespace hub

@@ -1,5 +1,7 @@
 #include "views/components/AbstractButton.h"
 
+namespace views {
+
 AbstractButton::AbstractButton(std::shared_ptr<platform::TextField> label)
     : _tfLabel(label ? std::move(label) : std::make_shared<platform::TextField>()) {
     _tfLabel->setName(QStringLiteral("tfLabel"));
@@ -7,3 +9,5 @@ AbstractButton::AbstractButton(std::shared_ptr<platform::TextField> label)
     _tfLabel->setMouseEnabled(false);
     setButtonMode(true);
 }
+
+}  // namespace views

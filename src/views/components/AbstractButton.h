@@ -3,6 +3,8 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
+namespace views {
+
 // A base for drawn buttons with a caption: the caption takes no taps, so a tap
 // on it is a tap on the button.
 class AbstractButton : public platform::Sprite {
@@ -17,3 +19,5 @@ protected:
 private:
     std::shared_ptr<platform::TextField> _tfLabel;
 };
+
+}  // namespace views

@@ -6,6 +6,10 @@
 #include "views/components/AccordionSectionHeader.h"
 
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 Accordion::Accordion(AccordionModel model) : _model(std::move(model)) {
     setName(QStringLiteral("Accordion"));
@@ -38,3 +42,5 @@ void Accordion::onOpen(AccordionEvent& e) {
 void Accordion::closeAll() {
     for (const auto& s : _sections) s->close();
 }
+
+}  // namespace views

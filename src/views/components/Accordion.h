@@ -7,7 +7,12 @@
 #include <memory>
 #include <vector>
 
+namespace core {
 class AccordionEvent;
+}  // namespace core
+
+namespace views {
+
 class AccordionSection;
 
 // The favourites as sections, one under the other, 58 px apart while closed.
@@ -18,7 +23,7 @@ class Accordion : public platform::Sprite {
 public:
     static constexpr double GAP = 1;
 
-    explicit Accordion(AccordionModel model);
+    explicit Accordion(data::AccordionModel model);
     ~Accordion() override;
     QString typeName() const override { return QStringLiteral("Accordion"); }
 
@@ -27,11 +32,13 @@ public:
     int lastIndex() const { return _index; }
 
 private:
-    void onOpen(AccordionEvent& e);
+    void onOpen(core::AccordionEvent& e);
     void closeAll();
 
-    AccordionModel _model;
+    data::AccordionModel _model;
     std::vector<std::shared_ptr<AccordionSection>> _sections;
     int _index = -1;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

@@ -3,6 +3,8 @@
 using namespace platform;
 using namespace Qt::StringLiterals;
 
+namespace views {
+
 AccordionFavorite::AccordionFavorite(const QString& name, const QString& url)
     : SymbolClip(SYMBOL), _url(url) {
     setName(SYMBOL);
@@ -18,3 +20,5 @@ std::shared_ptr<TextField> AccordionFavorite::tfLabel() const {
 std::shared_ptr<DisplayObject> AccordionFavorite::mcDivider() const {
     return child<DisplayObject>(u"mcDivider"_s);
 }
+
+}  // namespace views

@@ -3,6 +3,8 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
+namespace views {
+
 // One favourite's row: its name, and a divider above that shows only where
 // the row stands alone. Its children take no taps, so a tap on it is a tap on
 // the row.
@@ -21,3 +23,5 @@ public:
 private:
     QString _url;
 };
+
+}  // namespace views

@@ -7,6 +7,10 @@
 #include "views/components/AccordionSectionHeader.h"
 
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 AccordionSection::AccordionSection(const AccordionSectionModel& model, unsigned index,
                                    double basePosition)
@@ -65,3 +69,5 @@ void AccordionSection::close() {
     if (_header) _header->close();
     for (const auto& row : _content) row->setVisible(false);
 }
+
+}  // namespace views

@@ -6,9 +6,14 @@
 #include <memory>
 #include <vector>
 
+namespace data {
+class AccordionSectionModel;
+}  // namespace data
+
+namespace views {
+
 class AccordionFavorite;
 class AccordionSectionHeader;
-class AccordionSectionModel;
 
 // One section of the favourites accordion. With more than one favourite it
 // has a header that opens and closes it (its rows hidden until it opens);
@@ -18,7 +23,7 @@ class AccordionSectionModel;
 // neither tap goes further.
 class AccordionSection : public platform::Sprite {
 public:
-    AccordionSection(const AccordionSectionModel& model, unsigned index, double basePosition);
+    AccordionSection(const data::AccordionSectionModel& model, unsigned index, double basePosition);
     ~AccordionSection() override;
     QString typeName() const override { return QStringLiteral("AccordionSection"); }
 
@@ -46,3 +51,5 @@ private:
     std::vector<std::shared_ptr<AccordionFavorite>> _content;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

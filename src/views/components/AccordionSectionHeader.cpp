@@ -5,6 +5,8 @@
 using namespace platform;
 using namespace Qt::StringLiterals;
 
+namespace views {
+
 namespace tw = platform::tween;
 
 AccordionSectionHeader::AccordionSectionHeader(const QString& label, unsigned index)
@@ -41,3 +43,5 @@ void AccordionSectionHeader::turnArrow(double rotation, double y) {
     tw::to(_scope, *mcArrow(), TURN_SECONDS,
            tw::Vars({{"rotation", rotation}, {"y", y}}).ease(tw::ease::quadInOut));
 }
+
+}  // namespace views

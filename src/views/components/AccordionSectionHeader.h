@@ -4,6 +4,8 @@
 #include "platform/library/Library.h"
 #include "platform/runtime/Scope.h"
 
+namespace views {
+
 // The header row of a favourites section with more than one favourite: its
 // label, an arrow that turns when the section opens, and a divider above.
 // Label and arrow take no taps, so a tap anywhere on it is a tap on it.
@@ -32,3 +34,5 @@ private:
     unsigned _index;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

@@ -6,6 +6,9 @@
 #include "core/i18n/L.h"
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 ActionButton::ActionButton(unsigned actionId, const QString& labelId)
     : SymbolClip(SYMBOL), _actionId(actionId), _labelId(labelId) {
@@ -60,3 +63,5 @@ void ActionButton::localize() {
     _caption->setText(L::i18n(_labelId).toUpper());
     _caption->setY(-_caption->height() / 2);
 }
+
+}  // namespace views

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace views {
+
 // One arm of the wheel: an action's caption on a sector of the fan, drawn pointing
 // left from the turning point. Its children take no taps, so a tap anywhere on the
 // sector targets the arm itself.
@@ -48,3 +50,5 @@ private:
     std::shared_ptr<platform::DisplayObject> _icon;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -8,6 +8,9 @@
 #include <cmath>
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 std::shared_ptr<TextField> Art::text(const QString& name, const QString& font, double size,
                                      std::uint32_t color, TextFieldAutoSize autoSize,
@@ -80,3 +83,5 @@ std::shared_ptr<Sprite> Art::backButton() {
     back->setPosition(30, 24);
     return back;
 }
+
+}  // namespace views

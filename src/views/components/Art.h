@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace views {
+
 // The kiosk's drawn look in code: colours, the one corner radius, text fields
 // and the spinner. Widgets draw their symbols with it.
 class Art {
@@ -39,3 +41,5 @@ public:
     // The picture placeholder symbol, sized to a box.
     static std::shared_ptr<platform::DisplayObject> dummyImage(double w = 309, double h = 232);
 };
+
+}  // namespace views

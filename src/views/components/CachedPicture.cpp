@@ -7,6 +7,11 @@
 #include "platform/runtime/Log.h"
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace data;
+
+namespace views {
+
 using platform::io::Root;
 
 namespace {
@@ -60,3 +65,5 @@ void CachedPicture::abandon() {
     if (cache.loading()) cache.cancel();
     stop();
 }
+
+}  // namespace views

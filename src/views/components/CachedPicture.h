@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace views {
+
 // One picture of the image cache, as the picture boxes and the plate rows
 // show it: asked of the cache when its file is missing, then read from the
 // file and decoded. A file that does not decode is deleted, so that the next
@@ -40,3 +42,5 @@ private:
     bool _waiting = false;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

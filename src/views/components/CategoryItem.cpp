@@ -4,6 +4,10 @@
 #include "views/components/HeaderItem.h"
 #include "views/components/OrderTints.h"
 
+using namespace data;
+
+namespace views {
+
 CategoryItem::CategoryItem(CategoryPtr category)
     : SymbolClip(QStringLiteral("mcCategoryItem")), _category(std::move(category)) {
     setMouseChildren(false);
@@ -31,3 +35,5 @@ void CategoryItem::changeColor() {
 void CategoryItem::updateName() {
     if (_category) _tfCategory->setText(_category->getName().toUpper());
 }
+
+}  // namespace views

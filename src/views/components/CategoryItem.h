@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace views {
+
 class HeaderItem;
 
 // A category tile: picture and the name in capitals, lit while selected.
@@ -17,13 +19,13 @@ public:
     static constexpr unsigned ITEM_HEIGHT = 236;
     static constexpr unsigned IMAGE_HEIGHT = 173;
 
-    explicit CategoryItem(CategoryPtr category);
+    explicit CategoryItem(data::CategoryPtr category);
     QString typeName() const override { return QStringLiteral("CategoryItem"); }
 
     // Writing does not repaint; changeColor() does.
     bool isSelected() const { return _selected; }
     void setSelected(bool on) { _selected = on; }
-    const CategoryPtr& category() const { return _category; }
+    const data::CategoryPtr& category() const { return _category; }
     QString id() const { return _category ? _category->id() : QString(); }
     std::optional<QString> parentId() const {
         return _category ? _category->parentId : std::nullopt;
@@ -37,9 +39,11 @@ public:
 private:
     void updateName();
 
-    CategoryPtr _category;
+    data::CategoryPtr _category;
     bool _selected = false;
     std::shared_ptr<platform::Sprite> _background;
     std::shared_ptr<HeaderItem> _pictureBox;
     std::shared_ptr<platform::TextField> _tfCategory;
 };
+
+}  // namespace views

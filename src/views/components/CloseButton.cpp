@@ -4,6 +4,9 @@
 #include "views/proxies/NavigationProxy.h"
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 CloseButton::CloseButton() : SymbolClip(SYMBOL), _timer(CLOSE_DELAY, 1) {
     setName(SYMBOL);
@@ -35,3 +38,5 @@ void CloseButton::listen() {
         dispatchEvent(Event(AppEvent::RESET));
     });
 }
+
+}  // namespace views

@@ -4,6 +4,8 @@
 #include "platform/events/Timer.h"
 #include "platform/library/Library.h"
 
+namespace views {
+
 // The wheel's close button at the turning point. While it is in the display tree
 // a single tap raises "event-close-navi" 400 ms later (a second tap meanwhile
 // changes nothing) and a double tap raises "event-reset" instead; both on the
@@ -26,3 +28,5 @@ private:
     platform::Scope _scope;
     platform::Scope _stageScope;
 };
+
+}  // namespace views

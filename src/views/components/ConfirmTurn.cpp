@@ -3,6 +3,8 @@
 #include "platform/library/Library.h"
 #include "platform/tween/Tween.h"
 
+namespace views {
+
 namespace tw = platform::tween;
 using platform::library::childOf;
 
@@ -29,3 +31,5 @@ void ConfirmTurn::start(platform::Scope& scope, std::function<void()> marked,
                    if (marked) marked();
                }));
 }
+
+}  // namespace views

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace views {
+
 // The confirmation of a drawn clip with a ring `mcLoadingAni`, a done mark
 // `mcCircle` and a grey logo `mcLogoGray`: the ring turns to 160 degrees in
 // 0.75 s at an even pace, then the mark takes its place while the logo fades
@@ -33,3 +35,5 @@ private:
     std::shared_ptr<platform::DisplayObject> _mark;
     std::shared_ptr<platform::DisplayObject> _logo;
 };
+
+}  // namespace views

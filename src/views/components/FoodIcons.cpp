@@ -4,6 +4,10 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/library/Library.h"
 
+using namespace core;
+
+namespace views {
+
 std::shared_ptr<platform::Bitmap> FoodIcons::onIcon(const FoodInfoEnum* food) {
     auto& icon = _icons[food];
     if (!icon) {
@@ -32,3 +36,5 @@ void FoodIcons::takeOff(std::vector<std::shared_ptr<platform::DisplayObject>>& i
         if (icon->parent() == &holder) holder.removeChild(icon);
     icons.clear();
 }
+
+}  // namespace views

@@ -7,7 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace core {
 class FoodInfoEnum;
+}  // namespace core
+
+namespace views {
 
 // The lit food icons: one shared picture per food type, so it stands in one
 // place at a time and moves between the selected tile and the product detail.
@@ -16,10 +20,10 @@ public:
     static constexpr const char* kSingletonError = "Singleton - use FoodIcons.instance";
 
     // The food type's shared picture, named "_bmp" and the type's name.
-    std::shared_ptr<platform::Bitmap> onIcon(const FoodInfoEnum* food);
+    std::shared_ptr<platform::Bitmap> onIcon(const core::FoodInfoEnum* food);
     // Puts the shared picture on `parent` at (x, y), `size` px square, fully
     // opaque; taken from wherever it stood.
-    std::shared_ptr<platform::Bitmap> place(const FoodInfoEnum* food,
+    std::shared_ptr<platform::Bitmap> place(const core::FoodInfoEnum* food,
                                             platform::DisplayObjectContainer& parent, double x,
                                             double y, double size);
 
@@ -29,5 +33,7 @@ public:
                         platform::DisplayObjectContainer& holder);
 
 private:
-    std::map<const FoodInfoEnum*, std::shared_ptr<platform::Bitmap>> _icons;
+    std::map<const core::FoodInfoEnum*, std::shared_ptr<platform::Bitmap>> _icons;
 };
+
+}  // namespace views

@@ -9,6 +9,9 @@
 #include <QImage>
 
 using namespace platform;
+using namespace data;
+
+namespace views {
 
 HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
     : _record(std::move(record)),
@@ -86,3 +89,5 @@ void HeaderItem::removeSpinner() {
     if (_spinner && _spinner->parent()) _spinner->parent()->removeChild(_spinner.get());
     _spinner.reset();
 }
+
+}  // namespace views

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace views {
+
 class LoadingBar;
 
 // The picture box of tiles and detail views: a grey box with the record's
@@ -15,7 +17,7 @@ class LoadingBar;
 // Takes no taps.
 class HeaderItem : public platform::Sprite {
 public:
-    explicit HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames = 1);
+    explicit HeaderItem(std::shared_ptr<const data::IAsset> record, int delayFrames = 1);
     QString typeName() const override { return QStringLiteral("HeaderItem"); }
 
     QString id() const { return _record ? _record->id() : QString(); }
@@ -35,7 +37,7 @@ private:
     void decode();
     void removeSpinner();
 
-    std::shared_ptr<const IAsset> _record;
+    std::shared_ptr<const data::IAsset> _record;
     QString _imageFile;
     int _delay;
     double _width = 0, _height = 0;
@@ -46,3 +48,5 @@ private:
     platform::Scope _decode;
     platform::Scope _stageScope;
 };
+
+}  // namespace views

@@ -14,6 +14,11 @@
 #include <QJsonObject>
 
 using namespace platform;
+using namespace core;
+using namespace data;
+using namespace hub;
+
+namespace views {
 
 namespace {
 
@@ -188,3 +193,5 @@ void HelpButton::failed(int change, bool open, const QString& why) {
     if (!_openCall) stopBell();
     localize();
 }
+
+}  // namespace views

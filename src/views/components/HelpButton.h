@@ -13,6 +13,8 @@ namespace platform::tween {
 class Timeline;
 }
 
+namespace views {
+
 // The service-call button of the wheel: one tap opens a call to the staff, the
 // next withdraws it; the caption says what a tap will do. The call goes over the
 // hub when ConfigManager::signal() is on at the moment of the tap, over HTTP
@@ -72,3 +74,5 @@ private:
     platform::Scope _stageScope;
     platform::Scope _httpScope;
 };
+
+}  // namespace views

@@ -4,6 +4,9 @@
 #include "platform/tween/Tween.h"
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 LanguageButton::LanguageButton(const LanguageEnum& language) : SymbolClip(SYMBOL) {
     _background = child<Shape>(QStringLiteral("mcBackground"));
@@ -39,3 +42,5 @@ void LanguageButton::unselect() {
     tween::killTweensOf(tween::Target(*_background));
     tween::to(_scope, *_background, 0.1, tween::Vars({{"alpha", 0}}));
 }
+
+}  // namespace views

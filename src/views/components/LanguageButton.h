@@ -7,7 +7,11 @@
 
 #include <memory>
 
+namespace core {
 class LanguageEnum;
+}  // namespace core
+
+namespace views {
 
 // A language arm of the wheel: the language's name in upper case on a sector of
 // the inner ring, drawn pointing left from the turning point. Its children take no
@@ -17,12 +21,12 @@ class LanguageButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("btnLanguageButton");
 
-    explicit LanguageButton(const LanguageEnum& language);
+    explicit LanguageButton(const core::LanguageEnum& language);
     ~LanguageButton() override;
     QString typeName() const override { return QStringLiteral("LanguageButton"); }
 
-    const LanguageEnum* language() const { return _language; }
-    void setLanguage(const LanguageEnum& language);
+    const core::LanguageEnum* language() const { return _language; }
+    void setLanguage(const core::LanguageEnum& language);
     // The background fades to 0.1 in 0.3 s, or to nothing in 0.1 s.
     void select();
     void unselect();
@@ -34,9 +38,11 @@ public:
 private:
     void hide();
 
-    const LanguageEnum* _language = nullptr;
+    const core::LanguageEnum* _language = nullptr;
     bool _selected = false;
     std::shared_ptr<platform::Shape> _background;
     std::shared_ptr<platform::TextField> _caption;
     platform::Scope _scope;
 };
+
+}  // namespace views

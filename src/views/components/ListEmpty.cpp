@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace views {
+
 // The box runs from -295 to 345 about the notice's origin, so that the notice
 // at x 615 is centred on the screen.
 ListEmpty::ListEmpty() : SymbolClip(QStringLiteral("mcListEmpty")) {
@@ -16,3 +18,5 @@ void ListEmpty::init(const QString& text) {
     _mcBackground->setHeight(_tfText->y() + _tfText->height() + 20);
     setY((800 - height()) / 2);
 }
+
+}  // namespace views

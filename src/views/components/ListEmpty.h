@@ -4,6 +4,8 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
+namespace views {
+
 // The notice of an empty list: a message in a box, centred on the screen.
 class ListEmpty : public platform::library::SymbolClip {
 public:
@@ -19,3 +21,5 @@ private:
     std::shared_ptr<platform::TextField> _tfText;
     std::shared_ptr<platform::Sprite> _mcBackground;
 };
+
+}  // namespace views

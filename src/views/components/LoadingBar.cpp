@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace views {
+
 LoadingBar::LoadingBar(bool fullScreen, const QString& infoText, bool small)
     : SymbolClip(QStringLiteral("mcLoadingBar")) {
     setName(QStringLiteral("mcLoadingBar"));
@@ -39,3 +41,5 @@ std::shared_ptr<TextField> LoadingBar::tfInfo() const {
     auto info = childAs<Sprite>(QStringLiteral("mcLoadingInfo"));
     return info ? info->childAs<TextField>(QStringLiteral("tfInfo")) : nullptr;
 }
+
+}  // namespace views

@@ -4,6 +4,8 @@
 #include "platform/library/Library.h"
 #include "views/components/SpinnerTurn.h"
 
+namespace views {
+
 // The spinner, and in its full-screen form a cover over the whole screen with
 // a large spinner and an optional info text. Its spinner turns while the bar
 // is on the stage.
@@ -26,3 +28,5 @@ private:
     std::shared_ptr<platform::Sprite> _spinner;
     SpinnerTurn _turn;
 };
+
+}  // namespace views

@@ -4,6 +4,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 namespace {
 constexpr std::uint32_t INFO_COLOR = 0xCCCCCC;
@@ -49,3 +53,5 @@ void LocationDetail::update() {
             TextFormat(FontManager::META_REGULAR, FontManager::FONT_CAPTION, INFO_COLOR),
             int(description.size()), _tfDescription->length());
 }
+
+}  // namespace views

@@ -6,6 +6,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 LocationItem::LocationItem(std::shared_ptr<Location> location)
     : SymbolClip(u"mcLocationItem"_s), _location(std::move(location)) {
@@ -31,3 +35,5 @@ int LocationItem::boldLength(const QString& upperName) {
         return std::min(BRAND_LENGTH, int(upperName.size()));
     return int(upperName.size());
 }
+
+}  // namespace views

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace views {
+
 // A row of the locations list: the restaurant's name in capitals, the brand
 // word at its start bold and the place regular, and an arrow. The row takes a
 // tap as one object.
@@ -17,10 +19,10 @@ public:
     static inline const QString BRAND_WORD = QStringLiteral("KORVEL");
     static constexpr int BRAND_LENGTH = 8;
 
-    explicit LocationItem(std::shared_ptr<Location> location);
+    explicit LocationItem(std::shared_ptr<data::Location> location);
     QString typeName() const override { return QStringLiteral("LocationItem"); }
 
-    const std::shared_ptr<Location>& location() const { return _location; }
+    const std::shared_ptr<data::Location>& location() const { return _location; }
     void moveTo(double x, double y) { setPosition(x, y); }
 
     const std::shared_ptr<platform::TextField>& tfCategory() const { return _tfCategory; }
@@ -28,6 +30,8 @@ public:
     static int boldLength(const QString& upperName);
 
 private:
-    std::shared_ptr<Location> _location;
+    std::shared_ptr<data::Location> _location;
     std::shared_ptr<platform::TextField> _tfCategory;
 };
+
+}  // namespace views

@@ -4,6 +4,8 @@
 
 using namespace platform;
 
+namespace views {
+
 MainLoadingBar::MainLoadingBar() : SymbolClip(QStringLiteral("mcMainLoadingBar")) {
     setName(QStringLiteral("mcMainLoadingBar"));
     _tfInfo = child<TextField>(QStringLiteral("tfInfo"));
@@ -24,3 +26,5 @@ void MainLoadingBar::setInfoText(const QString& text) {
     _infoText = text;
     _tfInfo->setText(text);
 }
+
+}  // namespace views

@@ -4,6 +4,8 @@
 #include "platform/library/Library.h"
 #include "views/components/SpinnerTurn.h"
 
+namespace views {
+
 // The start-up loading screen: the brand, a turning spinner, an info line that
 // the shell also writes the picture progress into, and the version line.
 class MainLoadingBar : public platform::library::SymbolClip {
@@ -30,3 +32,5 @@ private:
     SpinnerTurn _turn;
     platform::ListenerHandle _added;
 };
+
+}  // namespace views

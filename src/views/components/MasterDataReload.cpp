@@ -9,6 +9,11 @@
 #include "platform/tween/Tween.h"
 #include "views/components/LoadingBar.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 
 std::shared_ptr<MasterDataReload> MasterDataReload::start(platform::Stage* stage,
@@ -54,3 +59,5 @@ void MasterDataReload::end(bool completed) {
     auto done = std::move(_done);
     if (completed && done) done();
 }
+
+}  // namespace views

@@ -10,6 +10,8 @@ namespace platform {
 class Stage;
 }
 
+namespace views {
+
 // Reloads all master data after a language change behind a full-screen bar
 // with the products label: the bar fades in after 0.5 s, the fetch starts when
 // it is in, and the client's first completion fades the bar out and calls
@@ -36,3 +38,5 @@ private:
     bool _ended = false;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -2,6 +2,8 @@
 
 using namespace platform;
 
+namespace views {
+
 MenuButton::MenuButton() : SymbolClip(SYMBOL), _timer(RIPPLE_INTERVAL) {
     setName(SYMBOL);
     _mcRipple = child<MovieClip>(QStringLiteral("mcRipple"));
@@ -24,3 +26,5 @@ void MenuButton::stopRipple() {
     _mcRipple->gotoAndStop(1);
     _timer.reset();
 }
+
+}  // namespace views

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace views {
+
 // The button that opens the wheel menu: an accent disc at the wheel's turning
 // point, with a ripple (the clip mcRipple: frame 1 at rest, the rings from frame 2)
 // every 16 s while the ripple runs. Its children take no taps.
@@ -33,3 +35,5 @@ private:
     int _ripplesPlayed = 0;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -2,6 +2,8 @@
 
 #include "platform/tween/Tween.h"
 
+namespace views {
+
 namespace tw = platform::tween;
 
 namespace {
@@ -21,3 +23,5 @@ void NoContent::fadeIn() {
     tw::fromTo(_scope, *this, FADE_SECONDS, tw::Vars({{"alpha", 0}}),
                tw::Vars({{"alpha", 1}}).ease(tw::ease::quadOut));
 }
+
+}  // namespace views

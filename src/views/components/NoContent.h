@@ -3,6 +3,8 @@
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 
+namespace views {
+
 // The notice of a page whose content could not be loaded: a message in a box
 // that grows with it. Its origin is its top-left corner, so the page places it
 // where its content would have stood.
@@ -25,3 +27,5 @@ private:
     std::shared_ptr<platform::TextField> _tfMessage;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

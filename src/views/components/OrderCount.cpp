@@ -5,6 +5,10 @@
 
 #include <cmath>
 
+using namespace core;
+
+namespace views {
+
 QString OrderCount::caption() const {
     QString text = L::i18n(Index::BTN_ORDER).toUpper();
     if (_quantity > 0) {
@@ -14,3 +18,5 @@ QString OrderCount::caption() const {
     }
     return text;
 }
+
+}  // namespace views

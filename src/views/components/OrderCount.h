@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace views {
+
 // The order widget's quantity and caption. The quantity never drops below 1
 // by a tap and has no upper limit.
 class OrderCount {
@@ -25,3 +27,5 @@ private:
     double _unitPrice;
     unsigned _quantity;
 };
+
+}  // namespace views

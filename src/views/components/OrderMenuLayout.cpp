@@ -1,5 +1,7 @@
 #include "views/components/OrderMenuLayout.h"
 
+namespace views {
+
 namespace OrderMenuLayout {
 
 QPointF tilePosition(std::size_t index, double rowStep) {
@@ -41,3 +43,5 @@ double tileIconX(std::size_t index) {
 }
 
 }  // namespace OrderMenuLayout
+
+}  // namespace views

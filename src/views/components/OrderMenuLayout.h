@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace views {
+
 // The placing maths of the order menu's grids and of the food icons, apart
 // from any drawing, so the pages and the detail share one set of numbers.
 namespace OrderMenuLayout {
@@ -34,3 +36,5 @@ constexpr double TILE_ICON_SIZE = 26;
 constexpr double DETAIL_ICON_SIZE = 48;
 
 }  // namespace OrderMenuLayout
+
+}  // namespace views

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace views {
+
 // The tints that the order menu's tiles take while selected or not.
 namespace OrderTints {
 
@@ -11,3 +13,5 @@ constexpr std::uint32_t TILE_NORMAL = 0x000000;
 constexpr std::uint32_t TILE_SELECTED = 0x333333;
 
 }  // namespace OrderTints
+
+}  // namespace views

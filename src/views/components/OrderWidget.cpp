@@ -2,6 +2,8 @@
 
 #include "platform/display/DisplayEvents.h"
 
+namespace views {
+
 OrderWidget::OrderWidget(double unitPrice, unsigned quantity)
     : SymbolClip(QStringLiteral("mcOrderWidget")), _count(unitPrice, quantity) {
     setName(QStringLiteral("mcOrderWidget"));
@@ -44,3 +46,5 @@ void OrderWidget::writeCaption() {
         _tfOrderInfo->setTextFormat(format);
     }
 }
+
+}  // namespace views

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace views {
+
 // The quantity buttons and the order button with its caption.
 class OrderWidget : public platform::library::SymbolClip {
 public:
@@ -37,3 +39,5 @@ private:
     std::shared_ptr<platform::TextField> _tfOrderInfo;
     platform::Scope _scope;
 };
+
+}  // namespace views

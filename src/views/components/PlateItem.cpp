@@ -7,6 +7,10 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace core;
+using namespace data;
+
+namespace views {
 
 PlateItem::PlateItem(PlatePtr plate)
     : SymbolClip(u"mcPlateItem"_s),
@@ -108,3 +112,5 @@ void PlateItem::onRemovedFromStage() {
     if (_builtIn) _builtIn->setBitmapData(QImage());
     if (_picture) _picture->setBitmapData(QImage());
 }
+
+}  // namespace views

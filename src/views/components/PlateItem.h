@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace views {
+
 class LoadingBar;
 
 // A row of the plate price list: the plate's picture, its name in the current
@@ -23,11 +25,11 @@ public:
     static constexpr double SPINNER_X = 100;
     static constexpr double SPINNER_Y = 45;
 
-    explicit PlateItem(PlatePtr plate);
+    explicit PlateItem(data::PlatePtr plate);
     QString typeName() const override { return QStringLiteral("PlateItem"); }
 
     QString id() const { return _plate ? _plate->id : QString(); }
-    const PlatePtr& plate() const { return _plate; }
+    const data::PlatePtr& plate() const { return _plate; }
     // Takes the model's current record of its id and writes the name and the
     // price again; the picture stays as it was built.
     void update();
@@ -55,7 +57,7 @@ private:
     void showBuiltIn();
     void removeSpinner();
 
-    PlatePtr _plate;
+    data::PlatePtr _plate;
     // The picture's file name as the row was built; updates do not change it.
     QString _imageFile;
     QString _imageUrl;
@@ -67,3 +69,5 @@ private:
     std::shared_ptr<platform::Bitmap> _builtIn;
     CachedPicture _cache;
 };
+
+}  // namespace views

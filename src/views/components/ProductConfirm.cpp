@@ -4,6 +4,10 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 
+using namespace core;
+
+namespace views {
+
 ProductConfirm::ProductConfirm(std::function<void()> done)
     : SymbolClip(QStringLiteral("mcProductConfirm")),
       _done(std::move(done)),
@@ -36,3 +40,5 @@ void ProductConfirm::showDone() {
     _tfInfo->setText(L::i18n(Index::LABEL_PLACED_ORDER));
     _tfInfo->setTint(ConfigManager::ACCENT_COLOR);
 }
+
+}  // namespace views

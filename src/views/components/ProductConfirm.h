@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+namespace views {
+
 // The order confirmation over the detail: a turning spinner, then the done
 // mark and "ordered"; runs its function once, 2.25 s after it was shown.
 class ProductConfirm : public platform::library::SymbolClip {
@@ -31,3 +33,5 @@ private:
     bool _started = false;
     platform::Scope _scope;  // last
 };
+
+}  // namespace views

@@ -18,6 +18,11 @@
 
 #include <QJsonObject>
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 
 namespace {
@@ -205,3 +210,5 @@ void ProductDetail::updateTexts() {
     else
         _tfUnavailable->setText(L::i18n(Index::LABEL_PRODUCT_UNAVAILABLE));
 }
+
+}  // namespace views

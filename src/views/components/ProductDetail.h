@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace views {
+
 class HeaderItem;
 class OrderWidget;
 class ProductConfirm;
@@ -25,10 +27,10 @@ public:
     static constexpr unsigned ITEM_WIDTH = 500;
     static constexpr double PICTURE_HEIGHT = 281;
 
-    ProductDetail(ProductPtr product, unsigned quantity);
+    ProductDetail(data::ProductPtr product, unsigned quantity);
     QString typeName() const override { return QStringLiteral("ProductDetail"); }
 
-    const ProductPtr& product() const { return _product; }
+    const data::ProductPtr& product() const { return _product; }
     // Shown without ordering.
     void removeOrderWidget();
     // Takes the model's current record and shows its promotions, availability
@@ -54,7 +56,7 @@ private:
     void updateAvailability();
     void updateTexts();
 
-    ProductPtr _product;
+    data::ProductPtr _product;
     bool _hasPromotion;
     bool _closing = false;
     bool _widgetRemoved = false;
@@ -74,3 +76,5 @@ private:
     platform::Scope _openingScope;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -9,6 +9,11 @@
 #include "views/components/OrderTints.h"
 #include "views/components/ProductTexts.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace {
 constexpr double PICTURE_Y = 35;
 }  // namespace
@@ -140,3 +145,5 @@ void ProductItem::dropOffIcons() {
     for (const auto& icon : _offIcons) removeChild(icon);
     _offIcons.clear();
 }
+
+}  // namespace views

@@ -10,7 +10,12 @@
 #include <memory>
 #include <vector>
 
+namespace core {
 class FoodInfoEnum;
+}  // namespace core
+
+namespace views {
+
 class HeaderItem;
 
 // A product tile of the products grid: picture, name with units, price or the
@@ -21,13 +26,13 @@ public:
     static constexpr unsigned ITEM_HEIGHT = 280;
     static constexpr unsigned IMAGE_HEIGHT = 173;
 
-    explicit ProductItem(ProductPtr product);
+    explicit ProductItem(data::ProductPtr product);
     QString typeName() const override { return QStringLiteral("ProductItem"); }
 
     bool isSelected() const { return _selected; }
-    const ProductPtr& product() const { return _product; }
+    const data::ProductPtr& product() const { return _product; }
     QString id() const { return _product ? _product->id() : QString(); }
-    QList<const FoodInfoEnum*> foodInfo() const;
+    QList<const core::FoodInfoEnum*> foodInfo() const;
 
     // Takes the model's current record of its id and shows it again; the food
     // icons stay as they were built.
@@ -49,8 +54,8 @@ private:
     void addOffIcons();
     void dropOffIcons();
 
-    ProductPtr _product;
-    QList<const FoodInfoEnum*> _foodInfo;
+    data::ProductPtr _product;
+    QList<const core::FoodInfoEnum*> _foodInfo;
     bool _selected = false;
     std::shared_ptr<platform::Sprite> _background;
     std::shared_ptr<HeaderItem> _pictureBox;
@@ -61,3 +66,5 @@ private:
     std::vector<std::shared_ptr<platform::DisplayObject>> _offIcons;
     std::vector<std::shared_ptr<platform::DisplayObject>> _litIcons;
 };
+
+}  // namespace views

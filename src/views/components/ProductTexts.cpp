@@ -2,6 +2,12 @@
 
 #include "data/models/vo/Product.h"
 
+using namespace data;
+
+namespace views {
+
 ProductNameLine ProductNameLine::of(const Product& product) {
     return {product.getName(), product.getUnits()};
 }
+
+}  // namespace views

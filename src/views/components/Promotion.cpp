@@ -5,6 +5,11 @@
 #include "views/components/PromotionPages.h"
 #include "views/components/PromotionText.h"
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 Promotion::Promotion(double x, const ProductPromotion& promotion)
     : SymbolClip(QStringLiteral("mcProductPromotion")) {
     setName(QStringLiteral("mcProductPromotion"));
@@ -25,3 +30,5 @@ Promotion::Promotion(double x, const ProductPromotion& promotion)
     _icon = child<platform::MovieClip>(QStringLiteral("mcPromotionIcon"));
     _icon->gotoAndStop(promotion.isActive ? 1 : 2);
 }
+
+}  // namespace views

@@ -7,6 +7,10 @@
 #include "views/components/Promotion.h"
 #include "views/components/PromotionPages.h"
 
+using namespace data;
+
+namespace views {
+
 namespace tw = platform::tween;
 
 PromotionPager::PromotionPager(QList<ProductPromotion>& promotions)
@@ -54,3 +58,5 @@ void PromotionPager::go(int direction) {
                .ease(tw::ease::quadOut)
                .onComplete([this] { _scrolling = false; }));
 }
+
+}  // namespace views

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+namespace views {
+
 // Pages through a product's running and coming promotions behind two arrows
 // that wrap around.
 class PromotionPager : public platform::library::SymbolClip {
@@ -18,7 +20,7 @@ public:
     static constexpr double WINDOW_HEIGHT = 100;
 
     // Writes isActive and isFuture of each promotion.
-    explicit PromotionPager(QList<ProductPromotion>& promotions);
+    explicit PromotionPager(QList<data::ProductPromotion>& promotions);
     QString typeName() const override { return QStringLiteral("PromotionPager"); }
 
     int pageCount() const { return _pageCount; }
@@ -43,3 +45,5 @@ private:
     platform::Scope _scroll;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -2,6 +2,10 @@
 
 #include "data/models/vo/Product.h"
 
+using namespace data;
+
+namespace views {
+
 namespace PromotionPages {
 
 std::vector<int> evaluate(QList<ProductPromotion>& promotions, const QDateTime& now) {
@@ -19,3 +23,5 @@ int step(int current, int count, int direction) {
 }
 
 }  // namespace PromotionPages
+
+}  // namespace views

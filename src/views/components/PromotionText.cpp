@@ -9,6 +9,11 @@
 
 #include <QLocale>
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace PromotionText {
 
 QString formatDate(const QDateTime& instant) {
@@ -48,3 +53,5 @@ QString body(const ProductPromotion& promotion) {
 }
 
 }  // namespace PromotionText
+
+}  // namespace views

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace views {
+
 void RowWindow::reset(platform::DisplayObjectContainer* container, Grid grid, Make make) {
     clear();
     _container = container;
@@ -63,3 +65,5 @@ std::optional<std::size_t> RowWindow::indexOf(const platform::DisplayObject* til
         if (t.get() == tile) return index;
     return std::nullopt;
 }
+
+}  // namespace views

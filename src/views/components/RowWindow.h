@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+namespace views {
+
 // The tiles of a long list that exist: only those of the rows in view and a
 // row's margin on either side. Tiles of rows that leave the view are given
 // back; rows that come into view get theirs built. A list of 50,000 rows
@@ -51,3 +53,5 @@ private:
     Make _make;
     std::map<std::size_t, std::shared_ptr<platform::DisplayObject>> _built;
 };
+
+}  // namespace views

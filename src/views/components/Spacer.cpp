@@ -3,6 +3,9 @@
 #include "core/ConfigManager.h"
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 Spacer::Spacer() : SymbolClip(QStringLiteral("mcSpacer")) {
     setName(QStringLiteral("mcSpacer"));
@@ -38,3 +41,5 @@ void Spacer::align() {
     _picture->setX(_mcBackground->width() - _picture->width());
     _picture->setY(_mcBackground->height() - _picture->height());
 }
+
+}  // namespace views

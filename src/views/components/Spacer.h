@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+namespace views {
+
 // The filler at the end of a list: a background box, optionally with one
 // picture in its bottom-right corner.
 class Spacer : public platform::library::SymbolClip {
@@ -28,3 +30,5 @@ private:
     std::shared_ptr<platform::Bitmap> _picture;
     platform::ListenerHandle _removed;
 };
+
+}  // namespace views

@@ -7,6 +7,8 @@
 
 using namespace platform;
 
+namespace views {
+
 void SpinnerTurn::attach(DisplayObject& owner, std::shared_ptr<DisplayObject> spinner) {
     stop();
     _stageScope.clear();
@@ -31,3 +33,5 @@ void SpinnerTurn::start(DisplayObject& owner) {
 void SpinnerTurn::stop() {
     _frame.remove();
 }
+
+}  // namespace views

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace views {
+
 // Turns a spinner one full turn every 2 s at constant speed while its owner is
 // on the stage: it starts each time the owner is added and stops each time it
 // is removed.
@@ -25,3 +27,5 @@ private:
     platform::ListenerHandle _frame;
     platform::Scope _stageScope;
 };
+
+}  // namespace views

@@ -5,6 +5,11 @@
 
 #include <memory>
 
+using namespace core;
+using namespace data;
+
+namespace views {
+
 namespace {
 
 struct Listening {
@@ -47,3 +52,5 @@ void UserRequest::start(platform::Scope& scope, void (ApiUser::*call)(),
         [state] { return state->over; });
     (api.*call)();
 }
+
+}  // namespace views

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace views {
+
 namespace WheelArt {
 
 QPointF polar(double r, double degrees) {
@@ -12,3 +14,5 @@ QPointF polar(double r, double degrees) {
 }
 
 }  // namespace WheelArt
+
+}  // namespace views

@@ -2,6 +2,8 @@
 
 #include <QPointF>
 
+namespace views {
+
 // The geometry the wheel's drawn symbols (assets/library/wheel) are made to.
 // Arms are drawn pointing left from the turning point (their origin); angles are
 // degrees, positive clockwise on screen, 0 pointing left.
@@ -15,3 +17,5 @@ constexpr double LANGUAGE_SPREAD = 30;
 QPointF polar(double r, double degrees);
 
 }  // namespace WheelArt
+
+}  // namespace views

@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+using namespace core;
+
+namespace views {
+
 using platform::io::Root;
 
 IntroFolder::IntroFolder(platform::io::FileSystem& files, std::function<void(Slides)> ready)
@@ -85,3 +89,5 @@ void IntroFolder::cancel() {
     _finished = true;
     for (const auto& decoder : _decoders) decoder->cancel();
 }
+
+}  // namespace views

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace views {
+
 // Reads the intro folder of the app storage folder into the slides of the
 // show: every file is read whole; a file whose extension contains "mp4" (as
 // written) is a video, any other a picture to decode. Unreadable files and
@@ -46,3 +48,5 @@ private:
     bool _finished = false;
     bool _reading = false;
 };
+
+}  // namespace views

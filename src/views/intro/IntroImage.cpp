@@ -7,6 +7,10 @@
 #include <QBuffer>
 #include <QImageReader>
 
+using namespace core;
+
+namespace views {
+
 IntroImage::IntroImage(platform::io::FileSystem& files, QString path)
     : _files(files), _path(std::move(path)) {}
 
@@ -42,3 +46,5 @@ bool IntroImage::deleteFile() {
     Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") + _path);
     return false;
 }
+
+}  // namespace views

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+namespace views {
+
 // The decoder of one intro picture file of the app storage folder: it decodes
 // the file's bytes on a later turn of the event thread and can delete the
 // file. Destroying it or calling cancel() drops a decoding still to come.
@@ -41,3 +43,5 @@ private:
     // The decode of the latest load.
     platform::Scope _pending;
 };
+
+}  // namespace views

@@ -1,5 +1,7 @@
 #include "views/intro/IntroShow.h"
 
+namespace views {
+
 IntroShow::IntroShow(std::vector<bool> isVideo, Hooks hooks)
     : _isVideo(std::move(isVideo)), _hooks(std::move(hooks)), _timer(SWAP_IMAGE_DELAY) {
     _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { next(); });
@@ -59,3 +61,5 @@ void IntroShow::showTarget() {
     _shown = _target;
     _hooks.show(_shown);
 }
+
+}  // namespace views

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace views {
+
 // The order and timing of the entry page's slides. The first slide shown is
 // the second of the list (the only one when there is one), then the list runs
 // on and wraps around. A picture stays SWAP_IMAGE_DELAY; a video stays until
@@ -53,3 +55,5 @@ private:
     bool _stopped = false;
     platform::Scope _scope;
 };
+
+}  // namespace views

@@ -8,6 +8,10 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+using namespace core;
+
+namespace views {
+
 using platform::io::Root;
 
 namespace {
@@ -104,3 +108,5 @@ void IntroSync::emptyFolder() {
             Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") +
                      folder + name);
 }
+
+}  // namespace views

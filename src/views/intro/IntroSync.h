@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+namespace views {
+
 // Keeps the intro folder of the app storage folder in step with the intro
 // configuration on the web server. The stored copy of the configuration (in
 // the documents folder) is compared with the fetched one: a newer
@@ -52,3 +54,5 @@ private:
     QJsonObject _answer;
     bool _downloading = false;
 };
+
+}  // namespace views

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+using namespace core;
+
+namespace views {
+
 IntroVideo::IntroVideo(QString path, std::function<void()> complete)
     : VideoView(ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height()),
       _path(std::move(path)),
@@ -56,3 +60,5 @@ void IntroVideo::armWatch() {
         if (_running) armWatch();
     });
 }
+
+}  // namespace views

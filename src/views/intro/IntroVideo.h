@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace views {
+
 // One intro video of the app storage folder: a 1280 x 800 area that plays the
 // file silently from its start and calls `complete` at its end. A video that
 // fails, or does not report its end within its duration plus END_GRACE_MS
@@ -35,3 +37,5 @@ private:
     // The bound on the video's end, looked at again while its length is unknown.
     platform::Scope _watch;
 };
+
+}  // namespace views

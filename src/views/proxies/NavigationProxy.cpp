@@ -24,6 +24,9 @@
 #include <numbers>
 
 using namespace platform;
+using namespace core;
+
+namespace views {
 
 namespace {
 
@@ -290,3 +293,5 @@ const ActionEnum* NavigationProxy::selectedAction() const {
         if (_buttons[i]->isSelected()) return _actions[i];
     return nullptr;
 }
+
+}  // namespace views

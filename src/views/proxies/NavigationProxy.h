@@ -13,16 +13,22 @@
 #include <memory>
 #include <vector>
 
-class ActionButton;
-class ActionEnum;
-class CloseButton;
-class HelpButton;
-class LanguageButton;
-class LanguageEnum;
-
 namespace platform::tween {
 class Timeline;
 }
+
+namespace core {
+class ActionEnum;
+class LanguageEnum;
+}  // namespace core
+
+namespace views {
+
+class ActionButton;
+
+class CloseButton;
+class HelpButton;
+class LanguageButton;
 
 // The wheel menu: a fan of action arms that unfolds from the top-right corner over
 // a dimming cover, turned by a finger and thrown, with three language arms, the
@@ -40,7 +46,7 @@ public:
     // A press that moved this far or farther never chooses.
     static constexpr int TAP_DISTANCE = 10;
 
-    using Callback = std::function<void(const ActionEnum&)>;
+    using Callback = std::function<void(const core::ActionEnum&)>;
 
     NavigationProxy();
 
@@ -52,17 +58,17 @@ public:
     // and closes. The language stays.
     void isIdle();
     // Marks the arm of `action`; none when the row is not on the wheel.
-    void selectActionButton(const ActionEnum& action);
+    void selectActionButton(const core::ActionEnum& action);
     // The row of the marked arm, or null.
-    const ActionEnum* selectedAction() const;
+    const core::ActionEnum* selectedAction() const;
 
     // The rows shown, in wheel order.
-    const std::vector<const ActionEnum*>& actions() const { return _actions; }
+    const std::vector<const core::ActionEnum*>& actions() const { return _actions; }
     // What a tap on the arm of `action` does: mark it and close with it.
-    void choose(const ActionEnum& action);
+    void choose(const core::ActionEnum& action);
     // Closes with an action (the callback one frame later) or without one
     // ("event-show-navi" on the view).
-    void close(const ActionEnum* action = nullptr);
+    void close(const core::ActionEnum* action = nullptr);
 
     // The view's parts, for the shell's tests and tools.
     const std::shared_ptr<platform::Sprite>& wheel() const { return _mcWheel; }
@@ -95,7 +101,7 @@ private:
     void onLanguageTap(LanguageButton& button);
     void onReset();
     void unselectActionButton();
-    void markLanguage(const LanguageEnum* language);
+    void markLanguage(const core::LanguageEnum* language);
     double pointerAngle() const;
     QPointF pointer() const;
 
@@ -109,7 +115,7 @@ private:
     std::shared_ptr<CloseButton> _closeButton;
     std::shared_ptr<HelpButton> _helpButton;
     std::shared_ptr<platform::tween::Timeline> _timeline;
-    std::vector<const ActionEnum*> _actions;
+    std::vector<const core::ActionEnum*> _actions;
     Callback _callback;
 
     // The drag: press point, greatest distance, last angle, two frame samples.
@@ -122,3 +128,5 @@ private:
     platform::Scope _drag;
     platform::Scope _scope;
 };
+
+}  // namespace views

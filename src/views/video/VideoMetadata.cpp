@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+
+namespace views {
 
 namespace {
 
@@ -105,3 +108,5 @@ std::optional<QString> VideoMetadata::vineId(const QString& text) {
     if (!m.hasMatch()) return std::nullopt;
     return m.captured(1);
 }
+
+}  // namespace views

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace views {
+
 // Tells whether a text (an address, or an embed snippet) names a video service,
 // and which video. The web view replaces every such address by the chain's own
 // video page; the tests are broad on purpose, so any address that holds a
@@ -24,3 +26,5 @@ public:
     static std::optional<QString> vimeoId(const QString& text);
     static std::optional<QString> vineId(const QString& text);
 };
+
+}  // namespace views

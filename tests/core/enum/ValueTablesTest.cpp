@@ -7,6 +7,8 @@
 #include "core/enum/RestaurantEnum.h"
 #include "support/ContextFixture.h"
 
+using namespace core;
+
 TEST(ValueTablesTest, LanguagesInOrderAndFoundByExactCode) {
     const auto& v = LanguageEnum::values();
     ASSERT_EQ(v.size(), 3u);

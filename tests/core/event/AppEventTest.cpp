@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace core;
+
 namespace {
 struct Expect {
     const ActionEnum* action = nullptr;

@@ -8,6 +8,8 @@
 
 #include <QSet>
 
+using namespace core;
+
 class LTest : public testsupport::ContextTest {
 protected:
     void use(const LanguageEnum& language) { L::instance().setLocale(&language); }

@@ -7,6 +7,7 @@
 
 using namespace platform;
 using namespace platform::device;
+using namespace data;
 
 namespace {
 

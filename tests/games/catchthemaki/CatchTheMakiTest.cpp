@@ -8,6 +8,9 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
+
 using testsupport::CatchTheMakiTest;
 
 namespace {

@@ -4,6 +4,8 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace games;
+
 using testsupport::CrackTheNutTest;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "support/ContextFixture.h"
 
 using namespace Qt::StringLiterals;
+using namespace games;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/tween/Tween.h"
 
 using namespace Qt::StringLiterals;
+using namespace games;
+
 using D = CubeDirection;
 
 namespace {

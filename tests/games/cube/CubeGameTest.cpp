@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+using namespace games;
+
 using Move = CubeBoard::Move;
 using Leave = CubeBoard::Leave;
 using D = CubeDirection;

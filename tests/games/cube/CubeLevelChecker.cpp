@@ -9,6 +9,7 @@
 #include <QSet>
 
 using namespace Qt::StringLiterals;
+using namespace games;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using namespace games;
 
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include <QSet>
 
+using namespace games;
+
 namespace {
 
 // What each level of the game holds: plates without the one under the start,

@@ -10,6 +10,8 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace core;
+using namespace games;
 
 namespace {
 

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+using namespace hub;
+
 namespace {
 
 using CombinatorTest = AsyncTest;

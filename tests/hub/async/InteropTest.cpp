@@ -13,6 +13,8 @@
 
 #include "support/Pictures.h"
 
+using namespace hub;
+
 namespace {
 
 class InteropTest : public AsyncTest {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+using namespace hub;
+
 namespace {
 
 using TaskSourceTest = AsyncTest;

@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+using namespace hub;
+
 namespace {
 
 // A connection that names one hub, as the hub layer does.

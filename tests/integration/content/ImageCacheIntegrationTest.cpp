@@ -15,6 +15,9 @@
 
 #include <set>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using platform::io::Root;

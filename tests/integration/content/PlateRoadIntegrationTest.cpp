@@ -7,6 +7,9 @@
 
 #include <QJsonArray>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using platform::device::DesktopExtensionPort;

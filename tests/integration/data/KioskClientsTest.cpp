@@ -31,6 +31,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace core;
+using namespace data;
+
 namespace {
 
 using platform::net::HttpLoader;

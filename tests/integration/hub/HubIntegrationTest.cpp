@@ -17,6 +17,10 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+using namespace core;
+using namespace data;
+using namespace hub;
+
 namespace {
 
 QJsonObject product(const QString& id, double price) {

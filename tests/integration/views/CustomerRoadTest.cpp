@@ -27,6 +27,12 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+using namespace core;
+using namespace data;
+using namespace hub;
+using namespace views;
+using namespace shell;
+
 namespace {
 
 constexpr double kStartupBoundMs = 180000;

@@ -3,6 +3,10 @@
 #include "hub/SignalRManager.h"
 #include "platform/tween/Timeline.h"
 
+using namespace core;
+using namespace hub;
+using namespace views;
+
 namespace {
 
 // The service-call button on its own, on a stage.

@@ -2,6 +2,8 @@
 
 #include "support/ContextFixture.h"
 
+using namespace views;
+
 namespace {
 
 class MenuButtonTest : public testsupport::ContextTest {

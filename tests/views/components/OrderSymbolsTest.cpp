@@ -11,6 +11,9 @@
 
 #include <functional>
 
+using namespace data;
+using namespace views;
+
 namespace {
 
 using platform::library::Library;

@@ -8,6 +8,9 @@
 #include "views/components/ProductDetail.h"
 #include "views/components/PromotionPager.h"
 
+using namespace data;
+using namespace views;
+
 namespace {
 
 using testsupport::OrderTest;

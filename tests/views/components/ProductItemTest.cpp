@@ -4,6 +4,10 @@
 #include "views/components/FoodIcons.h"
 #include "views/components/ProductItem.h"
 
+using namespace core;
+using namespace data;
+using namespace views;
+
 namespace {
 
 using testsupport::OrderTest;

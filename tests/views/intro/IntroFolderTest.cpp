@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QImage>
 
+using namespace views;
+
 using platform::io::Root;
 
 namespace {

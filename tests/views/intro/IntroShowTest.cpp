@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+using namespace views;
+
 namespace {
 
 // Draws nothing: records what the page is asked to show, and takes 200 ms to

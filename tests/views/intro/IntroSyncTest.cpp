@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+using namespace core;
+using namespace views;
+
 using platform::io::Root;
 
 class IntroSyncTest : public testsupport::ContextTest {

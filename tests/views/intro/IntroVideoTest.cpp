@@ -2,6 +2,8 @@
 #include "support/ContextFixture.h"
 #include "views/intro/IntroVideo.h"
 
+using namespace views;
+
 using platform::device::FakeVideoPlayback;
 using platform::device::FakeVideoPort;
 

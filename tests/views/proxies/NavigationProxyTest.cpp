@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+using namespace core;
+using namespace views;
+
 namespace {
 
 using platform::Event;

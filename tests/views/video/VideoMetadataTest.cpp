@@ -9,6 +9,9 @@
 
 #include <optional>
 
+using namespace core;
+using namespace views;
+
 namespace {
 
 using namespace Qt::StringLiterals;

@@ -2,6 +2,8 @@
 
 #include "core/i18n/Index.h"
 
+namespace core {
+
 English::English() {
     addCommon();
     addSharedEnglish();
@@ -120,3 +122,5 @@ English::English() {
     add(Index::DIALOG_ERROR_API_LOADING,
         QStringLiteral("Ladefehler - Try again in a couple of seconds."));
 }
+
+}  // namespace core

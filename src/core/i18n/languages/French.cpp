@@ -2,6 +2,8 @@
 
 #include "core/i18n/Index.h"
 
+namespace core {
+
 French::French() {
     addCommon();
     addSharedEnglish();
@@ -130,3 +132,5 @@ French::French() {
         QStringLiteral("Ladefehler - Refais un essai dans quelques instants."));
     add(QStringLiteral("DIALOG_ERROR_TITLE_LOGIN"), QStringLiteral("Désolé"));
 }
+
+}  // namespace core

@@ -2,6 +2,8 @@
 
 #include "core/i18n/Index.h"
 
+namespace core {
+
 German::German() {
     addCommon();
     add(Index::ACTION_ORDER, QStringLiteral("Bestellen"));
@@ -148,3 +150,5 @@ German::German() {
     add(Index::PROMOTION_COUPON, QStringLiteral("Gutschein"));
     add(Index::PROMOTION_DAILYHIT, QStringLiteral("Tageshit"));
 }
+
+}  // namespace core

@@ -2,7 +2,11 @@
 
 #include "core/i18n/languages/TextTable.h"
 
+namespace core {
+
 class German : public TextTable {
 public:
     German();
 };
+
+}  // namespace core

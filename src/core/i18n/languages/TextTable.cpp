@@ -2,6 +2,8 @@
 
 #include "core/i18n/Index.h"
 
+namespace core {
+
 void TextTable::addCommon() {
     add(Index::ACTION_MY_KORVELS, QStringLiteral("My Korvel's"));
     add(Index::ACTION_GUARANTY, QStringLiteral("Korvel’s Guaranty"));
@@ -56,3 +58,5 @@ void TextTable::addSharedEnglish() {
     add(Index::PROMOTION_COUPON, QStringLiteral("Coupon"));
     add(Index::PROMOTION_DAILYHIT, QStringLiteral("Daily hit"));
 }
+
+}  // namespace core

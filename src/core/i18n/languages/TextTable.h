@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+namespace core {
+
 // The texts of one language by text id.
 class TextTable {
 public:
@@ -23,3 +25,5 @@ protected:
 private:
     QHash<QString, QString> _entries;
 };
+
+}  // namespace core

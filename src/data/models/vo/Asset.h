@@ -2,6 +2,8 @@
 
 #include "data/models/interfaces/IAsset.h"
 
+namespace data {
+
 // A picture to cache that is no record of its own: the detail picture of a
 // product, an intro medium.
 class Asset : public IAsset {
@@ -18,3 +20,5 @@ private:
     QString _imageUrl;
     QString _imageFile;
 };
+
+}  // namespace data

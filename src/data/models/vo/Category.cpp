@@ -4,6 +4,8 @@
 #include "data/models/vo/JsonRead.h"
 #include "data/models/vo/RecordSupport.h"
 
+namespace data {
+
 using namespace jsonread;
 
 CategoryLanguage::CategoryLanguage(const QJsonObject& j)
@@ -43,3 +45,5 @@ std::vector<ProductPtr> Category::getAvailableProducts() const {
         if (ProductPtr p = model.getById(link.productId)) out.push_back(std::move(p));
     return out;
 }
+
+}  // namespace data

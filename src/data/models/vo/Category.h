@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace data {
+
 class CategoryLanguage {
 public:
     explicit CategoryLanguage(const QJsonObject& json);
@@ -60,3 +62,5 @@ private:
 };
 
 using CategoryPtr = std::shared_ptr<Category>;
+
+}  // namespace data

@@ -2,6 +2,8 @@
 
 #include "data/models/vo/JsonRead.h"
 
+namespace data {
+
 void Customer::init(const QJsonObject& json) {
     using namespace jsonread;
     _userId = text(json, "userId");
@@ -25,3 +27,5 @@ void Customer::init(const QJsonObject& json) {
     _infoMailAllowed = flag(json, "infoMailAllowed");
     _infoPushAllowed = flag(json, "infoPushAllowed");
 }
+
+}  // namespace data

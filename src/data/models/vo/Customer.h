@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+namespace data {
+
 // The logged-in guest. The access token comes with the login and is only ever
 // sent as the bearer token of the customer request; nothing prints it.
 class Customer {
@@ -47,3 +49,5 @@ private:
     quint32 _hasCreditCard = 0;
     bool _isB2B = false, _newsletter = false, _infoMailAllowed = false, _infoPushAllowed = false;
 };
+
+}  // namespace data

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace data {
+
 // One favourite web link.
 class Favorite {
 public:
@@ -14,3 +16,5 @@ public:
     QUrl url;
     quint32 sortKey = 0;
 };
+
+}  // namespace data

@@ -2,6 +2,8 @@
 
 #include "data/models/vo/JsonRead.h"
 
+namespace data {
+
 using namespace jsonread;
 
 FilterLanguage::FilterLanguage(const QJsonObject& j)
@@ -12,3 +14,5 @@ Filter::Filter(const QJsonObject& j)
       sortKey(int32(j, "sortkey")),
       isDeleted(flag(j, "isDeleted")),
       vFilterLanguage(records<FilterLanguage>(j, "filterLanguages")) {}
+
+}  // namespace data

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace data {
+
 class FilterLanguage {
 public:
     explicit FilterLanguage(const QJsonObject& json);
@@ -24,3 +26,5 @@ public:
 };
 
 using FilterPtr = std::shared_ptr<Filter>;
+
+}  // namespace data

@@ -5,6 +5,10 @@
 #include "data/models/vo/JsonRead.h"
 #include "data/models/vo/RecordSupport.h"
 
+using namespace core;
+
+namespace data {
+
 HighScore::HighScore(const QJsonObject& json)
     : restaurantName(jsonread::text(json, "restaurantName")),
       userName(jsonread::text(json, "userName")),
@@ -20,3 +24,5 @@ QJsonObject HighScore::entry(quint32 gameId, const QString& userName, quint32 sc
         {"languageId", recordsupport::currentLanguageId()},
     };
 }
+
+}  // namespace data

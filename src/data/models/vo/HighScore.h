@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QString>
 
+namespace data {
+
 // One row of a game's high-score list.
 class HighScore {
 public:
@@ -18,3 +20,5 @@ public:
     QString userName;
     quint32 score = 0;
 };
+
+}  // namespace data

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace data {
+
 namespace jsonread {
 
 namespace {
@@ -67,3 +69,5 @@ QJsonArray list(const QJsonObject& o, Key key) {
 }
 
 }  // namespace jsonread
+
+}  // namespace data

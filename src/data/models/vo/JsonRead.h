@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <optional>
 
+namespace data {
+
 // The reading rules of the back-end's records: a missing key gives the empty
 // value of its field (false, 0, NaN, no text, an empty list); an integer takes
 // the integral part of the number.
@@ -61,3 +63,5 @@ const T* forLanguage(const QList<T>& records, qint64 languageId) {
 }
 
 }  // namespace jsonread
+
+}  // namespace data

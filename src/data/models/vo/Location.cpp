@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+namespace data {
+
 const QString Location::UNKNOWN = QStringLiteral("unknown");
 
 LocationLanguage::LocationLanguage(const QJsonObject& json)
@@ -45,3 +47,5 @@ QStringList Location::getCategories() const {
     const LocationLanguage* t = current();
     return t ? t->categories : QStringList();
 }
+
+}  // namespace data

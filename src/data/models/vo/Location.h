@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace data {
+
 // One language's texts of a restaurant.
 class LocationLanguage {
 public:
@@ -48,3 +50,5 @@ private:
     QString _imageUrl;
     QString _imageFile;
 };
+
+}  // namespace data

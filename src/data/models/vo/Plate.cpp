@@ -4,6 +4,8 @@
 #include "data/models/vo/Product.h"
 #include "data/models/vo/RecordSupport.h"
 
+namespace data {
+
 using namespace jsonread;
 
 PlateLanguage::PlateLanguage(const QJsonObject& j)
@@ -24,3 +26,5 @@ QString Plate::getName() const {
 QString Plate::imageUrl() const {
     return recordsupport::mediaUrl(imageFile, IMAGE_WIDTH);
 }
+
+}  // namespace data

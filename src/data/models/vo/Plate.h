@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace data {
+
 class PlateLanguage {
 public:
     explicit PlateLanguage(const QJsonObject& json);
@@ -31,3 +33,5 @@ public:
 };
 
 using PlatePtr = std::shared_ptr<Plate>;
+
+}  // namespace data

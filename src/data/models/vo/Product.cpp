@@ -9,6 +9,10 @@
 #include <cmath>
 #include <optional>
 
+using namespace core;
+
+namespace data {
+
 using namespace jsonread;
 
 const QString Product::UNKNOWN = QStringLiteral("unknown");
@@ -163,3 +167,5 @@ QList<const FoodInfoEnum*> Product::foodInfo() const {
     if (isVegeterian) out << &FoodInfoEnum::VEGETARIAN;
     return out;
 }
+
+}  // namespace data

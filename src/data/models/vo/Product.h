@@ -10,9 +10,13 @@
 
 #include <memory>
 
+namespace core {
 class FoodInfoEnum;
 class PlateCategoryEnum;
 class PromotionEnum;
+}  // namespace core
+
+namespace data {
 
 // One language's texts of a product.
 class ProductLanguage {
@@ -43,7 +47,7 @@ public:
 
     QDateTime validFrom;
     QDateTime validTo;
-    const PromotionEnum* promotionType = nullptr;
+    const core::PromotionEnum* promotionType = nullptr;
     quint32 promotionValue = 0;
     QString promotionText;
     QJsonValue locations;
@@ -82,9 +86,9 @@ public:
     bool isAvailable = false;
     bool isVegeterian = false, isVegan = false, isLactoseFree = false, isGlutenFree = false;
     // Gluten-free, lactose-free, vegan, vegetarian, each when flagged.
-    QList<const FoodInfoEnum*> foodInfo() const;
+    QList<const core::FoodInfoEnum*> foodInfo() const;
     QList<ProductPromotion> promotions;
-    const PlateCategoryEnum* plateCategory = nullptr;
+    const core::PlateCategoryEnum* plateCategory = nullptr;
     QList<ProductLanguage> texts;
     QList<AmountLanguage> units;
     QStringList filterIds;
@@ -99,3 +103,5 @@ private:
 };
 
 using ProductPtr = std::shared_ptr<Product>;
+
+}  // namespace data

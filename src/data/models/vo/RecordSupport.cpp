@@ -3,6 +3,10 @@
 #include "core/ConfigManager.h"
 #include "core/i18n/L.h"
 
+using namespace core;
+
+namespace data {
+
 namespace recordsupport {
 
 qint64 currentLanguageId() {
@@ -21,3 +25,5 @@ QString mediaUrl(const QString& file, int width) {
 }
 
 }  // namespace recordsupport
+
+}  // namespace data

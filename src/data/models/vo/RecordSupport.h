@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace data {
+
 // What the records take from the rest of the kiosk: the current language and
 // the media service's addresses.
 namespace recordsupport {
@@ -11,3 +13,5 @@ QString currentLanguageCode();
 // No address for a record without a picture file.
 QString mediaUrl(const QString& file, int width);
 }  // namespace recordsupport
+
+}  // namespace data

@@ -1,5 +1,7 @@
 #include "hub/signalr/enums/ConnectionState.h"
 
+namespace hub {
+
 namespace {
 struct Table {
     ConnectionState connecting, connected, reconnecting, disconnected;
@@ -30,3 +32,5 @@ const std::vector<const ConnectionState*>& ConnectionState::values() {
 QString stateText(const ConnectionState* state) {
     return state ? state->toString() : QString();
 }
+
+}  // namespace hub

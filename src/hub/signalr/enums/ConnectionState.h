@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace hub {
+
 // The states of a hub connection; compared as the constants themselves.
 class ConnectionState : public AbstractEnumerable {
 public:
@@ -18,3 +20,5 @@ public:
 
 // The text of a state, "" for none.
 QString stateText(const ConnectionState* state);
+
+}  // namespace hub

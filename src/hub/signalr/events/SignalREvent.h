@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace hub {
+
 // Notices of a hub connection.
 class SignalREvent : public platform::Event {
 public:
@@ -67,3 +69,5 @@ public:
     }
     QJsonValue message;
 };
+
+}  // namespace hub

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+namespace hub {
+
 namespace {
 // A value as a number where it reads as one: true 1, false, null and an
 // empty text 0, a text of a number that number.
@@ -77,3 +79,5 @@ NegotiationResponse NegotiationResponse::fromText(const QString& text) {
         throw Error(QStringLiteral("The negotiation answer is not a JSON object."));
     return NegotiationResponse(doc.object());
 }
+
+}  // namespace hub

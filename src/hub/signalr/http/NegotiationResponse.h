@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantMap>
 
+namespace hub {
+
 // The server's answer to the negotiation. Each key becomes the field named by
 // the key with a lower-case first letter.
 class NegotiationResponse {
@@ -27,3 +29,5 @@ public:
     // Every key of the answer under its field name, numbers read as numbers.
     QVariantMap fields;
 };
+
+}  // namespace hub

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+namespace hub {
+
 HubConnection::HubConnection() = default;
 
 HubConnection::~HubConnection() = default;
@@ -74,3 +76,5 @@ void HubConnection::onClosed() {
     failPending(Resources::message_ConnectionClosed);
     Connection::onClosed();
 }
+
+}  // namespace hub

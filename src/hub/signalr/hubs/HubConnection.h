@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+namespace hub {
+
 // A connection that speaks the hub protocol: one proxy per hub, numbered
 // invocations matched to their results, client-method calls to the handlers.
 class HubConnection : public Connection {
@@ -35,3 +37,5 @@ private:
     std::map<QString, std::unique_ptr<HubProxy>> _hubs;
     std::map<QString, ResultCallback> _callbacks;
 };
+
+}  // namespace hub

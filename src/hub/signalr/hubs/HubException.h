@@ -4,6 +4,8 @@
 
 #include <QJsonValue>
 
+namespace hub {
+
 // A hub method's exception as the server reports it.
 class HubException : public ErrorKind<HubException, Error> {
 public:
@@ -13,3 +15,5 @@ public:
     QString name() const override { return QStringLiteral("HubException"); }
     QJsonValue errorData;
 };
+
+}  // namespace hub

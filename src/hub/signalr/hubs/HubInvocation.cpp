@@ -2,6 +2,8 @@
 
 #include "hub/async/Value.h"
 
+namespace hub {
+
 QString idText(const QJsonValue& value) {
     if (value.isString()) return value.toString();
     if (value.isDouble()) return QString::number(value.toDouble(), 'g', 17);
@@ -26,3 +28,5 @@ HubResult HubResult::failed(const QString& error) {
     r.error = error;
     return r;
 }
+
+}  // namespace hub

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace hub {
+
 // One call of a hub method.
 struct HubInvocation {
     QString callbackId;
@@ -41,3 +43,5 @@ struct HubResult {
 
 // The id text of an "I" value (the server may send a number).
 QString idText(const QJsonValue& value);
+
+}  // namespace hub

@@ -6,6 +6,8 @@
 #include "hub/signalr/hubs/HubException.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 
+namespace hub {
+
 HubProxy::HubProxy(HubConnection& connection, QString hubName)
     : _connection(connection), _hubName(std::move(hubName)) {}
 
@@ -83,3 +85,5 @@ void HubProxy::invokeEvent(const QString& method, const QJsonArray& args) {
     Subscription subscription = it->second;
     subscription.onReceived(args);
 }
+
+}  // namespace hub

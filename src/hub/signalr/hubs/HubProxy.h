@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 
+namespace hub {
+
 class HubConnection;
 
 // The client's view of one hub: invokes its methods and holds the handlers of
@@ -40,3 +42,5 @@ private:
     std::optional<QJsonObject> _state;
     std::map<QString, Subscription> _subscriptions;
 };
+
+}  // namespace hub

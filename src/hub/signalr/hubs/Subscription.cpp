@@ -2,6 +2,8 @@
 
 #include "hub/async/Value.h"
 
+namespace hub {
+
 ISignalRObject::~ISignalRObject() = default;
 
 QVariant makePayload(const PayloadClass& type, const QJsonValue& value) {
@@ -37,3 +39,5 @@ void Subscription::onReceived(const QJsonArray& args) const {
     }
     if (received) received(payloads);
 }
+
+}  // namespace hub

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace hub {
+
 // The handler of one client method: one argument reaches it as one payload
 // (the JSON value itself for the plain class), none or several as a list.
 class Subscription {
@@ -25,3 +27,5 @@ public:
 QVariant makePayload(const PayloadClass& type, const QJsonValue& value);
 // An error of a payload, with the hint on payload classes added.
 Error payloadError(const QVariant& fault);
+
+}  // namespace hub

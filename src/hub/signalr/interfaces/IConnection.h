@@ -17,6 +17,8 @@
 
 #include <optional>
 
+namespace hub {
+
 class HeartbeatMonitor;
 
 // The connection as the transport, the heartbeat and the hub layer see it.
@@ -69,3 +71,5 @@ public:
     // "{0}", "{1}", ... in the format stand for the arguments.
     virtual void log(const QString& format, const QStringList& arguments = {}) = 0;
 };
+
+}  // namespace hub

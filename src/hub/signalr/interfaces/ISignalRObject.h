@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+namespace hub {
+
 // A payload class: made with no arguments, filled from one decoded JSON value.
 class ISignalRObject {
 public:
@@ -14,7 +16,6 @@ public:
 };
 
 using SignalRObjectPtr = std::shared_ptr<ISignalRObject>;
-Q_DECLARE_METATYPE(SignalRObjectPtr)
 
 // Makes a new payload object; empty for the plain object class, whose
 // payloads are the JSON values themselves.
@@ -24,3 +25,7 @@ template <class T>
 PayloadClass payloadClass() {
     return [] { return std::make_shared<T>(); };
 }
+
+}  // namespace hub
+
+Q_DECLARE_METATYPE(hub::SignalRObjectPtr)

@@ -1,5 +1,7 @@
 #include "hub/signalr/tasks/AbstractQueueTask.h"
 
+namespace hub {
+
 AbstractQueueTask::AbstractQueueTask(QString type, unsigned priority, QVariant uid,
                                      bool selfOverride, bool blocker)
     : _type(std::move(type)),
@@ -13,3 +15,5 @@ void AbstractQueueTask::enter(const QString& phase) {
     TaskEvent event(phase);
     dispatchEvent(event);
 }
+
+}  // namespace hub

@@ -3,6 +3,8 @@
 #include "hub/signalr/tasks/IQueueTask.h"
 #include "hub/signalr/tasks/events/TaskEvent.h"
 
+namespace hub {
+
 // The base of queue tasks: each phase operation sets the phase and
 // dispatches the TaskEvent of that name.
 class AbstractQueueTask : public IQueueTask {
@@ -44,3 +46,5 @@ private:
     bool _blocker;
     QString _phase = TASK_CREATED;
 };
+
+}  // namespace hub

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace hub {
+
 // A unit of work of the task queue; it announces its phases as TaskEvents.
 class IQueueTask : public platform::EventDispatcher {
 public:
@@ -45,3 +47,5 @@ public:
     virtual void removeAllTasks() = 0;
     virtual QueueTaskPtr next() = 0;
 };
+
+}  // namespace hub

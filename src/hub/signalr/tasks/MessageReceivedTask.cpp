@@ -4,6 +4,8 @@
 #include "hub/signalr/events/SignalREvent.h"
 #include "hub/signalr/interfaces/IConnection.h"
 
+namespace hub {
+
 namespace {
 // Unique within the run; the uid a caller gives is not used.
 QVariant freshUid() {
@@ -37,3 +39,5 @@ void MessageReceivedTask::start() {
         error();
     }
 }
+
+}  // namespace hub

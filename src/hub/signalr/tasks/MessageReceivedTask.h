@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace hub {
+
 class IConnection;
 
 // Delivers one received message and blocks the queue until the connection
@@ -28,3 +30,5 @@ private:
     platform::ListenerHandle _received;
     platform::Scope _scope;
 };
+
+}  // namespace hub

@@ -14,6 +14,8 @@
 #include <QJsonParseError>
 #include <QSysInfo>
 
+namespace hub {
+
 namespace TaskCommands {
 
 using platform::net::WebSocket;
@@ -95,3 +97,5 @@ TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const 
 }
 
 }  // namespace TaskCommands
+
+}  // namespace hub

@@ -6,6 +6,8 @@
 #include "platform/net/HttpExchange.h"
 #include "platform/net/WebSocket.h"
 
+namespace hub {
+
 // The hub client's task commands.
 namespace TaskCommands {
 // A new task that never settles.
@@ -25,3 +27,5 @@ TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const 
 // "SignalR.Client.Quarn/<version> (<operating system>)".
 QString userAgent(const QString& version);
 }  // namespace TaskCommands
+
+}  // namespace hub

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace hub {
+
 class IConnection;
 
 // How a connection reaches the server.
@@ -42,3 +44,5 @@ public:
     virtual void abort() = 0;
     virtual void setRequestHeaders(const platform::net::HttpHeaderList& headers) = 0;
 };
+
+}  // namespace hub

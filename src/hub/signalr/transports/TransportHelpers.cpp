@@ -11,6 +11,8 @@
 #include <QJsonParseError>
 #include <QUrl>
 
+namespace hub {
+
 namespace {
 // Whether this run has sent its abort request.
 struct AbortState : platform::Single<AbortState> {
@@ -156,3 +158,5 @@ QJsonObject minimizePersistentResponse(const PersistentResponse& r) {
 }
 
 }  // namespace TransportHelpers
+
+}  // namespace hub

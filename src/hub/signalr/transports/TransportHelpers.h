@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+namespace hub {
+
 class IConnection;
 
 // A message batch in its long form.
@@ -40,3 +42,5 @@ QJsonObject minimizePersistentResponse(const PersistentResponse& response);
 // a numeric text its number, anything else 0.
 double readsAs(const QJsonValue& value);
 }  // namespace TransportHelpers
+
+}  // namespace hub

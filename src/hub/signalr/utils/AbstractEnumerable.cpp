@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace hub {
+
 AbstractEnumerable::~AbstractEnumerable() = default;
 
 QString AbstractEnumerable::capitalise(const QString& words) {
@@ -33,3 +35,5 @@ std::vector<AbstractEnumerable*> AbstractEnumerable::initEnum(
                      [](auto* a, auto* b) { return a->_ordinal < b->_ordinal; });
     return ordered;
 }
+
+}  // namespace hub

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace hub {
+
 // A base for value tables of named constants. Ordinals follow the
 // alphabetical order of the names, whatever order the constants are declared in.
 class AbstractEnumerable {
@@ -45,3 +47,5 @@ private:
     QString _name;
     int _ordinal = -1;
 };
+
+}  // namespace hub

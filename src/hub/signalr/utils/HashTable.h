@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace hub {
+
 // Key and value pairs in the order their keys were first added; each key at
 // most once. Keys compare with == (pointers, so objects, by identity).
 template <class K, class V>
@@ -45,3 +47,5 @@ private:
     }
     std::vector<std::pair<K, V>> _pairs;
 };
+
+}  // namespace hub

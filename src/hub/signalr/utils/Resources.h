@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace hub {
+
 // Texts of the hub client.
 struct Resources {
     static inline const QString error_UrlCantContainQueryStringDirectly = QStringLiteral(
@@ -14,3 +16,5 @@ struct Resources {
     static inline const QString message_ConnectionClosed =
         QStringLiteral("Connection was disconnected before invocation result was received.");
 };
+
+}  // namespace hub

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace hub {
+
 class Version {
 public:
     Version(int major = 0, int minor = 0, int revision = -1, int build = -1)
@@ -15,3 +17,5 @@ public:
 struct LibVersion {
     static inline const QString VERSION = QStringLiteral("2.0.1.38");
 };
+
+}  // namespace hub

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+using namespace hub;
+
 namespace {
 
 // A payload that keeps a "name" and refuses values without one.

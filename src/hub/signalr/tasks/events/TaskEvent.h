@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace hub {
+
 // A phase notice that a queue task dispatches on itself; it does not bubble.
 class TaskEvent : public platform::Event {
 public:
@@ -22,3 +24,5 @@ public:
         return std::make_unique<TaskEvent>(*this);
     }
 };
+
+}  // namespace hub

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+namespace hub {
+
 // One item and its priority.
 template <class T>
 struct PriorityWrapper {
@@ -50,3 +52,5 @@ public:
 private:
     std::vector<PriorityWrapper<T>> _entries;
 };
+
+}  // namespace hub

@@ -4,6 +4,8 @@
 
 #include <set>
 
+namespace hub {
+
 TaskController::TaskController() = default;
 
 TaskController::~TaskController() = default;
@@ -116,3 +118,5 @@ void TaskController::unwatch(const QueueTaskPtr& task) {
     it->second.clear();
     _listeners.erase(it);
 }
+
+}  // namespace hub

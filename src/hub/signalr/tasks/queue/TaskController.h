@@ -8,6 +8,8 @@
 
 #include <map>
 
+namespace hub {
+
 // Starts queued tasks in priority order under a limit of active tasks. A
 // blocker holds every other task back while it runs; a task that is not ready
 // is parked until its TASK_READY; a new task may override queued or active
@@ -43,3 +45,5 @@ private:
     bool _blocked = false;
     std::map<IQueueTask*, platform::Scope> _listeners;
 };
+
+}  // namespace hub

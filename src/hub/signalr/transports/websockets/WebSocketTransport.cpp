@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace hub {
+
 using platform::net::WebSocket;
 using platform::net::WebSocketEvent;
 
@@ -187,3 +189,5 @@ void WebSocketTransport::windowEnded() {
     if (_socket) stop(connection);
     connection.disconnect();
 }
+
+}  // namespace hub

@@ -6,6 +6,8 @@
 #include "platform/net/WebSocket.h"
 #include "platform/runtime/Scheduler.h"
 
+namespace hub {
+
 // The request of a socket: it keeps the user agent and accept texts without
 // using them, and hands the headers to the socket, which sends none of them.
 class WebSocketWrapperRequest : public IRequest {
@@ -70,3 +72,5 @@ private:
     platform::Scope _retryTimer;
     platform::Scope _windowTimer;
 };
+
+}  // namespace hub

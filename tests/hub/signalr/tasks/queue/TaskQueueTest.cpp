@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+using namespace hub;
+
 namespace {
 
 // A task that records its start in a shared journal and, when asked, ends
