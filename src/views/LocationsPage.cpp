@@ -39,6 +39,7 @@ LocationsPage::LocationsPage() {
     api.addEventListener(_clientScope, net::HttpLoader::COMPLETE, [this](Event&) { onLoaded(); });
     api.addEventListener(_clientScope, net::HttpLoader::IO_ERROR, [this](Event&) { onFailed(); });
     api.fetch();
+    _fetch = ++s_fetches;
 }
 
 void LocationsPage::stopListeningToClient() {
@@ -112,7 +113,10 @@ void LocationsPage::onRemovedFromStage() {
     _scope.clear();
     cleanup();
     ApiLocations& api = ApiLocations::instance();
-    if (!_clientScope.empty() && api.status() == DorvLoaderStatus::BUSY) api.close();
+    // The request is this page's only while no newer page asked again: the
+    // shell builds the next page before it removes this one.
+    if (!_clientScope.empty() && _fetch == s_fetches && api.status() == DorvLoaderStatus::BUSY)
+        api.close();
     stopListeningToClient();
 }
 

@@ -2,6 +2,7 @@
 
 #include "views/AbstractScrollPage.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ private:
     bool _built = false;
     // The client's notices, ended when the transfer has.
     platform::Scope _clientScope;
+    // Which opening asked the client last, and which was this page's.
+    static inline std::uint64_t s_fetches = 0;
+    std::uint64_t _fetch = 0;
     platform::Scope _scope;  // last
 };
 

@@ -340,6 +340,19 @@ TEST_F(LocationsTest, LeavingWhileTheDocumentLoadsClosesTheRequest) {
     EXPECT_EQ(again->rows().size(), 3u);
 }
 
+TEST_F(LocationsTest, ThePageThatFollowsKeepsItsOwnRequest) {
+    // The shell builds the next page before it removes the one shown.
+    auto first = open();
+    auto second = std::make_shared<LocationsPage>();
+    stage->removeChild(first.get());
+    stage->addChild(second);
+    EXPECT_FALSE(last().closed());
+    EXPECT_EQ(ApiLocations::instance().status(), DorvLoaderStatus::BUSY);
+    answer(200, json(three()));
+    EXPECT_EQ(second->rows().size(), 3u);
+    EXPECT_TRUE(first->rows().empty());
+}
+
 TEST_F(LocationsTest, LeavingAfterTheAnswerLeavesTheClientAlone) {
     auto page = openWith(three());
     ApiLocations::instance().fetch();  // someone else's request
