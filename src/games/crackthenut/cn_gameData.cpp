@@ -1,11 +1,8 @@
 #include "games/crackthenut/cn_gameData.h"
 
-#include "core/Log.h"
-
-#include <QFile>
+#include "games/gamelib/BuiltInDocument.h"
 
 using namespace Qt::StringLiterals;
-using namespace core;
 
 // Outside any namespace: the resource's init function lives in the global one.
 static void initLevelResource() {
@@ -16,11 +13,7 @@ namespace games {
 
 QDomDocument cn_gameData::getData() {
     initLevelResource();
-    QFile file(u":/crackthenut/levels.xml"_s);
-    QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
-        Log::log(u"crack the nut: the built-in level document cannot be read"_s);
-    return document;
+    return builtInDocument(u":/crackthenut/levels.xml"_s, u"crack the nut"_s);
 }
 
 }  // namespace games

@@ -1,0 +1,17 @@
+#include "games/gamelib/BuiltInDocument.h"
+
+#include "core/Log.h"
+
+#include <QFile>
+
+namespace games {
+
+QDomDocument builtInDocument(const QString& resourcePath, const QString& game) {
+    QFile file(resourcePath);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        core::Log::log(game + QStringLiteral(": the built-in level document cannot be read"));
+    return document;
+}
+
+}  // namespace games
