@@ -39,6 +39,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -183,7 +185,7 @@ void settings(const QByteArray& input) {
         config.getUrl(api);
         config.getSocketUrl(api);
     }
-    config.getMediaUrl(QStringLiteral("maki.jpg"), 309);
+    config.getMediaUrl(u"maki.jpg"_s, 309);
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
 }
 
@@ -254,14 +256,13 @@ void videoLinks(const QByteArray& input) {
     // An address as the source of an embed snippet is judged as the address.
     // (Not for a text with a quote, an iframe of its own or a line break, which
     // end or change the snippet's source.)
-    if (text.contains(u'"') || text.contains(QStringLiteral("<iframe"), Qt::CaseInsensitive))
-        return;
+    if (text.contains(u'"') || text.contains(u"<iframe"_s, Qt::CaseInsensitive)) return;
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x85 || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
             return;
-    const std::optional<VideoData> embedded = VideoMetadata::instance().getVideoData(
-        QStringLiteral("<iframe src=\"") + text + QStringLiteral("\"></iframe>"));
+    const std::optional<VideoData> embedded =
+        VideoMetadata::instance().getVideoData(u"<iframe src=\""_s + text + u"\"></iframe>"_s);
     if (answer.has_value() != embedded.has_value()) std::abort();
     if (answer && (answer->service != embedded->service || answer->id != embedded->id))
         std::abort();
@@ -275,7 +276,7 @@ void contentModule(const QByteArray& input) {
     Stage stage;
     stage.addChild(module);
     for (const LanguageEnum* language : LanguageEnum::values()) module->init(language->code);
-    module->init(QStringLiteral("xx"));
+    module->init(u"xx"_s);
     run.advance(2000);
     module->getBounds(&stage);
 }

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray compact(const QJsonValue& v) {
@@ -37,8 +39,7 @@ bool copy(const QString& from, const QString& dir, const QString& name) {
 QByteArray call(const QString& method, const QJsonValue& data, int n) {
     QJsonObject arg{{"data", data}, {"issuer", "098005"}, {"timeStamp", "2027-01-01T12:00:00Z"}};
     QJsonObject message{{"H", "RuzedazOzi"}, {"M", method}, {"A", QJsonArray{arg}}};
-    return compact(
-        QJsonObject{{"C", QStringLiteral("d-cid,%1").arg(n)}, {"M", QJsonArray{message}}});
+    return compact(QJsonObject{{"C", u"d-cid,%1"_s.arg(n)}, {"M", QJsonArray{message}}});
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
                     links << link.toObject().value("url").toString();
     }
     for (int i = 0; i < links.size(); ++i)
-        ok &= write(out + "/videolinks", QStringLiteral("link-%1.txt").arg(i), links[i].toUtf8());
+        ok &= write(out + "/videolinks", u"link-%1.txt"_s.arg(i), links[i].toUtf8());
 
     // The settings file the set-up page writes for the sample branch.
     ok &= write(out + "/settings", "config_dorv.txt",

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace core {
 
 namespace {
@@ -26,8 +28,7 @@ QString withSlash(QString address) {
 // A value of the wrong type is not taken: the field keeps what it held, and
 // a debug line names the key.
 void refuse(const QString& key) {
-    Log::log(QStringLiteral("settings: \"") + key +
-             QStringLiteral("\" has the wrong type, kept as it was"));
+    Log::log(u"settings: \""_s + key + u"\" has the wrong type, kept as it was"_s);
 }
 
 bool missing(const QJsonValue& v) {
@@ -120,34 +121,34 @@ void ConfigManager::init(const QJsonValue& settings) {
     if (!settings.isObject()) throw ConfigError("the settings are not a JSON object");
     const QJsonObject o = settings.toObject();
 
-    const QJsonValue debug = o.value(QLatin1String("debug"));
+    const QJsonValue debug = o.value("debug"_L1);
     if (missing(debug))
         _debug = false;
     else if (debug.isBool())
         _debug = debug.toBool();
     else
-        refuse(QStringLiteral("debug"));
+        refuse(u"debug"_s);
 
-    const QJsonValue version = o.value(QLatin1String("version"));
+    const QJsonValue version = o.value("version"_L1);
     if (version.isDouble())
         configVersion = decimalText(version.toDouble());
     else
-        takeText(o, QStringLiteral("version"), configVersion);
+        takeText(o, u"version"_s, configVersion);
 
-    seatNumber = seatFrom(o.value(QLatin1String("seatNumber")));
-    takeText(o, QStringLiteral("prodServer"), prodServer);
-    takeText(o, QStringLiteral("devServer"), devServer);
-    takeText(o, QStringLiteral("socketHub"), socketHub);
+    seatNumber = seatFrom(o.value("seatNumber"_L1));
+    takeText(o, u"prodServer"_s, prodServer);
+    takeText(o, u"devServer"_s, devServer);
+    takeText(o, u"socketHub"_s, socketHub);
 
-    const QJsonValue language = o.value(QLatin1String("language"));
+    const QJsonValue language = o.value("language"_L1);
     if (language.isString()) {
         if (const LanguageEnum* row = LanguageEnum::byCode(language.toString()))
             L::instance().setLocale(row);
     } else if (!missing(language)) {
-        refuse(QStringLiteral("language"));
+        refuse(u"language"_s);
     }
 
-    const QJsonValue branch = o.value(QLatin1String("restaurant"));
+    const QJsonValue branch = o.value("restaurant"_L1);
     const RestaurantEnum* row =
         branch.isString() ? RestaurantEnum::byName(branch.toString()) : nullptr;
     // The branch and issuer of an earlier init stay as they were.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -64,8 +66,7 @@ AssetManager::Status AssetManager::status() const {
 
 bool AssetManager::enqueue(const QString& folder, const QString& file, const QString& url) {
     if (!platform::io::isPlainFileName(file)) {
-        Log::log(QStringLiteral("refused picture file name, it would leave the cache folder: ") +
-                 shown(file));
+        Log::log(u"refused picture file name, it would leave the cache folder: "_s + shown(file));
         return false;
     }
     const QString path = folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
@@ -87,7 +88,7 @@ void AssetManager::startAssets(const std::vector<const IAsset*>& assets, const Q
     }
     const auto confined = platform::io::confinedPath(folder);
     if (!confined) {
-        Log::log(QStringLiteral("refused cache folder: ") + shown(folder));
+        Log::log(u"refused cache folder: "_s + shown(folder));
     } else {
         for (const IAsset* asset : assets) {
             if (!asset) continue;
@@ -153,11 +154,11 @@ void AssetManager::begin(const std::shared_ptr<Item>& item) {
         if (i->status >= 200 && i->status < 300)
             finished(i, body);
         else
-            failed(i, QStringLiteral("FAIL loading asset"), QStringLiteral("http status"));
+            failed(i, u"FAIL loading asset"_s, u"http status"_s);
     };
     handlers.onFailure = [this, weak](const QString& error) {
         auto i = weak.lock();
-        if (i && i->queued) failed(i, QStringLiteral("ERROR loading asset"), error);
+        if (i && i->queued) failed(i, u"ERROR loading asset"_s, error);
     };
     item->exchange = platform::Context::current().port<platform::net::HttpPort>().start(
         request, std::move(handlers));
@@ -176,7 +177,7 @@ void AssetManager::finished(const std::shared_ptr<Item>& item, const QByteArray&
 
     if (!files().exists(Root::Storage, item->path) &&
         !files().write(Root::Storage, item->path, bytes))
-        Log::log(QStringLiteral("ERROR writing asset ") + item->path);
+        Log::log(u"ERROR writing asset "_s + item->path);
     item->queued = false;
     _queue.erase(std::remove(_queue.begin(), _queue.end(), item), _queue.end());
     _queuedPaths.remove(item->path);

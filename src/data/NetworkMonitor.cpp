@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -13,8 +15,7 @@ NetworkMonitor::NetworkMonitor() : _timer(INTERVAL_MS) {
     _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { check(); });
     _networkCheck.on<HttpStatusEvent>(
         _scope, HttpLoader::HTTP_RESPONSE_STATUS, [this](HttpStatusEvent& e) {
-            if (e.status != 200)
-                offline(QStringLiteral("http status code ") + QString::number(e.status));
+            if (e.status != 200) offline(u"http status code "_s + QString::number(e.status));
             result(e.status == 200);
         });
     _networkCheck.on<platform::net::HttpErrorEvent>(_scope, HttpLoader::IO_ERROR,
@@ -28,7 +29,7 @@ void NetworkMonitor::offline(const QString& reason) {
     // Once per reason, not every few seconds while it lasts.
     if (reason == _lastReason) return;
     _lastReason = reason;
-    Log::log(QStringLiteral("network probe failed: ") + reason);
+    Log::log(u"network probe failed: "_s + reason);
 }
 
 void NetworkMonitor::start() {
@@ -52,8 +53,7 @@ void NetworkMonitor::result(bool online) {
     }
     _isBusy = false;
     if (_networkStatus != _oldStatus) {
-        Log::log(QStringLiteral("networkStatus: ") +
-                 (_networkStatus ? QStringLiteral("true") : QStringLiteral("false")));
+        Log::log(u"networkStatus: "_s + (_networkStatus ? u"true"_s : u"false"_s));
         dispatchEvent(NETWORK_CHANGE);
     }
 }

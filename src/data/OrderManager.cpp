@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -20,8 +22,8 @@ OrderManager::OrderManager() : _timer(SEND_DELAY_MS, 1) {
 void OrderManager::add(const QJsonObject& line) {
     _timer.reset();
     _timer.start();
-    const QString productId = jsonread::text(line, QStringLiteral("productId"));
-    const qint32 quantity = jsonread::int32(line, QStringLiteral("quantity"));
+    const QString productId = jsonread::text(line, u"productId"_s);
+    const qint32 quantity = jsonread::int32(line, u"quantity"_s);
     for (OrderVO& existing : _vOrder) {
         if (existing.productId == productId) {
             existing.quantity += quantity;
@@ -52,7 +54,7 @@ void OrderManager::send() {
     const QList<OrderVO> lines = std::move(_vOrder);
     _vOrder.clear();
     if (!ConfigManager::instance().restaurant) {
-        Log::log(QStringLiteral("OrderManager: no branch set, order dropped"));
+        Log::log(u"OrderManager: no branch set, order dropped"_s);
         return;
     }
     ApiOrder::instance().save(orderBody(lines));

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -25,7 +27,7 @@ PullingManager::PullingManager()
     // Without the document the start-up cannot go on, so a transfer that
     // failed is tried again instead of leaving the kiosk waiting for good.
     _apiAppMode.addEventListener(_modeScope, HttpLoader::IO_ERROR, [this](platform::Event&) {
-        Log::log(QStringLiteral("application mode not read; trying again"));
+        Log::log(u"application mode not read; trying again"_s);
         platform::Context::current().scheduler().callLater(_scope, platform::Millis(RETRY_MS),
                                                            [this] { _apiAppMode.fetch(); });
     });
@@ -33,8 +35,7 @@ PullingManager::PullingManager()
 
 void PullingManager::onNetworkChange() {
     const bool online = _networkMonitor.networkStatus();
-    Log::log(QStringLiteral("networkStatus: ") +
-             (online ? QStringLiteral("true") : QStringLiteral("false")));
+    Log::log(u"networkStatus: "_s + (online ? u"true"_s : u"false"_s));
     if (!online) return;
     _networkListener.remove();
     _apiAppMode.fetch();
@@ -44,9 +45,9 @@ void PullingManager::onApplicationMode() {
     _modeScope.clear();
     // An answer without a readable document counts as one without "signal".
     const QJsonObject document = _apiAppMode.document();
-    Log::log(QStringLiteral("application mode: ") +
+    Log::log(u"application mode: "_s +
              QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Compact)));
-    const QJsonValue signal = document.value(QStringLiteral("signal"));
+    const QJsonValue signal = document.value(u"signal"_s);
     ConfigManager::setSignal(signal.toBool(false));
     if (signal.isBool() && !signal.toBool()) startPulling();
     dispatchEvent(COMPLETE);
@@ -56,17 +57,17 @@ void PullingManager::setHubDown(bool down) {
     if (down == _hubDown || !ConfigManager::signal()) return;
     _hubDown = down;
     if (down) {
-        Log::log(QStringLiteral("hub down for longer than its reconnect window: polling"));
+        Log::log(u"hub down for longer than its reconnect window: polling"_s);
         startPulling();
         return;
     }
-    Log::log(QStringLiteral("hub back: one poll catches up, the polling stops"));
+    Log::log(u"hub back: one poll catches up, the polling stops"_s);
     _timer.reset();
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_PARTIAL);
 }
 
 void PullingManager::startPulling() {
-    Log::log(QStringLiteral("start pulling"));
+    Log::log(u"start pulling"_s);
     _timer = std::make_unique<platform::Timer>(ConfigManager::PULLING_INTERVAL);
     _timer->addEventListener(_scope, platform::Timer::TIMER, [](platform::Event&) {
         ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_PARTIAL);

@@ -8,6 +8,8 @@
 #include "data/nfcReader/TagReaderEvent.h"
 #include "platform/runtime/Log.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -40,7 +42,7 @@ void RFIDManager::init(std::function<void(bool)> toggleLoadingbar) {
 void RFIDManager::onTag() {
     cover(true);
     const QString tagId = _nfcReader.getTagInfo();
-    Log::log(QStringLiteral("plateId: ") + platform::printable(tagId));
+    Log::log(u"plateId: "_s + platform::printable(tagId));
     _lookupRunning = true;
     if (!_api.fetch(tagId)) endLookup();
 }

@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -31,13 +33,12 @@ class ResponseObject : public ISignalRObject {
 public:
     void parse(const QJsonValue& value) override {
         const QJsonObject o = value.toObject();
-        data = o.value(QStringLiteral("data"));
-        issuer = o.value(QStringLiteral("issuer")).toString();
-        const QJsonValue stamp = o.value(QStringLiteral("timeStamp"));
+        data = o.value(u"data"_s);
+        issuer = o.value(u"issuer"_s).toString();
+        const QJsonValue stamp = o.value(u"timeStamp"_s);
         timeStamp = stamp.isString() ? QDateTime::fromString(stamp.toString(), Qt::ISODateWithMs)
                                      : QDateTime();
-        if (!timeStamp.isValid())
-            throw Error(QStringLiteral("The message has no valid timeStamp."));
+        if (!timeStamp.isValid()) throw Error(u"The message has no valid timeStamp."_s);
     }
     QJsonValue data;
     QString issuer;
@@ -47,7 +48,7 @@ public:
 
 const ResponseObject& response(const QVariant& payload) {
     auto object = std::dynamic_pointer_cast<ResponseObject>(payload.value<SignalRObjectPtr>());
-    if (!object) throw Error(QStringLiteral("The message carries no single payload."));
+    if (!object) throw Error(u"The message carries no single payload."_s);
     return *object;
 }
 
@@ -60,7 +61,7 @@ QJsonValue textOrNull(const QString& text) {
 }
 
 QJsonArray rowsOf(const ResponseObject& r) {
-    if (!r.data.isArray()) throw Error(QStringLiteral("The message's data is not a list."));
+    if (!r.data.isArray()) throw Error(u"The message's data is not a list."_s);
     return r.data.toArray();
 }
 
@@ -70,7 +71,7 @@ SignalRManager::SignalRManager() {
     ConfigManager& config = ConfigManager::instance();
     _connection.on<SignalRStateChangedEvent>(
         _scope, SignalREvent::STATE_CHANGED, [this](SignalRStateChangedEvent& e) {
-            Log::log(QStringLiteral("SignalR onStateChange: ") + stateText(e.newState));
+            Log::log(u"SignalR onStateChange: "_s + stateText(e.newState));
             onStateChange(e.newState);
             dispatchEvent(SignalREvent::STATE_CHANGED);
         });
@@ -122,11 +123,11 @@ void SignalRManager::scheduleRestart() {
     auto& context = platform::Context::current();
     const bool byServer = _connection.endedByServer();
     const double pause = byServer ? _restartPause.longest() : _restartPause.next();
-    Log::log(QStringLiteral("SignalR: the connection has ended") +
-             (byServer ? QStringLiteral(" by the server's command") : QString()) +
-             QStringLiteral("; a fresh one in %1 s").arg(qRound(pause / 1000)));
+    Log::log(u"SignalR: the connection has ended"_s +
+             (byServer ? u" by the server's command"_s : QString()) +
+             u"; a fresh one in %1 s"_s.arg(qRound(pause / 1000)));
     _restart = context.scheduler().callLater(_scope, platform::Millis(pause), [this] {
-        Log::log(QStringLiteral("SignalR: starting a fresh connection"));
+        Log::log(u"SignalR: starting a fresh connection"_s);
         start();
     });
 }
@@ -155,58 +156,55 @@ QString SignalRManager::issuer() const {
 
 QString SignalRManager::timeStamp() {
     QDateTime utc = platform::Context::current().scheduler().wallNow().toUTC();
-    return utc.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm")) + QStringLiteral(":00Z");
+    return utc.toString(u"yyyy-MM-dd'T'HH:mm"_s) + u":00Z"_s;
 }
 
 void SignalRManager::onKeepAlive(const QVariant& payload) {
     response(payload);
-    QJsonObject alive{{QStringLiteral("timeStamp"), timeStamp()},
-                      {QStringLiteral("issuer"), textOrNull(issuer())}};
+    QJsonObject alive{{u"timeStamp"_s, timeStamp()}, {u"issuer"_s, textOrNull(issuer())}};
     _proxy->invoke(SEND_ALIVE, {jsonText(alive)});
 }
 
 void SignalRManager::onAvailabilityUpdate(const QVariant& payload) {
     const ResponseObject& r = response(payload);
-    Log::log(QStringLiteral("SignalR onAvailabilityUpdate"));
-    if (!r.data.isObject()) throw Error(QStringLiteral("The message's data is not an object."));
+    Log::log(u"SignalR onAvailabilityUpdate"_s);
+    if (!r.data.isObject()) throw Error(u"The message's data is not an object."_s);
     const QJsonObject data = r.data.toObject();
-    const QJsonValue id = data.value(QStringLiteral("productId"));
+    const QJsonValue id = data.value(u"productId"_s);
     const QString productId =
         id.isDouble() ? QString::number(id.toDouble(), 'g', 17) : id.toString();
     ProductModel::instance().updateAvailability(
-        productId, isTruthy(QVariant::fromValue(data.value(QStringLiteral("isActive")))));
+        productId, isTruthy(QVariant::fromValue(data.value(u"isActive"_s))));
 }
 
 void SignalRManager::onProductChange(const QVariant& payload) {
     const ResponseObject& r = response(payload);
-    Log::log(QStringLiteral("SignalR onProductChange"));
+    Log::log(u"SignalR onProductChange"_s);
     for (const auto& row : rowsOf(r)) ProductModel::instance().update(row.toObject());
 }
 
 void SignalRManager::onCategoryChange(const QVariant& payload) {
     const ResponseObject& r = response(payload);
-    Log::log(QStringLiteral("SignalR onCategoryChange"));
+    Log::log(u"SignalR onCategoryChange"_s);
     for (const auto& row : rowsOf(r)) CategoryModel::instance().update(row.toObject());
 }
 
 void SignalRManager::onSsoLogin(const QVariant& payload) {
     const ResponseObject& r = response(payload);
     // The token is never written anywhere but into the guest.
-    const QString token = r.data.toObject().value(QStringLiteral("at")).toString();
+    const QString token = r.data.toObject().value(u"at"_s).toString();
     ConfigManager::instance().customer = std::make_shared<Customer>(token);
     dispatchEvent(AppEvent::SSO_LOGIN);
 }
 
 TaskPtr SignalRManager::callService(bool open) {
     const ConfigManager& config = ConfigManager::instance();
-    QJsonObject data{
-        {QStringLiteral("restaurantId"),
-         config.restaurant ? QJsonValue(config.restaurant->id) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("dorvNo"), double(config.seatNumber)},
-        {QStringLiteral("callState"), open}};
-    QJsonObject call{{QStringLiteral("timeStamp"), timeStamp()},
-                     {QStringLiteral("issuer"), textOrNull(issuer())},
-                     {QStringLiteral("data"), data}};
+    QJsonObject data{{u"restaurantId"_s, config.restaurant ? QJsonValue(config.restaurant->id)
+                                                           : QJsonValue(QJsonValue::Null)},
+                     {u"dorvNo"_s, double(config.seatNumber)},
+                     {u"callState"_s, open}};
+    QJsonObject call{
+        {u"timeStamp"_s, timeStamp()}, {u"issuer"_s, textOrNull(issuer())}, {u"data"_s, data}};
     // The proxy drops an invocation while the connection is not connected.
     if (_connection.state() != ConnectionState::CONNECTED) return nullptr;
     return _proxy->invoke(SEND_SERVICE_CALL, {jsonText(call)});

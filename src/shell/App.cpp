@@ -36,7 +36,7 @@ AppOptions parseOptions(const QStringList& arguments) {
     AppOptions o;
     auto value = [&](int& i, const QString& flag) -> QString {
         if (i + 1 >= arguments.size()) {
-            o.errors << flag + QStringLiteral(" needs a value");
+            o.errors << flag + u" needs a value"_s;
             return {};
         }
         return arguments[++i];
@@ -54,7 +54,7 @@ AppOptions parseOptions(const QStringList& arguments) {
             QString v = value(i, a);
             o.snapAfterMs = v.toDouble(&ok);
             if (!ok || o.snapAfterMs < 0) {
-                o.errors << QStringLiteral("--snap-after needs milliseconds, not ") + v;
+                o.errors << u"--snap-after needs milliseconds, not "_s + v;
                 o.snapAfterMs = 0;
             }
         } else if (a == u"--snap-on-entry") {
@@ -65,14 +65,14 @@ AppOptions parseOptions(const QStringList& arguments) {
             QString v = value(i, a);
             int eq = int(v.indexOf(u'='));
             if (eq <= 0)
-                o.errors << QStringLiteral("--set needs NAME=VALUE, not ") + v;
+                o.errors << u"--set needs NAME=VALUE, not "_s + v;
             else if (!platform::Settings::find(v.left(eq)))
                 o.errors << u"--set: no setting is named "_s + v.left(eq) +
                                 u"; the settings are "_s + platform::Settings::names().join(u", ");
             else
                 o.settings.emplace_back(v.left(eq), v.mid(eq + 1));
         } else {
-            o.errors << QStringLiteral("unknown argument ") + a;
+            o.errors << u"unknown argument "_s + a;
         }
     }
     return o;
@@ -85,17 +85,16 @@ void addKioskCommands(platform::ControlChannel& control,
     // "tag ID": a plate tag held to the reader.
     platform::device::addTagCommand(control, extensions);
     // "alerts": the native alerts open now, oldest first.
-    control.addCommand(
-        QStringLiteral("alerts"), [&alerts](const QStringList&, const QString&, Reply reply) {
-            QJsonArray list;
-            for (const auto& a : alerts.openAlerts())
-                list.append(QJsonObject{{"title", a.title},
-                                        {"message", a.message},
-                                        {"buttons", QJsonArray::fromStringList(a.buttons)}});
-            reply(platform::ControlChannel::ok({{"alerts", list}}));
-        });
+    control.addCommand(u"alerts"_s, [&alerts](const QStringList&, const QString&, Reply reply) {
+        QJsonArray list;
+        for (const auto& a : alerts.openAlerts())
+            list.append(QJsonObject{{"title", a.title},
+                                    {"message", a.message},
+                                    {"buttons", QJsonArray::fromStringList(a.buttons)}});
+        reply(platform::ControlChannel::ok({{"alerts", list}}));
+    });
     // "alert-press INDEX": presses a button of the newest alert.
-    control.addCommand(QStringLiteral("alert-press"),
+    control.addCommand(u"alert-press"_s,
                        [&alerts](const QStringList& args, const QString&, Reply reply) {
                            bool ok = false;
                            int index = args.value(0).toInt(&ok);
@@ -113,12 +112,12 @@ int runApp(int argc, char** argv) {
         std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real));
     if (sandboxOff)
         platform::debugLine(
-            QStringLiteral("*** dorv-kiosk runs as root: the web view's sandbox is switched off"));
+            u"*** dorv-kiosk runs as root: the web view's sandbox is switched off"_s);
     AppOptions options = parseOptions(app.arguments());
-    for (const auto& e : options.errors) platform::debugLine(QStringLiteral("dorv-kiosk: ") + e);
+    for (const auto& e : options.errors) platform::debugLine(u"dorv-kiosk: "_s + e);
     if (!options.errors.isEmpty()) return 2;
     for (const auto& [name, value] : options.settings) context.setSetting(name, value);
-    platform::debugLine(QStringLiteral("*** dorv-kiosk starting"));
+    platform::debugLine(u"*** dorv-kiosk starting"_s);
 
     QCoreApplication::setApplicationName(ConfigManager::applicationId());
     QCoreApplication::setApplicationVersion(QStringLiteral(DORV_VERSION));
@@ -170,9 +169,9 @@ int runApp(int argc, char** argv) {
         QImage img = platform::Renderer::renderStage(*stage);
         webViews->paintOver(img);
         if (img.save(options.snapFile, "PNG")) {
-            platform::debugLine(QStringLiteral("snapshot written to ") + options.snapFile);
+            platform::debugLine(u"snapshot written to "_s + options.snapFile);
         } else {
-            platform::debugLine(QStringLiteral("cannot write snapshot ") + options.snapFile);
+            platform::debugLine(u"cannot write snapshot "_s + options.snapFile);
             exitCode = 1;
         }
         if (options.quitAfterSnap) QCoreApplication::exit(exitCode);

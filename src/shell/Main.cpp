@@ -39,6 +39,8 @@
 
 #include <cxxabi.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -73,8 +75,7 @@ QString className(const DisplayObject& object) {
 // The drawn notice that a plate's product was not identified.
 std::shared_ptr<DisplayObject> makeNotice(const QString& body) {
     auto notice = library::Library::instance().createClip(Main::NOTICE_NAME);
-    library::childOf<TextField>(*notice, Main::NOTICE_NAME, QStringLiteral("tfBody"))
-        ->setText(body);
+    library::childOf<TextField>(*notice, Main::NOTICE_NAME, u"tfBody"_s)->setText(body);
     notice->setMouseChildren(false);
     return notice;
 }
@@ -106,7 +107,7 @@ std::shared_ptr<Main> Main::create(Stage& stage) {
 }
 
 Main::Main(Stage& stage) : _stage(stage) {
-    setName(QStringLiteral("root"));
+    setName(u"root"_s);
 }
 
 void Main::construct() {
@@ -180,7 +181,7 @@ void Main::loadConfig() {
         if (!bytes) throw ConfigError("the settings file cannot be read");
         ConfigManager::instance().initFromBytes(*bytes);
     } catch (const ConfigError& e) {
-        log(QStringLiteral("loadConfig: ") + QString::fromUtf8(e.what()));
+        log(u"loadConfig: "_s + QString::fromUtf8(e.what()));
         alert(CONFIG_NOT_LOADED, TITLE);
         // Without usable settings the kiosk could only wait on its loading
         // screen; the set-up page lets the staff mend them on the device.
@@ -227,7 +228,7 @@ void Main::watchLoad() {
         // A load still under way is given the next pause too.
         if (_apiMasterData->status() != DorvLoaderStatus::BUSY) {
             // Its failure was shown once; the retries only log theirs.
-            log(QStringLiteral("master data not loaded: trying again"));
+            log(u"master data not loaded: trying again"_s);
             _apiMasterData->setAlertsShown(false);
             _apiMasterData->fetch(MasterDataModeEnum::LOAD_ALL);
         }
@@ -304,7 +305,7 @@ void Main::showContent(std::shared_ptr<DisplayObject> page) {
         _btnMenuOpen->stopRipple();
     if (_visibleView && _visibleView->parent() == this) removeChild(_visibleView.get());
     _visibleView = std::move(page);
-    log(QStringLiteral("showContent: ") + className(*_visibleView));
+    log(u"showContent: "_s + className(*_visibleView));
     addChild(_visibleView);
 }
 
@@ -350,7 +351,7 @@ void Main::actionSelected(const ActionEnum& action) {
     }
     ActionEnum::PageFactory factory = action.page();
     if (!factory) {
-        log(QStringLiteral("actionSelected: no page for action ") + QString::number(action.id));
+        log(u"actionSelected: no page for action "_s + QString::number(action.id));
         return;
     }
     addMenu();
@@ -375,7 +376,7 @@ void Main::onShowProduct(AppEvent& e) {
         showProduct(e.type(), e.productId());
         return;
     }
-    log(QStringLiteral("show failed identification"));
+    log(u"show failed identification"_s);
     if (auto old = _stage.getChildByName(NOTICE_NAME)) _stage.removeChild(old.get());
     auto notice = makeNotice(L::i18n(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION));
     notice->setName(NOTICE_NAME);
@@ -393,7 +394,7 @@ void Main::showProduct(const QString& type, const QString& id) {
     if (type == AppEvent::SHOW_PRODUCT) {
         auto product = ApiPlate::instance().product();
         if (!product) {
-            log(QStringLiteral("showProduct: no plate product for ") + id);
+            log(u"showProduct: no plate product for "_s + id);
             return;
         }
         page = std::make_shared<ProductPage>(product, false);
@@ -401,7 +402,7 @@ void Main::showProduct(const QString& type, const QString& id) {
         const QJsonDocument doc = QJsonDocument::fromJson(ApiProduct::instance().bytes);
         const QJsonArray rows = doc.array();
         if (rows.isEmpty() || !rows.first().isObject()) {
-            log(QStringLiteral("showProduct: no product record for ") + id);
+            log(u"showProduct: no product record for "_s + id);
             return;
         }
         page =

@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 
@@ -27,12 +29,12 @@ double now() {
 }
 }  // namespace
 
-AbstractScrollPage::AbstractScrollPage() : SymbolClip(QStringLiteral("mcAbstractPage")) {
-    setName(QStringLiteral("mcAbstractPage"));
-    auto background = child<Sprite>(QStringLiteral("mcBackground"));
-    auto logo = child<Sprite>(QStringLiteral("mcLogo"));
-    auto back = child<Sprite>(QStringLiteral("btnBack"));
-    auto title = child<TextField>(QStringLiteral("tfPageTitle"));
+AbstractScrollPage::AbstractScrollPage() : SymbolClip(u"mcAbstractPage"_s) {
+    setName(u"mcAbstractPage"_s);
+    auto background = child<Sprite>(u"mcBackground"_s);
+    auto logo = child<Sprite>(u"mcLogo"_s);
+    auto back = child<Sprite>(u"btnBack"_s);
+    auto title = child<TextField>(u"tfPageTitle"_s);
     background->setTint(Art::PAGE_BACKGROUND);
     back->setButtonMode(true);
 
@@ -45,16 +47,16 @@ AbstractScrollPage::AbstractScrollPage() : SymbolClip(QStringLiteral("mcAbstract
 }
 
 std::shared_ptr<Sprite> AbstractScrollPage::btnBack() const {
-    return childAs<Sprite>(QStringLiteral("btnBack"));
+    return childAs<Sprite>(u"btnBack"_s);
 }
 std::shared_ptr<TextField> AbstractScrollPage::tfPageTitle() const {
-    return childAs<TextField>(QStringLiteral("tfPageTitle"));
+    return childAs<TextField>(u"tfPageTitle"_s);
 }
 std::shared_ptr<Sprite> AbstractScrollPage::mcLogo() const {
-    return childAs<Sprite>(QStringLiteral("mcLogo"));
+    return childAs<Sprite>(u"mcLogo"_s);
 }
 std::shared_ptr<Sprite> AbstractScrollPage::mcBackground() const {
-    return childAs<Sprite>(QStringLiteral("mcBackground"));
+    return childAs<Sprite>(u"mcBackground"_s);
 }
 
 double AbstractScrollPage::lowerLimit(double top, double containerHeight) {
@@ -106,10 +108,10 @@ void AbstractScrollPage::initScroller(unsigned, unsigned top) {
     addChild(mcContainer);
     _bounds = QRectF(0, top, ConfigManager::SCREEN.width(), ConfigManager::SCREEN.height() - top);
     // The clip lies in the page's space; the container is drawn live, not cached.
-    auto clip = Art::box(QStringLiteral("mcClip"), _bounds.width(), _bounds.height(), 0xFFFFFF);
+    auto clip = Art::box(u"mcClip"_s, _bounds.width(), _bounds.height(), 0xFFFFFF);
     clip->setPosition(_bounds.x(), _bounds.y());
     clip->setVisible(true);
-    if (auto old = getChildByName(QStringLiteral("mcClip"))) removeChild(old.get());
+    if (auto old = getChildByName(u"mcClip"_s)) removeChild(old.get());
     addChild(clip);
     mcContainer->setMask(clip);
     showRows();
@@ -167,7 +169,7 @@ void AbstractScrollPage::onRelease(MouseEvent&) {
         const double dt = (now() - _oldTime) / 1000;
         const double v = dt > 0 ? (mcContainer->y() - _oldY) / dt : 0;
         tween::ThrowProperty y;
-        y.name = QStringLiteral("y");
+        y.name = u"y"_s;
         y.velocity = v;
         y.resistance = RESISTANCE;
         if (!_snapPoints.empty()) {

@@ -12,6 +12,8 @@
 #include "views/components/CategoryItem.h"
 #include "views/components/OrderMenuLayout.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -21,7 +23,7 @@ namespace tw = platform::tween;
 
 CategoryPage::CategoryPage(const QString& id, bool backAction)
     : _givenId(id.isEmpty() ? std::nullopt : std::optional<QString>(id)), _backAction(backAction) {
-    setName(QStringLiteral("CategoryPage"));
+    setName(u"CategoryPage"_s);
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     CategoryModel::instance().on<AppEvent>(_scope, AppEvent::UPDATE_COMPLETE,
                                            [this](AppEvent& e) { onUpdate(e); });

@@ -12,6 +12,8 @@
 #include "views/components/ProductDetail.h"
 #include "views/components/ProductItem.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -20,7 +22,7 @@ namespace views {
 namespace tw = platform::tween;
 
 CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : _categoryId(categoryId) {
-    setName(QStringLiteral("CategoryProductsPage"));
+    setName(u"CategoryProductsPage"_s);
     CategoryPtr category = CategoryModel::instance().getById(categoryId);
     OrderMenuPage::showHeader(*this, category ? category->getName() : QString());
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
@@ -43,7 +45,7 @@ std::shared_ptr<ProductItem> CategoryProductsPage::makeTile(std::size_t index) {
     // The model's current record: it may have changed while the row was away.
     ProductPtr product = ProductModel::instance().getById(_products[index]->id());
     auto tile = std::make_shared<ProductItem>(product ? product : _products[index]);
-    tile->setName(QStringLiteral("productItem_") + QString::number(index));
+    tile->setName(u"productItem_"_s + QString::number(index));
     const QPointF at = OrderMenuLayout::tilePosition(index, OrderMenuLayout::PRODUCT_ROW_STEP);
     tile->moveTo(at.x(), at.y());
     if (_clicked == index) tile->select();

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -23,15 +25,15 @@ using namespace data;
 namespace views {
 
 namespace {
-const QString kLogoutSymbol = QStringLiteral("mcLogoutCustomer");
+const QString kLogoutSymbol = u"mcLogoutCustomer"_s;
 // The header picture stands over the column right of the tiles.
 constexpr double kHeaderX = 1005;
 constexpr double kHeaderY = 80;
 }  // namespace
 
 Dashboard::Dashboard() {
-    setName(QStringLiteral("Dashboard"));
-    _header = library::Library::instance().createBitmap(QStringLiteral("bmRuFace"));
+    setName(u"Dashboard"_s);
+    _header = library::Library::instance().createBitmap(u"bmRuFace"_s);
     _header->setPosition(kHeaderX, kHeaderY);
     addChild(_header);
 }
@@ -64,7 +66,7 @@ void Dashboard::showLogout(const QString& name) {
     _logout->setName(kLogoutSymbol);
     _logout->setMouseChildren(false);
     _logout->setButtonMode(true);
-    auto user = _logout->child<TextField>(QStringLiteral("tfUser"));
+    auto user = _logout->child<TextField>(u"tfUser"_s);
     user->setAutoSize(TextFieldAutoSize::Right);
     user->setText(name);
     // Its drawing lies left of its origin and below it: at the screen's right
@@ -87,12 +89,10 @@ void Dashboard::buildTiles() {
         auto tile = DashboardFactory::instance().create(rows[i]);
         tile->setPosition(TILE_X, double(i) * TILE_STEP + TILE_TOP);
         tile->setMouseChildren(false);
-        library::childOf<TextField>(*tile, rows[i]->symbol, QStringLiteral("tfTitle"))
-            ->setText(TILE_TITLE);
-        library::childOf<TextField>(*tile, rows[i]->symbol, QStringLiteral("tfBody"))
-            ->setText(TILE_BODY);
-        if (auto badge = tile->childAs<DisplayObjectContainer>(QStringLiteral("mcBadge")))
-            library::childOf<TextField>(*badge, rows[i]->symbol, QStringLiteral("tfAmount"))
+        library::childOf<TextField>(*tile, rows[i]->symbol, u"tfTitle"_s)->setText(TILE_TITLE);
+        library::childOf<TextField>(*tile, rows[i]->symbol, u"tfBody"_s)->setText(TILE_BODY);
+        if (auto badge = tile->childAs<DisplayObjectContainer>(u"mcBadge"_s))
+            library::childOf<TextField>(*badge, rows[i]->symbol, u"tfAmount"_s)
                 ->setText(QString::number(i + 1));
         mcContainer->addChild(tile);
         _tiles.push_back(std::move(tile));

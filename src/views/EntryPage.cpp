@@ -18,6 +18,8 @@
 #include "views/components/MasterDataReload.h"
 #include "views/intro/IntroVideo.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -163,8 +165,7 @@ void EntryPage::onTap(double stageX, double stageY) {
 }
 
 void EntryPage::onShowConfig() {
-    Log::log(QStringLiteral("onShowConfig: ") +
-             (stage() ? stage()->typeName() : QStringLiteral("null")));
+    Log::log(u"onShowConfig: "_s + (stage() ? stage()->typeName() : u"null"_s));
     if (!stage()) return;
     AppEvent event(AppEvent::ACTION_SELECTED, &ActionEnum::CONFIG, true);
     dispatchEvent(event);

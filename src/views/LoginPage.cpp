@@ -15,6 +15,8 @@
 #include "views/components/NoContent.h"
 #include "views/components/UserRequest.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -23,8 +25,8 @@ using namespace hub;
 namespace views {
 
 namespace {
-const QString kSymbol = QStringLiteral("mcLoginPage");
-const QString kConfirmSymbol = QStringLiteral("mcQRCodeConfirm");
+const QString kSymbol = u"mcLoginPage"_s;
+const QString kConfirmSymbol = u"mcQRCodeConfirm"_s;
 constexpr double kHeaderX = 580;
 constexpr double kHeaderY = 16;
 
@@ -38,9 +40,9 @@ double screenHeight() {
 
 LoginPage::LoginPage() : SymbolClip(kSymbol) {
     setName(kSymbol);
-    child(QStringLiteral("mcBackground"))->setTint(Art::COVER);
-    _tfTitle = child<TextField>(QStringLiteral("tfTitle"));
-    _tfDescription = child<TextField>(QStringLiteral("tfDescription"));
+    child(u"mcBackground"_s)->setTint(Art::COVER);
+    _tfTitle = child<TextField>(u"tfTitle"_s);
+    _tfDescription = child<TextField>(u"tfDescription"_s);
     _tfDescription->setWordWrap(true);
     _tfDescription->setAutoSize(TextFieldAutoSize::Left);
     L::instance().addEventListener(_scope, AppEvent::LANGUAGE_CHANGED,
@@ -79,7 +81,7 @@ void LoginPage::onAddedToStage() {
     // comes over the hub whatever the application mode says.
     SignalRManager::instance().addEventListener(_scope, AppEvent::SSO_LOGIN,
                                                 [this](Event&) { onLogin(); });
-    _header = library::Library::instance().createBitmap(QStringLiteral("bmRuFace"));
+    _header = library::Library::instance().createBitmap(u"bmRuFace"_s);
     _header->setPosition(kHeaderX, kHeaderY);
     addChild(_header);
 
@@ -92,15 +94,15 @@ void LoginPage::onAddedToStage() {
 
 void LoginPage::onCode() {
     removeSpinner();
-    const QJsonValue text = ApiUser::instance().object().value(QStringLiteral("qrCode"));
+    const QJsonValue text = ApiUser::instance().object().value(u"qrCode"_s);
     const QImage picture = platform::device::QrCode::picture(text.toString(), int(CODE_SIZE));
     if (picture.isNull()) {
-        Log::log(QStringLiteral("LoginPage: the answer holds no usable qrCode"));
+        Log::log(u"LoginPage: the answer holds no usable qrCode"_s);
         showNoContent();
         return;
     }
     _code = std::make_shared<Bitmap>(picture, false);
-    _code->setName(QStringLiteral("bmQRCode"));
+    _code->setName(u"bmQRCode"_s);
     addChild(_code);
     layout();
 }

@@ -9,6 +9,8 @@
 #include "views/OrderMenuPage.h"
 #include "views/components/ProductDetail.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -17,14 +19,12 @@ namespace views {
 namespace tw = platform::tween;
 
 ProductPage::ProductPage(ProductPtr product, bool withOrder)
-    : SymbolClip(QStringLiteral("mcAbstractPage")),
-      _product(std::move(product)),
-      _withOrder(withOrder) {
+    : SymbolClip(u"mcAbstractPage"_s), _product(std::move(product)), _withOrder(withOrder) {
     setName(NAME);
-    child(QStringLiteral("tfPageTitle"))->setVisible(false);
-    child(QStringLiteral("mcLogo"))->setVisible(false);
-    child(QStringLiteral("mcBackground"))->setTint(0x000000);
-    _btnBack = child(QStringLiteral("btnBack"));
+    child(u"tfPageTitle"_s)->setVisible(false);
+    child(u"mcLogo"_s)->setVisible(false);
+    child(u"mcBackground"_s)->setTint(0x000000);
+    _btnBack = child(u"btnBack"_s);
     _btnBack->setVisible(true);
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     addEventListener(_scope, ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });

@@ -10,10 +10,12 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString regressionsDir() {
-    return testsupport::sourceDir() + QStringLiteral("/tests/fuzz-regressions");
+    return testsupport::sourceDir() + u"/tests/fuzz-regressions"_s;
 }
 
 class FuzzRegressionTest : public ::testing::TestWithParam<fuzz::Target> {};

@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QtGlobal>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 using namespace hub;
@@ -57,7 +59,7 @@ protected:
 };
 
 TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
-    const QString token = QStringLiteral("sEcReT-aCcEsS-tOkEn-4711");
+    const QString token = u"sEcReT-aCcEsS-tOkEn-4711"_s;
     SignalRManager::instance();
     answerNegotiation();
     socket().serveOpen();
@@ -66,7 +68,7 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
     ASSERT_EQ(ConfigManager::instance().customer->accessToken(), token);
 
     // A second guest replaces the first.
-    const QString second = QStringLiteral("second-guest-token-0815");
+    const QString second = u"second-guest-token-0815"_s;
     serveLogin(second);
 
     QStringList dayCodes;
@@ -75,8 +77,8 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
         dayCodes << AbstractApi::dayCodeFor(QDate(2027, 1, 4 + day));
 
         ApiUser::instance().getCustomer();
-        ASSERT_TRUE(http->last().request.headers.contains(
-            {QStringLiteral("Authorization"), "bearer " + second}));
+        ASSERT_TRUE(
+            http->last().request.headers.contains({u"Authorization"_s, "bearer " + second}));
         answerAll(day == 1 ? 401 : 200, R"({"firstName":"Ada"})");
         ApiUser::instance().getQRCode();
         answerAll(day == 2 ? 500 : 200, R"({"qrCode":"x"})");
@@ -94,9 +96,9 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
                 http->last().respond(n == 0 ? 200 : 503);
             advance(0);
         }
-        ApiPlate::instance().fetch(QStringLiteral("043A0000190380"));
+        ApiPlate::instance().fetch(u"043A0000190380"_s);
         answerAll(404);
-        ApiProduct::instance().fetch(QStringLiteral("p1"));
+        ApiProduct::instance().fetch(u"p1"_s);
         answerAll(200, "not json");
         ApiHighScore::instance().save(QJsonObject{{"gameId", 1}, {"score", 7}});
         answerAll(200);

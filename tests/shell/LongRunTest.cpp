@@ -60,6 +60,8 @@
 #include <iostream>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -363,7 +365,7 @@ protected:
 
     void plateTag() {
         const QString tag =
-            chance() < 0.8 && !tags.isEmpty() ? tags[pick(tags.size())] : QStringLiteral("0BADBAD");
+            chance() < 0.8 && !tags.isEmpty() ? tags[pick(tags.size())] : u"0BADBAD"_s;
         nfc->injectTag(tag);
         ++plates;
     }

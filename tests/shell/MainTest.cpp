@@ -23,6 +23,8 @@
 #include "views/components/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -37,7 +39,7 @@ using testsupport::ShellTest;
 
 namespace {
 
-const QString kLoadingProducts = QStringLiteral("PRODUKTE WERDEN GELADEN");
+const QString kLoadingProducts = u"PRODUKTE WERDEN GELADEN"_s;
 
 class MainStartTest : public ShellTest {};
 
@@ -167,7 +169,7 @@ TEST_F(MainStartTest, PicturesAreLoadedWithProgressAndTheEntryPageFollows) {
     EXPECT_EQ(infoLines.back(), label + " 80%");
     EXPECT_TRUE(std::find(infoLines.begin(), infoLines.end(), label + " 20%") != infoLines.end());
     EXPECT_FALSE(main->mainLoadingBar());
-    EXPECT_FALSE(onStage(QStringLiteral("mcMainLoadingBar")));
+    EXPECT_FALSE(onStage(u"mcMainLoadingBar"_s));
     // The menu button lies on top, with the ripple of the entry page.
     EXPECT_TRUE(onStage(main->menuButton().get()));
     EXPECT_TRUE(main->menuButton()->rippleTimerRunning());
@@ -277,7 +279,7 @@ TEST_F(MainRunTest, ActionsOpenTheirPagesAndTheCustomerActionDependsOnALogin) {
         EXPECT_EQ(visible(), page);
         EXPECT_EQ(main->numChildren(), 1);
     }
-    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    ConfigManager::instance().customer = std::make_shared<Customer>(u"token"_s);
     select(ActionEnum::MY_KORVELS);
     EXPECT_EQ(visible(), "Dashboard");
     // A row without a page leaves the page as it is.
@@ -378,7 +380,7 @@ TEST_F(MainRunTest, CategoryEventsOpenASubcategoryPageOrOnlyShowTheMenuButton) {
 }
 
 TEST_F(MainRunTest, LogoutForgetsTheGuestMarksTheActionAndOpensItsPage) {
-    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    ConfigManager::instance().customer = std::make_shared<Customer>(u"token"_s);
     AppEvent e(AppEvent::SSO_LOGOUT, &ActionEnum::ORDER, true);
     dispatchOnPage(e);
     EXPECT_FALSE(ConfigManager::instance().customer);
@@ -412,7 +414,7 @@ TEST_F(MainRunTest, ATagProductPageLiesOverEverythingAndItsBackButtonRemovesIt) 
     ASSERT_TRUE(ApiPlate::instance().fetch("043A"));
     run(100);
     ASSERT_TRUE(ApiPlate::instance().product());
-    AppEvent e(AppEvent::SHOW_PRODUCT, QStringLiteral("p1"));
+    AppEvent e(AppEvent::SHOW_PRODUCT, u"p1"_s);
     RFIDManager::instance().dispatchEvent(e);
     auto page = stage.childAs<ProductPage>(ProductPage::NAME);
     ASSERT_TRUE(page);
@@ -469,7 +471,7 @@ TEST_F(MainRunTest, IdleComesOnceAfterFourMinutesOfQuietAndBringsTheEntryPageBac
     advance(3 * IdleManager::IDLE_TIME);
     EXPECT_EQ(idles, 1);
 
-    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    ConfigManager::instance().customer = std::make_shared<Customer>(u"token"_s);
     select(ActionEnum::ORDER);
     wheel().selectActionButton(ActionEnum::ORDER);
     stage.pointerMove({310, 300});
@@ -485,7 +487,7 @@ TEST_F(MainRunTest, ResetInFrenchReloadsInGermanWithoutALanguageBroadcast) {
     L::instance().setLocale(&LanguageEnum::FR);
     int broadcasts = 0;
     L::instance().addEventListener(AppEvent::LANGUAGE_CHANGED, [&](Event&) { ++broadcasts; });
-    ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("token"));
+    ConfigManager::instance().customer = std::make_shared<Customer>(u"token"_s);
     select(ActionEnum::PLATE_PRICES);
     auto removed = main->visibleView();
     const int requestsBefore = masterDataRequests;
@@ -531,7 +533,7 @@ TEST_F(MainRunTest, AProductWithOrderComesFromTheSingleProductAnswer) {
     };
     ApiProduct::instance().fetch("p2");
     run(50);
-    AppEvent e(AppEvent::SHOW_PRODUCT_WITH_ORDER, QStringLiteral("p2"), true);
+    AppEvent e(AppEvent::SHOW_PRODUCT_WITH_ORDER, u"p2"_s, true);
     dispatchOnPage(e);
     auto page = stage.childAs<ProductPage>(ProductPage::NAME);
     ASSERT_TRUE(page);

@@ -13,6 +13,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace testsupport {
 
 namespace {
@@ -28,15 +30,15 @@ BackendProcess::~BackendProcess() {
 }
 
 QString BackendProcess::programPath() {
-    return binaryDir() + QStringLiteral("/tools/backend/dorv-backend");
+    return binaryDir() + u"/tools/backend/dorv-backend"_s;
 }
 
 QString BackendProcess::sampleDataDir() {
-    return sourceDir() + QStringLiteral("/tools/backend/data");
+    return sourceDir() + u"/tools/backend/data"_s;
 }
 
 QString BackendProcess::moduleKey() {
-    QFile f(sourceDir() + QStringLiteral("/tools/backend/module-key.pub"));
+    QFile f(sourceDir() + u"/tools/backend/module-key.pub"_s);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
 }
 
@@ -44,14 +46,14 @@ bool BackendProcess::start(const QStringList& extraArgs, const QString& tlsDir) 
     stop();
     if (tlsDir.isEmpty()) {
         _tempTls = std::make_unique<QTemporaryDir>();
-        _tlsDir = _tempTls->path() + QStringLiteral("/tls");
+        _tlsDir = _tempTls->path() + u"/tls"_s;
     } else {
         _tlsDir = tlsDir;
     }
     _process = std::make_unique<QProcess>();
     _process->setProcessChannelMode(QProcess::SeparateChannels);
-    QStringList args{QStringLiteral("--data"), sampleDataDir(), QStringLiteral("--tls-dir"),
-                     _tlsDir, QStringLiteral("--exit-with-parent")};
+    QStringList args{u"--data"_s, sampleDataDir(), u"--tls-dir"_s, _tlsDir,
+                     u"--exit-with-parent"_s};
     args << extraArgs;
     QObject::connect(_process.get(), &QProcess::readyReadStandardError,
                      [this] { _stderr += _process->readAllStandardError(); });
@@ -97,9 +99,8 @@ void BackendProcess::trustCa() const {
 QJsonDocument BackendProcess::control(const QByteArray& method, const QString& path,
                                       const QJsonDocument& body, int* status) {
     QNetworkAccessManager manager;
-    QNetworkRequest request(
-        QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(controlPort()).arg(path)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    QNetworkRequest request(QUrl(u"http://127.0.0.1:%1%2"_s.arg(controlPort()).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
     const QByteArray payload = body.isNull() ? QByteArray() : body.toJson(QJsonDocument::Compact);
     QNetworkReply* reply = manager.sendCustomRequest(request, method, payload);
     platform::Context::current().scheduler().waitFor([reply] { return reply->isFinished(); },
@@ -111,7 +112,7 @@ QJsonDocument BackendProcess::control(const QByteArray& method, const QString& p
 }
 
 QJsonArray BackendProcess::requests() {
-    return control("GET", QStringLiteral("/requests")).array();
+    return control("GET", u"/requests"_s).array();
 }
 
 QJsonArray BackendProcess::requestsOf(const QString& endpoint) {
@@ -122,17 +123,17 @@ QJsonArray BackendProcess::requestsOf(const QString& endpoint) {
 }
 
 void BackendProcess::clearRequests() {
-    control("DELETE", QStringLiteral("/requests"));
+    control("DELETE", u"/requests"_s);
 }
 
 bool BackendProcess::armFault(const QJsonObject& fault) {
     int status = 0;
-    control("POST", QStringLiteral("/faults"), QJsonDocument(fault), &status);
+    control("POST", u"/faults"_s, QJsonDocument(fault), &status);
     return status == 201;
 }
 
 void BackendProcess::clearFaults() {
-    control("DELETE", QStringLiteral("/faults"));
+    control("DELETE", u"/faults"_s);
 }
 
 }  // namespace testsupport

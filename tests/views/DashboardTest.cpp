@@ -11,6 +11,8 @@
 #include "views/components/LoadingBar.h"
 #include "views/components/NoContent.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 using namespace views;
@@ -25,21 +27,19 @@ const QByteArray kAnna = R"({"userId":"u-1","customerId":"K-100245","firstName":
 
 class DashboardTest : public testsupport::CustomerTest {
 protected:
-    DashboardTest() {
-        ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("tok-1"));
-    }
+    DashboardTest() { ConfigManager::instance().customer = std::make_shared<Customer>(u"tok-1"_s); }
     void open() {
         page = std::make_shared<Dashboard>();
         stage.addChild(page);
     }
     QString text(const platform::DisplayObjectContainer& o, const QString& name) const {
         auto field = std::dynamic_pointer_cast<TextField>(o.getChildByName(name));
-        return field ? field->text() : QStringLiteral("(none)");
+        return field ? field->text() : u"(none)"_s;
     }
     QString badge(const platform::DisplayObjectContainer& tile) const {
         auto b = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
             tile.getChildByName("mcBadge"));
-        return b ? text(*b, "tfAmount") : QStringLiteral("(none)");
+        return b ? text(*b, "tfAmount") : u"(none)"_s;
     }
     int masterDataRequests() const {
         int n = 0;
@@ -59,8 +59,7 @@ TEST_F(DashboardTest, TheRecordShowsTheNameTheLogoutAndTheTilesInSortKeyOrder) {
     auto* request = waiting("/Customers");
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->request.url, "https://main.test/api/Customers");
-    EXPECT_TRUE(request->request.headers.contains(
-        {QStringLiteral("Authorization"), QStringLiteral("bearer tok-1")}));
+    EXPECT_TRUE(request->request.headers.contains({u"Authorization"_s, u"bearer tok-1"_s}));
 
     answer("/Customers", 200, kAnna);
     EXPECT_EQ(page->spinner(), nullptr);
@@ -180,7 +179,7 @@ TEST_F(DashboardTest, ALanguageChangeReloadsWhileShownAndNotAfterTheShownPageWas
 TEST_F(DashboardTest, TheGuestsTokenReachesNoLogLine) {
     ConfigManager::setDebug(true);
     ConfigManager::instance().customer.reset();
-    const QString token = QStringLiteral("sEcReT-gUeSt-ToKeN-0815");
+    const QString token = u"sEcReT-gUeSt-ToKeN-0815"_s;
     auto login = std::make_shared<LoginPage>();
     stage.addChild(login);
     answerCode();
@@ -190,8 +189,7 @@ TEST_F(DashboardTest, TheGuestsTokenReachesNoLogLine) {
     open();
     ASSERT_NE(waiting("/Customers"), nullptr);
     EXPECT_TRUE(
-        waiting("/Customers")
-            ->request.headers.contains({QStringLiteral("Authorization"), "bearer " + token}));
+        waiting("/Customers")->request.headers.contains({u"Authorization"_s, "bearer " + token}));
     answer("/Customers", 200, kAnna);
     tap(page->logout()->getBounds(&stage).center());
     ASSERT_EQ(loggedOut.size(), 1u);

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace backend {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr int kMediaCacheSize = 4000;
 const auto kCaseless = QRegularExpression::CaseInsensitiveOption;
 
 QRegularExpression pathRe(const QString& pattern, bool caseless = true) {
-    return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"),
+    return QRegularExpression(u"^"_s + pattern + u"$"_s,
                               caseless ? kCaseless : QRegularExpression::NoPatternOption);
 }
 
@@ -94,7 +96,7 @@ std::optional<Fault> Fault::fromJson(const QJsonObject& o, QString* error) {
     Fault f;
     f.endpoint = o.value("endpoint").toString();
     if (f.endpoint.isEmpty()) {
-        *error = QStringLiteral("a fault needs an \"endpoint\"");
+        *error = u"a fault needs an \"endpoint\""_s;
         return std::nullopt;
     }
     f.remaining = o.value("count").toInt(1);
@@ -108,12 +110,11 @@ std::optional<Fault> Fault::fromJson(const QJsonObject& o, QString* error) {
     f.contentType = o.value("contentType").toString().toLatin1();
     if (f.remaining == 0 || (f.status != 0 && (f.status < 100 || f.status > 599)) ||
         f.delayMs < 0) {
-        *error = QStringLiteral("bad fault: count must not be 0, status 100..599, delayMs >= 0");
+        *error = u"bad fault: count must not be 0, status 100..599, delayMs >= 0"_s;
         return std::nullopt;
     }
     if (!f.status && !f.delayMs && !f.drop && !f.truncate && !f.noAnswer && !f.notJson && !f.body) {
-        *error = QStringLiteral(
-            "a fault needs one of status, delayMs, drop, truncate, noAnswer, notJson, body");
+        *error = u"a fault needs one of status, delayMs, drop, truncate, noAnswer, notJson, body"_s;
         return std::nullopt;
     }
     return f;
@@ -136,14 +137,12 @@ bool Backend::start(const BackendOptions& options, QString* error) {
     if (!_tls) return false;
     const QSslConfiguration tls = _tls->serverConfiguration();
     _https = new HttpServer(
-        QStringLiteral("https"),
-        [this](const HttpRequest& r) { return serve(_httpsRoutes, r, true); }, this);
+        u"https"_s, [this](const HttpRequest& r) { return serve(_httpsRoutes, r, true); }, this);
     _http = new HttpServer(
-        QStringLiteral("http"),
-        [this](const HttpRequest& r) { return serve(_httpRoutes, r, true); }, this);
+        u"http"_s, [this](const HttpRequest& r) { return serve(_httpRoutes, r, true); }, this);
     _control = new HttpServer(
-        QStringLiteral("control"),
-        [this](const HttpRequest& r) { return serve(_controlRoutes, r, false); }, this);
+        u"control"_s, [this](const HttpRequest& r) { return serve(_controlRoutes, r, false); },
+        this);
     const QHostAddress loopback(QHostAddress::LocalHost);
     struct Listen {
         HttpServer* server;
@@ -155,8 +154,7 @@ bool Backend::start(const BackendOptions& options, QString* error) {
                             Listen{_http, options.httpPort, nullptr, "http"},
                             Listen{_control, options.controlPort, nullptr, "control"}}) {
         if (!l.server->listen(loopback, l.port, l.tls)) {
-            *error = QStringLiteral("cannot listen on the %1 port %2: %3")
-                         .arg(QLatin1String(l.name))
+            *error = u"cannot listen on the %1 port %2: %3"_s.arg(QLatin1String(l.name))
                          .arg(l.port)
                          .arg(l.server->errorString());
             return false;
@@ -166,30 +164,29 @@ bool Backend::start(const BackendOptions& options, QString* error) {
 }
 
 QString Backend::serverBase() const {
-    return QStringLiteral("https://127.0.0.1:") + QString::number(_https ? _https->port() : 0);
+    return u"https://127.0.0.1:"_s + QString::number(_https ? _https->port() : 0);
 }
 QString Backend::staticBase() const {
-    return serverBase() + QStringLiteral("/static/");
+    return serverBase() + u"/static/"_s;
 }
 QString Backend::mediaBase() const {
-    return serverBase() + QStringLiteral("/");
+    return serverBase() + u"/"_s;
 }
 
 QJsonObject Backend::info() const {
-    const QString http = QStringLiteral("http://127.0.0.1:") + QString::number(_http->port());
-    QJsonObject o{
-        {"https", _https->port()},
-        {"http", _http->port()},
-        {"control", _control->port()},
-        {"ca", _tls ? _tls->caPath : QString()},
-        {"pid", qint64(QCoreApplication::applicationPid())},
-        {"server", serverBase()},
-        {"api1", serverBase()},
-        {"static", staticBase()},
-        {"media", mediaBase()},
-        {"probe", http + QStringLiteral("/")},
-        {"systemPage", http + QStringLiteral("/system")},
-        {"controlUrl", QStringLiteral("http://127.0.0.1:") + QString::number(_control->port())}};
+    const QString http = u"http://127.0.0.1:"_s + QString::number(_http->port());
+    QJsonObject o{{"https", _https->port()},
+                  {"http", _http->port()},
+                  {"control", _control->port()},
+                  {"ca", _tls ? _tls->caPath : QString()},
+                  {"pid", qint64(QCoreApplication::applicationPid())},
+                  {"server", serverBase()},
+                  {"api1", serverBase()},
+                  {"static", staticBase()},
+                  {"media", mediaBase()},
+                  {"probe", http + u"/"_s},
+                  {"systemPage", http + u"/system"_s},
+                  {"controlUrl", u"http://127.0.0.1:"_s + QString::number(_control->port())}};
     for (auto it = _extraInfo.begin(); it != _extraInfo.end(); ++it) o.insert(it.key(), it.value());
     return o;
 }
@@ -230,7 +227,7 @@ HttpResponse Backend::applyFault(const Fault& f, HttpResponse real) const {
         } else if (status == 204 || status == 304) {
             out = HttpResponse::empty(status);
         } else {
-            out = HttpResponse::error(status, QStringLiteral("injected fault"));
+            out = HttpResponse::error(status, u"injected fault"_s);
         }
     } else {
         out = std::move(real);  // a delay alone: the real answer, late
@@ -259,20 +256,19 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
         QJsonArray headers;
         for (const auto& h : request.headers)
             headers.append(QJsonArray{QString::fromLatin1(h.first), QString::fromUtf8(h.second)});
-        const QString scheme = request.listener == QLatin1String("https") ? QStringLiteral("https")
-                                                                          : QStringLiteral("http");
-        _requests.append(QJsonObject{
-            {"seq", _nextSeq++},
-            {"time", now().toUTC().toString(Qt::ISODateWithMs)},
-            {"listener", request.listener},
-            {"endpoint", route ? route->name : QString()},
-            {"method", QString::fromLatin1(request.method)},
-            {"url", scheme + QStringLiteral("://") + QString::fromLatin1(request.header("Host")) +
-                        QString::fromUtf8(request.target)},
-            {"target", QString::fromUtf8(request.target)},
-            {"path", request.path},
-            {"headers", headers},
-            {"body", QString::fromUtf8(request.body)}});
+        const QString scheme = request.listener == "https"_L1 ? u"https"_s : u"http"_s;
+        _requests.append(
+            QJsonObject{{"seq", _nextSeq++},
+                        {"time", now().toUTC().toString(Qt::ISODateWithMs)},
+                        {"listener", request.listener},
+                        {"endpoint", route ? route->name : QString()},
+                        {"method", QString::fromLatin1(request.method)},
+                        {"url", scheme + u"://"_s + QString::fromLatin1(request.header("Host")) +
+                                    QString::fromUtf8(request.target)},
+                        {"target", QString::fromUtf8(request.target)},
+                        {"path", request.path},
+                        {"headers", headers},
+                        {"body", QString::fromUtf8(request.body)}});
         // A long demo run must not grow without end: the oldest entries go first.
         constexpr qsizetype kKeptRequests = 20000;
         if (_requests.size() > kKeptRequests) _requests.removeFirst();
@@ -281,9 +277,8 @@ HttpResponse Backend::serve(const QList<Route>& routes, const HttpRequest& reque
     HttpResponse response;
     std::optional<Fault> fault;
     if (!route) {
-        response = HttpResponse::error(
-            pathKnown ? 405 : 404,
-            pathKnown ? QStringLiteral("method not allowed") : QStringLiteral("not found"));
+        response = HttpResponse::error(pathKnown ? 405 : 404,
+                                       pathKnown ? u"method not allowed"_s : u"not found"_s);
     } else {
         fault = takeFault(route->name);
         const bool replaces = fault && (fault->drop || fault->noAnswer || fault->status ||
@@ -344,35 +339,31 @@ void Backend::buildHttpsRoutes() {
         return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", _store.signal()}}));
     });
     add("videoPage", "GET", "/static/dorv-video-page.html",
-        [this](R, M) { return staticFile(QStringLiteral("dorv-video-page.html")); });
-    add("locations", "GET", "/static/dorv2_landscape_assets/locations.json", [this](R, M) {
-        return staticFile(QStringLiteral("dorv2_landscape_assets/locations.json"));
-    });
-    add("favorites", "GET", "/static/dorv2_landscape_assets/favorites.json", [this](R, M) {
-        return staticFile(QStringLiteral("dorv2_landscape_assets/favorites.json"));
-    });
-    add("introConfig", "GET", "/static/dorv2_landscape_assets/img_intro/config.json", [this](R, M) {
-        return staticFile(QStringLiteral("dorv2_landscape_assets/img_intro/config.json"));
-    });
+        [this](R, M) { return staticFile(u"dorv-video-page.html"_s); });
+    add("locations", "GET", "/static/dorv2_landscape_assets/locations.json",
+        [this](R, M) { return staticFile(u"dorv2_landscape_assets/locations.json"_s); });
+    add("favorites", "GET", "/static/dorv2_landscape_assets/favorites.json",
+        [this](R, M) { return staticFile(u"dorv2_landscape_assets/favorites.json"_s); });
+    add("introConfig", "GET", "/static/dorv2_landscape_assets/img_intro/config.json",
+        [this](R, M) { return staticFile(u"dorv2_landscape_assets/img_intro/config.json"_s); });
     add("introMedia", "GET", "/static/dorv2_landscape_assets/img_intro/([^/]+)",
         [this](R r, M m) { return introMedia(r, m.captured(1)); });
-    add("mvx", "GET", "/static/dorv2_landscape_assets/mvx/([^/]+)", [this](R, M m) {
-        return staticFile(QStringLiteral("dorv2_landscape_assets/mvx/") + m.captured(1));
-    });
+    add("mvx", "GET", "/static/dorv2_landscape_assets/mvx/([^/]+)",
+        [this](R, M m) { return staticFile(u"dorv2_landscape_assets/mvx/"_s + m.captured(1)); });
     add("static", "GET", "/static/(.+)", [this](R, M m) { return staticFile(m.captured(1)); });
     add("media", "GET", "/(?:media|dev-media)/([^/]+)",
         [this](R r, M m) { return media(r, m.captured(1)); });
 }
 
 void Backend::buildHttpRoutes() {
-    _httpRoutes.append(Route{QStringLiteral("probe"), "GET", pathRe(QStringLiteral("/(?:probe)?")),
+    _httpRoutes.append(Route{u"probe"_s, "GET", pathRe(u"/(?:probe)?"_s),
                              [](const HttpRequest&, const QRegularExpressionMatch&) {
                                  return HttpResponse::bytes(
                                      "<!DOCTYPE html><html><body>online</body></html>",
                                      "text/html; charset=utf-8");
                              }});
     _httpRoutes.append(
-        Route{QStringLiteral("systemPage"), "GET", pathRe(QStringLiteral("/system")),
+        Route{u"systemPage"_s, "GET", pathRe(u"/system"_s),
               [](const HttpRequest&, const QRegularExpressionMatch&) {
                   return HttpResponse::bytes(
                       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Korvel's "
@@ -391,7 +382,7 @@ void Backend::buildControlRoutes() {
     using R = const HttpRequest&;
     add("GET", "/info", [this](R, M) { return HttpResponse::json(QJsonDocument(info())); });
     add("GET", "/requests", [this](R r, M) {
-        const qint64 after = r.queryValue(QStringLiteral("after")).toLongLong();
+        const qint64 after = r.queryValue(u"after"_s).toLongLong();
         QJsonArray out;
         for (const QJsonValue& v : _requests)
             if (v.toObject().value("seq").toInteger() > after) out.append(v);
@@ -417,7 +408,7 @@ void Backend::buildControlRoutes() {
     add("GET", "/data/products/([^/]+)", [this](R, M m) {
         auto row = _store.product(m.captured(1));
         return row ? HttpResponse::json(QJsonDocument(*row))
-                   : HttpResponse::error(404, QStringLiteral("no such product"));
+                   : HttpResponse::error(404, u"no such product"_s);
     });
     add("POST", "/data/products/([^/]+)", [this](R r, M m) { return controlChangeProduct(r, m); });
     add("POST", "/data/products", [this](R r, M) { return controlAddProduct(r); });
@@ -432,12 +423,11 @@ void Backend::buildControlRoutes() {
 }
 
 HttpResponse Backend::masterData(const HttpRequest& r) {
-    if (r.queryValue(QStringLiteral("clienttypeid")) != QLatin1String("1"))
-        return HttpResponse::error(400, QStringLiteral("clienttypeid must be 1"));
-    const auto branch = intText(r.queryValue(QStringLiteral("restaurantid")));
-    if (!branch) return HttpResponse::error(400, QStringLiteral("restaurantid must be a number"));
-    if (!_store.knownBranch(*branch))
-        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+    if (r.queryValue(u"clienttypeid"_s) != "1"_L1)
+        return HttpResponse::error(400, u"clienttypeid must be 1"_s);
+    const auto branch = intText(r.queryValue(u"restaurantid"_s));
+    if (!branch) return HttpResponse::error(400, u"restaurantid must be a number"_s);
+    if (!_store.knownBranch(*branch)) return HttpResponse::error(404, u"unknown restaurant"_s);
     return HttpResponse::json(
         QJsonDocument(_store.masterData(sinceOf(r.header("If-Modified-Since")))));
 }
@@ -445,7 +435,7 @@ HttpResponse Backend::masterData(const HttpRequest& r) {
 HttpResponse Backend::plate(const HttpRequest&, const QRegularExpressionMatch& m) {
     const auto branch = intText(m.captured(1));
     if (!branch || !_store.knownBranch(*branch))
-        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+        return HttpResponse::error(404, u"unknown restaurant"_s);
     const auto productId = _store.productForTag(*branch, m.captured(2));
     if (!productId) return HttpResponse::empty(204);
     const auto row = _store.productForSale(*productId);
@@ -453,13 +443,13 @@ HttpResponse Backend::plate(const HttpRequest&, const QRegularExpressionMatch& m
 }
 
 HttpResponse Backend::products(const HttpRequest& r) {
-    if (r.queryValue(QStringLiteral("clienttypeid")) != QLatin1String("1"))
-        return HttpResponse::error(400, QStringLiteral("clienttypeid must be 1"));
-    const auto branch = intText(r.queryValue(QStringLiteral("restaurantId")));
+    if (r.queryValue(u"clienttypeid"_s) != "1"_L1)
+        return HttpResponse::error(400, u"clienttypeid must be 1"_s);
+    const auto branch = intText(r.queryValue(u"restaurantId"_s));
     if (!branch || !_store.knownBranch(*branch))
-        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
-    const QString id = r.queryValue(QStringLiteral("productid"));
-    if (id.isEmpty()) return HttpResponse::error(400, QStringLiteral("productid missing"));
+        return HttpResponse::error(404, u"unknown restaurant"_s);
+    const QString id = r.queryValue(u"productid"_s);
+    if (id.isEmpty()) return HttpResponse::error(400, u"productid missing"_s);
     const auto row = _store.productForSale(id);
     return row ? HttpResponse::json(QJsonDocument(QJsonArray{*row})) : HttpResponse::empty(204);
 }
@@ -467,9 +457,9 @@ HttpResponse Backend::products(const HttpRequest& r) {
 HttpResponse Backend::qrCode(const HttpRequest&, const QRegularExpressionMatch& m) {
     const auto branch = intText(m.captured(1));
     if (!branch || !_store.knownBranch(*branch))
-        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+        return HttpResponse::error(404, u"unknown restaurant"_s);
     const auto seat = intText(m.captured(2));
-    if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seat number"));
+    if (!seat || *seat < 0) return HttpResponse::error(400, u"bad seat number"_s);
     auto pad = [](int n) {
         return n < 100 ? QString::number(n).rightJustified(3, '0') : QString::number(n);
     };
@@ -477,34 +467,33 @@ HttpResponse Backend::qrCode(const HttpRequest&, const QRegularExpressionMatch& 
     auto& random = platform::Context::current().random();
     QString session;
     for (int i = 0; i < 4; ++i) session += QString::number(random(), 16).rightJustified(8, '0');
-    return HttpResponse::json(QJsonDocument(
-        QJsonObject{{"qrCode", QStringLiteral("https://my.korvels.ch/dorv/login?issuer=") + issuer +
-                                   QStringLiteral("&session=") + session},
-                    {"issuer", issuer}}));
+    return HttpResponse::json(
+        QJsonDocument(QJsonObject{{"qrCode", u"https://my.korvels.ch/dorv/login?issuer="_s +
+                                                 issuer + u"&session="_s + session},
+                                  {"issuer", issuer}}));
 }
 
 HttpResponse Backend::customers(const HttpRequest& r) {
     const QString auth = QString::fromUtf8(r.header("Authorization"));
     const qsizetype blank = auth.indexOf(' ');
-    if (blank < 0 || auth.left(blank).compare(QLatin1String("bearer"), Qt::CaseInsensitive) != 0)
-        return HttpResponse::error(401, QStringLiteral("bearer token required"));
+    if (blank < 0 || auth.left(blank).compare("bearer"_L1, Qt::CaseInsensitive) != 0)
+        return HttpResponse::error(401, u"bearer token required"_s);
     const auto customer = _store.customerForToken(auth.mid(blank + 1).trimmed());
     return customer ? HttpResponse::json(QJsonDocument(*customer))
-                    : HttpResponse::error(401, QStringLiteral("unknown or expired token"));
+                    : HttpResponse::error(401, u"unknown or expired token"_s);
 }
 
 HttpResponse Backend::highScoreList(const HttpRequest& r, const QRegularExpressionMatch& m) {
     const auto game = intText(m.captured(1));
     const auto branch = intText(m.captured(2));
-    if (!game || !Store::knownGame(*game))
-        return HttpResponse::error(404, QStringLiteral("unknown game"));
+    if (!game || !Store::knownGame(*game)) return HttpResponse::error(404, u"unknown game"_s);
     if (!branch || !_store.knownBranch(*branch))
-        return HttpResponse::error(404, QStringLiteral("unknown restaurant"));
+        return HttpResponse::error(404, u"unknown restaurant"_s);
     int top = 10;
-    if (r.hasQuery(QStringLiteral("topCounter"))) {
-        const auto t = intText(r.queryValue(QStringLiteral("topCounter")));
+    if (r.hasQuery(u"topCounter"_s)) {
+        const auto t = intText(r.queryValue(u"topCounter"_s));
         if (!t || *t < 1 || *t > 1000)
-            return HttpResponse::error(400, QStringLiteral("topCounter must be 1..1000"));
+            return HttpResponse::error(400, u"topCounter must be 1..1000"_s);
         top = *t;
     }
     return HttpResponse::json(QJsonDocument(_store.highScores(*game, *branch, top)));
@@ -512,22 +501,22 @@ HttpResponse Backend::highScoreList(const HttpRequest& r, const QRegularExpressi
 
 HttpResponse Backend::highScoreSave(const HttpRequest& r) {
     const auto body = bodyObject(r);
-    if (!body) return HttpResponse::error(400, QStringLiteral("body must be a JSON object"));
-    const auto game = wholeNumber(caseless(*body, QStringLiteral("gameId")));
-    const auto branch = wholeNumber(caseless(*body, QStringLiteral("restaurantId")));
-    const auto score = wholeNumber(caseless(*body, QStringLiteral("score")));
-    const auto language = wholeNumber(caseless(*body, QStringLiteral("languageId")));
-    const QString name = caseless(*body, QStringLiteral("userName")).toString().trimmed();
+    if (!body) return HttpResponse::error(400, u"body must be a JSON object"_s);
+    const auto game = wholeNumber(caseless(*body, u"gameId"_s));
+    const auto branch = wholeNumber(caseless(*body, u"restaurantId"_s));
+    const auto score = wholeNumber(caseless(*body, u"score"_s));
+    const auto language = wholeNumber(caseless(*body, u"languageId"_s));
+    const QString name = caseless(*body, u"userName"_s).toString().trimmed();
     if (!game || !Store::knownGame(int(*game)))
-        return HttpResponse::error(400, QStringLiteral("unknown gameId"));
+        return HttpResponse::error(400, u"unknown gameId"_s);
     if (!branch || !_store.knownBranch(int(*branch)))
-        return HttpResponse::error(400, QStringLiteral("unknown restaurantId"));
+        return HttpResponse::error(400, u"unknown restaurantId"_s);
     if (!score || *score < 0)
-        return HttpResponse::error(400, QStringLiteral("score must be a whole number >= 0"));
+        return HttpResponse::error(400, u"score must be a whole number >= 0"_s);
     if (!language || (*language < 1 || *language > 3))
-        return HttpResponse::error(400, QStringLiteral("languageId must be 1, 2 or 3"));
+        return HttpResponse::error(400, u"languageId must be 1, 2 or 3"_s);
     if (name.isEmpty() || name.size() > 40)
-        return HttpResponse::error(400, QStringLiteral("userName must have 1..40 characters"));
+        return HttpResponse::error(400, u"userName must have 1..40 characters"_s);
     _store.addHighScore(QJsonObject{{"gameId", *game},
                                     {"restaurantId", *branch},
                                     {"userName", name},
@@ -538,36 +527,35 @@ HttpResponse Backend::highScoreSave(const HttpRequest& r) {
 
 HttpResponse Backend::orders(const HttpRequest& r) {
     const auto body = bodyObject(r);
-    if (!body) return HttpResponse::error(400, QStringLiteral("body must be a JSON object"));
-    const QJsonValue items = caseless(*body, QStringLiteral("orderItems"));
+    if (!body) return HttpResponse::error(400, u"body must be a JSON object"_s);
+    const QJsonValue items = caseless(*body, u"orderItems"_s);
     if (!items.isArray() || items.toArray().isEmpty())
-        return HttpResponse::error(
-            400, QStringLiteral("orderItems must be a list with at least one line"));
+        return HttpResponse::error(400, u"orderItems must be a list with at least one line"_s);
     double total = 0;
     for (const QJsonValue& v : items.toArray()) {
         const QJsonObject line = v.toObject();
-        const QString id = caseless(line, QStringLiteral("productId")).toString();
-        const auto quantity = wholeNumber(caseless(line, QStringLiteral("quantity")));
+        const QString id = caseless(line, u"productId"_s).toString();
+        const auto quantity = wholeNumber(caseless(line, u"quantity"_s));
         const auto row = _store.productForSale(id);
-        if (!row) return HttpResponse::error(400, QStringLiteral("unknown product: ") + id);
+        if (!row) return HttpResponse::error(400, u"unknown product: "_s + id);
         if (!quantity || *quantity < 1)
-            return HttpResponse::error(400, QStringLiteral("quantity must be 1 or more"));
+            return HttpResponse::error(400, u"quantity must be 1 or more"_s);
         if (!row->value("isAvailable").toBool())
-            return HttpResponse::error(409, QStringLiteral("product not available: ") + id);
+            return HttpResponse::error(409, u"product not available: "_s + id);
         total += row->value("price").toDouble() * double(*quantity);
     }
-    if (wholeNumber(caseless(*body, QStringLiteral("clientTypeId"))) != 1)
-        return HttpResponse::error(400, QStringLiteral("clientTypeId must be 1"));
-    const auto branch = wholeNumber(caseless(*body, QStringLiteral("restaurantId")));
+    if (wholeNumber(caseless(*body, u"clientTypeId"_s)) != 1)
+        return HttpResponse::error(400, u"clientTypeId must be 1"_s);
+    const auto branch = wholeNumber(caseless(*body, u"restaurantId"_s));
     if (!branch || !_store.knownBranch(int(*branch)))
-        return HttpResponse::error(400, QStringLiteral("unknown restaurantId"));
-    const auto seat = wholeNumber(caseless(*body, QStringLiteral("seatNumber")));
-    if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seatNumber"));
-    const auto language = wholeNumber(caseless(*body, QStringLiteral("languageId")));
+        return HttpResponse::error(400, u"unknown restaurantId"_s);
+    const auto seat = wholeNumber(caseless(*body, u"seatNumber"_s));
+    if (!seat || *seat < 0) return HttpResponse::error(400, u"bad seatNumber"_s);
+    const auto language = wholeNumber(caseless(*body, u"languageId"_s));
     if (!language || *language < 1 || *language > 3)
-        return HttpResponse::error(400, QStringLiteral("languageId must be 1, 2 or 3"));
-    if (!wholeNumber(caseless(*body, QStringLiteral("paymentMethodId"))))
-        return HttpResponse::error(400, QStringLiteral("paymentMethodId missing"));
+        return HttpResponse::error(400, u"languageId must be 1, 2 or 3"_s);
+    if (!wholeNumber(caseless(*body, u"paymentMethodId"_s)))
+        return HttpResponse::error(400, u"paymentMethodId missing"_s);
     const QString orderId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QJsonObject kept = *body;
     kept.insert("orderId", orderId);
@@ -578,15 +566,14 @@ HttpResponse Backend::orders(const HttpRequest& r) {
 
 HttpResponse Backend::serviceCalls(const HttpRequest& r) {
     const auto body = bodyObject(r);
-    if (!body) return HttpResponse::error(400, QStringLiteral("body must be a JSON object"));
-    const auto seat = wholeNumber(caseless(*body, QStringLiteral("seatnumber")));
-    const auto branch = wholeNumber(caseless(*body, QStringLiteral("Restaurantid")));
-    const QJsonValue open = caseless(*body, QStringLiteral("OpenCall"));
-    if (!seat || *seat < 0) return HttpResponse::error(400, QStringLiteral("bad seatnumber"));
+    if (!body) return HttpResponse::error(400, u"body must be a JSON object"_s);
+    const auto seat = wholeNumber(caseless(*body, u"seatnumber"_s));
+    const auto branch = wholeNumber(caseless(*body, u"Restaurantid"_s));
+    const QJsonValue open = caseless(*body, u"OpenCall"_s);
+    if (!seat || *seat < 0) return HttpResponse::error(400, u"bad seatnumber"_s);
     if (!branch || !_store.knownBranch(int(*branch)))
-        return HttpResponse::error(400, QStringLiteral("unknown Restaurantid"));
-    if (!open.isBool())
-        return HttpResponse::error(400, QStringLiteral("OpenCall must be true or false"));
+        return HttpResponse::error(400, u"unknown Restaurantid"_s);
+    if (!open.isBool()) return HttpResponse::error(400, u"OpenCall must be true or false"_s);
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     _store.recordServiceCall(QJsonObject{{"serviceCallId", id},
                                          {"restaurantId", *branch},
@@ -606,21 +593,21 @@ QByteArray Backend::withBases(QByteArray text) const {
 
 HttpResponse Backend::staticFile(const QString& relative) {
     // Confine the path to the static folder: no "..", no links out of it.
-    const QString root = QDir(_store.dataDir() + QStringLiteral("/static")).canonicalPath();
+    const QString root = QDir(_store.dataDir() + u"/static"_s).canonicalPath();
     const QString cleaned = QDir::cleanPath(relative);
-    if (root.isEmpty() || cleaned.startsWith(QLatin1String("..")) || cleaned.startsWith('/') ||
-        cleaned.contains(QLatin1String("/../")))
-        return HttpResponse::error(404, QStringLiteral("not found"));
+    if (root.isEmpty() || cleaned.startsWith(".."_L1) || cleaned.startsWith('/') ||
+        cleaned.contains("/../"_L1))
+        return HttpResponse::error(404, u"not found"_s);
     const QFileInfo info(root + '/' + cleaned);
     const QString canonical = info.canonicalFilePath();
     if (canonical.isEmpty() || !canonical.startsWith(root + '/') || !info.isFile())
-        return HttpResponse::error(404, QStringLiteral("not found"));
+        return HttpResponse::error(404, u"not found"_s);
     QFile f(canonical);
-    if (!f.open(QIODevice::ReadOnly)) return HttpResponse::error(404, QStringLiteral("not found"));
+    if (!f.open(QIODevice::ReadOnly)) return HttpResponse::error(404, u"not found"_s);
     QByteArray data = f.readAll();
     const QString suffix = info.suffix().toLower();
     QByteArray type = "application/octet-stream";
-    if (suffix == QLatin1String("json")) {
+    if (suffix == "json"_L1) {
         type = "application/json; charset=utf-8";
         data = withBases(data);
         // dates in static documents may be relative too
@@ -633,12 +620,12 @@ HttpResponse Backend::staticFile(const QString& relative) {
                                        : QJsonDocument(resolved.toObject()))
                        .toJson(QJsonDocument::Compact);
         }
-    } else if (suffix == QLatin1String("html")) {
+    } else if (suffix == "html"_L1) {
         type = "text/html; charset=utf-8";
         data = withBases(data);
-    } else if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+    } else if (suffix == "jpg"_L1 || suffix == "jpeg"_L1) {
         type = "image/jpeg";
-    } else if (suffix == QLatin1String("mp4")) {
+    } else if (suffix == "mp4"_L1) {
         type = "video/mp4";
     }
     return HttpResponse::bytes(data, type);
@@ -646,28 +633,26 @@ HttpResponse Backend::staticFile(const QString& relative) {
 
 HttpResponse Backend::media(const HttpRequest& r, const QString& name) {
     const auto spec = _store.picture(name);
-    if (!spec) return HttpResponse::error(404, QStringLiteral("no such picture"));
+    if (!spec) return HttpResponse::error(404, u"no such picture"_s);
     int width = 309;
-    if (r.hasQuery(QStringLiteral("width"))) {
-        const auto w = intText(r.queryValue(QStringLiteral("width")));
+    if (r.hasQuery(u"width"_s)) {
+        const auto w = intText(r.queryValue(u"width"_s));
         if (!w || *w < 1 || *w > MediaPainter::kMaxWidth)
-            return HttpResponse::error(400, QStringLiteral("width must be 1..4096"));
+            return HttpResponse::error(400, u"width must be 1..4096"_s);
         width = *w;
     }
     int quality = 80;
-    if (r.hasQuery(QStringLiteral("quality"))) {
-        const auto q = intText(r.queryValue(QStringLiteral("quality")));
-        if (!q || *q < 1 || *q > 100)
-            return HttpResponse::error(400, QStringLiteral("quality must be 1..100"));
+    if (r.hasQuery(u"quality"_s)) {
+        const auto q = intText(r.queryValue(u"quality"_s));
+        if (!q || *q < 1 || *q > 100) return HttpResponse::error(400, u"quality must be 1..100"_s);
         quality = *q;
     }
-    const QString format = r.queryValue(QStringLiteral("format")).toLower();
-    if (!format.isEmpty() && format != QLatin1String("jpg") && format != QLatin1String("jpeg"))
-        return HttpResponse::error(400, QStringLiteral("only format=jpg is served"));
+    const QString format = r.queryValue(u"format"_s).toLower();
+    if (!format.isEmpty() && format != "jpg"_L1 && format != "jpeg"_L1)
+        return HttpResponse::error(400, u"only format=jpg is served"_s);
     // Kept once drawn, as a media service keeps its resized pictures; a data
     // change that alters a picture changes its key.
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6")
-                            .arg(static_cast<int>(spec->kind))
+    const QString key = u"%1|%2|%3|%4|%5|%6"_s.arg(static_cast<int>(spec->kind))
                             .arg(spec->key, spec->title)
                             .arg(spec->colorId)
                             .arg(width)
@@ -682,8 +667,8 @@ HttpResponse Backend::media(const HttpRequest& r, const QString& name) {
 
 HttpResponse Backend::introMedia(const HttpRequest& r, const QString& name) {
     const auto spec = _store.introPicture(name);
-    if (!spec) return staticFile(QStringLiteral("dorv2_landscape_assets/img_intro/") + name);
-    const auto w = intText(r.queryValue(QStringLiteral("width")));
+    if (!spec) return staticFile(u"dorv2_landscape_assets/img_intro/"_s + name);
+    const auto w = intText(r.queryValue(u"width"_s));
     const int width = w && *w >= 1 && *w <= MediaPainter::kMaxWidth ? *w : 1280;
     return HttpResponse::bytes(MediaPainter::jpeg(MediaPainter::draw(*spec, width), 85),
                                "image/jpeg");
@@ -694,8 +679,7 @@ HttpResponse Backend::controlFaults(const HttpRequest& r) {
     const QJsonDocument doc = QJsonDocument::fromJson(r.body, &e);
     QJsonArray list = doc.isArray() ? doc.array() : QJsonArray{doc.object()};
     if (doc.isNull())
-        return HttpResponse::error(400,
-                                   QStringLiteral("body must be a fault object or a list of them"));
+        return HttpResponse::error(400, u"body must be a fault object or a list of them"_s);
     const QStringList names = endpointNames();
     QList<Fault> armed;
     for (const QJsonValue& v : list) {
@@ -703,8 +687,7 @@ HttpResponse Backend::controlFaults(const HttpRequest& r) {
         auto f = Fault::fromJson(v.toObject(), &error);
         if (!f) return HttpResponse::error(400, error);
         if (!names.contains(f->endpoint))
-            return HttpResponse::error(400, QStringLiteral("unknown endpoint; known: ") +
-                                                names.join(QStringLiteral(", ")));
+            return HttpResponse::error(400, u"unknown endpoint; known: "_s + names.join(u", "_s));
         armed.append(*f);
     }
     QJsonArray out;
@@ -718,18 +701,17 @@ HttpResponse Backend::controlFaults(const HttpRequest& r) {
 HttpResponse Backend::controlChangeProduct(const HttpRequest& r, const QRegularExpressionMatch& m) {
     const auto body = bodyObject(r);
     if (!body)
-        return HttpResponse::error(
-            400, QStringLiteral("body must be a JSON object of the keys to change"));
+        return HttpResponse::error(400, u"body must be a JSON object of the keys to change"_s);
     const auto row = _store.changeProduct(m.captured(1), *body, now());
     return row ? HttpResponse::json(QJsonDocument(*row))
-               : HttpResponse::error(404, QStringLiteral("no such product"));
+               : HttpResponse::error(404, u"no such product"_s);
 }
 
 HttpResponse Backend::controlAddProduct(const HttpRequest& r) {
     const auto body = bodyObject(r);
     if (!body || !body->value("product").isObject())
-        return HttpResponse::error(
-            400, QStringLiteral("body must be {\"product\": {...}, \"categoryId\": \"...\"}"));
+        return HttpResponse::error(400,
+                                   u"body must be {\"product\": {...}, \"categoryId\": \"...\"}"_s);
     QString error;
     const auto row = _store.addProduct(body->value("product").toObject(),
                                        body->value("categoryId").toString(), now(), &error);
@@ -739,7 +721,7 @@ HttpResponse Backend::controlAddProduct(const HttpRequest& r) {
 HttpResponse Backend::controlSignal(const HttpRequest& r) {
     const auto body = bodyObject(r);
     if (!body || !body->value("signal").isBool())
-        return HttpResponse::error(400, QStringLiteral("body must be {\"signal\": true|false}"));
+        return HttpResponse::error(400, u"body must be {\"signal\": true|false}"_s);
     _store.setSignal(body->value("signal").toBool());
     return HttpResponse::json(QJsonDocument(QJsonObject{{"signal", _store.signal()}}));
 }

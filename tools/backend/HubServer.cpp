@@ -12,11 +12,13 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+using namespace Qt::StringLiterals;
+
 namespace backend {
 
 namespace {
 
-const QString kDefaultHub = QStringLiteral("kioskHub");
+const QString kDefaultHub = u"kioskHub"_s;
 
 QString compact(const QJsonObject& o) {
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
@@ -30,13 +32,13 @@ QString randomToken(int bytes) {
 }
 
 QString utcStamp() {
-    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+    return QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:ss'Z'"_s);
 }
 
 QString hubNameOf(const QString& connectionData) {
     const QJsonArray hubs = QJsonDocument::fromJson(connectionData.toUtf8()).array();
     for (const auto& h : hubs) {
-        QString name = h.toObject().value(QStringLiteral("name")).toString();
+        QString name = h.toObject().value(u"name"_s).toString();
         if (!name.isEmpty()) return name;
     }
     return kDefaultHub;
@@ -62,8 +64,7 @@ QJsonObject bodyObject(const HttpRequest& r) {
 HubServer::HubServer(Backend& backend, QObject* parent)
     : QObject(parent),
       _backend(backend),
-      _sockets(
-          new QWebSocketServer(QStringLiteral("dorv-hub"), QWebSocketServer::NonSecureMode, this)),
+      _sockets(new QWebSocketServer(u"dorv-hub"_s, QWebSocketServer::NonSecureMode, this)),
       _keepAlive(new QTimer(this)) {
     connect(_sockets, &QWebSocketServer::newConnection, this, &HubServer::takeSocket);
     connect(_keepAlive, &QTimer::timeout, this, &HubServer::sendKeepAlives);
@@ -78,8 +79,7 @@ void HubServer::attach() {
     auto route = [](const char* name, const char* method, const char* path,
                     Backend::RouteHandler handler) {
         return Backend::Route{QString::fromLatin1(name), method,
-                              QRegularExpression(QStringLiteral("^%1$").arg(path)),
-                              std::move(handler)};
+                              QRegularExpression(u"^%1$"_s.arg(path)), std::move(handler)};
     };
     _backend.addHttpsRoute(route("signalrNegotiate", "GET", "/signalr/negotiate",
                                  [this](R r, M) { return negotiate(r); }));
@@ -118,7 +118,7 @@ void HubServer::attach() {
         int sent = 0;
         for (auto& [token, c] : _clients) {
             if (!c.socket) continue;
-            c.socket->sendTextMessage(QStringLiteral("this frame is not JSON {"));
+            c.socket->sendTextMessage(u"this frame is not JSON {"_s);
             ++sent;
         }
         return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
@@ -126,22 +126,21 @@ void HubServer::attach() {
     _backend.addControlRoute(route("hubDisconnect", "POST", "/hub/disconnect", [this](R, M) {
         int sent = broadcast([this](Client& c) {
             QJsonObject frame = batch(c);
-            frame.insert(QStringLiteral("D"), 1);
+            frame.insert(u"D"_s, 1);
             return frame;
         });
         return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
     }));
     _backend.addControlRoute(route("hubKeepAlives", "PUT", "/hub/keepalives", [this](R r, M) {
-        return controlSwitch(r, _keepAlivesOn, QStringLiteral("on"));
+        return controlSwitch(r, _keepAlivesOn, u"on"_s);
     }));
     _backend.addControlRoute(route("hubReconnects", "PUT", "/hub/reconnects", [this](R r, M) {
-        return controlSwitch(r, _refuseReconnects, QStringLiteral("refuse"));
+        return controlSwitch(r, _refuseReconnects, u"refuse"_s);
     }));
     _backend.addControlRoute(
         route("hubKeepAliveTimeout", "PUT", "/hub/keepalive-timeout", [this](R r, M) {
-            double seconds = bodyObject(r).value(QStringLiteral("seconds")).toDouble();
-            if (seconds <= 0)
-                return HttpResponse::error(400, QStringLiteral("seconds must be above 0"));
+            double seconds = bodyObject(r).value(u"seconds"_s).toDouble();
+            if (seconds <= 0) return HttpResponse::error(400, u"seconds must be above 0"_s);
             _keepAliveTimeoutSeconds = seconds;
             _keepAlive->start(std::max(50, int(seconds * 1000 / 3)));
             return HttpResponse::json(QJsonDocument(QJsonObject{{"seconds", seconds}}));
@@ -151,7 +150,7 @@ void HubServer::attach() {
         int closed = 0;
         for (auto& [token, c] : _clients) {
             if (!c.socket || c.socket->state() != QAbstractSocket::ConnectedState) continue;
-            c.socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("stopped"));
+            c.socket->close(QWebSocketProtocol::CloseCodeGoingAway, u"stopped"_s);
             ++closed;
         }
         return HttpResponse::json(QJsonDocument(QJsonObject{{"closed", closed}}));
@@ -160,19 +159,18 @@ void HubServer::attach() {
         _stopped = false;
         return HttpResponse::json(QJsonDocument(QJsonObject{{"running", true}}));
     }));
-    _backend.setInfoEntry(QStringLiteral("hub"),
-                          _backend.serverBase() + QStringLiteral("/signalr"));
+    _backend.setInfoEntry(u"hub"_s, _backend.serverBase() + u"/signalr"_s);
 }
 
 HttpResponse HubServer::negotiate(const HttpRequest& r) {
     if (_stopped) return stoppedAnswer();
-    if (r.queryValue(QStringLiteral("clientProtocol")).isEmpty())
-        return HttpResponse::error(400, QStringLiteral("clientProtocol is missing"));
+    if (r.queryValue(u"clientProtocol"_s).isEmpty())
+        return HttpResponse::error(400, u"clientProtocol is missing"_s);
     Client c;
-    c.connectionId = QStringLiteral("conn-%1").arg(_nextId++);
+    c.connectionId = u"conn-%1"_s.arg(_nextId++);
     c.token = randomToken(24);
-    c.groupsToken = QStringLiteral("groups:") + randomToken(9);
-    c.hubName = hubNameOf(r.queryValue(QStringLiteral("connectionData")));
+    c.groupsToken = u"groups:"_s + randomToken(9);
+    c.hubName = hubNameOf(r.queryValue(u"connectionData"_s));
     QJsonObject answer{{"Url", "/signalr"},
                        {"ConnectionToken", c.token},
                        {"ConnectionId", c.connectionId},
@@ -180,7 +178,7 @@ HttpResponse HubServer::negotiate(const HttpRequest& r) {
                        {"DisconnectTimeout", 30.0},
                        {"ConnectionTimeout", 110.0},
                        {"TryWebSockets", true},
-                       {"ProtocolVersion", r.queryValue(QStringLiteral("clientProtocol"))},
+                       {"ProtocolVersion", r.queryValue(u"clientProtocol"_s)},
                        {"TransportConnectTimeout", 5.0},
                        {"LongPollDelay", 0.0}};
     _clients[c.token] = c;
@@ -189,26 +187,26 @@ HttpResponse HubServer::negotiate(const HttpRequest& r) {
 
 HttpResponse HubServer::abort(const HttpRequest& r) {
     if (_stopped) return stoppedAnswer();
-    auto it = _clients.find(r.queryValue(QStringLiteral("connectionToken")));
-    if (it == _clients.end()) return HttpResponse::error(400, QStringLiteral("unknown connection"));
+    auto it = _clients.find(r.queryValue(u"connectionToken"_s));
+    if (it == _clients.end()) return HttpResponse::error(400, u"unknown connection"_s);
     it->second.aborted = true;
     if (it->second.socket) it->second.socket->close();
     return HttpResponse::empty(200);
 }
 
 bool HubServer::upgrade(QTcpSocket* socket, const HttpRequest& head) {
-    const bool connecting = head.path == QLatin1String("/signalr/connect");
-    const bool reconnecting = head.path == QLatin1String("/signalr/reconnect");
-    auto it = _clients.find(head.queryValue(QStringLiteral("connectionToken")));
-    if (_stopped && head.path.startsWith(QLatin1String("/signalr/"))) {
+    const bool connecting = head.path == "/signalr/connect"_L1;
+    const bool reconnecting = head.path == "/signalr/reconnect"_L1;
+    auto it = _clients.find(head.queryValue(u"connectionToken"_s));
+    if (_stopped && head.path.startsWith("/signalr/"_L1)) {
         if (it != _clients.end())
             it->second.attempts.append(QJsonObject{{"path", head.path}, {"refused", true}});
         refuse(socket, 503, "the hub is stopped");
         return true;
     }
     if (!connecting && !reconnecting) return false;
-    if (head.queryValue(QStringLiteral("transport")) != QLatin1String("webSockets") ||
-        it == _clients.end() || it->second.aborted) {
+    if (head.queryValue(u"transport"_s) != "webSockets"_L1 || it == _clients.end() ||
+        it->second.aborted) {
         refuse(socket, 400, "unknown connection");
         return true;
     }
@@ -216,7 +214,7 @@ bool HubServer::upgrade(QTcpSocket* socket, const HttpRequest& head) {
         {"path", head.path},
         {"query", QString::fromUtf8(head.target.mid(head.target.indexOf('?') + 1))}};
     if (reconnecting && _refuseReconnects) {
-        attempt.insert(QStringLiteral("refused"), true);
+        attempt.insert(u"refused"_s, true);
         it->second.attempts.append(attempt);
         refuse(socket, 503, "reconnects are refused");
         return true;
@@ -231,11 +229,10 @@ void HubServer::takeSocket() {
         socket->setParent(this);
         const QUrl url = socket->requestUrl();
         const QUrlQuery query(url);
-        const QString token =
-            query.queryItemValue(QStringLiteral("connectionToken"), QUrl::FullyDecoded);
+        const QString token = query.queryItemValue(u"connectionToken"_s, QUrl::FullyDecoded);
         auto it = _clients.find(token);
         if (it == _clients.end()) {
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown"));
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, u"unknown"_s);
             continue;
         }
         Client& c = it->second;
@@ -249,8 +246,8 @@ void HubServer::takeSocket() {
             socket->deleteLater();
         });
         QJsonObject first = batch(c);
-        if (url.path().endsWith(QLatin1String("/connect"))) first.insert(QStringLiteral("S"), 1);
-        first.insert(QStringLiteral("G"), c.groupsToken);
+        if (url.path().endsWith("/connect"_L1)) first.insert(u"S"_s, 1);
+        first.insert(u"G"_s, c.groupsToken);
         socket->sendTextMessage(compact(first));
     }
 }
@@ -265,27 +262,25 @@ HubServer::Client* HubServer::clientOf(QWebSocket* socket) {
 void HubServer::onText(QWebSocket* socket, const QString& text) {
     Client* c = clientOf(socket);
     const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
-    if (!c || !message.contains(QStringLiteral("I"))) return;
+    if (!c || !message.contains(u"I"_s)) return;
     QJsonObject record = message;
-    record.insert(QStringLiteral("connectionId"), c->connectionId);
-    record.insert(QStringLiteral("receivedAt"), utcStamp());
+    record.insert(u"connectionId"_s, c->connectionId);
+    record.insert(u"receivedAt"_s, utcStamp());
     _invocations.append(record);
-    if (message.value(QStringLiteral("M")).toString() == QLatin1String("registerRestaurant"))
-        c->issuer = message.value(QStringLiteral("A")).toArray().at(0).toString();
-    socket->sendTextMessage(
-        compact(QJsonObject{{"I", message.value(QStringLiteral("I"))}, {"R", true}}));
+    if (message.value(u"M"_s).toString() == "registerRestaurant"_L1)
+        c->issuer = message.value(u"A"_s).toArray().at(0).toString();
+    socket->sendTextMessage(compact(QJsonObject{{"I", message.value(u"I"_s)}, {"R", true}}));
 }
 
 void HubServer::sendKeepAlives() {
     if (!_keepAlivesOn) return;
     for (auto& [token, c] : _clients)
         if (c.socket && c.socket->state() == QAbstractSocket::ConnectedState)
-            c.socket->sendTextMessage(QStringLiteral("{}"));
+            c.socket->sendTextMessage(u"{}"_s);
 }
 
 QJsonObject HubServer::batch(Client& c, const QJsonArray& messages) {
-    return QJsonObject{{"C", QStringLiteral("d-%1,%2").arg(c.connectionId).arg(++c.batches)},
-                       {"M", messages}};
+    return QJsonObject{{"C", u"d-%1,%2"_s.arg(c.connectionId).arg(++c.batches)}, {"M", messages}};
 }
 
 int HubServer::broadcast(const std::function<QJsonObject(Client&)>& frame,
@@ -302,24 +297,23 @@ int HubServer::broadcast(const std::function<QJsonObject(Client&)>& frame,
 
 HttpResponse HubServer::controlCall(const HttpRequest& r) {
     const QJsonObject body = bodyObject(r);
-    const QString method = body.value(QStringLiteral("method")).toString();
-    if (method.isEmpty()) return HttpResponse::error(400, QStringLiteral("method is missing"));
+    const QString method = body.value(u"method"_s).toString();
+    if (method.isEmpty()) return HttpResponse::error(400, u"method is missing"_s);
     int sent = 0;
-    if (body.contains(QStringLiteral("args"))) {
-        const QJsonArray args = body.value(QStringLiteral("args")).toArray();
+    if (body.contains(u"args"_s)) {
+        const QJsonArray args = body.value(u"args"_s).toArray();
         sent = broadcast([&](Client& c) {
             return batch(c, QJsonArray{QJsonObject{{"H", c.hubName}, {"M", method}, {"A", args}}});
         });
     } else {
-        const QJsonValue data = body.value(QStringLiteral("data"));
+        const QJsonValue data = body.value(u"data"_s);
         sent = broadcast([&](Client& c) { return clientCall(c, method, data); });
     }
     return HttpResponse::json(QJsonDocument(QJsonObject{{"sent", sent}}));
 }
 
 QJsonObject HubServer::clientCall(Client& c, const QString& method, const QJsonValue& data) {
-    const QJsonObject argument{
-        {"data", data}, {"issuer", QStringLiteral("backend")}, {"timeStamp", utcStamp()}};
+    const QJsonObject argument{{"data", data}, {"issuer", u"backend"_s}, {"timeStamp", utcStamp()}};
     return batch(
         c, QJsonArray{QJsonObject{{"H", c.hubName}, {"M", method}, {"A", QJsonArray{argument}}}});
 }
@@ -328,38 +322,34 @@ QJsonObject HubServer::clientCall(Client& c, const QString& method, const QJsonV
 // the kiosks of that seat. Without a seat it goes to every open socket.
 HttpResponse HubServer::controlSsoLogin(const HttpRequest& r) {
     const QJsonObject body = bodyObject(r);
-    QString issuer = body.value(QStringLiteral("issuer")).toString();
-    const QString scanned = body.value(QStringLiteral("qrCode")).toString();
+    QString issuer = body.value(u"issuer"_s).toString();
+    const QString scanned = body.value(u"qrCode"_s).toString();
     if (!scanned.isEmpty()) {
-        issuer = QUrlQuery(QUrl(scanned)).queryItemValue(QStringLiteral("issuer"));
-        if (issuer.isEmpty())
-            return HttpResponse::error(400, QStringLiteral("the code names no issuer"));
+        issuer = QUrlQuery(QUrl(scanned)).queryItemValue(u"issuer"_s);
+        if (issuer.isEmpty()) return HttpResponse::error(400, u"the code names no issuer"_s);
     }
-    const auto login =
-        _backend.store().loginFor(body.value(QStringLiteral("customerId")).toString());
-    if (!login) return HttpResponse::error(404, QStringLiteral("unknown customer"));
+    const auto login = _backend.store().loginFor(body.value(u"customerId"_s).toString());
+    if (!login) return HttpResponse::error(404, u"unknown customer"_s);
     const int sent = broadcast(
         [&](Client& c) {
-            return clientCall(c, QStringLiteral("ssoLogin"),
-                              QJsonObject{{"at", login->accessToken}});
+            return clientCall(c, u"ssoLogin"_s, QJsonObject{{"at", login->accessToken}});
         },
         [&](const Client& c) { return issuer.isEmpty() || c.issuer == issuer; });
     const QJsonObject& guest = login->customer;
     return HttpResponse::json(
         QJsonDocument(QJsonObject{{"sent", sent},
-                                  {"customerId", guest.value(QStringLiteral("customerId"))},
-                                  {"firstName", guest.value(QStringLiteral("firstName"))},
-                                  {"lastName", guest.value(QStringLiteral("lastName"))}}));
+                                  {"customerId", guest.value(u"customerId"_s)},
+                                  {"firstName", guest.value(u"firstName"_s)},
+                                  {"lastName", guest.value(u"lastName"_s)}}));
 }
 
 HttpResponse HubServer::stoppedAnswer() {
-    return HttpResponse::error(503, QStringLiteral("the hub is stopped"));
+    return HttpResponse::error(503, u"the hub is stopped"_s);
 }
 
 HttpResponse HubServer::controlSwitch(const HttpRequest& r, bool& flag, const QString& key) {
     const QJsonValue value = bodyObject(r).value(key);
-    if (!value.isBool())
-        return HttpResponse::error(400, key + QStringLiteral(" must be true or false"));
+    if (!value.isBool()) return HttpResponse::error(400, key + u" must be true or false"_s);
     flag = value.toBool();
     return HttpResponse::json(QJsonDocument(QJsonObject{{key, flag}}));
 }

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace backend {
 
 namespace {
@@ -706,7 +708,7 @@ void drawPlate(QPainter& p, const QSizeF& canvas, int colorId) {
 }
 
 QFont font(double px, int weight) {
-    QFont f(QStringLiteral("Noto Sans"));
+    QFont f(u"Noto Sans"_s);
     f.setPixelSize(int(px));
     f.setWeight(QFont::Weight(weight));
     return f;
@@ -718,8 +720,7 @@ void sign(QPainter& p, const QRectF& r, const QString& sub) {
     p.drawRoundedRect(r, 10, 10);
     p.setPen(QColor(0xC1C241));
     p.setFont(font(r.height() * 0.42, QFont::Black));
-    p.drawText(r.adjusted(0, 4, 0, -r.height() * 0.38), Qt::AlignCenter,
-               QStringLiteral("KORVEL'S"));
+    p.drawText(r.adjusted(0, 4, 0, -r.height() * 0.38), Qt::AlignCenter, u"KORVEL'S"_s);
     p.setPen(QColor(0xF5984E));
     p.setFont(font(r.height() * 0.2, QFont::Bold));
     p.drawText(r.adjusted(0, r.height() * 0.55, 0, -4), Qt::AlignCenter, sub.toUpper());
@@ -802,22 +803,22 @@ void drawIntro(QPainter& p, const QSizeF& canvas, const PictureSpec& spec) {
     p.setPen(QPen(QColor(0xC1C241).darker(300), 40));
     p.drawEllipse(QPointF(w * 0.82, h * 0.2), 300, 300);
     QString title, sub;
-    if (spec.key.contains(QStringLiteral("belt"))) {
-        title = QStringLiteral("Frisch vom Band");
-        sub = QStringLiteral("Frais du tapis  ·  Fresh off the belt");
+    if (spec.key.contains(u"belt"_s)) {
+        title = u"Frisch vom Band"_s;
+        sub = u"Frais du tapis  ·  Fresh off the belt"_s;
         belt(p, h * 0.62, w, spec.key);
-    } else if (spec.key.contains(QStringLiteral("plates"))) {
-        title = QStringLiteral("Jede Farbe, ein Preis");
-        sub = QStringLiteral("Une couleur, un prix  ·  One colour, one price");
+    } else if (spec.key.contains(u"plates"_s)) {
+        title = u"Jede Farbe, ein Preis"_s;
+        sub = u"Une couleur, un prix  ·  One colour, one price"_s;
         for (int i = 0; i < 7; ++i) {
             const QPointF c(w * (i + 0.5) / 7, h * 0.68);
             ellipse(p, c + QPointF(0, 8), 72, 30, QColor(0, 0, 0, 140));
             ellipse(p, c, 70, 28, plateColor(i + 1), QPen(QColor(0, 0, 0, 90), 2));
             ellipse(p, c, 44, 16, plateColor(i + 1).lighter(115));
         }
-    } else if (spec.key.contains(QStringLiteral("games"))) {
-        title = QStringLiteral("Spielen am Tisch");
-        sub = QStringLiteral("Jouer à table  ·  Play at your table");
+    } else if (spec.key.contains(u"games"_s)) {
+        title = u"Spielen am Tisch"_s;
+        sub = u"Jouer à table  ·  Play at your table"_s;
         for (int i = 0; i < 5; ++i) {
             const QRectF tile(w * 0.1 + i * w * 0.165, h * 0.56, w * 0.14, w * 0.14);
             p.setPen(Qt::NoPen);
@@ -827,13 +828,13 @@ void drawIntro(QPainter& p, const QSizeF& canvas, const PictureSpec& spec) {
             p.drawEllipse(tile.center(), tile.width() * 0.22, tile.width() * 0.22);
         }
     } else {
-        title = QStringLiteral("Willkommen bei Korvel's");
-        sub = QStringLiteral("Bienvenue  ·  Welcome");
+        title = u"Willkommen bei Korvel's"_s;
+        sub = u"Bienvenue  ·  Welcome"_s;
         const QRectF dishArea(w * 0.25, h * 0.48, w * 0.5, h * 0.5);
         p.save();
         p.translate(dishArea.topLeft());
         p.scale(dishArea.width() / 618, dishArea.height() / 346);
-        PictureSpec d{PictureSpec::Kind::Dish, QStringLiteral("nigiri-sake"), {}, 1};
+        PictureSpec d{PictureSpec::Kind::Dish, u"nigiri-sake"_s, {}, 1};
         p.setClipRect(QRectF(0, 0, 618, 346));
         drawDish(p, QSizeF(618, 346), d, d.key, false);
         p.restore();

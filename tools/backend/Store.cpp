@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace backend {
 
 namespace {
@@ -18,13 +20,13 @@ const QDateTime kLoadedRowsChanged(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 std::optional<QJsonDocument> readJson(const QString& path, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read ") + path;
+        *error = u"cannot read "_s + path;
         return std::nullopt;
     }
     QJsonParseError parseError;
     QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &parseError);
     if (doc.isNull()) {
-        *error = path + QStringLiteral(": ") + parseError.errorString();
+        *error = path + u": "_s + parseError.errorString();
         return std::nullopt;
     }
     return doc;
@@ -44,12 +46,12 @@ QString baseName(const QString& file) {
 // The detail picture's name: "_detail" before the first dot, as the kiosk names it.
 QString detailName(const QString& file) {
     const qsizetype dot = file.indexOf('.');
-    return dot < 0 ? file : file.left(dot) + QStringLiteral("_detail") + file.mid(dot);
+    return dot < 0 ? file : file.left(dot) + u"_detail"_s + file.mid(dot);
 }
 
 QString germanText(const QJsonArray& languages, const QString& key) {
     for (const QJsonValue& l : languages)
-        if (l.toObject().value(QStringLiteral("languageId")).toInt() == 1)
+        if (l.toObject().value(u"languageId"_s).toInt() == 1)
             return l.toObject().value(key).toString();
     return {};
 }
@@ -57,12 +59,12 @@ QString germanText(const QJsonArray& languages, const QString& key) {
 }  // namespace
 
 QJsonValue resolveDates(const QJsonValue& value, const QDateTime& now) {
-    static const QRegularExpression token(QStringLiteral("^\\{today([+-]\\d+)d\\}$"));
+    static const QRegularExpression token(u"^\\{today([+-]\\d+)d\\}$"_s);
     if (value.isString()) {
         const auto m = token.match(value.toString());
         if (!m.hasMatch()) return value;
         const QDate day = now.toUTC().date().addDays(m.captured(1).toInt());
-        return QDateTime(day, QTime(0, 0), Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return QDateTime(day, QTime(0, 0), Qt::UTC).toString(u"yyyy-MM-ddTHH:mm:ss"_s);
     }
     if (value.isArray()) {
         QJsonArray out;
@@ -106,61 +108,61 @@ bool Store::load(const QString& dataDirPath, const QDateTime& now, QString* erro
             t.rows.append(Row{v.toObject(), kLoadedRowsChanged});
         return true;
     };
-    if (!table(_categories, QStringLiteral("catalogue/categories.json")) ||
-        !table(_products, QStringLiteral("catalogue/products.json")) ||
-        !table(_filters, QStringLiteral("catalogue/filters.json")) ||
-        !table(_plates, QStringLiteral("catalogue/plateCategories.json")))
+    if (!table(_categories, u"catalogue/categories.json"_s) ||
+        !table(_products, u"catalogue/products.json"_s) ||
+        !table(_filters, u"catalogue/filters.json"_s) ||
+        !table(_plates, u"catalogue/plateCategories.json"_s))
         return false;
 
-    auto locations = readJson(
-        dir.filePath(QStringLiteral("static/dorv2_landscape_assets/locations.json")), error);
+    auto locations =
+        readJson(dir.filePath(u"static/dorv2_landscape_assets/locations.json"_s), error);
     if (!locations) return false;
     _branches.clear();
     for (const QJsonValue& v : locations->array())
-        _branches.insert(v.toObject().value(QStringLiteral("id")).toInt(),
-                         v.toObject().value(QStringLiteral("name")).toString());
+        _branches.insert(v.toObject().value(u"id"_s).toInt(),
+                         v.toObject().value(u"name"_s).toString());
 
-    auto tags = readJson(dir.filePath(QStringLiteral("plates.json")), error);
+    auto tags = readJson(dir.filePath(u"plates.json"_s), error);
     if (!tags) return false;
     _tags.clear();
     for (const QJsonValue& v : tags->array()) {
         const QJsonObject t = v.toObject();
-        _tags.insert(QString::number(t.value(QStringLiteral("restaurantId")).toInt()) + '/' +
-                         t.value(QStringLiteral("tagId")).toString().toUpper(),
-                     t.value(QStringLiteral("productId")).toString());
+        _tags.insert(QString::number(t.value(u"restaurantId"_s).toInt()) + '/' +
+                         t.value(u"tagId"_s).toString().toUpper(),
+                     t.value(u"productId"_s).toString());
     }
 
-    auto customers = readJson(dir.filePath(QStringLiteral("customers.json")), error);
+    auto customers = readJson(dir.filePath(u"customers.json"_s), error);
     if (!customers) return false;
     _customers.clear();
     _customerTokens.clear();
     for (const QJsonValue& v : customers->array()) {
-        const QString token = v.toObject().value(QStringLiteral("accessToken")).toString();
-        _customers.insert(token, v.toObject().value(QStringLiteral("customer")).toObject());
+        const QString token = v.toObject().value(u"accessToken"_s).toString();
+        _customers.insert(token, v.toObject().value(u"customer"_s).toObject());
         _customerTokens << token;
     }
 
-    auto scores = readJson(dir.filePath(QStringLiteral("highscores.json")), error);
+    auto scores = readJson(dir.filePath(u"highscores.json"_s), error);
     if (!scores) return false;
     _highScores.clear();
     for (const QJsonValue& v : scores->array()) _highScores.append(v.toObject());
 
-    auto intro = readJson(
-        dir.filePath(QStringLiteral("static/dorv2_landscape_assets/img_intro/config.json")), error);
+    auto intro =
+        readJson(dir.filePath(u"static/dorv2_landscape_assets/img_intro/config.json"_s), error);
     if (!intro) return false;
     _introConfig = intro->object();
 
-    auto signalDoc = readJson(dir.filePath(QStringLiteral("static/signal.json")), error);
+    auto signalDoc = readJson(dir.filePath(u"static/signal.json"_s), error);
     if (!signalDoc) return false;
-    _signal = signalDoc->object().value(QStringLiteral("signal")).toBool();
+    _signal = signalDoc->object().value(u"signal"_s).toBool();
     return true;
 }
 
 QJsonObject Store::masterData(const std::optional<QDateTime>& since) const {
-    return QJsonObject{{QStringLiteral("categories"), _categories.since(since)},
-                       {QStringLiteral("products"), _products.since(since)},
-                       {QStringLiteral("filters"), _filters.since(since)},
-                       {QStringLiteral("plateCategories"), _plates.since(since)}};
+    return QJsonObject{{u"categories"_s, _categories.since(since)},
+                       {u"products"_s, _products.since(since)},
+                       {u"filters"_s, _filters.since(since)},
+                       {u"plateCategories"_s, _plates.since(since)}};
 }
 
 std::optional<QJsonObject> Store::product(const QString& id) const {
@@ -171,13 +173,11 @@ std::optional<QJsonObject> Store::product(const QString& id) const {
 
 std::optional<QJsonObject> Store::productForSale(const QString& id) const {
     auto row = product(id);
-    if (!row || row->value(QStringLiteral("isDeleted")).toBool()) return std::nullopt;
-    const int colour = row->value(QStringLiteral("plateCategoryid")).toInt();
+    if (!row || row->value(u"isDeleted"_s).toBool()) return std::nullopt;
+    const int colour = row->value(u"plateCategoryid"_s).toInt();
     if (colour > 0) {
         const int p = _plates.indexOf(QString::number(colour));
-        if (p >= 0)
-            row->insert(QStringLiteral("price"),
-                        _plates.rows[p].json.value(QStringLiteral("price")));
+        if (p >= 0) row->insert(u"price"_s, _plates.rows[p].json.value(u"price"_s));
     }
     return row;
 }
@@ -201,8 +201,7 @@ std::optional<QJsonObject> Store::customerForToken(const QString& token) const {
 std::optional<Store::Login> Store::loginFor(const QString& customerId) const {
     for (const QString& token : _customerTokens) {
         const QJsonObject customer = _customers.value(token);
-        if (customerId.isEmpty() ||
-            customer.value(QStringLiteral("customerId")).toString() == customerId)
+        if (customerId.isEmpty() || customer.value(u"customerId"_s).toString() == customerId)
             return Login{token, customer};
     }
     return std::nullopt;
@@ -211,26 +210,22 @@ std::optional<Store::Login> Store::loginFor(const QString& customerId) const {
 QJsonArray Store::highScores(int game, int branch, int top) const {
     QList<QJsonObject> rows;
     for (const QJsonObject& s : _highScores)
-        if (s.value(QStringLiteral("gameId")).toInt() == game &&
-            s.value(QStringLiteral("restaurantId")).toInt() == branch)
+        if (s.value(u"gameId"_s).toInt() == game && s.value(u"restaurantId"_s).toInt() == branch)
             rows.append(s);
     std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        return a.value(QStringLiteral("score")).toInteger() >
-               b.value(QStringLiteral("score")).toInteger();
+        return a.value(u"score"_s).toInteger() > b.value(u"score"_s).toInteger();
     });
     QJsonArray out;
     for (const QJsonObject& s : rows.mid(0, top))
-        out.append(QJsonObject{
-            {QStringLiteral("restaurantName"), s.value(QStringLiteral("restaurantName"))},
-            {QStringLiteral("userName"), s.value(QStringLiteral("userName"))},
-            {QStringLiteral("score"), s.value(QStringLiteral("score"))}});
+        out.append(QJsonObject{{u"restaurantName"_s, s.value(u"restaurantName"_s)},
+                               {u"userName"_s, s.value(u"userName"_s)},
+                               {u"score"_s, s.value(u"score"_s)}});
     return out;
 }
 
 void Store::addHighScore(const QJsonObject& entry) {
     QJsonObject row = entry;
-    row.insert(QStringLiteral("restaurantName"),
-               branchName(entry.value(QStringLiteral("restaurantId")).toInt()));
+    row.insert(u"restaurantName"_s, branchName(entry.value(u"restaurantId"_s).toInt()));
     _highScores.append(row);
     _savedHighScores.append(row);
 }
@@ -244,34 +239,31 @@ void Store::setSignal(bool on) {
 std::optional<PictureSpec> Store::picture(const QString& fileName) const {
     if (fileName.isEmpty()) return std::nullopt;
     for (const Row& r : _plates.rows)
-        if (r.json.value(QStringLiteral("imageFile")).toString() == fileName)
+        if (r.json.value(u"imageFile"_s).toString() == fileName)
             return PictureSpec{
                 PictureSpec::Kind::Plate, baseName(fileName),
-                germanText(r.json.value(QStringLiteral("plateCategoryLanguages")).toArray(),
-                           QStringLiteral("name")),
-                idText(r.json.value(QStringLiteral("plateCategoryId"))).toInt()};
+                germanText(r.json.value(u"plateCategoryLanguages"_s).toArray(), u"name"_s),
+                idText(r.json.value(u"plateCategoryId"_s)).toInt()};
     for (const Row& r : _products.rows) {
-        const QString image = r.json.value(QStringLiteral("imageRectangular")).toString();
+        const QString image = r.json.value(u"imageRectangular"_s).toString();
         if (image.isEmpty() || (image != fileName && detailName(image) != fileName)) continue;
-        return PictureSpec{PictureSpec::Kind::Dish, baseName(image),
-                           germanText(r.json.value(QStringLiteral("productLanguages")).toArray(),
-                                      QStringLiteral("nameShort")),
-                           r.json.value(QStringLiteral("plateCategoryid")).toInt()};
+        return PictureSpec{
+            PictureSpec::Kind::Dish, baseName(image),
+            germanText(r.json.value(u"productLanguages"_s).toArray(), u"nameShort"_s),
+            r.json.value(u"plateCategoryid"_s).toInt()};
     }
     for (const Row& r : _categories.rows)
-        if (r.json.value(QStringLiteral("imageRectangular")).toString() == fileName)
+        if (r.json.value(u"imageRectangular"_s).toString() == fileName)
             return PictureSpec{
                 PictureSpec::Kind::Category, baseName(fileName),
-                germanText(r.json.value(QStringLiteral("categoryLanguages")).toArray(),
-                           QStringLiteral("name")),
-                0};
-    const QString locationPrefix = QStringLiteral("location-");
+                germanText(r.json.value(u"categoryLanguages"_s).toArray(), u"name"_s), 0};
+    const QString locationPrefix = u"location-"_s;
     if (fileName.startsWith(locationPrefix)) {
         for (auto it = _branches.cbegin(); it != _branches.cend(); ++it) {
             QString slug = it.value().toLower();
-            slug.remove(QStringLiteral("korvel's "));
+            slug.remove(u"korvel's "_s);
             slug.replace(' ', '-');
-            if (fileName == locationPrefix + slug + QStringLiteral(".jpg"))
+            if (fileName == locationPrefix + slug + u".jpg"_s)
                 return PictureSpec{PictureSpec::Kind::Restaurant, baseName(fileName), it.value(),
                                    0};
         }
@@ -281,8 +273,8 @@ std::optional<PictureSpec> Store::picture(const QString& fileName) const {
 
 std::optional<PictureSpec> Store::introPicture(const QString& fileName) const {
     // Videos are files of the static folder, never drawn.
-    if (fileName.endsWith(QLatin1String(".mp4"), Qt::CaseInsensitive)) return std::nullopt;
-    for (const QJsonValue& v : _introConfig.value(QStringLiteral("images")).toArray())
+    if (fileName.endsWith(".mp4"_L1, Qt::CaseInsensitive)) return std::nullopt;
+    for (const QJsonValue& v : _introConfig.value(u"images"_s).toArray())
         if (v.toString() == fileName)
             return PictureSpec{PictureSpec::Kind::Intro, baseName(fileName), {}, 0};
     return std::nullopt;
@@ -293,24 +285,22 @@ std::optional<QJsonObject> Store::changeProduct(const QString& id, const QJsonOb
     const int i = _products.indexOf(id);
     if (i < 0) return std::nullopt;
     Row& row = _products.rows[i];
-    const bool wasAvailable = row.json.value(QStringLiteral("isAvailable")).toBool();
+    const bool wasAvailable = row.json.value(u"isAvailable"_s).toBool();
     for (auto it = changes.begin(); it != changes.end(); ++it)
         if (it.key() != _products.idKey) row.json.insert(it.key(), resolveDates(it.value(), now));
     row.modified = now;
     // A price change of a colour's price product is a change of that colour's plate row too.
-    const int colour = row.json.value(QStringLiteral("plateCategoryid")).toInt();
-    const QString internal = row.json.value(QStringLiteral("internalName")).toString();
-    if (colour > 0 && internal.startsWith(QStringLiteral("PLATE_")) &&
-        changes.contains(QStringLiteral("price"))) {
+    const int colour = row.json.value(u"plateCategoryid"_s).toInt();
+    const QString internal = row.json.value(u"internalName"_s).toString();
+    if (colour > 0 && internal.startsWith(u"PLATE_"_s) && changes.contains(u"price"_s)) {
         const int p = _plates.indexOf(QString::number(colour));
         if (p >= 0) {
-            _plates.rows[p].json.insert(QStringLiteral("price"),
-                                        changes.value(QStringLiteral("price")));
+            _plates.rows[p].json.insert(u"price"_s, changes.value(u"price"_s));
             _plates.rows[p].modified = now;
         }
     }
     emit productChanged(row.json);
-    const bool available = row.json.value(QStringLiteral("isAvailable")).toBool();
+    const bool available = row.json.value(u"isAvailable"_s).toBool();
     if (available != wasAvailable) emit availabilityChanged(id, available);
     return row.json;
 }
@@ -323,29 +313,27 @@ std::optional<QJsonObject> Store::addProduct(QJsonObject row, const QString& cat
         row.insert(_products.idKey, id);
     }
     if (_products.indexOf(id) >= 0) {
-        *error = QStringLiteral("a product with this id exists: ") + id;
+        *error = u"a product with this id exists: "_s + id;
         return std::nullopt;
     }
     int c = -1;
     if (!categoryId.isEmpty()) {
         c = _categories.indexOf(categoryId);
         if (c < 0) {
-            *error = QStringLiteral("no such category: ") + categoryId;
+            *error = u"no such category: "_s + categoryId;
             return std::nullopt;
         }
     }
     row = resolveDates(row, now).toObject();
-    if (!row.contains(QStringLiteral("isDeleted"))) row.insert(QStringLiteral("isDeleted"), false);
-    if (!row.contains(QStringLiteral("isAvailable")))
-        row.insert(QStringLiteral("isAvailable"), true);
+    if (!row.contains(u"isDeleted"_s)) row.insert(u"isDeleted"_s, false);
+    if (!row.contains(u"isAvailable"_s)) row.insert(u"isAvailable"_s, true);
     _products.rows.append(Row{row, now});
     emit productChanged(row);
     if (c >= 0) {
         Row& category = _categories.rows[c];
-        QJsonArray links = category.json.value(QStringLiteral("products")).toArray();
-        links.append(QJsonObject{{QStringLiteral("productId"), id},
-                                 {QStringLiteral("sortKey"), (links.size() + 1) * 10}});
-        category.json.insert(QStringLiteral("products"), links);
+        QJsonArray links = category.json.value(u"products"_s).toArray();
+        links.append(QJsonObject{{u"productId"_s, id}, {u"sortKey"_s, (links.size() + 1) * 10}});
+        category.json.insert(u"products"_s, links);
         category.modified = now;
         emit categoryChanged(category.json);
     }

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace backend {
 
 namespace {
@@ -32,8 +34,7 @@ QString fingerprint(const QSslCertificate& cert) {
 
 // Host names become part of an openssl config file: only plain names pass.
 bool validHost(const QString& host) {
-    static const QRegularExpression name(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]{0,251}[A-Za-z0-9])?$"));
+    static const QRegularExpression name(u"^[A-Za-z0-9]([A-Za-z0-9.-]{0,251}[A-Za-z0-9])?$"_s);
     QHostAddress ip;
     return ip.setAddress(host) || name.match(host).hasMatch();
 }
@@ -42,21 +43,21 @@ QString altNames(const QStringList& hosts) {
     QStringList parts;
     for (const QString& h : hosts) {
         QHostAddress ip;
-        parts << (ip.setAddress(h) ? QStringLiteral("IP:") : QStringLiteral("DNS:")) + h;
+        parts << (ip.setAddress(h) ? u"IP:"_s : u"DNS:"_s) + h;
     }
     return parts.join(',');
 }
 
 bool runOpenssl(const QStringList& args, QString* error) {
     QProcess p;
-    p.start(QStringLiteral("openssl"), args);
+    p.start(u"openssl"_s, args);
     if (!p.waitForStarted(10000)) {
-        *error = QStringLiteral("cannot run openssl: ") + p.errorString();
+        *error = u"cannot run openssl: "_s + p.errorString();
         return false;
     }
     p.closeWriteChannel();
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *error = QStringLiteral("openssl ") + args.value(0) + QStringLiteral(" failed: ") +
+        *error = u"openssl "_s + args.value(0) + u" failed: "_s +
                  QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
         return false;
     }
@@ -91,36 +92,36 @@ std::optional<TlsMaterial> prepareTls(const QString& dirPath, const QStringList&
     QString ignored;
     if (!error) error = &ignored;
     if (hosts.isEmpty()) {
-        *error = QStringLiteral("no host names for the server certificate");
+        *error = u"no host names for the server certificate"_s;
         return std::nullopt;
     }
     for (const QString& h : hosts) {
         if (!validHost(h)) {
-            *error = QStringLiteral("not a host name: ") + h;
+            *error = u"not a host name: "_s + h;
             return std::nullopt;
         }
     }
     QDir dir(dirPath);
-    if (!dir.mkpath(QStringLiteral("."))) {
-        *error = QStringLiteral("cannot make the TLS folder ") + dirPath;
+    if (!dir.mkpath(u"."_s)) {
+        *error = u"cannot make the TLS folder "_s + dirPath;
         return std::nullopt;
     }
     QFile::setPermissions(dir.absolutePath(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // Several servers may start on one folder at once; one makes, the others find.
-    QLockFile lock(dir.filePath(QStringLiteral(".lock")));
+    QLockFile lock(dir.filePath(u".lock"_s));
     lock.setStaleLockTime(120000);
     if (!lock.tryLock(120000)) {
-        *error = QStringLiteral("TLS folder is locked: ") + dirPath;
+        *error = u"TLS folder is locked: "_s + dirPath;
         return std::nullopt;
     }
 
-    const QString caPem = dir.absoluteFilePath(QStringLiteral("ca.pem"));
-    const QString caKey = dir.absoluteFilePath(QStringLiteral("ca.key"));
-    const QString serverPem = dir.absoluteFilePath(QStringLiteral("server.pem"));
-    const QString serverKey = dir.absoluteFilePath(QStringLiteral("server.key"));
-    const QString issuedBy = dir.absoluteFilePath(QStringLiteral("server.issuer"));
-    const QString config = dir.absoluteFilePath(QStringLiteral("openssl.cnf"));
+    const QString caPem = dir.absoluteFilePath(u"ca.pem"_s);
+    const QString caKey = dir.absoluteFilePath(u"ca.key"_s);
+    const QString serverPem = dir.absoluteFilePath(u"server.pem"_s);
+    const QString serverKey = dir.absoluteFilePath(u"server.key"_s);
+    const QString issuedBy = dir.absoluteFilePath(u"server.issuer"_s);
+    const QString config = dir.absoluteFilePath(u"openssl.cnf"_s);
 
     QStringList wanted;
     for (const QString& h : hosts) {
@@ -149,24 +150,22 @@ std::optional<TlsMaterial> prepareTls(const QString& dirPath, const QStringList&
         "subjectAltName = " +
         altNames(hosts).toUtf8() + "\n";
     if (!writeFile(config, cnf)) {
-        *error = QStringLiteral("cannot write ") + config;
+        *error = u"cannot write "_s + config;
         return std::nullopt;
     }
-    const QStringList ecKey = {
-        QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-        QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+    const QStringList ecKey = {u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
+                               u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s};
 
     QSslCertificate ca(readFile(caPem), QSsl::Pem);
     QSslKey caPrivate(readFile(caKey), QSsl::Ec, QSsl::Pem);
     const bool madeCa = !usable(ca, now) || caPrivate.isNull();
     if (madeCa) {
-        if (!runOpenssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509"),
-                                    QStringLiteral("-config"), config,
-                                    QStringLiteral("-extensions"), QStringLiteral("ca_ext")}
-                            << ecKey
-                            << QStringList{QStringLiteral("-keyout"), caKey, QStringLiteral("-out"),
-                                           caPem, QStringLiteral("-days"), QStringLiteral("3650")},
-                        error))
+        if (!runOpenssl(
+                QStringList{u"req"_s, u"-x509"_s, u"-config"_s, config, u"-extensions"_s,
+                            u"ca_ext"_s}
+                    << ecKey
+                    << QStringList{u"-keyout"_s, caKey, u"-out"_s, caPem, u"-days"_s, u"3650"_s},
+                error))
             return std::nullopt;
         QFile::setPermissions(caKey, kKeyPermissions);
         ca = QSslCertificate(readFile(caPem), QSsl::Pem);
@@ -178,24 +177,19 @@ std::optional<TlsMaterial> prepareTls(const QString& dirPath, const QStringList&
                        QString::fromLatin1(readFile(issuedBy)).trimmed() == fingerprint(ca) &&
                        namesOf(server) == wanted;
     if (!reuse) {
-        const QString csr = dir.absoluteFilePath(QStringLiteral("server.csr"));
+        const QString csr = dir.absoluteFilePath(u"server.csr"_s);
         const QString cn = hosts.first();
-        if (!runOpenssl(QStringList{QStringLiteral("req"), QStringLiteral("-new"),
-                                    QStringLiteral("-config"), config}
+        if (!runOpenssl(QStringList{u"req"_s, u"-new"_s, u"-config"_s, config}
                             << ecKey
-                            << QStringList{QStringLiteral("-keyout"), serverKey,
-                                           QStringLiteral("-out"), csr, QStringLiteral("-subj"),
-                                           QStringLiteral("/O=Korvels stand-in back-end/CN=") + cn},
+                            << QStringList{u"-keyout"_s, serverKey, u"-out"_s, csr, u"-subj"_s,
+                                           u"/O=Korvels stand-in back-end/CN="_s + cn},
                         error))
             return std::nullopt;
         QFile::setPermissions(serverKey, kKeyPermissions);
-        if (!runOpenssl(
-                {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), csr,
-                 QStringLiteral("-CA"), caPem, QStringLiteral("-CAkey"), caKey,
-                 QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("825"),
-                 QStringLiteral("-extfile"), config, QStringLiteral("-extensions"),
-                 QStringLiteral("server_ext"), QStringLiteral("-out"), serverPem},
-                error))
+        if (!runOpenssl({u"x509"_s, u"-req"_s, u"-in"_s, csr, u"-CA"_s, caPem, u"-CAkey"_s, caKey,
+                         u"-CAcreateserial"_s, u"-days"_s, u"825"_s, u"-extfile"_s, config,
+                         u"-extensions"_s, u"server_ext"_s, u"-out"_s, serverPem},
+                        error))
             return std::nullopt;
         QFile::remove(csr);
         writeFile(issuedBy, fingerprint(ca).toLatin1() + "\n");
@@ -203,7 +197,7 @@ std::optional<TlsMaterial> prepareTls(const QString& dirPath, const QStringList&
         key = QSslKey(readFile(serverKey), QSsl::Ec, QSsl::Pem);
     }
     if (ca.isNull() || server.isNull() || key.isNull()) {
-        *error = QStringLiteral("cannot read the certificates in ") + dirPath;
+        *error = u"cannot read the certificates in "_s + dirPath;
         return std::nullopt;
     }
     return TlsMaterial{caPem, ca, server, key};

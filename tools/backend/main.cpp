@@ -15,6 +15,8 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <csignal>
+
+using namespace Qt::StringLiterals;
 #endif
 
 namespace {
@@ -33,43 +35,33 @@ int main(int argc, char** argv) {
     // Pictures are drawn with fonts; the server never shows a window.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("dorv-backend"));
+    QCoreApplication::setApplicationName(u"dorv-backend"_s);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Stand-in for the chain's back-end on 127.0.0.1. Prints one JSON line with its ports and "
         "the CA certificate path, then serves until stopped."));
     parser.addHelpOption();
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("Sample data folder."),
-                                  QStringLiteral("dir"), QStringLiteral(DORV_BACKEND_DEFAULT_DATA));
+    const QCommandLineOption data(u"data"_s, u"Sample data folder."_s, u"dir"_s,
+                                  QStringLiteral(DORV_BACKEND_DEFAULT_DATA));
     const QCommandLineOption tlsDir(
-        QStringLiteral("tls-dir"),
-        QStringLiteral("Folder of the test CA and server certificate (made when missing)."),
-        QStringLiteral("dir"));
-    const QCommandLineOption https(QStringLiteral("https-port"),
-                                   QStringLiteral("HTTPS port (0: any free)."),
-                                   QStringLiteral("port"));
-    const QCommandLineOption http(QStringLiteral("http-port"),
-                                  QStringLiteral("Plain HTTP port of the probe (0: any free)."),
-                                  QStringLiteral("port"));
-    const QCommandLineOption control(QStringLiteral("control-port"),
-                                     QStringLiteral("Control port (0: any free)."),
-                                     QStringLiteral("port"));
-    const QCommandLineOption hosts(
-        QStringLiteral("cert-hosts"),
-        QStringLiteral("Comma-separated names the server certificate is for."),
-        QStringLiteral("names"), QStringLiteral("localhost,127.0.0.1"));
-    const QCommandLineOption verbose(QStringLiteral("verbose"),
-                                     QStringLiteral("One line per request on stderr."));
-    const QCommandLineOption parent(
-        QStringLiteral("exit-with-parent"),
-        QStringLiteral("Stop when the process that started this one ends."));
+        u"tls-dir"_s, u"Folder of the test CA and server certificate (made when missing)."_s,
+        u"dir"_s);
+    const QCommandLineOption https(u"https-port"_s, u"HTTPS port (0: any free)."_s, u"port"_s);
+    const QCommandLineOption http(u"http-port"_s, u"Plain HTTP port of the probe (0: any free)."_s,
+                                  u"port"_s);
+    const QCommandLineOption control(u"control-port"_s, u"Control port (0: any free)."_s,
+                                     u"port"_s);
+    const QCommandLineOption hosts(u"cert-hosts"_s,
+                                   u"Comma-separated names the server certificate is for."_s,
+                                   u"names"_s, u"localhost,127.0.0.1"_s);
+    const QCommandLineOption verbose(u"verbose"_s, u"One line per request on stderr."_s);
+    const QCommandLineOption parent(u"exit-with-parent"_s,
+                                    u"Stop when the process that started this one ends."_s);
     const QCommandLineOption picture(
-        QStringLiteral("draw"),
-        QStringLiteral("Draw the media picture NAME at --width into FILE (PNG or JPEG) and exit."),
-        QStringLiteral("name=file"));
-    const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Width for --draw."),
-                                   QStringLiteral("px"), QStringLiteral("618"));
+        u"draw"_s, u"Draw the media picture NAME at --width into FILE (PNG or JPEG) and exit."_s,
+        u"name=file"_s);
+    const QCommandLineOption width(u"width"_s, u"Width for --draw."_s, u"px"_s, u"618"_s);
     parser.addOptions({data, tlsDir, https, http, control, hosts, verbose, parent, picture, width});
     parser.process(app);
 

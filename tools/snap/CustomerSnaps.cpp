@@ -14,6 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 using namespace hub;
@@ -60,30 +62,26 @@ std::shared_ptr<LoginPage> loginPage(platform::Stage& stage, bool fail = false) 
     return page;
 }
 
-snap::SnapRegistry::Registration login(QStringLiteral("login-page"),
-                                       QStringLiteral("the customer login with its QR code"),
+snap::SnapRegistry::Registration login(u"login-page"_s, u"the customer login with its QR code"_s,
                                        [](platform::Stage& stage) { loginPage(stage); });
 
 snap::SnapRegistry::Registration loginFailed(
-    QStringLiteral("login-page-failed"),
-    QStringLiteral("the customer login when its code could not be loaded"),
+    u"login-page-failed"_s, u"the customer login when its code could not be loaded"_s,
     [](platform::Stage& stage) { loginPage(stage, true); });
 
 snap::SnapRegistry::Registration loginConfirmed(
-    QStringLiteral("login-confirmed"),
-    QStringLiteral("the login confirmation (--advance 400: turning, 1000: confirmed)"),
+    u"login-confirmed"_s, u"the login confirmation (--advance 400: turning, 1000: confirmed)"_s,
     [](platform::Stage& stage) {
         loginPage(stage);
-        ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("snap"));
+        ConfigManager::instance().customer = std::make_shared<Customer>(u"snap"_s);
         SignalRManager::instance().dispatchEvent(AppEvent::SSO_LOGIN);
     });
 
 snap::SnapRegistry::Registration customerPage(
-    QStringLiteral("customer-page"),
-    QStringLiteral("the customer page of a logged-in guest with the account tiles"),
+    u"customer-page"_s, u"the customer page of a logged-in guest with the account tiles"_s,
     [](platform::Stage& stage) {
         auto http = customerPorts();
-        ConfigManager::instance().customer = std::make_shared<Customer>(QStringLiteral("snap"));
+        ConfigManager::instance().customer = std::make_shared<Customer>(u"snap"_s);
         stage.addChild(std::make_shared<Dashboard>());
         answer(*http, "/Customers", QJsonObject{{"firstName", "Anna"}, {"lastName", "Muster"}});
     });

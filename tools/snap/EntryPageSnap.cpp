@@ -14,6 +14,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 using namespace views;
 
 namespace {
@@ -40,8 +42,7 @@ QByteArray drawnIntro() {
     return bytes;
 }
 
-snap::SnapRegistry::Registration entry(QStringLiteral("entry"),
-                                       QStringLiteral("the entry page showing an intro picture"),
+snap::SnapRegistry::Registration entry(u"entry"_s, u"the entry page showing an intro picture"_s,
                                        [](platform::Stage& stage) { snap::addEntryPage(stage); });
 
 }  // namespace
@@ -50,9 +51,9 @@ std::shared_ptr<EntryPage> snap::addEntryPage(platform::Stage& stage) {
     auto& context = platform::Context::current();
     auto files = std::make_shared<platform::io::MemoryFileSystem>();
     QByteArray bytes = drawnIntro();
-    QFile given(context.setting(QStringLiteral("introPicture")));
+    QFile given(context.setting(u"introPicture"_s));
     if (!given.fileName().isEmpty() && given.open(QIODevice::ReadOnly)) bytes = given.readAll();
-    files->write(platform::io::Root::Storage, QStringLiteral("img_intro/intro.jpg"), bytes);
+    files->write(platform::io::Root::Storage, u"img_intro/intro.jpg"_s, bytes);
     auto http = std::make_shared<platform::net::FakeHttpPort>();
     context.setPort<platform::io::FileSystem>(files);
     context.setPort<platform::net::HttpPort>(http);

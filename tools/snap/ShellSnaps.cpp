@@ -12,14 +12,15 @@
 #include "views/components/LoadingBar.h"
 #include "views/components/MainLoadingBar.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace views;
 
 namespace {
 
 snap::SnapRegistry::Registration mainLoadingBar(
-    QStringLiteral("main-loading-bar"), QStringLiteral("the start-up loading screen at 42 %"),
-    [](platform::Stage& stage) {
+    u"main-loading-bar"_s, u"the start-up loading screen at 42 %"_s, [](platform::Stage& stage) {
         auto bar = std::make_shared<MainLoadingBar>();
         const QString label = L::i18n(Index::LABEL_LOADING_ASSETS).toUpper();
         bar->setInfoText(label);
@@ -28,15 +29,13 @@ snap::SnapRegistry::Registration mainLoadingBar(
     });
 
 snap::SnapRegistry::Registration loadingCover(
-    QStringLiteral("loading-cover"), QStringLiteral("the full-screen loading bar of a reload"),
-    [](platform::Stage& stage) {
+    u"loading-cover"_s, u"the full-screen loading bar of a reload"_s, [](platform::Stage& stage) {
         snap::addEntryPage(stage);
         stage.addChild(
             std::make_shared<LoadingBar>(true, L::i18n(Index::LABEL_LOADING_PRODUCTS).toUpper()));
     });
 
-snap::SnapRegistry::Registration listEmpty(QStringLiteral("list-empty"),
-                                           QStringLiteral("the empty-list notice over a page"),
+snap::SnapRegistry::Registration listEmpty(u"list-empty"_s, u"the empty-list notice over a page"_s,
                                            [](platform::Stage& stage) {
                                                stage.addChild(std::make_shared<PlatePricesPage>());
                                                auto notice = std::make_shared<ListEmpty>();
@@ -45,14 +44,12 @@ snap::SnapRegistry::Registration listEmpty(QStringLiteral("list-empty"),
                                            });
 
 snap::SnapRegistry::Registration nativeAlert(
-    QStringLiteral("alert"), QStringLiteral("two stacked native alerts over a page"),
-    [](platform::Stage& stage) {
+    u"alert"_s, u"two stacked native alerts over a page"_s, [](platform::Stage& stage) {
         snap::addEntryPage(stage);
         auto port = std::make_shared<platform::device::StageAlertPort>(stage);
         platform::Context::current().setPort<platform::device::AlertPort>(port);
-        port->show(QStringLiteral("Hinweis"), QStringLiteral("Erste Meldung"), {}, {});
-        port->show(QStringLiteral("Achtung"),
-                   QStringLiteral("config_dorv.txt konnte nicht geladen werden"), {}, {});
+        port->show(u"Hinweis"_s, u"Erste Meldung"_s, {}, {});
+        port->show(u"Achtung"_s, u"config_dorv.txt konnte nicht geladen werden"_s, {}, {});
     });
 
 }  // namespace
@@ -60,12 +57,12 @@ snap::SnapRegistry::Registration nativeAlert(
 namespace {
 
 snap::SnapRegistry::Registration notIdentified(
-    QStringLiteral("product-not-identified"),
-    QStringLiteral("the notice that a plate's product was not identified, over a page"),
+    u"product-not-identified"_s,
+    u"the notice that a plate's product was not identified, over a page"_s,
     [](platform::Stage& stage) {
         stage.addChild(std::make_shared<PlatePricesPage>());
-        auto notice = platform::library::Library::instance().createClip(
-            QStringLiteral("mcProductNotIdentified"));
+        auto notice =
+            platform::library::Library::instance().createClip(u"mcProductNotIdentified"_s);
         platform::library::childOf<platform::TextField>(*notice, "mcProductNotIdentified", "tfBody")
             ->setText(L::i18n(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION));
         stage.addChild(notice);

@@ -9,6 +9,8 @@
 #include "views/components/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace views;
 
@@ -26,21 +28,22 @@ snap::Renderable openWheel(const LanguageEnum& language) {
     };
 }
 
-snap::SnapRegistry::Registration wheelDe(
-    QStringLiteral("wheel-de"), QStringLiteral("the open wheel menu in German (--advance 2500)"),
-    openWheel(LanguageEnum::DE));
-snap::SnapRegistry::Registration wheelFr(
-    QStringLiteral("wheel-fr"), QStringLiteral("the open wheel menu in French (--advance 2500)"),
-    openWheel(LanguageEnum::FR));
+snap::SnapRegistry::Registration wheelDe(u"wheel-de"_s,
+                                         u"the open wheel menu in German (--advance 2500)"_s,
+                                         openWheel(LanguageEnum::DE));
+snap::SnapRegistry::Registration wheelFr(u"wheel-fr"_s,
+                                         u"the open wheel menu in French (--advance 2500)"_s,
+                                         openWheel(LanguageEnum::FR));
 
-snap::SnapRegistry::Registration menuButton(
-    QStringLiteral("menu-button"), QStringLiteral("the entry page with the menu button mid-ripple"),
-    [](platform::Stage& stage) {
-        snap::addEntryPage(stage);
-        auto button = std::make_shared<MenuButton>();
-        button->setPosition(NavigationProxy::XPOS, NavigationProxy::YPOS);
-        stage.addChild(button);
-        button->ripple()->gotoAndStop(30);
-    });
+snap::SnapRegistry::Registration menuButton(u"menu-button"_s,
+                                            u"the entry page with the menu button mid-ripple"_s,
+                                            [](platform::Stage& stage) {
+                                                snap::addEntryPage(stage);
+                                                auto button = std::make_shared<MenuButton>();
+                                                button->setPosition(NavigationProxy::XPOS,
+                                                                    NavigationProxy::YPOS);
+                                                stage.addChild(button);
+                                                button->ripple()->gotoAndStop(30);
+                                            });
 
 }  // namespace

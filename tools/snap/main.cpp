@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 int usage() {
     std::fprintf(stderr,
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
             positional << args[i];
         }
     }
-    if (positional.size() == 1) positional.prepend(QStringLiteral("main-loading-bar"));
+    if (positional.size() == 1) positional.prepend(u"main-loading-bar"_s);
     if (positional.size() != 2) return usage();
     const snap::Renderable* fn = registry.find(positional[0]);
     if (!fn) {

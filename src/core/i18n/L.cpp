@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace core {
 
 L::L() {
@@ -26,7 +28,7 @@ QString L::lookup(const QString& id, const QStringList& args) {
         throw std::logic_error(("string id: " + id + " is not defined").toStdString());
     for (const QString& arg : args) {
         platform::debugLine(text + " | " + arg);
-        qsizetype at = text.indexOf(QLatin1String("%s"));
+        qsizetype at = text.indexOf("%s"_L1);
         if (at >= 0) text.replace(at, 2, arg);
     }
     return text;

@@ -16,6 +16,8 @@
 #include <QJsonParseError>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -95,7 +97,7 @@ bool AbstractApi::reads(quint32 status) const {
 }
 
 void AbstractApi::onHTTPStatus(HttpStatusEvent& event) {
-    Log::log(QStringLiteral("http status code: ") + QString::number(event.status));
+    Log::log(u"http status code: "_s + QString::number(event.status));
     _httpResponseCode = static_cast<quint32>(event.status);
     _httpResponseHeaders = event.headers;
 }
@@ -115,8 +117,7 @@ void AbstractApi::onLoaded(Event&) {
 
 void AbstractApi::onIOError(Event& e) {
     const auto* failure = dynamic_cast<const platform::net::HttpErrorEvent*>(&e);
-    Log::log(QStringLiteral("transfer failed: ") +
-             (failure ? failure->text : QStringLiteral("no reason given")) + QStringLiteral(" | ") +
+    Log::log(u"transfer failed: "_s + (failure ? failure->text : u"no reason given"_s) + u" | "_s +
              urlRequest.method + QLatin1Char(' ') + urlRequest.url);
     onError();
     setStatus(DorvLoaderStatus::IDLE);
@@ -138,7 +139,7 @@ void AbstractApi::showErrorDialog(const QString& text) {
     if (_alertsShown)
         Log::alert(text, L::i18n(Index::DIALOG_ERROR_TITLE));
     else
-        Log::log(QStringLiteral("not shown again: ") + text);
+        Log::log(u"not shown again: "_s + text);
 }
 
 bool AbstractApi::parseData() {

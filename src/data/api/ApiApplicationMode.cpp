@@ -6,6 +6,8 @@
 
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -19,7 +21,7 @@ void ApiApplicationMode::fetch() {
 }
 
 bool ApiApplicationMode::processResponse() {
-    if (!parseData()) Log::log(QStringLiteral("ERROR parsing ") + urlRequest.url);
+    if (!parseData()) Log::log(u"ERROR parsing "_s + urlRequest.url);
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -20,18 +22,18 @@ void ApiHighScore::fetch(quint32 gameId, const QVariant&) {
     auto& config = ConfigManager::instance();
     if (!config.restaurant) return;
     urlRequest.headers = {standingHeader(), acceptHeader()};
-    send(ApiEndpoints::HIGH_SCORES,
-         config.getUrl(3) + QStringLiteral("/Games/Highscore/") + QString::number(gameId) +
-             QLatin1Char('/') + QString::number(config.restaurant->id) +
-             QStringLiteral("?topCounter=") + QString::number(TOP_COUNTER));
+    send(ApiEndpoints::HIGH_SCORES, config.getUrl(3) + u"/Games/Highscore/"_s +
+                                        QString::number(gameId) + QLatin1Char('/') +
+                                        QString::number(config.restaurant->id) + u"?topCounter="_s +
+                                        QString::number(TOP_COUNTER));
 }
 
 void ApiHighScore::save(const QJsonObject& entry) {
     const QByteArray body = QJsonDocument(entry).toJson(QJsonDocument::Compact);
-    Log::log(QStringLiteral("save highscore: ") + QString::fromUtf8(body));
+    Log::log(u"save highscore: "_s + QString::fromUtf8(body));
     urlRequest.headers = {standingHeader(), dayCodeHeader()};
-    send(ApiEndpoints::HIGH_SCORE_SAVE,
-         ConfigManager::instance().getUrl(3) + QStringLiteral("/Games/Highscore"), body);
+    send(ApiEndpoints::HIGH_SCORE_SAVE, ConfigManager::instance().getUrl(3) + u"/Games/Highscore"_s,
+         body);
 }
 
 bool ApiHighScore::processResponse() {

@@ -4,6 +4,8 @@
 #include "core/Log.h"
 #include "data/api/ApiEndpoints.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -17,7 +19,7 @@ void ApiIntroConfig::fetch() {
 }
 
 bool ApiIntroConfig::processResponse() {
-    if (!parseData()) Log::log(QStringLiteral("ERROR parsing ") + urlRequest.url);
+    if (!parseData()) Log::log(u"ERROR parsing "_s + urlRequest.url);
     return true;
 }
 

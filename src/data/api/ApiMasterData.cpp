@@ -17,6 +17,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -33,7 +35,7 @@ ApiMasterData::ApiMasterData() {
 }
 
 QString ApiMasterData::sinceText(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    return time.toLocalTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
 }
 
 void ApiMasterData::fetch(const MasterDataModeEnum& mode) {
@@ -52,10 +54,10 @@ void ApiMasterData::fetch(const MasterDataModeEnum& mode) {
     const LanguageEnum* language = L::instance().locale();
     urlRequest.headers = {
         acceptHeader(),
-        {QStringLiteral("If-Modified-Since"), since},
-        {QStringLiteral("Accept-Language"), language ? language->code : LanguageEnum::DE.code}};
+        {u"If-Modified-Since"_s, since},
+        {u"Accept-Language"_s, language ? language->code : LanguageEnum::DE.code}};
     send(ApiEndpoints::MASTER_DATA, config.getUrl(3) +
-                                        QStringLiteral("/MasterData?clienttypeid=1&restaurantid=") +
+                                        u"/MasterData?clienttypeid=1&restaurantid="_s +
                                         QString::number(config.restaurant->id));
 }
 
@@ -68,7 +70,7 @@ bool readRows(const QJsonObject& doc, const QString& key, QJsonArray& rows) {
     const QJsonValue value = doc.value(key);
     if (value.isUndefined() || value.isNull()) return true;
     if (!value.isArray()) {
-        Log::log(QStringLiteral("master data: \"") + key + QStringLiteral("\" is not a list"));
+        Log::log(u"master data: \""_s + key + u"\" is not a list"_s);
         return false;
     }
     const QJsonArray all = value.toArray();
@@ -76,9 +78,7 @@ bool readRows(const QJsonObject& doc, const QString& key, QJsonArray& rows) {
         if (all[i].isObject())
             rows.append(all[i]);
         else
-            Log::log(QStringLiteral("master data: row %1 of \"%2\" is not an object, skipped")
-                         .arg(i)
-                         .arg(key));
+            Log::log(u"master data: row %1 of \"%2\" is not an object, skipped"_s.arg(i).arg(key));
     }
     return true;
 }
@@ -99,10 +99,8 @@ bool ApiMasterData::processResponse() {
     }
     const QJsonObject doc = jsonData().toObject();
     QJsonArray categories, products, filters, plates;
-    if (!readRows(doc, QStringLiteral("categories"), categories) ||
-        !readRows(doc, QStringLiteral("products"), products) ||
-        !readRows(doc, QStringLiteral("filters"), filters) ||
-        !readRows(doc, QStringLiteral("plateCategories"), plates)) {
+    if (!readRows(doc, u"categories"_s, categories) || !readRows(doc, u"products"_s, products) ||
+        !readRows(doc, u"filters"_s, filters) || !readRows(doc, u"plateCategories"_s, plates)) {
         showErrorDialog(PARSE_ERROR);
         return false;
     }
@@ -114,11 +112,11 @@ bool ApiMasterData::processResponse() {
         return true;
     }
     if (!categories.isEmpty()) {
-        Log::log(QStringLiteral("updating categories"));
+        Log::log(u"updating categories"_s);
         for (const QJsonValue& row : categories) CategoryModel::instance().update(row.toObject());
     }
     if (!products.isEmpty()) {
-        Log::log(QStringLiteral("updating products"));
+        Log::log(u"updating products"_s);
         for (const QJsonValue& row : products) ProductModel::instance().update(row.toObject());
     }
     for (const QJsonValue& row : filters) FilterModel::instance().update(row.toObject());
@@ -127,10 +125,10 @@ bool ApiMasterData::processResponse() {
 }
 
 void ApiMasterData::onError() {
-    showErrorDialog(L::i18n(Index::DIALOG_ERROR_API_MASTERDATA) + QStringLiteral(" code: ") +
-                    QString::number(httpResponseCode()) + QStringLiteral(" | debug: ") +
-                    (ConfigManager::debug() ? QStringLiteral("true") : QStringLiteral("false")) +
-                    QStringLiteral(" | url: ") + urlRequest.url);
+    showErrorDialog(L::i18n(Index::DIALOG_ERROR_API_MASTERDATA) + u" code: "_s +
+                    QString::number(httpResponseCode()) + u" | debug: "_s +
+                    (ConfigManager::debug() ? u"true"_s : u"false"_s) + u" | url: "_s +
+                    urlRequest.url);
 }
 
 void ApiMasterData::beforeAnnounce() {

@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -16,11 +18,10 @@ ApiOrder::ApiOrder() {
 
 void ApiOrder::save(const QJsonObject& order) {
     const QByteArray body = QJsonDocument(order).toJson(QJsonDocument::Compact);
-    Log::log(QStringLiteral("ApiOrder.save: ") + QString::fromUtf8(body));
+    Log::log(u"ApiOrder.save: "_s + QString::fromUtf8(body));
     // The day code is computed for this request.
     urlRequest.headers = {standingHeader(), dayCodeHeader()};
-    send(ApiEndpoints::ORDER, ConfigManager::instance().getUrl(3) + QStringLiteral("/Orders"),
-         body);
+    send(ApiEndpoints::ORDER, ConfigManager::instance().getUrl(3) + u"/Orders"_s, body);
 }
 
 }  // namespace data

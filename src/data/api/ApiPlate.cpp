@@ -8,6 +8,8 @@
 
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -18,13 +20,13 @@ ApiPlate::~ApiPlate() = default;
 bool ApiPlate::fetch(const QString& tagId) {
     auto& config = ConfigManager::instance();
     if (!config.restaurant) {
-        Log::log(QStringLiteral("ApiPlate.fetch: no branch, no lookup"));
+        Log::log(u"ApiPlate.fetch: no branch, no lookup"_s);
         return false;
     }
-    const QString url = config.getUrl(3) + QStringLiteral("/KaitenProducts/") +
+    const QString url = config.getUrl(3) + u"/KaitenProducts/"_s +
                         QString::number(config.restaurant->id) + QLatin1Char('/') +
                         encodeComponent(tagId);
-    Log::log(QStringLiteral("ApiPlate.fetch: ") + url);
+    Log::log(u"ApiPlate.fetch: "_s + url);
     urlRequest.headers = {acceptHeader(), dayCodeHeader()};
     _product.reset();
     send(ApiEndpoints::PLATE, url);
@@ -35,7 +37,7 @@ bool ApiPlate::processResponse() {
     // Any answer below 400 other than 200 names no product.
     if (httpResponseCode() != 200) return true;
     if (!parseData() || !jsonData().isObject() ||
-        jsonData().toObject().value(QStringLiteral("productId")).isUndefined()) {
+        jsonData().toObject().value(u"productId"_s).isUndefined()) {
         onError();  // the endpoint's alert
         return false;
     }

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -18,11 +20,10 @@ ApiProduct::ApiProduct() = default;
 void ApiProduct::fetch(const QString& productId) {
     auto& config = ConfigManager::instance();
     if (!config.restaurant) return;
-    const QString url = config.getUrl(3) +
-                        QStringLiteral("/Products?clienttypeid=1&restaurantId=") +
-                        QString::number(config.restaurant->id) + QStringLiteral("&productid=") +
+    const QString url = config.getUrl(3) + u"/Products?clienttypeid=1&restaurantId="_s +
+                        QString::number(config.restaurant->id) + u"&productid="_s +
                         encodeComponent(productId);
-    Log::log(QStringLiteral("ApiProduct.fetch: ") + url);
+    Log::log(u"ApiProduct.fetch: "_s + url);
     urlRequest.headers = {acceptHeader(), dayCodeHeader()};
     send(ApiEndpoints::PRODUCT, url);
 }
@@ -30,7 +31,7 @@ void ApiProduct::fetch(const QString& productId) {
 bool ApiProduct::processResponse() {
     _productId.clear();
     if (!parseData()) {
-        Log::log(QStringLiteral("ApiProduct.processResponse -> json parse error"));
+        Log::log(u"ApiProduct.processResponse -> json parse error"_s);
         return true;
     }
     const QJsonArray list = jsonData().toArray();

@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -22,7 +24,7 @@ void ApiServiceCall::cancel(const QJsonObject& record) {
 }
 
 void ApiServiceCall::put(const QJsonObject& record) {
-    send(ApiEndpoints::SERVICE_CALL, _url + QStringLiteral("/ServiceCalls"),
+    send(ApiEndpoints::SERVICE_CALL, _url + u"/ServiceCalls"_s,
          QJsonDocument(record).toJson(QJsonDocument::Compact));
 }
 
@@ -32,7 +34,7 @@ bool ApiServiceCall::processResponse() {
 }
 
 void ApiServiceCall::onError() {
-    Log::log(QStringLiteral("onError"));
+    Log::log(u"onError"_s);
 }
 
 }  // namespace data

@@ -6,6 +6,8 @@
 #include "data/api/ApiEndpoints.h"
 #include "data/models/vo/Customer.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -15,10 +17,9 @@ ApiUser::ApiUser() = default;
 void ApiUser::getQRCode() {
     auto& config = ConfigManager::instance();
     if (!config.restaurant) return;
-    const QString url = config.getUrl(3) + QStringLiteral("/DORV/") +
-                        QString::number(config.restaurant->id) + QLatin1Char('/') +
-                        QString::number(config.seatNumber) + QStringLiteral("/QRCode");
-    Log::log(QStringLiteral("ApiUser.getQRCode: ") + url);
+    const QString url = config.getUrl(3) + u"/DORV/"_s + QString::number(config.restaurant->id) +
+                        QLatin1Char('/') + QString::number(config.seatNumber) + u"/QRCode"_s;
+    Log::log(u"ApiUser.getQRCode: "_s + url);
     urlRequest.headers = {acceptHeader(), dayCodeHeader()};
     send(ApiEndpoints::QR_CODE, url);
 }
@@ -26,15 +27,14 @@ void ApiUser::getQRCode() {
 void ApiUser::getCustomer() {
     auto& config = ConfigManager::instance();
     if (!config.customer) {
-        Log::log(QStringLiteral("ApiUser.getCustomer: no guest logged in"));
+        Log::log(u"ApiUser.getCustomer: no guest logged in"_s);
         return;
     }
-    const QString url = config.getUrl(3) + QStringLiteral("/Customers");
+    const QString url = config.getUrl(3) + u"/Customers"_s;
     // The address carries no token; the token travels only in its header.
-    Log::log(QStringLiteral("ApiUser.getCustomer: ") + url);
+    Log::log(u"ApiUser.getCustomer: "_s + url);
     urlRequest.contentType = CONTENT_TYPE_UTF8;
-    urlRequest.headers = {{QStringLiteral("Authorization"),
-                           QStringLiteral("bearer ") + config.customer->accessToken()},
+    urlRequest.headers = {{u"Authorization"_s, u"bearer "_s + config.customer->accessToken()},
                           acceptHeader(),
                           dayCodeHeader()};
     send(ApiEndpoints::CUSTOMER, url);

@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
 
 void CategoryModel::init(const QJsonArray& rows) {
     std::vector<CategoryPtr> kept;
-    for (const QJsonObject& row : sortedBySortKey(rows, QStringLiteral("sortKey"))) {
+    for (const QJsonObject& row : sortedBySortKey(rows, u"sortKey"_s)) {
         if (!isKept(row)) continue;
         auto category = std::make_shared<Category>(row);
         if (category->isNotEmpty()) kept.push_back(std::move(category));

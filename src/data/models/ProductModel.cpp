@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
@@ -18,7 +20,7 @@ void ProductModel::init(const QJsonArray& rows) {
     const auto old = std::exchange(_models, {});
     _plateModels.clear();
     _byId.clear();
-    const QList<QJsonObject> sorted = sortedBySortKey(rows, QStringLiteral("sortKey"));
+    const QList<QJsonObject> sorted = sortedBySortKey(rows, u"sortKey"_s);
     _models.reserve(sorted.size());
     for (const QJsonObject& row : sorted) {
         if (!isKept(row)) continue;
@@ -34,7 +36,7 @@ void ProductModel::init(const QJsonArray& rows) {
 }
 
 void ProductModel::update(const QJsonObject& row) {
-    Log::log(QStringLiteral("ProductModel.update"));
+    Log::log(u"ProductModel.update"_s);
     const QString id = row.value("productId").toString();
     ProductPtr product = getById(id);
     if (product) {
@@ -57,8 +59,8 @@ void ProductModel::update(const QJsonObject& row) {
 }
 
 void ProductModel::updateAvailability(const QString& productId, bool available) {
-    Log::log(QStringLiteral("update availability: ") + productId + QLatin1Char(' ') +
-             (available ? QStringLiteral("true") : QStringLiteral("false")));
+    Log::log(u"update availability: "_s + productId + QLatin1Char(' ') +
+             (available ? u"true"_s : u"false"_s));
     ProductPtr product = getById(productId);
     if (!product || product->isAvailable == available) return;
     product->isAvailable = available;

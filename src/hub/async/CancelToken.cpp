@@ -3,6 +3,8 @@
 #include "hub/async/Error.h"
 #include "hub/async/Util.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 ICancelToken::~ICancelToken() = default;
@@ -16,7 +18,7 @@ void CancelTokenSource::cancel() {
 }
 
 void CancelTokenSource::onCancelled(std::function<void()> callback) {
-    if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!callback) throw ArgumentError(u"callback == null"_s);
     if (_cancelled)
         Util::defer(std::move(callback));
     else
@@ -24,7 +26,7 @@ void CancelTokenSource::onCancelled(std::function<void()> callback) {
 }
 
 QString CancelTokenSource::toString() const {
-    return _cancelled ? QStringLiteral("Cancelled") : QStringLiteral("Not Cancelled");
+    return _cancelled ? u"Cancelled"_s : u"Not Cancelled"_s;
 }
 
 }  // namespace hub

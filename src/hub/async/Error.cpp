@@ -2,6 +2,8 @@
 
 #include "hub/async/Value.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 Error::Error(QString message, int errorID) : _message(std::move(message)), _errorID(errorID) {}
@@ -9,7 +11,7 @@ Error::Error(QString message, int errorID) : _message(std::move(message)), _erro
 Error::~Error() = default;
 
 QString Error::toString() const {
-    return _message.isEmpty() ? name() : name() + QStringLiteral(": ") + _message;
+    return _message.isEmpty() ? name() : name() + u": "_s + _message;
 }
 
 QString Error::getStackTrace() const {
@@ -30,11 +32,10 @@ QString joinTexts(const QVariantList& values, const QString& separator) {
 }  // namespace
 
 AggregateError::AggregateError(QVariantList causes)
-    : ErrorKind(QStringLiteral("AggregateError: ") + joinTexts(causes, QStringLiteral(", "))),
-      _causes(std::move(causes)) {}
+    : ErrorKind(u"AggregateError: "_s + joinTexts(causes, u", "_s)), _causes(std::move(causes)) {}
 
 QString AggregateError::toString() const {
-    return QStringLiteral("AggregateError:\r\n") + joinTexts(_causes, QStringLiteral("\r\n"));
+    return u"AggregateError:\r\n"_s + joinTexts(_causes, u"\r\n"_s);
 }
 
 QVariant AggregateError::collapse() const {
@@ -46,11 +47,10 @@ QVariant AggregateError::collapse() const {
 }
 
 QString AggregateError::getStackTraces() const {
-    QString out = getStackTrace() + QStringLiteral("\r\n");
+    QString out = getStackTrace() + u"\r\n"_s;
     for (const auto& cause : _causes) {
         auto error = asError(cause);
-        out += QStringLiteral("\r\n---\r\n") +
-               (error ? error->getStackTrace() : QStringLiteral("(none)"));
+        out += u"\r\n---\r\n"_s + (error ? error->getStackTrace() : u"(none)"_s);
     }
     return out;
 }
@@ -74,7 +74,7 @@ QVariant currentFault() {
     } catch (const std::exception& e) {
         return errorValue(Error(QString::fromUtf8(e.what())));
     } catch (...) {
-        return errorValue(Error(QStringLiteral("Unknown error")));
+        return errorValue(Error(u"Unknown error"_s));
     }
 }
 

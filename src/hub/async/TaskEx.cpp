@@ -4,6 +4,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace TaskEx {
@@ -11,7 +13,7 @@ namespace TaskEx {
 namespace {
 void requireTasks(const std::vector<TaskPtr>& tasks) {
     for (const auto& task : tasks)
-        if (!task) throw ArgumentError(QStringLiteral("tasks == null"));
+        if (!task) throw ArgumentError(u"tasks == null"_s);
 }
 }  // namespace
 
@@ -65,7 +67,7 @@ TaskPtr awaitAll(const std::vector<TaskPtr>& tasks) {
 
 TaskPtr awaitAny(const std::vector<TaskPtr>& tasks) {
     requireTasks(tasks);
-    if (tasks.empty()) throw ArgumentError(QStringLiteral("tasks.length == 0"));
+    if (tasks.empty()) throw ArgumentError(u"tasks.length == 0"_s);
     auto out = TaskSource::create();
     for (const auto& t : tasks) {
         ITask* task = t.get();
@@ -80,9 +82,8 @@ TaskPtr awaitAny(const std::vector<TaskPtr>& tasks) {
 TaskPtr withTimeout(const TaskPtr& task, double timeoutMilliseconds) {
     auto out = TaskSource::create();
     auto& scheduler = platform::Context::current().scheduler();
-    auto timer = scheduler.callLater(timeoutMilliseconds, [out] {
-        out->trySetFault(IllegalOperationError(QStringLiteral("Timeout")));
-    });
+    auto timer = scheduler.callLater(
+        timeoutMilliseconds, [out] { out->trySetFault(IllegalOperationError(u"Timeout"_s)); });
     ITask* source = task.get();
     task->await([out, source, timer, &scheduler] {
         scheduler.cancel(timer);
@@ -99,14 +100,14 @@ TaskPtr startMany(const QVariantList& items, const std::function<TaskPtr(const Q
 
 TaskPtr continueWithMany(const std::vector<TaskPtr>& tasks,
                          std::function<QVariant(const QVariantList&)> callback) {
-    if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!callback) throw ArgumentError(u"callback == null"_s);
     return awaitAll(tasks)->continueWith(
         [callback](const QVariant& results) { return callback(results.toList()); });
 }
 
 TaskPtr bindMany(const std::vector<TaskPtr>& tasks,
                  std::function<TaskPtr(const QVariantList&)> callback) {
-    if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!callback) throw ArgumentError(u"callback == null"_s);
     return awaitAll(tasks)->bind(
         [callback](const QVariant& results) { return callback(results.toList()); });
 }
@@ -140,7 +141,7 @@ struct Loop : std::enable_shared_from_this<Loop> {
             return;
         }
         if (!condition) {
-            out->trySetFault(ArgumentError(QStringLiteral("loopBodyCondition gave no task")));
+            out->trySetFault(ArgumentError(u"loopBodyCondition gave no task"_s));
             return;
         }
         ITask* task = condition.get();
@@ -158,7 +159,7 @@ struct Loop : std::enable_shared_from_this<Loop> {
 }  // namespace
 
 TaskPtr doWhile(std::function<TaskPtr()> loopBodyCondition) {
-    if (!loopBodyCondition) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!loopBodyCondition) throw ArgumentError(u"callback == null"_s);
     auto loop = std::make_shared<Loop>();
     loop->body = std::move(loopBodyCondition);
     loop->pass();

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace TaskInterop {
@@ -70,7 +72,7 @@ TaskPtr listenForErrorEvent(platform::EventDispatcher& source, const QString& ty
 TaskPtr listenForEventWhere(platform::EventDispatcher& source, const QString& type,
                             std::function<bool(platform::Event&)> condition,
                             const CancelTokenPtr& token) {
-    if (!condition) throw ArgumentError(QStringLiteral("condition == null"));
+    if (!condition) throw ArgumentError(u"condition == null"_s);
     return listen(source, type, std::move(condition), false, token);
 }
 
@@ -129,7 +131,7 @@ namespace {
 // The HTTP loader with an error status turned into its I/O error notice.
 class TextLoader : public platform::net::HttpLoader {
 public:
-    static inline const QString SECURITY_ERROR = QStringLiteral("securityError");
+    static inline const QString SECURITY_ERROR = u"securityError"_s;
     TextLoader() {
         on<platform::net::HttpStatusEvent>(
             HTTP_RESPONSE_STATUS, [this](platform::net::HttpStatusEvent& e) { status = e.status; });
@@ -139,8 +141,8 @@ public:
             [this](platform::Event& e) {
                 if (status < 400) return;
                 e.stopImmediatePropagation();
-                platform::net::HttpErrorEvent error(
-                    IO_ERROR, QStringLiteral("HTTP status %1: %2").arg(status).arg(url));
+                platform::net::HttpErrorEvent error(IO_ERROR,
+                                                    u"HTTP status %1: %2"_s.arg(status).arg(url));
                 dispatchEvent(error);
             },
             false, 1000);

@@ -4,6 +4,8 @@
 #include "hub/async/Value.h"
 #include "platform/runtime/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 ITask::~ITask() = default;
@@ -24,12 +26,11 @@ bool TaskSource::isCancelled() const {
 QVariant TaskSource::result() const {
     if (_state == FAULTED)
         throw IllegalOperationError(
-            QStringLiteral(
-                "Task's result can't be accessed because the task faulted. The fault: ") +
+            u"Task's result can't be accessed because the task faulted. The fault: "_s +
             valueText(_value));
     if (_state == RUNNING)
         throw IllegalOperationError(
-            QStringLiteral("Task's result can't be accessed because the task is still running."));
+            u"Task's result can't be accessed because the task is still running."_s);
     return _value;
 }
 
@@ -41,7 +42,7 @@ QVariant TaskSource::fault() const {
             valueText(_value));
     if (_state == RUNNING)
         throw IllegalOperationError(
-            QStringLiteral("Task's fault can't be accessed because the task is still running."));
+            u"Task's fault can't be accessed because the task is still running."_s);
     return _value;
 }
 
@@ -55,9 +56,7 @@ bool TaskSource::settle(State state, const QVariant& value) {
         auto awaited = _awaited;
         QString text = valueText(value);
         Util::defer([awaited, text] {
-            if (!*awaited)
-                platform::debugLine(QStringLiteral("Task fault may not have been handled: ") +
-                                    text);
+            if (!*awaited) platform::debugLine(u"Task fault may not have been handled: "_s + text);
         });
     }
     auto continuations = std::move(_continuations);
@@ -80,7 +79,7 @@ bool TaskSource::trySetCancelled() {
 
 namespace {
 [[noreturn]] void alreadySet() {
-    throw IllegalOperationError(QStringLiteral("Task is already set."));
+    throw IllegalOperationError(u"Task is already set."_s);
 }
 }  // namespace
 
@@ -102,7 +101,7 @@ void TaskSource::setFromTask(const TaskPtr& task, bool assertTaskCompleted) {
     } else if (task->isFaulted()) {
         setFault(task->fault());
     } else if (assertTaskCompleted) {
-        throw IllegalOperationError(QStringLiteral("Task expected to be completed or faulted."));
+        throw IllegalOperationError(u"Task expected to be completed or faulted."_s);
     } else {
         // The continuation holds the other task only as long as that task holds it.
         ITask* other = task.get();
@@ -123,7 +122,7 @@ void evaluateInto(const TaskSourcePtr& task, const Callback0& callback) {
 }
 
 TaskPtr TaskSource::await(Callback0 callback) {
-    if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!callback) throw ArgumentError(u"callback == null"_s);
     *_awaited = true;
     auto next = TaskSource::create();
     if (_state == RUNNING) {
@@ -136,7 +135,7 @@ TaskPtr TaskSource::await(Callback0 callback) {
 }
 
 TaskPtr TaskSource::continueWith(Callback1 callback) {
-    if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!callback) throw ArgumentError(u"callback == null"_s);
     // The source runs this continuation itself, so it is alive whenever it runs.
     return await([this, callback = std::move(callback)]() -> QVariant {
         if (isFaulted()) raiseFault(_value);
@@ -145,7 +144,7 @@ TaskPtr TaskSource::continueWith(Callback1 callback) {
 }
 
 TaskPtr TaskSource::catchWith(Callback1 callback) {
-    if (!callback) throw ArgumentError(QStringLiteral("callback == null"));
+    if (!callback) throw ArgumentError(u"callback == null"_s);
     return await([this, callback = std::move(callback)]() -> QVariant {
         if (isFaulted()) return callback(_value);
         return {};
@@ -160,9 +159,7 @@ TaskPtr TaskSource::unwrap() {
             return {};
         }
         TaskPtr inner = asTask(_value);
-        if (!inner)
-            throw ArgumentError(
-                QStringLiteral("Attempted to unwrap a task that did not wrap a task."));
+        if (!inner) throw ArgumentError(u"Attempted to unwrap a task that did not wrap a task."_s);
         unwrapped->setFromTask(inner);
         return {};
     });
@@ -176,11 +173,11 @@ TaskPtr TaskSource::bind(Callback1 callback) {
 QString TaskSource::toString() const {
     switch (_state) {
         case COMPLETED:
-            return QStringLiteral("Completed Task: ") + valueText(_value);
+            return u"Completed Task: "_s + valueText(_value);
         case FAULTED:
-            return QStringLiteral("Faulted Task: ") + valueText(_value);
+            return u"Faulted Task: "_s + valueText(_value);
         default:
-            return QStringLiteral("Incomplete Task");
+            return u"Incomplete Task"_s;
     }
 }
 

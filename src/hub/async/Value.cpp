@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace {
@@ -19,25 +21,23 @@ QString jsonText(const QJsonValue& v) {
         return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     if (v.isArray())
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    if (v.isNull() || v.isUndefined()) return QStringLiteral("null");
-    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isNull() || v.isUndefined()) return u"null"_s;
+    if (v.isBool()) return v.toBool() ? u"true"_s : u"false"_s;
     if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
     return v.toString();
 }
 }  // namespace
 
 QString valueText(const QVariant& value) {
-    if (!value.isValid() || value.isNull()) return QStringLiteral("null");
+    if (!value.isValid() || value.isNull()) return u"null"_s;
     if (auto error = asError(value)) return error->toString();
     if (auto task = asTask(value)) return task->toString();
-    if (auto event = asEvent(value))
-        return QStringLiteral("[Event type=\"%1\"]").arg(event->type());
+    if (auto event = asEvent(value)) return u"[Event type=\"%1\"]"_s.arg(event->type());
     const QMetaType type = value.metaType();
     if (type == QMetaType::fromType<QJsonValue>()) return jsonText(value.toJsonValue());
     if (type == QMetaType::fromType<QJsonObject>()) return jsonText(value.toJsonObject());
     if (type == QMetaType::fromType<QJsonArray>()) return jsonText(value.toJsonArray());
-    if (type == QMetaType::fromType<bool>())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (type == QMetaType::fromType<bool>()) return value.toBool() ? u"true"_s : u"false"_s;
     if (type == QMetaType::fromType<QVariantList>()) {
         QStringList texts;
         for (const auto& v : value.toList()) texts << valueText(v);

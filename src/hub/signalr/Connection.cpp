@@ -21,14 +21,15 @@
 #include <QLocale>
 #include <QSysInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace {
-const QString kUserAgentFormat = QStringLiteral("{0}/{1} ({2})");
+const QString kUserAgentFormat = u"{0}/{1} ({2})"_s;
 
 QString formatText(QString format, const QStringList& arguments) {
-    for (int i = 0; i < arguments.size(); ++i)
-        format.replace(QStringLiteral("{%1}").arg(i), arguments[i]);
+    for (int i = 0; i < arguments.size(); ++i) format.replace(u"{%1}"_s.arg(i), arguments[i]);
     return format;
 }
 }  // namespace
@@ -51,12 +52,12 @@ QString Connection::dateFormatter() const {
     QDateTime wall = platform::Context::current().scheduler().wallNow().toLocalTime();
     QLocale locale;
     return locale.toString(wall.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(wall.time(), QStringLiteral("HH:mm:ss"));
+           locale.toString(wall.time(), u"HH:mm:ss"_s);
 }
 
 bool Connection::changeState(const ConnectionState* oldState, const ConnectionState* newState) {
     if (_state != oldState) return false;
-    log(QStringLiteral("ChangeState({0}, {1})"), {stateText(oldState), stateText(newState)});
+    log(u"ChangeState({0}, {1})"_s, {stateText(oldState), stateText(newState)});
     _state = newState;
     SignalRStateChangedEvent changed(SignalREvent::STATE_CHANGED, oldState, newState);
     dispatchEvent(changed);
@@ -68,7 +69,7 @@ bool Connection::changeState(const ConnectionState* oldState, const ConnectionSt
 }
 
 void Connection::init(const QString& url, const QString& queryString, bool logging) {
-    if (url.isEmpty()) throw ArgumentError(QStringLiteral("url"));
+    if (url.isEmpty()) throw ArgumentError(u"url"_s);
     if (url.contains(QLatin1Char('?')))
         throw ArgumentError(Resources::error_UrlCantContainQueryStringDirectly);
     _url = QUrl(url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/'));
@@ -104,7 +105,7 @@ TaskPtr Connection::negotiationChain() {
     return negotiation
         ->bind([this](const QVariant& answer) -> TaskPtr {
             QString text = answer.toString();
-            log(QStringLiteral("NegotiationResponse {0}"), {text});
+            log(u"NegotiationResponse {0}"_s, {text});
             NegotiationResponse response = NegotiationResponse::fromText(text);
             _connectionId = response.connectionId;
             _connectionToken = response.connectionToken;
@@ -120,7 +121,7 @@ TaskPtr Connection::negotiationChain() {
             return transportStep();
         })
         ->catchWith([this](const QVariant& fault) {
-            log(QStringLiteral("{0}"), {valueText(fault)});
+            log(u"{0}"_s, {valueText(fault)});
             disconnect();
         });
 }
@@ -134,10 +135,10 @@ TaskPtr Connection::transportStep() {
 
 void Connection::stop() {
     if (_state == ConnectionState::DISCONNECTED) {
-        log(QStringLiteral("Connection already disconnected"));
+        log(u"Connection already disconnected"_s);
         return;
     }
-    log(QStringLiteral("Stop"));
+    log(u"Stop"_s);
     if (_monitor) _monitor->stop();
     _transport->abort(*this, 30000, _connectionData);
     // A transport without a socket gives the task that never settles.
@@ -164,14 +165,14 @@ void Connection::disconnect() {
     SignalRStateChangedEvent changed(SignalREvent::STATE_CHANGED, nullptr,
                                      ConnectionState::DISCONNECTED);
     dispatchEvent(changed);
-    log(QStringLiteral("Disconnected"));
+    log(u"Disconnected"_s);
     SignalREvent disconnected(SignalREvent::DISCONNECTED);
     dispatchEvent(disconnected);
     if (_disconnectToken) _disconnectToken->cancel();
     if (_monitor) _monitor->dispose();
-    log(QStringLiteral("transport.dispose({0})"), {_connectionId});
+    log(u"transport.dispose({0})"_s, {_connectionId});
     replaceTransport();
-    log(QStringLiteral("Closed"));
+    log(u"Closed"_s);
     _connectionId.clear();
     _connectionToken.clear();
     _groupsToken.clear();
@@ -182,13 +183,13 @@ void Connection::disconnect() {
 
 TaskPtr Connection::send(const QJsonValue& value) {
     if (_state == ConnectionState::DISCONNECTED)
-        throw Error(QStringLiteral("You can't send data on a connection that is disconnected."));
+        throw Error(u"You can't send data on a connection that is disconnected."_s);
     if (_state != ConnectionState::CONNECTED) return TaskCommands::empty();
     // Written inside a list and taken out again, so a lone text or number is
     // JSON text as well (a text keeps its quotes).
     const QByteArray listed = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     const QString text = QString::fromUtf8(listed.mid(1, listed.size() - 2));
-    log(QStringLiteral("SEND DATA: {0}"), {text});
+    log(u"SEND DATA: {0}"_s, {text});
     return _transport->send(*this, text, _connectionData);
 }
 
@@ -217,27 +218,27 @@ void Connection::onError(const QVariant& error) {
 }
 
 void Connection::onReconnecting() {
-    log(QStringLiteral("Reconnecting"));
+    log(u"Reconnecting"_s);
     SignalREvent event(SignalREvent::RECONNECTING);
     dispatchEvent(event);
 }
 
 void Connection::onReconnected() {
-    log(QStringLiteral("Reconnected"));
+    log(u"Reconnected"_s);
     changeState(ConnectionState::RECONNECTING, ConnectionState::CONNECTED);
     SignalREvent event(SignalREvent::RECONNECTED);
     dispatchEvent(event);
 }
 
 void Connection::onConnectionSlow() {
-    log(QStringLiteral("Connection slow"));
+    log(u"Connection slow"_s);
     SignalREvent event(SignalREvent::CONNECTION_SLOW);
     dispatchEvent(event);
 }
 
 void Connection::prepareRequest(IRequest& request) {
-    request.setUserAgent(formatText(kUserAgentFormat, {QStringLiteral("SignalR.Client.Quarn"),
-                                                       version(), QSysInfo::prettyProductName()}));
+    request.setUserAgent(formatText(
+        kUserAgentFormat, {u"SignalR.Client.Quarn"_s, version(), QSysInfo::prettyProductName()}));
     request.setRequestHeaders(_headers);
 }
 
@@ -253,8 +254,7 @@ bool Connection::markActive() {
 
 void Connection::log(const QString& format, const QStringList& arguments) {
     if (!_logging) return;
-    _logOutput(QStringLiteral("[") + dateFormatter() + QStringLiteral("] SignalR: ") +
-               formatText(format, arguments));
+    _logOutput(u"["_s + dateFormatter() + u"] SignalR: "_s + formatText(format, arguments));
 }
 
 }  // namespace hub

@@ -5,6 +5,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace {
@@ -49,13 +51,13 @@ void HeartbeatMonitor::checkKeepAlive(double elapsed) {
     const KeepAliveData& data = *_connection.keepAliveData();
     if (elapsed >= data.timeout) {
         if (_timedOut) return;
-        _connection.log(QStringLiteral(
-            "Keep alive timed out.  Notifying transport that connection has been lost."));
+        _connection.log(
+            u"Keep alive timed out.  Notifying transport that connection has been lost."_s);
         _timedOut = true;
         _connection.transport()->lostConnection(_connection);
     } else if (elapsed >= data.timeoutWarning) {
         if (_hasBeenWarned) return;
-        _connection.log(QStringLiteral("Keep alive has been missed, connection may be dead/slow."));
+        _connection.log(u"Keep alive has been missed, connection may be dead/slow."_s);
         _hasBeenWarned = true;
         _connection.onConnectionSlow();
     } else {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 QString QtApplicationPort::version() const {
@@ -11,7 +13,7 @@ QString QtApplicationPort::version() const {
 }
 
 void QtApplicationPort::quit() {
-    debugLine(QStringLiteral("*** application: quit"));
+    debugLine(u"*** application: quit"_s);
     QCoreApplication::quit();
 }
 

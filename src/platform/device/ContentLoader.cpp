@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 ContentLoader::ContentLoader() {
@@ -13,9 +15,9 @@ ContentLoader::ContentLoader() {
                                    [this](net::HttpStatusEvent& e) { _status = e.status; });
     _http.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
         if (_status >= 400)
-            fail(IO_ERROR, QStringLiteral("HTTP status %1").arg(_status));
+            fail(IO_ERROR, u"HTTP status %1"_s.arg(_status));
         else
-            decode(_http.bytes, QStringLiteral("the answer"));
+            decode(_http.bytes, u"the answer"_s);
     });
     _http.on<net::HttpErrorEvent>(_scope, net::HttpLoader::IO_ERROR,
                                   [this](net::HttpErrorEvent& e) { fail(IO_ERROR, e.text); });
@@ -25,9 +27,7 @@ void ContentLoader::load(const QString& address) {
     close();
     const QString scheme = QUrl(address).scheme().toLower();
     if (scheme != u"http" && scheme != u"https") {
-        later([this, address] {
-            fail(SECURITY_ERROR, QStringLiteral("not a web address: ") + address);
-        });
+        later([this, address] { fail(SECURITY_ERROR, u"not a web address: "_s + address); });
         return;
     }
     _status = 0;
@@ -38,7 +38,7 @@ void ContentLoader::load(const QString& address) {
 
 void ContentLoader::loadBytes(const QByteArray& bytes) {
     close();
-    later([this, bytes] { decode(bytes, QStringLiteral("the bytes")); });
+    later([this, bytes] { decode(bytes, u"the bytes"_s); });
 }
 
 void ContentLoader::close() {
@@ -53,7 +53,7 @@ void ContentLoader::later(std::function<void()> fn) {
 void ContentLoader::decode(const QByteArray& bytes, const QString& source) {
     QImage image = QImage::fromData(bytes);
     if (image.isNull()) {
-        fail(IO_ERROR, source + QStringLiteral(" hold no picture"));
+        fail(IO_ERROR, source + u" hold no picture"_s);
         return;
     }
     _content = std::make_shared<Bitmap>(std::move(image), true);

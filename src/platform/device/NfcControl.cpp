@@ -3,20 +3,22 @@
 #include "platform/device/NfcExtension.h"
 #include "platform/display/ControlChannel.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 void addTagCommand(ControlChannel& channel, DesktopExtensionPort& port) {
-    channel.addCommand(QStringLiteral("tag"), [&port](const QStringList& args, const QString&,
-                                                      const ControlChannel::Reply& reply) {
+    channel.addCommand(u"tag"_s, [&port](const QStringList& args, const QString&,
+                                         const ControlChannel::Reply& reply) {
         if (args.size() != 1 || args[0].isEmpty()) {
-            reply(ControlChannel::error(QStringLiteral("usage: tag ID")));
+            reply(ControlChannel::error(u"usage: tag ID"_s));
             return;
         }
         if (!port.injectTag(args[0])) {
-            reply(ControlChannel::error(QStringLiteral("no reader is reading tags")));
+            reply(ControlChannel::error(u"no reader is reading tags"_s));
             return;
         }
-        reply(ControlChannel::ok({{QStringLiteral("tag"), args[0]}}));
+        reply(ControlChannel::ok({{u"tag"_s, args[0]}}));
     });
 }
 

@@ -4,6 +4,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 QVariant DesktopNfcContext::call(const QString& functionName, const QVariantList& args) {
@@ -18,7 +20,7 @@ QVariant DesktopNfcContext::call(const QString& functionName, const QVariantList
         for (const QVariant& a : args) _dialogTexts << a.toString();
         return {};
     }
-    debugLine(QStringLiteral("nfc: unknown call ") + functionName);
+    debugLine(u"nfc: unknown call "_s + functionName);
     return {};
 }
 
@@ -29,7 +31,7 @@ void DesktopNfcContext::dispose() {
 
 bool DesktopNfcContext::injectTag(const QString& tagId) {
     if (!_reading) {
-        debugLine(QStringLiteral("nfc: no reader is reading, tag dropped: ") + printable(tagId));
+        debugLine(u"nfc: no reader is reading, tag dropped: "_s + printable(tagId));
         return false;
     }
     // The id becomes the last tag only when it is reported, so that a listener

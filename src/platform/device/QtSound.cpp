@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QMediaPlayer>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 namespace {
@@ -20,7 +22,7 @@ public:
                                  _playing = false;
                                  if (onEnd) onEnd();
                              } else if (status == QMediaPlayer::InvalidMedia) {
-                                 fail(QStringLiteral("invalid sound"));
+                                 fail(u"invalid sound"_s);
                              }
                          });
         QObject::connect(&_player, &QMediaPlayer::errorOccurred, &_player,

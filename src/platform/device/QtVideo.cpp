@@ -10,6 +10,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 namespace {
@@ -38,7 +40,7 @@ public:
                                  _playing = false;
                                  if (onEnd) onEnd();
                              } else if (status == QMediaPlayer::InvalidMedia) {
-                                 fail(QStringLiteral("invalid media"));
+                                 fail(u"invalid media"_s);
                              }
                          });
         QObject::connect(_player.get(), &QMediaPlayer::errorOccurred, _player.get(),
@@ -56,7 +58,7 @@ public:
 
     void play() override {
         if (!_player) {
-            failLater(QStringLiteral("path outside its folder"));
+            failLater(u"path outside its folder"_s);
             return;
         }
         _playing = true;

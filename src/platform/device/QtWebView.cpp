@@ -24,6 +24,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 namespace {
@@ -104,7 +106,7 @@ public:
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         QObject::connect(_profile.get(), &QWebEngineProfile::downloadRequested,
                          [](QWebEngineDownloadRequest* download) {
-                             debugLine(QStringLiteral("*** web view: refused a download"));
+                             debugLine(u"*** web view: refused a download"_s);
                              download->cancel();
                          });
         _view = new QWebEngineView;
@@ -113,13 +115,12 @@ public:
         QObject::connect(_page, &QWebEnginePage::urlChanged, _view, [this](const QUrl& url) {
             if (onLocationChange) onLocationChange(url.toString());
         });
-        QObject::connect(_page, &QWebEnginePage::loadingChanged, _view,
-                         [this](const QWebEngineLoadingInfo& info) {
-                             if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
-                             if (onError)
-                                 onError(info.errorString() + QStringLiteral(" (") +
-                                         info.url().toString() + QStringLiteral(")"));
-                         });
+        QObject::connect(
+            _page, &QWebEnginePage::loadingChanged, _view,
+            [this](const QWebEngineLoadingInfo& info) {
+                if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus) return;
+                if (onError) onError(info.errorString() + u" ("_s + info.url().toString() + u")"_s);
+            });
         // The engine trusts only the system's CAs; the run's own (the setting
         // caBundle) are in the default TLS configuration. A chain that
         // verifies against those, for the page's host, is taken; no other.
@@ -132,12 +133,11 @@ public:
                 else
                     error.rejectCertificate();
             });
-        QObject::connect(_page, &QWebEnginePage::renderProcessTerminated, _view,
-                         [this](QWebEnginePage::RenderProcessTerminationStatus, int code) {
-                             if (onError)
-                                 onError(QStringLiteral("the page's process ended with ") +
-                                         QString::number(code));
-                         });
+        QObject::connect(
+            _page, &QWebEnginePage::renderProcessTerminated, _view,
+            [this](QWebEnginePage::RenderProcessTerminationStatus, int code) {
+                if (onError) onError(u"the page's process ended with "_s + QString::number(code));
+            });
         _port._live.push_back(this);
     }
 

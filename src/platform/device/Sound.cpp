@@ -3,6 +3,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 SoundChannel::SoundChannel(std::unique_ptr<SoundPlayback> playback)
@@ -12,7 +14,7 @@ SoundChannel::SoundChannel(std::unique_ptr<SoundPlayback> playback)
     };
     _playback->onError = [this](const QString& text) {
         if (_stopped) return;
-        debugLine(QStringLiteral("sound cannot be played: ") + text);
+        debugLine(u"sound cannot be played: "_s + text);
         dispatchEvent(SOUND_COMPLETE);
     };
     _playback->play();
@@ -33,7 +35,7 @@ Sound::Sound() {
                                    [this](net::HttpStatusEvent& e) { _status = e.status; });
     _http.addEventListener(_scope, net::HttpLoader::COMPLETE, [this](Event&) {
         if (_status >= 400) {
-            net::HttpErrorEvent error(IO_ERROR, QStringLiteral("HTTP status %1").arg(_status));
+            net::HttpErrorEvent error(IO_ERROR, u"HTTP status %1"_s.arg(_status));
             dispatchEvent(error);
             return;
         }

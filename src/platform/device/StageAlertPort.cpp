@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 namespace {
@@ -40,7 +42,7 @@ class StageAlertPort::Dialog : public Sprite {
 public:
     Dialog(StageAlertPort& port, ShownAlert alert, Callback onButton)
         : _alert(std::move(alert)), _onButton(std::move(onButton)) {
-        setName(QStringLiteral("nativeAlert"));
+        setName(u"nativeAlert"_s);
         const double w = Stage::kDesignWidth, h = Stage::kDesignHeight;
         // The cover takes every tap meant for what lies beneath.
         auto cover = std::make_shared<Sprite>();
@@ -50,18 +52,18 @@ public:
         addChild(cover);
 
         auto panel = std::make_shared<Sprite>();
-        panel->setName(QStringLiteral("panel"));
+        panel->setName(u"panel"_s);
         const double inner = PANEL_WIDTH - 2 * kPadding;
         double y = kPadding;
         if (!_alert.title.isEmpty()) {
             auto title = text(_alert.title, 28, kTitle, true, inner);
-            title->setName(QStringLiteral("tfTitle"));
+            title->setName(u"tfTitle"_s);
             title->setPosition(kPadding, y);
             panel->addChild(title);
             y += title->height() + 16;
         }
         auto message = text(_alert.message, 22, kMessage, false, inner);
-        message->setName(QStringLiteral("tfMessage"));
+        message->setName(u"tfMessage"_s);
         message->setPosition(kPadding, y);
         panel->addChild(message);
         y += message->height() + 24;
@@ -73,7 +75,7 @@ public:
             auto label = text(_alert.buttons[i].toUpper(), 22, kButtonText, true, 0);
             const double bw = std::max(110.0, label->width() + 40);
             auto button = std::make_shared<Sprite>();
-            button->setName(QStringLiteral("button") + QString::number(i));
+            button->setName(u"button"_s + QString::number(i));
             button->graphics().beginFill(kPanel, 1);
             button->graphics().drawRoundRect(0, 0, bw, BUTTON_HEIGHT, 8);
             button->graphics().endFill();
@@ -139,11 +141,11 @@ void StageAlertPort::raise() {
 
 void StageAlertPort::show(const QString& title, const QString& message, const QStringList& buttons,
                           Callback onButton) {
-    QStringList labels = buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons;
+    QStringList labels = buttons.isEmpty() ? QStringList{u"OK"_s} : buttons;
     auto dialog =
         std::make_shared<Dialog>(*this, ShownAlert{title, message, labels}, std::move(onButton));
     if (!stage()) {
-        debugLine(QStringLiteral("alert without a stage: ") + title + " / " + message);
+        debugLine(u"alert without a stage: "_s + title + " / " + message);
         return;
     }
     _dialogs.push_back(dialog);

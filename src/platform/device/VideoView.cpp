@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 VideoView::VideoView(double width, double height) : _areaWidth(width), _areaHeight(height) {
@@ -25,7 +27,7 @@ void VideoView::open(io::Root root, const QString& path) {
     _playing = false;
     VideoPort* port = Context::current().findPort<VideoPort>();
     if (!port) {
-        debugLine(QStringLiteral("video: no video port, cannot open ") + path);
+        debugLine(u"video: no video port, cannot open "_s + path);
         return;
     }
     _playback = port->open(root, path);
@@ -42,7 +44,7 @@ void VideoView::open(io::Root root, const QString& path) {
 
 void VideoView::play() {
     if (!_playback) {
-        if (onError) onError(QStringLiteral("no video opened"));
+        if (onError) onError(u"no video opened"_s);
         return;
     }
     _playing = true;

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform::device {
 
 bool WebView::mayOpen(const QUrl& url) {
@@ -10,8 +12,8 @@ bool WebView::mayOpen(const QUrl& url) {
 }
 
 void WebView::logRefused(const QUrl& url) {
-    const QString scheme = url.scheme().isEmpty() ? QStringLiteral("(none)") : url.scheme();
-    debugLine(QStringLiteral("*** web view: refused an address of the scheme ") + scheme);
+    const QString scheme = url.scheme().isEmpty() ? u"(none)"_s : url.scheme();
+    debugLine(u"*** web view: refused an address of the scheme "_s + scheme);
 }
 
 }  // namespace platform::device

@@ -4,6 +4,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform::io {
 
 namespace {
@@ -19,7 +21,7 @@ std::optional<QString> confinedPath(const QString& path) {
     if (path.contains(QLatin1Char('\\')) || path.contains(QChar(0))) return std::nullopt;
     QStringList kept;
     for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QLatin1String(".") || part == QLatin1String("..")) return std::nullopt;
+        if (part == "."_L1 || part == ".."_L1) return std::nullopt;
         kept << part;
     }
     return kept.join(QLatin1Char('/'));
@@ -46,8 +48,7 @@ std::optional<QString> FileSystem::readText(Root root, const QString& path) cons
 std::optional<QString> FileSystem::checked(const QString& path) {
     auto p = confinedPath(path);
     if (!p) {
-        debugLine(QStringLiteral("io: path refused, it would leave its folder: ") +
-                  printable(path));
+        debugLine(u"io: path refused, it would leave its folder: "_s + printable(path));
     }
     return p;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::library {
 
 namespace {
@@ -24,24 +26,23 @@ bool within(const DisplayObject* o, const DisplayObject* container) {
 }  // namespace
 
 void registerControls(Library& library) {
-    library.registerClass(QStringLiteral("Button"), [] { return std::make_shared<Button>(); });
-    library.registerClass(QStringLiteral("CheckBox"), [] { return std::make_shared<CheckBox>(); });
-    library.registerClass(QStringLiteral("TextInput"),
-                          [] { return std::make_shared<TextInput>(); });
-    library.registerClass(QStringLiteral("ComboBox"), [] { return std::make_shared<ComboBox>(); });
+    library.registerClass(u"Button"_s, [] { return std::make_shared<Button>(); });
+    library.registerClass(u"CheckBox"_s, [] { return std::make_shared<CheckBox>(); });
+    library.registerClass(u"TextInput"_s, [] { return std::make_shared<TextInput>(); });
+    library.registerClass(u"ComboBox"_s, [] { return std::make_shared<ComboBox>(); });
 }
 
 // --- Button ---
 
-Button::Button() : SymbolClip(QStringLiteral("Button")) {
-    _label = child<TextField>(QStringLiteral("tfLabel"));
+Button::Button() : SymbolClip(u"Button"_s) {
+    _label = child<TextField>(u"tfLabel"_s);
     setMouseChildren(false);
     setButtonMode(true);
     auto up = [this](Event&) {
-        if (_enabled) gotoAndStop(QStringLiteral("up"));
+        if (_enabled) gotoAndStop(u"up"_s);
     };
     addEventListener(_scope, MouseEvent::MOUSE_DOWN, [this](Event&) {
-        if (_enabled) gotoAndStop(QStringLiteral("down"));
+        if (_enabled) gotoAndStop(u"down"_s);
     });
     addEventListener(_scope, MouseEvent::MOUSE_UP, up);
     addEventListener(_scope, MouseEvent::ROLL_OUT, up);
@@ -58,7 +59,7 @@ void Button::setLabel(const QString& text) {
 void Button::setEnabled(bool on) {
     _enabled = on;
     setMouseEnabled(on);
-    gotoAndStop(on ? QStringLiteral("up") : QStringLiteral("disabled"));
+    gotoAndStop(on ? u"up"_s : u"disabled"_s);
 }
 
 void Button::setSize(double width, double height) {
@@ -73,9 +74,9 @@ void Button::setSize(double width, double height) {
 
 // --- CheckBox ---
 
-CheckBox::CheckBox() : SymbolClip(QStringLiteral("CheckBox")) {
-    _label = child<TextField>(QStringLiteral("tfLabel"));
-    _check = child(QStringLiteral("mcCheck"));
+CheckBox::CheckBox() : SymbolClip(u"CheckBox"_s) {
+    _label = child<TextField>(u"tfLabel"_s);
+    _check = child(u"mcCheck"_s);
     setMouseChildren(false);
     setButtonMode(true);
     addEventListener(_scope, MouseEvent::CLICK, [this](Event&) {
@@ -99,8 +100,8 @@ void CheckBox::setLabel(const QString& text) {
 
 // --- TextInput ---
 
-TextInput::TextInput() : SymbolClip(QStringLiteral("TextInput")) {
-    _field = child<TextField>(QStringLiteral("tfInput"));
+TextInput::TextInput() : SymbolClip(u"TextInput"_s) {
+    _field = child<TextField>(u"tfInput"_s);
 }
 
 void TextInput::setText(const QString& text) {
@@ -109,7 +110,7 @@ void TextInput::setText(const QString& text) {
 }
 
 void TextInput::setSize(double width, double height) {
-    auto background = child(QStringLiteral("mcBackground"));
+    auto background = child(u"mcBackground"_s);
     background->setWidth(width);
     background->setHeight(height);
     _field->setWidth(std::max(0.0, width - 2 * _field->x()));
@@ -118,8 +119,8 @@ void TextInput::setSize(double width, double height) {
 
 // --- ComboBox ---
 
-ComboBox::ComboBox() : SymbolClip(QStringLiteral("ComboBox")) {
-    _label = child<TextField>(QStringLiteral("tfLabel"));
+ComboBox::ComboBox() : SymbolClip(u"ComboBox"_s) {
+    _label = child<TextField>(u"tfLabel"_s);
     _rowFormat = _label->defaultTextFormat();
     setMouseChildren(false);
     setButtonMode(true);
@@ -166,10 +167,10 @@ void ComboBox::showSelection() {
 void ComboBox::setSize(double width, double height) {
     _width = width;
     _height = height;
-    auto background = child(QStringLiteral("mcBackground"));
+    auto background = child(u"mcBackground"_s);
     background->setWidth(width);
     background->setHeight(height);
-    auto arrow = child(QStringLiteral("mcArrow"));
+    auto arrow = child(u"mcArrow"_s);
     arrow->setPosition(width - 25, height / 2);
     _label->setWidth(std::max(0.0, width - 50));
     _label->setY(std::round((height - _label->height()) / 2));
@@ -185,20 +186,20 @@ void ComboBox::open() {
     Stage* stage = this->stage();
     if (isOpen() || !stage || _items.empty()) return;
     auto list = std::make_shared<Sprite>();
-    list->setName(name() + QStringLiteral("List"));
+    list->setName(name() + u"List"_s);
     auto content = std::make_shared<Sprite>();
     list->addChild(content);
     auto& library = Library::instance();
     for (int i = 0; i < length(); ++i) {
-        auto row = library.createClip(QStringLiteral("ComboBoxRow"));
-        row->setName(QStringLiteral("row") + QString::number(i));
+        auto row = library.createClip(u"ComboBoxRow"_s);
+        row->setName(u"row"_s + QString::number(i));
         row->setMouseChildren(false);
         for (const char* part : {"mcBackground", "mcMark"}) {
-            auto shape = childOf(*row, QStringLiteral("ComboBoxRow"), QString::fromLatin1(part));
+            auto shape = childOf(*row, u"ComboBoxRow"_s, QString::fromLatin1(part));
             shape->setWidth(_width);
             shape->setHeight(_rowHeight);
         }
-        auto text = childOf<TextField>(*row, QStringLiteral("ComboBoxRow"), "tfLabel");
+        auto text = childOf<TextField>(*row, u"ComboBoxRow"_s, "tfLabel");
         text->setDefaultTextFormat(_rowFormat);
         text->setTextColor(0xFFFFFF);
         text->setWidth(_width - 2 * text->x());

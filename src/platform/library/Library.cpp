@@ -13,6 +13,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 static void initLibraryResources() {
     Q_INIT_RESOURCE(dorv_library);
 }
@@ -35,16 +37,16 @@ Library::Library() {
 Library::~Library() = default;
 
 void Library::fail(const QString& where, const QString& message) {
-    QString line = where + QStringLiteral(": ") + message;
+    QString line = where + u": "_s + message;
     if (_document)
         *_document->problems << line;
     else
         _errors << line;
-    debugLine(QStringLiteral("*** library: ") + line);
+    debugLine(u"*** library: "_s + line);
 }
 
 void Library::loadFolder(const QString& root) {
-    QDirIterator it(root, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root, {u"*.json"_s}, QDir::Files, QDirIterator::Subdirectories);
     QStringList files;
     while (it.hasNext()) files << it.next();
     files.sort();
@@ -52,19 +54,19 @@ void Library::loadFolder(const QString& root) {
         QFile f(path);
         QString origin = QDir(root).relativeFilePath(path);
         if (!f.open(QIODevice::ReadOnly)) {
-            fail(origin, QStringLiteral("cannot be read"));
+            fail(origin, u"cannot be read"_s);
             continue;
         }
         QJsonParseError error{};
         QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
         if (!doc.isObject()) {
-            fail(origin, QStringLiteral("not a JSON object: ") + error.errorString());
+            fail(origin, u"not a JSON object: "_s + error.errorString());
             continue;
         }
         QJsonObject json = doc.object();
         QString expected = QFileInfo(path).completeBaseName();
-        if (json.value(QLatin1String("name")).toString() != expected) {
-            fail(origin, QStringLiteral("its \"name\" must be the file name ") + expected);
+        if (json.value("name"_L1).toString() != expected) {
+            fail(origin, u"its \"name\" must be the file name "_s + expected);
             continue;
         }
         addSymbol(json, origin);
@@ -72,9 +74,9 @@ void Library::loadFolder(const QString& root) {
 }
 
 bool Library::addSymbol(const QJsonObject& definition, const QString& origin) {
-    QString name = definition.value(QLatin1String("name")).toString();
+    QString name = definition.value("name"_L1).toString();
     if (name.isEmpty()) {
-        fail(origin, QStringLiteral("a symbol without a name"));
+        fail(origin, u"a symbol without a name"_s);
         return false;
     }
     _symbols.insert(name, Symbol{definition, origin.isEmpty() ? name : origin});
@@ -103,11 +105,11 @@ bool Library::has(const QString& name) const {
 
 bool Library::isBitmap(const QString& name) const {
     const Symbol* s = find(name);
-    return s && s->json.value(QLatin1String("type")).toString() == QLatin1String("bitmap");
+    return s && s->json.value("type"_L1).toString() == "bitmap"_L1;
 }
 
 QByteArray Library::readFile(const QString& relativePath) const {
-    if (relativePath.contains(QLatin1String("..")) || QDir::isAbsolutePath(relativePath)) return {};
+    if (relativePath.contains(".."_L1) || QDir::isAbsolutePath(relativePath)) return {};
     QFile f(_root + u'/' + relativePath);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
@@ -123,23 +125,22 @@ std::shared_ptr<DisplayObject> Library::create(const QString& name) {
 
 std::shared_ptr<MovieClip> Library::createClip(const QString& name) {
     auto clip = std::dynamic_pointer_cast<MovieClip>(create(name));
-    if (!clip) throw SymbolError(QStringLiteral("symbol %1 is not a clip").arg(name).toStdString());
+    if (!clip) throw SymbolError(u"symbol %1 is not a clip"_s.arg(name).toStdString());
     return clip;
 }
 
 std::shared_ptr<Bitmap> Library::createBitmap(const QString& name) {
-    if (!has(name)) throw SymbolError(QStringLiteral("no symbol %1").arg(name).toStdString());
-    if (!isBitmap(name))
-        throw SymbolError(QStringLiteral("symbol %1 is not a bitmap").arg(name).toStdString());
+    if (!has(name)) throw SymbolError(u"no symbol %1"_s.arg(name).toStdString());
+    if (!isBitmap(name)) throw SymbolError(u"symbol %1 is not a bitmap"_s.arg(name).toStdString());
     return std::make_shared<Bitmap>(bitmapData(name), true);
 }
 
 std::shared_ptr<DisplayObject> Library::instantiate(const QString& name, int depth) {
     if (depth > kMaxDepth)
-        throw SymbolError(QStringLiteral("symbol %1 contains itself").arg(name).toStdString());
+        throw SymbolError(u"symbol %1 contains itself"_s.arg(name).toStdString());
     auto cls = _classes.constFind(name);
     if (cls != _classes.constEnd() && !isDocumentSymbol(name)) return (*cls)();
-    if (!has(name)) throw SymbolError(QStringLiteral("no symbol %1").arg(name).toStdString());
+    if (!has(name)) throw SymbolError(u"no symbol %1"_s.arg(name).toStdString());
     if (isBitmap(name)) return createBitmap(name);
     auto clip = std::make_shared<MovieClip>();
     buildInto(name, *clip, depth);
@@ -153,11 +154,11 @@ QImage Library::bitmapData(const QString& name) {
     if (keep && cached != _bitmaps.constEnd()) return *cached;
     if (!isBitmap(name)) return {};
     const Symbol s = *find(name);
-    int w = s.json.value(QLatin1String("width")).toInt(0);
-    int h = s.json.value(QLatin1String("height")).toInt(0);
+    int w = s.json.value("width"_L1).toInt(0);
+    int h = s.json.value("height"_L1).toInt(0);
     QImage image;
     if (w <= 0 || h <= 0) {
-        fail(s.origin, QStringLiteral("a bitmap needs a width and a height"));
+        fail(s.origin, u"a bitmap needs a width and a height"_s);
     } else {
         MovieClip art;
         buildInto(name, art, 0);
@@ -173,7 +174,7 @@ QImage Library::bitmapData(const QString& name) {
 }
 
 void Library::build(const QString& name, MovieClip& into) {
-    if (!has(name)) throw SymbolError(QStringLiteral("no symbol %1").arg(name).toStdString());
+    if (!has(name)) throw SymbolError(u"no symbol %1"_s.arg(name).toStdString());
     buildInto(name, into, 0);
 }
 
@@ -183,10 +184,8 @@ void Library::buildDocument(const QHash<QString, QJsonObject>& symbols, const QS
     for (auto it = symbols.begin(); it != symbols.end(); ++it)
         document.symbols.insert(it.key(), Symbol{it.value(), it.key()});
     if (!document.symbols.contains(main) ||
-        document.symbols[main].json.value(QLatin1String("type")).toString() ==
-            QLatin1String("bitmap"))
-        throw SymbolError(
-            QStringLiteral("the document has no clip symbol %1").arg(main).toStdString());
+        document.symbols[main].json.value("type"_L1).toString() == "bitmap"_L1)
+        throw SymbolError(u"the document has no clip symbol %1"_s.arg(main).toStdString());
     // Documents are built whole at once, so none is built inside another.
     Document* outer = std::exchange(_document, &document);
     try {
@@ -214,7 +213,7 @@ SymbolClip::SymbolClip(const QString& symbol) : _symbol(symbol) {
 
 void SymbolClip::describe(QJsonObject& out) const {
     MovieClip::describe(out);
-    out[QStringLiteral("symbol")] = _symbol;
+    out[u"symbol"_s] = _symbol;
 }
 
 }  // namespace platform::library

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::net {
 
 namespace {
@@ -49,7 +51,7 @@ void FakeHttpCall::armIdle() {
         auto keep = weak.lock();
         if (!keep || !keep->_running) return;
         keep->_idleTask = 0;
-        keep->fail(QStringLiteral("idle time-out"));
+        keep->fail(u"idle time-out"_s);
     });
 }
 

@@ -17,6 +17,8 @@
 #include <QSslError>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::net {
 
 namespace {
@@ -68,7 +70,7 @@ public:
             r.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                            QNetworkRequest::AlwaysNetwork);
             r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-            if (!hasHeader(request.headers, QStringLiteral("Cache-Control")))
+            if (!hasHeader(request.headers, u"Cache-Control"_s))
                 r.setRawHeader("Cache-Control", "no-cache");
         }
 
@@ -147,7 +149,7 @@ private:
                 s->release();
                 s->post(weak, [](State& st) {
                     auto fn = st.handlers.onFailure;
-                    if (fn) fn(QStringLiteral("idle time-out"));
+                    if (fn) fn(u"idle time-out"_s);
                 });
             });
         }
@@ -179,9 +181,7 @@ private:
                 QStringList unnamed;
                 for (const QString& tls : tlsErrors)
                     if (!error.contains(tls)) unnamed << tls;
-                if (!unnamed.isEmpty())
-                    error += QStringLiteral(" (") + unnamed.join(QStringLiteral("; ")) +
-                             QLatin1Char(')');
+                if (!unnamed.isEmpty()) error += u" ("_s + unnamed.join(u"; "_s) + QLatin1Char(')');
                 release();
                 post(weak, [error](State& st) {
                     auto fn = st.handlers.onFailure;
@@ -220,7 +220,7 @@ bool installCaBundle(const QString& path) {
     if (path.isEmpty() || installed.contains(path)) return true;
     const QList<QSslCertificate> extra = QSslCertificate::fromPath(path, QSsl::Pem);
     if (extra.isEmpty()) {
-        debugLine(QStringLiteral("*** no certificate in CA bundle ") + path);
+        debugLine(u"*** no certificate in CA bundle "_s + path);
         return false;
     }
     installed.insert(path);

@@ -10,6 +10,8 @@
 #include <QSslConfiguration>
 #include <QWebSocket>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::net {
 
 namespace {
@@ -122,14 +124,13 @@ private:
             _state = State::Closed;
             // Without a closing handshake the close follows an error.
             if (!_lastError.isEmpty())
-                post(WebSocketEvent(DEBUG,
-                                    QStringLiteral("WebSocket closed abnormally: ") + _lastError));
+                post(WebSocketEvent(DEBUG, u"WebSocket closed abnormally: "_s + _lastError));
             post(WebSocketEvent(CLOSED, _socket->closeReason()));
         }
     }
     void failed() {
         QString text = _socket->errorString();
-        if (!_sslErrors.isEmpty()) text += QStringLiteral(" (") + _sslErrors.join("; ") + ")";
+        if (!_sslErrors.isEmpty()) text += u" ("_s + _sslErrors.join("; ") + ")";
         if (_state == State::Connecting) {
             failWith(text);
         } else if (_state == State::Open || _state == State::Closing) {
@@ -143,12 +144,12 @@ private:
         _state = State::Closed;
         QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
         _socket->abort();
-        post(WebSocketEvent(CLOSED, QStringLiteral("no reply to the close")));
+        post(WebSocketEvent(CLOSED, u"no reply to the close"_s));
     }
     void timedOut() {
         _timer = 0;
         if (_state != State::Connecting) return;
-        failWith(QStringLiteral("Connection timed out after %1 ms").arg(_timeoutMs));
+        failWith(u"Connection timed out after %1 ms"_s.arg(_timeoutMs));
         QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
         _socket->abort();
     }

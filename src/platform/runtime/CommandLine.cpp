@@ -3,6 +3,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 QStringList applySetArguments(Context& context, const QStringList& arguments) {
@@ -10,13 +12,13 @@ QStringList applySetArguments(Context& context, const QStringList& arguments) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         QString assignment;
-        if (arg == QLatin1String("--set")) {
+        if (arg == "--set"_L1) {
             if (i + 1 >= arguments.size()) {
-                debugLine(QStringLiteral("*** --set needs NAME=VALUE"));
+                debugLine(u"*** --set needs NAME=VALUE"_s);
                 break;
             }
             assignment = arguments.at(++i);
-        } else if (arg.startsWith(QLatin1String("--set="))) {
+        } else if (arg.startsWith("--set="_L1)) {
             assignment = arg.mid(6);
         } else {
             rest.append(arg);
@@ -24,7 +26,7 @@ QStringList applySetArguments(Context& context, const QStringList& arguments) {
         }
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0) {
-            debugLine(QStringLiteral("*** --set needs NAME=VALUE, got: ") + assignment);
+            debugLine(u"*** --set needs NAME=VALUE, got: "_s + assignment);
             continue;
         }
         context.setSetting(assignment.left(eq), assignment.mid(eq + 1));

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 void debugLine(const QString& line) {
@@ -26,19 +28,19 @@ QString printable(const QString& text) {
         }
         switch (u) {
             case u'\0':
-                out += QStringLiteral("\\0");
+                out += u"\\0"_s;
                 break;
             case u'\n':
-                out += QStringLiteral("\\n");
+                out += u"\\n"_s;
                 break;
             case u'\r':
-                out += QStringLiteral("\\r");
+                out += u"\\r"_s;
                 break;
             case u'\t':
-                out += QStringLiteral("\\t");
+                out += u"\\t"_s;
                 break;
             default:
-                out += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+                out += u"\\x%1"_s.arg(int(u), 2, 16, QLatin1Char('0'));
         }
     }
     return out;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -30,7 +32,7 @@ io::Permission permission(const char* name) {
     if (value.isEmpty() || value == u"granted") return io::Permission::Granted;
     if (value == u"refused") return io::Permission::Refused;
     if (value == u"undecided") return io::Permission::Undecided;
-    debugLine(QStringLiteral("io: unknown %1 \"%2\", taken as granted").arg(r.name, value));
+    debugLine(u"io: unknown %1 \"%2\", taken as granted"_s.arg(r.name, value));
     return io::Permission::Granted;
 }
 

@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::tween {
 
 namespace {
@@ -44,13 +46,13 @@ class AutoAlphaTrack : public NumberTrack {
 public:
     AutoAlphaTrack(DisplayObject* o, Ends ends)
         : NumberTrack(
-              QStringLiteral("autoAlpha"), [o] { return o->visible() ? o->alpha() : 0.0; },
+              u"autoAlpha"_s, [o] { return o->visible() ? o->alpha() : 0.0; },
               [o](double v) {
                   o->setAlpha(v);
                   o->setVisible(v > 0);
               },
               ends) {}
-    QString channel() const override { return QStringLiteral("alpha"); }
+    QString channel() const override { return u"alpha"_s; }
 };
 
 ColorTransform lerp(const ColorTransform& a, const ColorTransform& b, double r) {
@@ -76,7 +78,7 @@ ColorTransform tintOf(double value) {
 // two, so a half-way tint is half the colour over half the picture.
 class TintTrack : public Track {
 public:
-    TintTrack(DisplayObject* o, Ends ends) : Track(QStringLiteral("tint")), _o(o), _ends(ends) {}
+    TintTrack(DisplayObject* o, Ends ends) : Track(u"tint"_s), _o(o), _ends(ends) {}
     void begin() override {
         _start = _ends.from ? tintOf(*_ends.from) : _o->colorTransform();
         _end = _ends.to ? tintOf(*_ends.to) : _o->colorTransform();
@@ -130,7 +132,7 @@ private:
 class ShadowColorTrack : public Track {
 public:
     ShadowColorTrack(DisplayObject* o, Ends ends)
-        : Track(QStringLiteral("dropShadowColor")), _o(o), _ends(ends) {}
+        : Track(u"dropShadowColor"_s), _o(o), _ends(ends) {}
     void begin() override {
         std::uint32_t now = current().color;
         _start = _ends.from ? std::uint32_t(*_ends.from) : now;
@@ -178,10 +180,9 @@ std::unique_ptr<Track> displayTrack(DisplayObject* o, const QString& name, const
                 name, [o, get] { return get(*o); }, [o, set](double v) { set(*o, v); }, ends);
         }
     }
-    if (name == QLatin1String("autoAlpha")) return std::make_unique<AutoAlphaTrack>(o, ends);
-    if (name == QLatin1String("tint")) return std::make_unique<TintTrack>(o, ends);
-    if (name == QLatin1String("dropShadowColor"))
-        return std::make_unique<ShadowColorTrack>(o, ends);
+    if (name == "autoAlpha"_L1) return std::make_unique<AutoAlphaTrack>(o, ends);
+    if (name == "tint"_L1) return std::make_unique<TintTrack>(o, ends);
+    if (name == "dropShadowColor"_L1) return std::make_unique<ShadowColorTrack>(o, ends);
     for (const ShadowField& f : kShadow)
         if (name == QLatin1String(f.name))
             return std::make_unique<ShadowTrack>(name, o, f.field, ends);

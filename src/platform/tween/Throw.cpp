@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::tween {
 
 namespace {
@@ -79,7 +81,7 @@ std::shared_ptr<Tween> throwProps(const Target& target, const ThrowVars& vars) {
         auto writer = target.track(p.name, Ends{0.0, 1.0});
         std::optional<double> now = writer ? writer->read() : std::nullopt;
         if (!writer || !now) {
-            debugLine(QStringLiteral("*** tween: the target has no property ") + p.name);
+            debugLine(u"*** tween: the target has no property "_s + p.name);
             continue;
         }
         QString channel = writer->channel();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::tween {
 
 Vars::Vars(std::initializer_list<std::pair<QString, double>> values) {
@@ -23,10 +25,10 @@ Vars& Vars::set(const QString& name, double value) {
     return *this;
 }
 Vars& Vars::tint(QRgb colour) {
-    return set(QStringLiteral("tint"), double(colour & 0xFFFFFF));
+    return set(u"tint"_s, double(colour & 0xFFFFFF));
 }
 Vars& Vars::tintNone() {
-    return set(QStringLiteral("tint"), kTintNone);
+    return set(u"tint"_s, kTintNone);
 }
 Vars& Vars::delay(double seconds) {
     _delay = std::max(0.0, seconds);
@@ -95,7 +97,7 @@ std::shared_ptr<Tween> Tween::create(const Target& target, double duration, cons
         if (auto track = target.track(name, ends))
             tween->_tracks.push_back(std::move(track));
         else
-            debugLine(QStringLiteral("*** tween: the target has no property ") + name);
+            debugLine(u"*** tween: the target has no property "_s + name);
     }
     tween->_delay = vars._delay;
     tween->_time = -vars._delay;

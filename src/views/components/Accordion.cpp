@@ -5,6 +5,8 @@
 #include "views/components/AccordionSection.h"
 #include "views/components/AccordionSectionHeader.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -12,7 +14,7 @@ using namespace data;
 namespace views {
 
 Accordion::Accordion(AccordionModel model) : _model(std::move(model)) {
-    setName(QStringLiteral("Accordion"));
+    setName(u"Accordion"_s);
     for (unsigned i = 0; i < _model.length(); ++i) {
         const AccordionSectionModel* section = _model.getSectionAt(i);
         if (section->favorites.isEmpty()) continue;

@@ -6,6 +6,8 @@
 #include "views/components/AccordionFavorite.h"
 #include "views/components/AccordionSectionHeader.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -15,7 +17,7 @@ namespace views {
 AccordionSection::AccordionSection(const AccordionSectionModel& model, unsigned index,
                                    double basePosition)
     : _index(index), _basePosition(basePosition) {
-    setName(QStringLiteral("AccordionSection"));
+    setName(u"AccordionSection"_s);
     setY(basePosition);
     const bool single = model.favorites.size() == 1;
     if (!single) {

@@ -5,6 +5,8 @@
 #include "core/enum/ActionEnum.h"
 #include "core/i18n/L.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 
@@ -12,10 +14,10 @@ namespace views {
 
 ActionButton::ActionButton(unsigned actionId, const QString& labelId)
     : SymbolClip(SYMBOL), _actionId(actionId), _labelId(labelId) {
-    setName(QStringLiteral("action_%1").arg(actionId));
-    _background = child<Shape>(QStringLiteral("mcBackground"));
-    _caption = child<TextField>(QStringLiteral("tfAction"));
-    _border = child<Shape>(QStringLiteral("mcBorder"));
+    setName(u"action_%1"_s.arg(actionId));
+    _background = child<Shape>(u"mcBackground"_s);
+    _caption = child<TextField>(u"tfAction"_s);
+    _border = child<Shape>(u"mcBorder"_s);
 
     const bool order = actionId == ActionEnum::ORDER.id;
     const bool account = actionId == ActionEnum::MY_KORVELS.id;
@@ -26,8 +28,7 @@ ActionButton::ActionButton(unsigned actionId, const QString& labelId)
         format.font = FontManager::META_BOLD;
         format.color = colour;
         _caption->setDefaultTextFormat(format);
-        _icon = library::Library::instance().create(order ? QStringLiteral("mcIconShop")
-                                                          : QStringLiteral("mcIconAccount"));
+        _icon = library::Library::instance().create(order ? u"mcIconShop"_s : u"mcIconAccount"_s);
         _icon->setTint(colour);
         // The icon's centre 645 px out; the caption moves in to make room.
         _icon->setPosition(-ICON_DISTANCE, 0);

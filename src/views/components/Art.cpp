@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 
@@ -63,8 +65,8 @@ std::shared_ptr<Sprite> Art::box(const QString& name, double w, double h, std::u
 }
 
 std::shared_ptr<DisplayObject> Art::dummyImage(double w, double h) {
-    auto s = library::Library::instance().create(QStringLiteral("mcDummyImage"));
-    s->setName(QStringLiteral("mcDummyImage"));
+    auto s = library::Library::instance().create(u"mcDummyImage"_s);
+    s->setName(u"mcDummyImage"_s);
     // Drawn for a tile's box; other boxes stretch it.
     s->setWidth(w);
     s->setHeight(h);
@@ -73,7 +75,7 @@ std::shared_ptr<DisplayObject> Art::dummyImage(double w, double h) {
 }
 
 std::shared_ptr<Sprite> Art::backButton() {
-    auto back = box(QStringLiteral("btnBack"), 80, 80, 0x2E2E2E, 1, RADIUS);
+    auto back = box(u"btnBack"_s, 80, 80, 0x2E2E2E, 1, RADIUS);
     back->graphics().lineStyle(6, 0xFFFFFF, 1, Qt::RoundCap, Qt::RoundJoin);
     back->graphics().moveTo(47, 22);
     back->graphics().lineTo(29, 40);

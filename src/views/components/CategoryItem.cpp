@@ -4,17 +4,19 @@
 #include "views/components/HeaderItem.h"
 #include "views/components/OrderTints.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace data;
 
 namespace views {
 
 CategoryItem::CategoryItem(CategoryPtr category)
-    : SymbolClip(QStringLiteral("mcCategoryItem")), _category(std::move(category)) {
+    : SymbolClip(u"mcCategoryItem"_s), _category(std::move(category)) {
     setMouseChildren(false);
-    _background = child<platform::Sprite>(QStringLiteral("btnCategory"));
-    _tfCategory = child<platform::TextField>(QStringLiteral("tfCategory"));
+    _background = child<platform::Sprite>(u"btnCategory"_s);
+    _tfCategory = child<platform::TextField>(u"tfCategory"_s);
     _pictureBox = std::make_shared<HeaderItem>(_category);
-    _pictureBox->setName(QStringLiteral("pictureBox"));
+    _pictureBox->setName(u"pictureBox"_s);
     _pictureBox->init(ITEM_WIDTH, IMAGE_HEIGHT);
     addChildAt(_pictureBox, getChildIndex(_tfCategory.get()));
     updateName();

@@ -3,15 +3,17 @@
 #include "platform/library/Library.h"
 #include "platform/tween/Tween.h"
 
+using namespace Qt::StringLiterals;
+
 namespace views {
 
 namespace tw = platform::tween;
 using platform::library::childOf;
 
 ConfirmTurn::ConfirmTurn(const platform::DisplayObjectContainer& clip, const QString& symbol)
-    : _ring(childOf(clip, symbol, QStringLiteral("mcLoadingAni"))),
-      _mark(childOf(clip, symbol, QStringLiteral("mcCircle"))),
-      _logo(childOf(clip, symbol, QStringLiteral("mcLogoGray"))) {
+    : _ring(childOf(clip, symbol, u"mcLoadingAni"_s)),
+      _mark(childOf(clip, symbol, u"mcCircle"_s)),
+      _logo(childOf(clip, symbol, u"mcLogoGray"_s)) {
     _mark->setVisible(false);
 }
 

@@ -4,6 +4,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/library/Library.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
@@ -12,7 +14,7 @@ std::shared_ptr<platform::Bitmap> FoodIcons::onIcon(const FoodInfoEnum* food) {
     auto& icon = _icons[food];
     if (!icon) {
         icon = platform::library::Library::instance().createBitmap(food->onIconSymbol);
-        icon->setName(QStringLiteral("bmp_") + food->name);
+        icon->setName(u"bmp_"_s + food->name);
         icon->setMouseEnabled(false);
     }
     return icon;

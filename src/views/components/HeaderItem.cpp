@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace data;
 
@@ -29,7 +31,7 @@ HeaderItem::HeaderItem(std::shared_ptr<const IAsset> record, int delayFrames)
 }
 
 bool HeaderItem::showsPlaceholder() const {
-    return getChildByName(QStringLiteral("mcDummyImage")) != nullptr;
+    return getChildByName(u"mcDummyImage"_s) != nullptr;
 }
 
 void HeaderItem::init(double width, double height) {

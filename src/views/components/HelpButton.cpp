@@ -13,6 +13,8 @@
 
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 using namespace data;
@@ -48,9 +50,9 @@ void drawBackground(Graphics& g, double w) {
 
 HelpButton::HelpButton() : SymbolClip(SYMBOL) {
     setName(SYMBOL);
-    _btnGeneral = child<Sprite>(QStringLiteral("btnGeneral"));
-    _mcBell = child<DisplayObject>(QStringLiteral("mcBell"));
-    _tfLabel = child<TextField>(QStringLiteral("tfLabel"));
+    _btnGeneral = child<Sprite>(u"btnGeneral"_s);
+    _mcBell = child<DisplayObject>(u"mcBell"_s);
+    _tfLabel = child<TextField>(u"tfLabel"_s);
     TextFormat format = _tfLabel->defaultTextFormat();
     format.leftMargin = ROOM_LEFT;
     format.rightMargin = ROOM_RIGHT;
@@ -80,7 +82,7 @@ HelpButton::HelpButton() : SymbolClip(SYMBOL) {
         addEventListener(_stageScope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
             _stageScope.clear();
             stopBell();
-            Log::log(QStringLiteral("remove HelpButton"));
+            Log::log(u"remove HelpButton"_s);
         });
     });
 }
@@ -111,7 +113,7 @@ void HelpButton::call(int change) {
     const bool sent = send(true, change);
     _openCall = true;
     localize();
-    if (!sent) failed(change, true, QStringLiteral("not sent, the hub is not connected"));
+    if (!sent) failed(change, true, u"not sent, the hub is not connected"_s);
 }
 
 void HelpButton::withdraw(int change) {
@@ -119,7 +121,7 @@ void HelpButton::withdraw(int change) {
     const bool sent = send(false, change);
     _openCall = false;
     localize();
-    if (!sent) failed(change, false, QStringLiteral("not sent, the hub is not connected"));
+    if (!sent) failed(change, false, u"not sent, the hub is not connected"_s);
 }
 
 void HelpButton::reset() {
@@ -137,7 +139,7 @@ bool HelpButton::send(bool open, int change) {
         // A call the hub would drop goes over HTTP, so that it reaches the staff.
         if (SignalRManager::instance().state() == ConnectionState::CONNECTED)
             return sendOverHub(open, change);
-        Log::log(QStringLiteral("hub not connected: the service call goes over HTTP"));
+        Log::log(u"hub not connected: the service call goes over HTTP"_s);
     }
     sendOverHttp(open, change);
     return true;
@@ -148,7 +150,7 @@ bool HelpButton::sendOverHub(bool open, int change) {
     if (!task) return false;
     ITask* raw = task.get();
     task->await(_scope.guard([this, raw, open, change] {
-        if (raw->isFaulted()) failed(change, open, QStringLiteral("the hub answered with a fault"));
+        if (raw->isFaulted()) failed(change, open, u"the hub answered with a fault"_s);
     }));
     return true;
 }
@@ -158,11 +160,10 @@ void HelpButton::listenToHttp() {
     // The client's own handlers come first; it only ever answers its latest request.
     api.addEventListener(_httpScope, net::HttpLoader::COMPLETE, [this, &api](Event&) {
         if (api.httpResponseCode() >= 400)
-            failed(_httpChange, _httpOpen,
-                   QStringLiteral("HTTP status %1").arg(api.httpResponseCode()));
+            failed(_httpChange, _httpOpen, u"HTTP status %1"_s.arg(api.httpResponseCode()));
     });
     api.addEventListener(_httpScope, net::HttpLoader::IO_ERROR, [this](Event&) {
-        failed(_httpChange, _httpOpen, QStringLiteral("the transfer failed"));
+        failed(_httpChange, _httpOpen, u"the transfer failed"_s);
     });
 }
 
@@ -172,10 +173,10 @@ void HelpButton::sendOverHttp(bool open, int change) {
     _httpOpen = open;
     const ConfigManager& config = ConfigManager::instance();
     QJsonObject record{
-        {QStringLiteral("seatnumber"), double(config.seatNumber)},
-        {QStringLiteral("Restaurantid"),
+        {u"seatnumber"_s, double(config.seatNumber)},
+        {u"Restaurantid"_s,
          config.restaurant ? QJsonValue(double(config.restaurant->id)) : QJsonValue()},
-        {QStringLiteral("OpenCall"), open}};
+        {u"OpenCall"_s, open}};
     if (open)
         api.call(record);
     else
@@ -184,9 +185,9 @@ void HelpButton::sendOverHttp(bool open, int change) {
 
 void HelpButton::failed(int change, bool open, const QString& why) {
     const bool latest = change == _changes;
-    Log::log(QStringLiteral("HelpButton: the service %1 failed: %2%3")
-                 .arg(open ? QStringLiteral("call") : QStringLiteral("withdrawal"), why,
-                      latest ? QStringLiteral("; the button is back as before") : QString()));
+    Log::log(u"HelpButton: the service %1 failed: %2%3"_s.arg(
+        open ? u"call"_s : u"withdrawal"_s, why,
+        latest ? u"; the button is back as before"_s : QString()));
     if (!latest) return;
     ++_changes;
     _openCall = !_openCall;

@@ -3,14 +3,16 @@
 #include "core/enum/LanguageEnum.h"
 #include "platform/tween/Tween.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 
 namespace views {
 
 LanguageButton::LanguageButton(const LanguageEnum& language) : SymbolClip(SYMBOL) {
-    _background = child<Shape>(QStringLiteral("mcBackground"));
-    _caption = child<TextField>(QStringLiteral("tfLanguage"));
+    _background = child<Shape>(u"mcBackground"_s);
+    _caption = child<TextField>(u"tfLanguage"_s);
     setMouseChildren(false);
     stop();
     setLanguage(language);

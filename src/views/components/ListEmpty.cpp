@@ -1,15 +1,17 @@
 #include "views/components/ListEmpty.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 
 namespace views {
 
 // The box runs from -295 to 345 about the notice's origin, so that the notice
 // at x 615 is centred on the screen.
-ListEmpty::ListEmpty() : SymbolClip(QStringLiteral("mcListEmpty")) {
-    _mcBackground = child<Sprite>(QStringLiteral("mcBackground"));
-    _tfText = child<TextField>(QStringLiteral("tfText"));
-    setName(QStringLiteral("mcListEmpty"));
+ListEmpty::ListEmpty() : SymbolClip(u"mcListEmpty"_s) {
+    _mcBackground = child<Sprite>(u"mcBackground"_s);
+    _tfText = child<TextField>(u"tfText"_s);
+    setName(u"mcListEmpty"_s);
     setX(615);
 }
 

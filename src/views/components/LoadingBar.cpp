@@ -1,18 +1,20 @@
 #include "views/components/LoadingBar.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 
 namespace views {
 
 LoadingBar::LoadingBar(bool fullScreen, const QString& infoText, bool small)
-    : SymbolClip(QStringLiteral("mcLoadingBar")) {
-    setName(QStringLiteral("mcLoadingBar"));
-    auto cover = child(QStringLiteral("mcFullScreenCover"));
-    auto large = child<Sprite>(QStringLiteral("mcLoadingAni"));
-    auto smallSpinner = child<Sprite>(QStringLiteral("mcLoadingAniSmall"));
-    auto info = child<Sprite>(QStringLiteral("mcLoadingInfo"));
-    auto _infoText = library::childOf<TextField>(*info, symbolName(), QStringLiteral("tfInfo"));
-    auto progress = child<TextField>(QStringLiteral("tfProgress"));
+    : SymbolClip(u"mcLoadingBar"_s) {
+    setName(u"mcLoadingBar"_s);
+    auto cover = child(u"mcFullScreenCover"_s);
+    auto large = child<Sprite>(u"mcLoadingAni"_s);
+    auto smallSpinner = child<Sprite>(u"mcLoadingAniSmall"_s);
+    auto info = child<Sprite>(u"mcLoadingInfo"_s);
+    auto _infoText = library::childOf<TextField>(*info, symbolName(), u"tfInfo"_s);
+    auto progress = child<TextField>(u"tfProgress"_s);
 
     if (small) {
         removeChild(large.get());
@@ -38,8 +40,8 @@ LoadingBar::LoadingBar(bool fullScreen, const QString& infoText, bool small)
 }
 
 std::shared_ptr<TextField> LoadingBar::tfInfo() const {
-    auto info = childAs<Sprite>(QStringLiteral("mcLoadingInfo"));
-    return info ? info->childAs<TextField>(QStringLiteral("tfInfo")) : nullptr;
+    auto info = childAs<Sprite>(u"mcLoadingInfo"_s);
+    return info ? info->childAs<TextField>(u"tfInfo"_s) : nullptr;
 }
 
 }  // namespace views

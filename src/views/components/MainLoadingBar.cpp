@@ -2,16 +2,18 @@
 
 #include <QCoreApplication>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 
 namespace views {
 
-MainLoadingBar::MainLoadingBar() : SymbolClip(QStringLiteral("mcMainLoadingBar")) {
-    setName(QStringLiteral("mcMainLoadingBar"));
-    _tfInfo = child<TextField>(QStringLiteral("tfInfo"));
-    _tfAppVersion = child<TextField>(QStringLiteral("tfAppVersion"));
+MainLoadingBar::MainLoadingBar() : SymbolClip(u"mcMainLoadingBar"_s) {
+    setName(u"mcMainLoadingBar"_s);
+    _tfInfo = child<TextField>(u"tfInfo"_s);
+    _tfAppVersion = child<TextField>(u"tfAppVersion"_s);
     _tfAppVersion->setText(versionLine() + "\n" + MAKER_LINE);
-    auto spinner = child(QStringLiteral("mcLoadingAni"));
+    auto spinner = child(u"mcLoadingAni"_s);
 
     _added = addEventListener(DisplayEvent::ADDED_TO_STAGE,
                               [this](Event&) { _tfInfo->setText(_infoText); });
@@ -19,7 +21,7 @@ MainLoadingBar::MainLoadingBar() : SymbolClip(QStringLiteral("mcMainLoadingBar")
 }
 
 QString MainLoadingBar::versionLine() {
-    return QStringLiteral("DORV v.") + QCoreApplication::applicationVersion();
+    return u"DORV v."_s + QCoreApplication::applicationVersion();
 }
 
 void MainLoadingBar::setInfoText(const QString& text) {

@@ -1,12 +1,14 @@
 #include "views/components/MenuButton.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 
 namespace views {
 
 MenuButton::MenuButton() : SymbolClip(SYMBOL), _timer(RIPPLE_INTERVAL) {
     setName(SYMBOL);
-    _mcRipple = child<MovieClip>(QStringLiteral("mcRipple"));
+    _mcRipple = child<MovieClip>(u"mcRipple"_s);
     setMouseChildren(false);
     stop();
 

@@ -2,6 +2,8 @@
 
 #include "platform/tween/Tween.h"
 
+using namespace Qt::StringLiterals;
+
 namespace views {
 
 namespace tw = platform::tween;
@@ -10,13 +12,12 @@ namespace {
 constexpr double kBottomMargin = 32;
 }
 
-NoContent::NoContent(const QString& text) : SymbolClip(QStringLiteral("mcNoContent")) {
-    setName(QStringLiteral("mcNoContent"));
+NoContent::NoContent(const QString& text) : SymbolClip(u"mcNoContent"_s) {
+    setName(u"mcNoContent"_s);
     setMouseChildren(false);
-    _tfMessage = child<platform::TextField>(QStringLiteral("tfMessage"));
+    _tfMessage = child<platform::TextField>(u"tfMessage"_s);
     _tfMessage->setText(text);
-    child(QStringLiteral("mcBackground"))
-        ->setHeight(_tfMessage->y() + _tfMessage->height() + kBottomMargin);
+    child(u"mcBackground"_s)->setHeight(_tfMessage->y() + _tfMessage->height() + kBottomMargin);
 }
 
 void NoContent::fadeIn() {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
@@ -14,7 +16,7 @@ QString OrderCount::caption() const {
     if (_quantity > 0) {
         // An unknown price (none) shows as 0.00 rather than "nan".
         const double total = std::isfinite(_unitPrice) ? _quantity * _unitPrice : 0.0;
-        text += QStringLiteral(" %1 x %2").arg(_quantity).arg(total, 0, 'f', 2);
+        text += u" %1 x %2"_s.arg(_quantity).arg(total, 0, 'f', 2);
     }
     return text;
 }

@@ -2,16 +2,18 @@
 
 #include "platform/display/DisplayEvents.h"
 
+using namespace Qt::StringLiterals;
+
 namespace views {
 
 OrderWidget::OrderWidget(double unitPrice, unsigned quantity)
-    : SymbolClip(QStringLiteral("mcOrderWidget")), _count(unitPrice, quantity) {
-    setName(QStringLiteral("mcOrderWidget"));
+    : SymbolClip(u"mcOrderWidget"_s), _count(unitPrice, quantity) {
+    setName(u"mcOrderWidget"_s);
     setX(442);
     setVisible(false);
-    _btnRemove = child<platform::Sprite>(QStringLiteral("btnRemove"));
-    _btnAdd = child<platform::Sprite>(QStringLiteral("btnAdd"));
-    _tfOrderInfo = child<platform::TextField>(QStringLiteral("tfOrderInfo"));
+    _btnRemove = child<platform::Sprite>(u"btnRemove"_s);
+    _btnAdd = child<platform::Sprite>(u"btnAdd"_s);
+    _tfOrderInfo = child<platform::TextField>(u"tfOrderInfo"_s);
     writeCaption();
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
 }

@@ -4,19 +4,21 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
 
 ProductConfirm::ProductConfirm(std::function<void()> done)
-    : SymbolClip(QStringLiteral("mcProductConfirm")),
+    : SymbolClip(u"mcProductConfirm"_s),
       _done(std::move(done)),
-      _turn(*this, QStringLiteral("mcProductConfirm")) {
-    setName(QStringLiteral("mcProductConfirm"));
+      _turn(*this, u"mcProductConfirm"_s) {
+    setName(u"mcProductConfirm"_s);
     setPosition(390, 391);
     // The box takes every tap over it, so nothing under it is ordered twice.
     setMouseChildren(false);
-    _tfInfo = child<platform::TextField>(QStringLiteral("tfInfo"));
+    _tfInfo = child<platform::TextField>(u"tfInfo"_s);
     _tfInfo->setText(L::i18n(Index::LABEL_PLACE_ORDER));
 }
 

@@ -18,6 +18,8 @@
 
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -59,20 +61,20 @@ constexpr FrameLayout kWith{60, 670, 610};
 }  // namespace
 
 ProductDetail::ProductDetail(ProductPtr product, unsigned quantity)
-    : SymbolClip(QStringLiteral("mcProductDetail")),
+    : SymbolClip(u"mcProductDetail"_s),
       _product(std::move(product)),
       _hasPromotion(_product && _product->hasPromotion()) {
-    setName(QStringLiteral("mcProductDetail"));
-    _cover = child<platform::Sprite>(QStringLiteral("mcCover"));
+    setName(u"mcProductDetail"_s);
+    _cover = child<platform::Sprite>(u"mcCover"_s);
     // The column takes the taps that miss its parts, so only the cover closes.
-    _column = child<platform::Sprite>(QStringLiteral("mcColumn"));
-    _tfProduct = child<platform::TextField>(QStringLiteral("tfProduct"));
-    _tfDescription = child<platform::TextField>(QStringLiteral("tfDescription"));
-    _iconUnavailable = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
-    _tfUnavailable = child<platform::TextField>(QStringLiteral("tfUnavailable"));
+    _column = child<platform::Sprite>(u"mcColumn"_s);
+    _tfProduct = child<platform::TextField>(u"tfProduct"_s);
+    _tfDescription = child<platform::TextField>(u"tfDescription"_s);
+    _iconUnavailable = child<platform::MovieClip>(u"mcIconUnavailable"_s);
+    _tfUnavailable = child<platform::TextField>(u"tfUnavailable"_s);
 
     _pictureBox = std::make_shared<HeaderItem>(std::make_shared<DetailPicture>(_product));
-    _pictureBox->setName(QStringLiteral("pictureBox"));
+    _pictureBox->setName(u"pictureBox"_s);
     _pictureBox->setX(COLUMN_X);
     _pictureBox->setAlpha(0);
     _pictureBox->init(ITEM_WIDTH, PICTURE_HEIGHT);

@@ -9,6 +9,8 @@
 #include "views/components/OrderTints.h"
 #include "views/components/ProductTexts.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -19,18 +21,18 @@ constexpr double PICTURE_Y = 35;
 }  // namespace
 
 ProductItem::ProductItem(ProductPtr product)
-    : SymbolClip(QStringLiteral("mcProductItem")),
+    : SymbolClip(u"mcProductItem"_s),
       _product(std::move(product)),
       _foodInfo(_product ? _product->foodInfo() : decltype(_foodInfo){}) {
     // The tile takes a tap as one object.
     setMouseChildren(false);
-    _background = child<platform::Sprite>(QStringLiteral("btnProductItem"));
-    _tfProduct = child<platform::TextField>(QStringLiteral("tfProduct"));
-    _tfPrice = child<platform::TextField>(QStringLiteral("tfPrice"));
-    _iconUnavailable = child<platform::MovieClip>(QStringLiteral("mcIconUnavailable"));
+    _background = child<platform::Sprite>(u"btnProductItem"_s);
+    _tfProduct = child<platform::TextField>(u"tfProduct"_s);
+    _tfPrice = child<platform::TextField>(u"tfPrice"_s);
+    _iconUnavailable = child<platform::MovieClip>(u"mcIconUnavailable"_s);
 
     _pictureBox = std::make_shared<HeaderItem>(_product);
-    _pictureBox->setName(QStringLiteral("pictureBox"));
+    _pictureBox->setName(u"pictureBox"_s);
     _pictureBox->setY(PICTURE_Y);
     _pictureBox->init(ITEM_WIDTH, IMAGE_HEIGHT);
     addChildAt(_pictureBox, getChildIndex(_tfProduct.get()));
@@ -85,9 +87,8 @@ void ProductItem::applyColors() {
 void ProductItem::updatePromotionIcon() {
     const bool wanted = _product && _product->hasPromotion();
     if (wanted && !_promotionIcon) {
-        _promotionIcon =
-            platform::library::Library::instance().createClip(QStringLiteral("mcPromotionIcon"));
-        _promotionIcon->setName(QStringLiteral("mcPromotionIcon"));
+        _promotionIcon = platform::library::Library::instance().createClip(u"mcPromotionIcon"_s);
+        _promotionIcon->setName(u"mcPromotionIcon"_s);
         _promotionIcon->setMouseEnabled(false);
         _promotionIcon->gotoAndStop(1);
         _promotionIcon->setPosition(20, 10);
@@ -133,7 +134,7 @@ void ProductItem::addOffIcons() {
         auto icon = platform::library::Library::instance().createClip(_foodInfo[i]->offIconSymbol);
         icon->setMouseEnabled(false);
         icon->setMouseChildren(false);
-        icon->setName(QStringLiteral("mc_") + _foodInfo[i]->name);
+        icon->setName(u"mc_"_s + _foodInfo[i]->name);
         icon->setTint(OrderTints::TEXT_NORMAL);
         icon->setPosition(OrderMenuLayout::tileIconX(i), OrderMenuLayout::TILE_ICON_Y);
         addChild(icon);

@@ -5,17 +5,19 @@
 #include "views/components/PromotionPages.h"
 #include "views/components/PromotionText.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
 namespace views {
 
 Promotion::Promotion(double x, const ProductPromotion& promotion)
-    : SymbolClip(QStringLiteral("mcProductPromotion")) {
-    setName(QStringLiteral("mcProductPromotion"));
+    : SymbolClip(u"mcProductPromotion"_s) {
+    setName(u"mcProductPromotion"_s);
     setX(x);
     setMouseChildren(false);
-    _txtPromo = child<platform::TextField>(QStringLiteral("txtPromo"));
+    _txtPromo = child<platform::TextField>(u"txtPromo"_s);
     const QString dateLine = PromotionText::dateLine(promotion);
     _txtPromo->setText(dateLine + QLatin1Char('\n') + PromotionText::body(promotion));
     platform::TextFormat rest;
@@ -27,7 +29,7 @@ Promotion::Promotion(double x, const ProductPromotion& promotion)
     date.color = PromotionText::dateColor(promotion);
     _txtPromo->setTextFormat(date, 0, int(dateLine.size()));
 
-    _icon = child<platform::MovieClip>(QStringLiteral("mcPromotionIcon"));
+    _icon = child<platform::MovieClip>(u"mcPromotionIcon"_s);
     _icon->gotoAndStop(promotion.isActive ? 1 : 2);
 }
 

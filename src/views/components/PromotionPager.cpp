@@ -7,6 +7,8 @@
 #include "views/components/Promotion.h"
 #include "views/components/PromotionPages.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace data;
 
 namespace views {
@@ -14,14 +16,14 @@ namespace views {
 namespace tw = platform::tween;
 
 PromotionPager::PromotionPager(QList<ProductPromotion>& promotions)
-    : SymbolClip(QStringLiteral("mcPromotionPager")) {
-    setName(QStringLiteral("mcPromotionPager"));
+    : SymbolClip(u"mcPromotionPager"_s) {
+    setName(u"mcPromotionPager"_s);
     setPosition(390, 490);
-    _window = child<platform::Sprite>(QStringLiteral("mcWindow"));
-    _strip = platform::library::childOf<platform::Sprite>(
-        *_window, QStringLiteral("mcPromotionPager"), QStringLiteral("mcStrip"));
-    _arrowLeft = child<platform::Sprite>(QStringLiteral("mcArrowLeft"));
-    _arrowRight = child<platform::Sprite>(QStringLiteral("mcArrowRight"));
+    _window = child<platform::Sprite>(u"mcWindow"_s);
+    _strip =
+        platform::library::childOf<platform::Sprite>(*_window, u"mcPromotionPager"_s, u"mcStrip"_s);
+    _arrowLeft = child<platform::Sprite>(u"mcArrowLeft"_s);
+    _arrowRight = child<platform::Sprite>(u"mcArrowRight"_s);
 
     const auto shown =
         PromotionPages::evaluate(promotions, platform::Context::current().scheduler().wallNow());

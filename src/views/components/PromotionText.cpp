@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -18,8 +20,8 @@ namespace PromotionText {
 
 QString formatDate(const QDateTime& instant) {
     const LanguageEnum* language = L::instance().locale();
-    const QLocale locale(language ? language->code : QStringLiteral("de"));
-    return locale.toString(instant.toLocalTime(), QStringLiteral("dd.MM HH:mm"));
+    const QLocale locale(language ? language->code : u"de"_s);
+    return locale.toString(instant.toLocalTime(), u"dd.MM HH:mm"_s);
 }
 
 QString dateLine(const ProductPromotion& promotion) {
@@ -48,8 +50,7 @@ QString value(const ProductPromotion& promotion) {
 
 QString body(const ProductPromotion& promotion) {
     const QString v = value(promotion);
-    return v.isEmpty() ? promotion.promotionText
-                       : promotion.promotionText + QStringLiteral(": ") + v;
+    return v.isEmpty() ? promotion.promotionText : promotion.promotionText + u": "_s + v;
 }
 
 }  // namespace PromotionText

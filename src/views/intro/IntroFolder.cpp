@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
@@ -32,21 +34,21 @@ void IntroFolder::read(const QJsonObject& config) {
         const QString path = folder + name;
         const QString extension = QFileInfo(name).suffix();
         Log::log(configText);
-        Log::log(QStringLiteral("FILE: ") + name);
-        Log::log(QStringLiteral("FILE: ") + extension);
+        Log::log(u"FILE: "_s + name);
+        Log::log(u"FILE: "_s + extension);
         const std::optional<QByteArray> bytes = _files.read(Root::Storage, path);
         if (!bytes) {
-            Log::log(QStringLiteral("ERROR reading bytes ") + path);
+            Log::log(u"ERROR reading bytes "_s + path);
             skip(path);
             continue;
         }
-        if (extension.contains(QStringLiteral("mp4"))) {
+        if (extension.contains(u"mp4"_s)) {
             ++_done;
             _videos.append(path);
             continue;
         }
         if (bytes->isEmpty()) {
-            Log::log(QStringLiteral("ERROR reading bytes ") + path);
+            Log::log(u"ERROR reading bytes "_s + path);
             skip(path);
             continue;
         }
@@ -64,7 +66,7 @@ void IntroFolder::read(const QJsonObject& config) {
 
 void IntroFolder::skip(const QString& path) {
     if (!_files.remove(Root::Storage, path)) {
-        Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") + path);
+        Log::log(u"ERROR deleting file\n"_s + u"cannot delete "_s + path);
         ++_done;
     }
 }

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
@@ -25,7 +27,7 @@ void IntroImage::load(const QByteArray& bytes, std::function<void()> done) {
         QImageReader reader(&buffer);
         QImage image = reader.read();
         if (image.isNull())
-            Log::log(QStringLiteral("ERROR loading ") + reader.errorString());
+            Log::log(u"ERROR loading "_s + reader.errorString());
         else
             _image = std::move(image);
         if (done) done();
@@ -43,7 +45,7 @@ QImage IntroImage::scaledToWidth(int width) const {
 
 bool IntroImage::deleteFile() {
     if (_files.remove(platform::io::Root::Storage, _path)) return true;
-    Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") + _path);
+    Log::log(u"ERROR deleting file\n"_s + u"cannot delete "_s + _path);
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
@@ -24,12 +26,12 @@ IntroSync::IntroSync(platform::io::FileSystem& files, Hooks hooks)
     : _files(files), _hooks(std::move(hooks)) {}
 
 void IntroSync::fetchFailed() {
-    Log::log(QStringLiteral("ERROR fetching update time json"));
+    Log::log(u"ERROR fetching update time json"_s);
     _hooks.showFolder();
 }
 
 std::optional<double> IntroSync::lastUpdate(const QJsonObject& config) {
-    const QJsonValue v = config.value(QStringLiteral("lastUpdate"));
+    const QJsonValue v = config.value(u"lastUpdate"_s);
     if (!v.isDouble()) return std::nullopt;
     return v.toDouble();
 }
@@ -38,10 +40,10 @@ void IntroSync::answered(const QJsonObject& config) {
     _answer = config;
     const QString copyPath = ConfigManager::PATH_INTRO_CONFIG_FILE();
     if (!_files.exists(Root::Documents, copyPath)) {
-        const QString first = QStringLiteral("{\"lastUpdate\":0}");
-        Log::log(QStringLiteral("write timestamp ") + first);
+        const QString first = u"{\"lastUpdate\":0}"_s;
+        Log::log(u"write timestamp "_s + first);
         if (!_files.writeText(Root::Documents, copyPath, first))
-            Log::log(QStringLiteral("ERROR writing timestamp"));
+            Log::log(u"ERROR writing timestamp"_s);
         download();
         return;
     }
@@ -52,7 +54,7 @@ void IntroSync::answered(const QJsonObject& config) {
     // A copy without a readable time would block every later update, so it
     // counts as one that does not parse.
     if (!bytes || error.error != QJsonParseError::NoError || !copy.isObject() || !stored) {
-        Log::log(QStringLiteral("ERROR json ") + copyPath + QStringLiteral("could not be parsed"));
+        Log::log(u"ERROR json "_s + copyPath + u"could not be parsed"_s);
         download();
         return;
     }
@@ -67,18 +69,18 @@ void IntroSync::answered(const QJsonObject& config) {
 
 bool IntroSync::isSafeName(const QJsonValue& entry) {
     if (platform::io::isPlainFileName(entry.toString())) return true;
-    Log::log(QStringLiteral("intro medium skipped, not a plain file name: ") +
+    Log::log(u"intro medium skipped, not a plain file name: "_s +
              QString::fromUtf8(QJsonDocument(QJsonArray{entry}).toJson(QJsonDocument::Compact)));
     return false;
 }
 
 void IntroSync::download() {
-    if (!_answer.value(QStringLiteral("images")).isArray()) {
+    if (!_answer.value(u"images"_s).isArray()) {
         _hooks.showFolder();
         return;
     }
     QVector<Download> list;
-    const QJsonArray images = _answer.value(QStringLiteral("images")).toArray();
+    const QJsonArray images = _answer.value(u"images"_s).toArray();
     const QString base = ConfigManager::URL_INTRO_IMAGES();
     for (int i = 0; i < images.size(); ++i) {
         if (!isSafeName(images.at(i))) continue;
@@ -96,7 +98,7 @@ void IntroSync::downloadsDone() {
     _downloading = false;
     if (!_files.writeText(Root::Documents, ConfigManager::PATH_INTRO_CONFIG_FILE(),
                           jsonText(_answer)))
-        Log::log(QStringLiteral("ERROR writing timestamp"));
+        Log::log(u"ERROR writing timestamp"_s);
     _hooks.showFolder();
 }
 
@@ -105,8 +107,7 @@ void IntroSync::emptyFolder() {
     _files.mkdir(Root::Storage, folder);
     for (const QString& name : _files.list(Root::Storage, folder))
         if (!_files.remove(Root::Storage, folder + name))
-            Log::log(QStringLiteral("ERROR deleting file\n") + QStringLiteral("cannot delete ") +
-                     folder + name);
+            Log::log(u"ERROR deleting file\n"_s + u"cannot delete "_s + folder + name);
 }
 
 }  // namespace views

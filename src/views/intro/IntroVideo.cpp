@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace views {
@@ -16,9 +18,7 @@ IntroVideo::IntroVideo(QString path, std::function<void()> complete)
       _complete(std::move(complete)) {
     open(platform::io::Root::Storage, _path);
     onEnd = [this] { ended({}); };
-    onError = [this](const QString& text) {
-        ended(QStringLiteral("ERROR playing ") + _path + QStringLiteral(": ") + text);
-    };
+    onError = [this](const QString& text) { ended(u"ERROR playing "_s + _path + u": "_s + text); };
 }
 
 void IntroVideo::start() {
@@ -52,7 +52,7 @@ void IntroVideo::armWatch() {
     const double bound = _startedAt + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
     double wait = bound - scheduler.now();
     if (wait <= 0) {
-        ended(QStringLiteral("video did not report its end: ") + _path);
+        ended(u"video did not report its end: "_s + _path);
         return;
     }
     if (duration < 0) wait = std::min(wait, 1000.0);

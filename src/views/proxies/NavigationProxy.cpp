@@ -23,6 +23,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 using namespace core;
 
@@ -88,15 +90,15 @@ NavigationProxy::NavigationProxy() {
 }
 
 void NavigationProxy::buildView() {
-    _view = library::Library::instance().createClip(QStringLiteral("mcNavigation"));
-    _view->setName(QStringLiteral("mcNavigation"));
+    _view = library::Library::instance().createClip(u"mcNavigation"_s);
+    _view->setName(u"mcNavigation"_s);
     _view->stop();
-    const QString symbol = QStringLiteral("mcNavigation");
-    _mcStageCover = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcStageCover"));
-    _mcWheel = library::childOf<Sprite>(*_view, symbol, QStringLiteral("mcWheel"));
+    const QString symbol = u"mcNavigation"_s;
+    _mcStageCover = library::childOf<Sprite>(*_view, symbol, u"mcStageCover"_s);
+    _mcWheel = library::childOf<Sprite>(*_view, symbol, u"mcWheel"_s);
     // A disc about the turning point; its size is the revealed part of the menu.
-    _mcMask = library::childOf<Shape>(*_view, symbol, QStringLiteral("mcMask"));
-    _tfHelp = library::childOf<TextField>(*_view, symbol, QStringLiteral("tfHelp"));
+    _mcMask = library::childOf<Shape>(*_view, symbol, u"mcMask"_s);
+    _tfHelp = library::childOf<TextField>(*_view, symbol, u"tfHelp"_s);
     _mcStageCover->setAlpha(0);
     _mcMask->setWidth(MASK_CLOSED);
     _mcMask->setHeight(MASK_CLOSED);
@@ -193,7 +195,7 @@ void NavigationProxy::onRelease() {
     const double velocity = seconds > 0 ? difference / seconds : 0;
     if (velocity == 0) return;
     tween::ThrowVars vars;
-    vars.properties.push_back(tween::ThrowProperty{QStringLiteral("rotation"), velocity, 250});
+    vars.properties.push_back(tween::ThrowProperty{u"rotation"_s, velocity, 250});
     vars.maxDuration = 10;
     vars.minDuration = 0.25;
     vars.overshootTolerance = 2;

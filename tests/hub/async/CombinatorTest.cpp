@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 using namespace hub;
 
 namespace {
@@ -23,7 +25,7 @@ TEST_F(CombinatorTest, WrapIsAtOnceAndWrapFaultDeferredByDefault) {
     advance(0);
     EXPECT_TRUE(later->isCompleted());
     EXPECT_TRUE(fault->isFaulted());
-    auto now = TaskEx::wrapFault(QStringLiteral("now"), false);
+    auto now = TaskEx::wrapFault(u"now"_s, false);
     now->catchWith([] {});
     EXPECT_TRUE(now->isFaulted());
 }
@@ -42,17 +44,17 @@ TEST_F(CombinatorTest, AwaitAllFaults) {
     // One fault among two: the fault itself.
     auto a = TaskSource::create(), b = TaskSource::create();
     auto one = TaskEx::awaitAll({a, b});
-    a->setFault(QStringLiteral("a failed"));
+    a->setFault(u"a failed"_s);
     b->setResult(1);
     EXPECT_EQ(one->fault().toString(), "a failed");
 
     // Two of three, in the order they faulted; those settled before the call first.
     auto early = TaskSource::create(), x = TaskSource::create(), y = TaskSource::create();
     early->await([] {});
-    early->setFault(QStringLiteral("early"));
+    early->setFault(u"early"_s);
     auto many = TaskEx::awaitAll({x, y, early});
     many->catchWith([] {});
-    y->setFault(QStringLiteral("y"));
+    y->setFault(u"y"_s);
     x->setResult(0);
     auto aggregate = std::dynamic_pointer_cast<AggregateError>(asError(many->fault()));
     ASSERT_TRUE(aggregate);
@@ -62,9 +64,9 @@ TEST_F(CombinatorTest, AwaitAllFaults) {
 }
 
 TEST_F(CombinatorTest, AggregateErrorCollapseAndTraces) {
-    AggregateError nested(QVariantList{errorValue(AggregateError({QStringLiteral("deep")}))});
+    AggregateError nested(QVariantList{errorValue(AggregateError({u"deep"_s}))});
     EXPECT_EQ(nested.collapse().toString(), "deep");
-    AggregateError two({errorValue(Error("e1")), QStringLiteral("plain")});
+    AggregateError two({errorValue(Error("e1")), u"plain"_s});
     EXPECT_TRUE(std::dynamic_pointer_cast<AggregateError>(asError(two.collapse())));
     EXPECT_TRUE(two.getStackTraces().endsWith("\r\n---\r\nError: e1\r\n---\r\n(none)"));
 }
@@ -73,12 +75,12 @@ TEST_F(CombinatorTest, AwaitAnyFollowsTheFirstToSettle) {
     EXPECT_EQ(raisedText([] { TaskEx::awaitAny({}); }), "tasks.length == 0");
     auto a = TaskSource::create(), b = TaskSource::create();
     auto any = TaskEx::awaitAny({a, b});
-    b->setFault(QStringLiteral("b first"));
+    b->setFault(u"b first"_s);
     a->setResult(1);
     EXPECT_EQ(any->fault().toString(), "b first");
 
     // The visit stops at the first settled task: later ones are not watched.
-    auto settled = TaskEx::wrap(QStringLiteral("done"));
+    auto settled = TaskEx::wrap(u"done"_s);
     auto watched = std::make_shared<TaskSource>();
     auto any2 = TaskEx::awaitAny({settled, watched});
     EXPECT_EQ(any2->result().toString(), "done");
@@ -136,7 +138,7 @@ TEST_F(CombinatorTest, DoWhileRunsPassesUntilFalseOrFault) {
 
     int failing = 0;
     auto faulted = TaskEx::doWhile([&]() -> TaskPtr {
-        if (++failing == 2) return TaskEx::wrapFault(QStringLiteral("pass 2"), false);
+        if (++failing == 2) return TaskEx::wrapFault(u"pass 2"_s, false);
         return TaskEx::wrap(true);
     });
     EXPECT_EQ(faulted->fault().toString(), "pass 2");
@@ -163,12 +165,8 @@ TEST_F(CombinatorTest, CancelDefersEachCallbackOnce) {
 TEST_F(CombinatorTest, DeferAndDelayRunInOrder) {
     QStringList order;
     TaskInterop::delay(5, 1)->continueWith([&] { order << "delay"; });
-    TaskInterop::defer(QStringLiteral("a"))->continueWith([&](const QVariant& v) {
-        order << v.toString();
-    });
-    TaskInterop::defer(QStringLiteral("b"))->continueWith([&](const QVariant& v) {
-        order << v.toString();
-    });
+    TaskInterop::defer(u"a"_s)->continueWith([&](const QVariant& v) { order << v.toString(); });
+    TaskInterop::defer(u"b"_s)->continueWith([&](const QVariant& v) { order << v.toString(); });
     EXPECT_TRUE(order.isEmpty());
     advance(0);
     EXPECT_EQ(order, QStringList({"a", "b"}));

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 using namespace hub;
 
 namespace {
@@ -16,7 +18,7 @@ TEST_F(TaskSourceTest, SettlesOnceAndKeepsTheFirstOutcome) {
     EXPECT_EQ(task->toString(), "Incomplete Task");
     EXPECT_TRUE(task->trySetResult(7));
     EXPECT_FALSE(task->trySetResult(8));
-    EXPECT_FALSE(task->trySetFault(QStringLiteral("late")));
+    EXPECT_FALSE(task->trySetFault(u"late"_s));
     EXPECT_EQ(raisedText([&] { task->setResult(9); }), "Task is already set.");
     EXPECT_EQ(raisedText([&] { task->setCancelled(); }), "Task is already set.");
     EXPECT_EQ(task->result().toInt(), 7);
@@ -31,13 +33,13 @@ TEST_F(TaskSourceTest, ResultAndFaultRefuseTheWrongState) {
     EXPECT_EQ(raisedText([&] { running->fault(); }),
               "Task's fault can't be accessed because the task is still running.");
     auto done = TaskSource::create();
-    done->setResult(QStringLiteral("ok"));
+    done->setResult(u"ok"_s);
     EXPECT_EQ(raisedText([&] { done->fault(); }),
               "Task's fault can't be accessed because the task completed successfully. The "
               "result: ok");
     auto failed = TaskSource::create();
     failed->catchWith([] {});
-    failed->setFault(QStringLiteral("broken"));
+    failed->setFault(u"broken"_s);
     EXPECT_EQ(raisedText([&] { failed->result(); }),
               "Task's result can't be accessed because the task faulted. The fault: broken");
     EXPECT_EQ(failed->toString(), "Faulted Task: broken");
@@ -52,7 +54,7 @@ TEST_F(TaskSourceTest, CancelledIsAFaultWithTaskCancelledError) {
     EXPECT_EQ(asError(task->fault())->message(), "Task Cancelled");
     auto other = TaskSource::create();
     other->await([] {});
-    other->setFault(Error(QStringLiteral("Task Cancelled")));
+    other->setFault(Error(u"Task Cancelled"_s));
     EXPECT_FALSE(other->isCancelled());
 }
 
@@ -68,7 +70,7 @@ TEST_F(TaskSourceTest, ContinuationsRunInsideTheSettlingCallInOrder) {
         task->await([&] { order << "nested"; });
         order << "c-end";
     });
-    task->setResult(QStringLiteral("1"));
+    task->setResult(u"1"_s);
     order << "returned";
     EXPECT_EQ(order, QStringList({"a", "b1", "c", "nested", "c-end", "returned"}));
 }
@@ -90,7 +92,7 @@ TEST_F(TaskSourceTest, ChainingOutcomes) {
     auto ok = TaskSource::create();
     ok->setResult(5);
     auto failed = TaskSource::create();
-    failed->setFault(QStringLiteral("bad"));
+    failed->setFault(u"bad"_s);
     bool called = false;
 
     auto caught = ok->catchWith([&](const QVariant&) { called = true; });
@@ -135,13 +137,13 @@ TEST_F(TaskSourceTest, UnwrapAndBindFollowTheInnerTask) {
     auto innerFault = TaskSource::create();
     auto bound = source->bind([&](const QVariant&) { return innerFault; });
     source->setResult(1);
-    innerFault->setFault(QStringLiteral("inner"));
+    innerFault->setFault(u"inner"_s);
     ASSERT_TRUE(bound->isFaulted());
     EXPECT_EQ(bound->fault().toString(), "inner");
 
     auto faulted = TaskSource::create();
     auto unwrappedFault = faulted->unwrap();
-    faulted->setFault(QStringLiteral("outer"));
+    faulted->setFault(u"outer"_s);
     EXPECT_EQ(unwrappedFault->fault().toString(), "outer");
 }
 
@@ -167,7 +169,7 @@ TEST_F(TaskSourceTest, SetFromTaskCopiesNowOrLater) {
     auto later = TaskSource::create();
     later->setFromTask(running);
     EXPECT_TRUE(later->isRunning());
-    running->setResult(QStringLiteral("x"));
+    running->setResult(u"x"_s);
     EXPECT_EQ(later->result().toString(), "x");
 
     auto strict = TaskSource::create();
@@ -201,9 +203,9 @@ TEST_F(TaskSourceTest, FaultAttendedInTheSameTurnWritesNothing) {
     auto before = TaskSource::create();
     before->continueWith([] {});  // attached before: its continuation task gets the fault
     auto after = TaskSource::create();
-    after->setFault(QStringLiteral("later attended"));
+    after->setFault(u"later attended"_s);
     after->catchWith([] {});
-    before->setFault(QStringLiteral("x"));
+    before->setFault(u"x"_s);
     advance(0);
     // Only `before`'s continuation task faulted with nothing attached to it.
     EXPECT_EQ(unhandledLines(), 1);

@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 using namespace hub;
 
 namespace {
@@ -17,7 +19,7 @@ namespace {
 // A connection that names one hub, as the hub layer does.
 class TestConnection : public Connection {
 public:
-    QString onSending() override { return QStringLiteral("[{\"name\":\"kiosk\"}]"); }
+    QString onSending() override { return u"[{\"name\":\"kiosk\"}]"_s; }
 };
 
 class ConnectionTest : public HubTest {

@@ -8,15 +8,17 @@
 #include <QJsonObject>
 #include <QSet>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using testsupport::Https;
 using testsupport::Reply;
 
-const QString kSakeNigiri = QStringLiteral("7181de3b-3e97-9259-2b60-3e3a9a1549f7");
-const QString kSakeNigiriTag = QStringLiteral("043A0000190380");
-const QString kMisoRamen = QStringLiteral("0b661b07-0199-a78d-dd48-38e6e913a7dc");
-const QString kDesserts = QStringLiteral("00ed71da-ca47-a0ab-a823-ac06ce9e4f0f");
+const QString kSakeNigiri = u"7181de3b-3e97-9259-2b60-3e3a9a1549f7"_s;
+const QString kSakeNigiriTag = u"043A0000190380"_s;
+const QString kMisoRamen = u"0b661b07-0199-a78d-dd48-38e6e913a7dc"_s;
+const QString kDesserts = u"00ed71da-ca47-a0ab-a823-ac06ce9e4f0f"_s;
 const QByteArray kToken = "demo-7f3c9a1e5b2d4c6f8a0e1b3d5f7a9c2e";
 const QStringList kPlatePriceProducts{
     "15b29b49-8f0a-4b60-a73e-6ba8d9445a3f", "5d608c23-3874-4c06-b3c4-3c5e48d26a23",
@@ -38,7 +40,7 @@ protected:
                                            {"Accept-Language", "de"}});
     }
     static QString localNow() {
-        return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        return QDateTime::currentDateTime().toString(u"yyyy-MM-ddTHH:mm:ss"_s);
     }
     static QJsonObject byId(const QJsonArray& rows, const QString& key, const QString& id) {
         for (const QJsonValue& v : rows)
@@ -432,7 +434,7 @@ TEST_F(BackendApiTest, MediaServiceDrawsEveryPictureAtTheAskedWidth) {
             EXPECT_EQ(r.header("Content-Type"), "image/jpeg");
             EXPECT_TRUE(r.body.startsWith("\xFF\xD8"));  // a JPEG
             EXPECT_EQ(r.image().width(), c.width);
-            if (c.file != QLatin1String("nigiri-sake.jpg")) break;
+            if (c.file != "nigiri-sake.jpg"_L1) break;
         }
     }
     for (const QJsonValue& v :

@@ -8,6 +8,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using testsupport::Https;
@@ -169,9 +171,9 @@ TEST_F(BackendTlsTest, CertificateForAnotherHostIsRefused) {
 TEST_F(BackendTlsTest, LocalhostAndTheLoopbackAddressAreBothNamed) {
     ASSERT_TRUE(startBackend());
     Https https;
-    for (const QString& host : {QStringLiteral("127.0.0.1"), QStringLiteral("localhost")}) {
+    for (const QString& host : {u"127.0.0.1"_s, u"localhost"_s}) {
         const QString url =
-            QStringLiteral("https://%1:%2/static/signal.json").arg(host).arg(backend.httpsPort());
+            u"https://%1:%2/static/signal.json"_s.arg(host).arg(backend.httpsPort());
         EXPECT_EQ(https.get(url).status, 200) << host.toStdString();
     }
 }

@@ -10,6 +10,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class HubUpgradeTest : public testsupport::IntegrationTest {};
@@ -24,7 +26,7 @@ TEST_F(HubUpgradeTest, WebSocketUpgradeIsHandedOverOnTheSamePort) {
     trust.setCaCertificates({tls->ca});
     QSslConfiguration::setDefaultConfiguration(trust);
 
-    QWebSocketServer hub(QStringLiteral("hub"), QWebSocketServer::NonSecureMode);
+    QWebSocketServer hub(u"hub"_s, QWebSocketServer::NonSecureMode);
     QStringList paths;
     QObject::connect(&hub, &QWebSocketServer::newConnection, [&] {
         QWebSocket* socket = hub.nextPendingConnection();
@@ -49,8 +51,8 @@ TEST_F(HubUpgradeTest, WebSocketUpgradeIsHandedOverOnTheSamePort) {
     QStringList received;
     QObject::connect(&client, &QWebSocket::textMessageReceived,
                      [&](const QString& t) { received << t; });
-    client.open(QUrl(QStringLiteral("wss://127.0.0.1:%1/signalr/connect?transport=webSockets")
-                         .arg(server.port())));
+    client.open(
+        QUrl(u"wss://127.0.0.1:%1/signalr/connect?transport=webSockets"_s.arg(server.port())));
     ASSERT_TRUE(waitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
     client.sendTextMessage("{}");
     ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }));
@@ -58,8 +60,7 @@ TEST_F(HubUpgradeTest, WebSocketUpgradeIsHandedOverOnTheSamePort) {
     EXPECT_EQ(paths, QStringList{"/signalr/connect"});
 
     testsupport::Https https;
-    EXPECT_EQ(https.get(QStringLiteral("https://127.0.0.1:%1/api/x").arg(server.port())).status,
-              404);
+    EXPECT_EQ(https.get(u"https://127.0.0.1:%1/api/x"_s.arg(server.port())).status, 404);
     client.close();
 }
 

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -15,9 +17,9 @@ namespace {
 using platform::device::DesktopExtensionPort;
 
 // A sake nigiri plate of Probenau in the sample data, and a tag nobody knows.
-const QString kSakeNigiri = QStringLiteral("7181de3b-3e97-9259-2b60-3e3a9a1549f7");
-const QString kSakeNigiriTag = QStringLiteral("043A0000190380");
-const QString kUnknownTag = QStringLiteral("04000000000000");
+const QString kSakeNigiri = u"7181de3b-3e97-9259-2b60-3e3a9a1549f7"_s;
+const QString kSakeNigiriTag = u"043A0000190380"_s;
+const QString kUnknownTag = u"04000000000000"_s;
 
 class PlateRoadIntegrationTest : public testsupport::ContentIntegrationTest {
 protected:

@@ -31,6 +31,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 
@@ -38,9 +40,9 @@ namespace {
 
 using platform::net::HttpLoader;
 
-const QString kSakeNigiri = QStringLiteral("7181de3b-3e97-9259-2b60-3e3a9a1549f7");
-const QString kMisoRamen = QStringLiteral("0b661b07-0199-a78d-dd48-38e6e913a7dc");
-const QString kToken = QStringLiteral("demo-7f3c9a1e5b2d4c6f8a0e1b3d5f7a9c2e");
+const QString kSakeNigiri = u"7181de3b-3e97-9259-2b60-3e3a9a1549f7"_s;
+const QString kMisoRamen = u"0b661b07-0199-a78d-dd48-38e6e913a7dc"_s;
+const QString kToken = u"demo-7f3c9a1e5b2d4c6f8a0e1b3d5f7a9c2e"_s;
 
 class KioskClientsTest : public testsupport::IntegrationTest {
 protected:

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSslConfiguration>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using platform::NativeOverlay;
@@ -99,7 +101,7 @@ TEST_F(QtWebViewTest, GoesToWebAddressesOnly) {
         SCOPED_TRACE(c.address);
         context.clearLog();
         view->loadURL(QString::fromLatin1(c.address));
-        EXPECT_TRUE(logged(QStringLiteral("refused an address of the scheme ") + c.scheme));
+        EXPECT_TRUE(logged(u"refused an address of the scheme "_s + c.scheme));
     }
     view->loadURL(page("links.html"));
     ASSERT_TRUE(waitForLocation(page("links.html")));
@@ -144,7 +146,7 @@ TEST_F(QtWebViewTest, KeepsCookiesForItsOwnGuestOnly) {
 
 TEST_F(QtWebViewTest, ReportsAPageThatCannotBeLoaded) {
     // A port nothing listens on.
-    view->loadURL(QStringLiteral("https://127.0.0.1:9/"));
+    view->loadURL(u"https://127.0.0.1:9/"_s);
     ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
     EXPECT_TRUE(errors.first().contains("127.0.0.1:9")) << errors.first().toStdString();
 }

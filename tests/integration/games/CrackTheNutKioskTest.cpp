@@ -6,6 +6,8 @@
 
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class CrackTheNutKioskTest : public testsupport::KioskTest {
@@ -48,7 +50,7 @@ TEST_F(CrackTheNutKioskTest, TheGameIsStartedFromTheGamesListAndPlayedUntilAWron
     // Crack the nut's tile, the last, lies below the screen's edge: the list
     // is dragged up and left to come to rest first.
     ASSERT_TRUE(ask("press 640 650").value("ok").toBool());
-    for (int y = 620; y >= 350; y -= 30) ask(QStringLiteral("move 640 %1").arg(y));
+    for (int y = 620; y >= 350; y -= 30) ask(u"move 640 %1"_s.arg(y));
     ask("wait 300");
     ask("release 640 350");
     settle();

@@ -5,6 +5,8 @@
 // goes to the high-score step.
 #include "support/KioskFixture.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SuperPongKioskTest : public testsupport::KioskTest {
@@ -14,9 +16,7 @@ protected:
         if (!ball || !ball->node.value("visible").toBool()) return std::nullopt;
         return ball;
     }
-    bool move(QPointF p) {
-        return ask(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y())).value("ok").toBool();
-    }
+    bool move(QPointF p) { return ask(u"move %1 %2"_s.arg(p.x()).arg(p.y())).value("ok").toBool(); }
 };
 
 TEST_F(SuperPongKioskTest, SuperPongIsStartedFromTheGamesListAndPlayed) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <numbers>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class BrowserKioskTest : public testsupport::KioskTest {
@@ -15,9 +17,7 @@ protected:
     // A point on action arm i of the open wheel, r px out from its turning point.
     static QString onArm(int i, double r = 520) {
         const double a = -15.0 * i * std::numbers::pi / 180;
-        return QStringLiteral("%1 %2")
-            .arg(qRound(1218 - r * std::cos(a)))
-            .arg(qRound(62 - r * std::sin(a)));
+        return u"%1 %2"_s.arg(qRound(1218 - r * std::cos(a))).arg(qRound(62 - r * std::sin(a)));
     }
     // The first node of the tree that `match` accepts.
     static QJsonObject find(const QJsonObject& node,

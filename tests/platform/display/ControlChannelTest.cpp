@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -145,7 +147,7 @@ class FakeOverlay : public NativeOverlay {
 public:
     bool pointer(Pointer step, QPointF p) override {
         const bool taken = p.y() >= 85 || (step == Pointer::Up && pressed);
-        if (taken) steps << QStringLiteral("%1 %2 %3").arg(int(step)).arg(p.x()).arg(p.y());
+        if (taken) steps << u"%1 %2 %3"_s.arg(int(step)).arg(p.x()).arg(p.y());
         if (step == Pointer::Down) pressed = taken;
         if (step == Pointer::Up) pressed = false;
         return taken;

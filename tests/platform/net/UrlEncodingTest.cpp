@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(UrlEncodingTest, DecodesWholeEscapesOnly) {
@@ -33,7 +35,7 @@ TEST(UrlEncodingTest, DecodesWholeEscapesOnly) {
 }
 
 TEST(UrlEncodingTest, EncodingAndDecodingGoBothWays) {
-    const QString value = QStringLiteral("a/b?c=d&e#f ü+");
+    const QString value = u"a/b?c=d&e#f ü+"_s;
     EXPECT_EQ(platform::net::decodeComponent(platform::net::encodeComponent(value)), value);
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using platform::Scheduler;
 
 class SchedulerTest : public testsupport::ContextTest {};
@@ -57,9 +59,9 @@ TEST_F(SchedulerTest, RepeatingCallCancellingItselfStops) {
 TEST_F(SchedulerTest, FramesInterleaveWithTimersByTime) {
     // At 60 fps frames fall at 16.67, 33.33, 50 ms.
     std::vector<QString> order;
-    auto frame = scheduler().onFrame([&] { order.push_back(QStringLiteral("f")); });
-    scheduler().callLater(20, [&] { order.push_back(QStringLiteral("t20")); });
-    scheduler().callLater(40, [&] { order.push_back(QStringLiteral("t40")); });
+    auto frame = scheduler().onFrame([&] { order.push_back(u"f"_s); });
+    scheduler().callLater(20, [&] { order.push_back(u"t20"_s); });
+    scheduler().callLater(40, [&] { order.push_back(u"t40"_s); });
     advance(50);
     EXPECT_EQ(order, (std::vector<QString>{"f", "t20", "f", "t40", "f"}));
     scheduler().removeFrame(frame);

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 using platform::Event;
 using platform::Scope;
@@ -29,7 +31,7 @@ namespace {
 // An event with a payload, for the typed listener.
 class NumberEvent : public Event {
 public:
-    explicit NumberEvent(int n) : Event(QStringLiteral("number")), n(n) {}
+    explicit NumberEvent(int n) : Event(u"number"_s), n(n) {}
     int n;
 };
 

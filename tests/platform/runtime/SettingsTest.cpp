@@ -10,6 +10,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 using platform::Settings;
 using platform::io::Permission;
@@ -23,11 +25,11 @@ struct ReadmeRow {
 
 // The rows of the README's settings table, by name.
 std::map<QString, ReadmeRow> readmeSettings() {
-    QFile file(testsupport::sourceDir() + QStringLiteral("/README.md"));
+    QFile file(testsupport::sourceDir() + u"/README.md"_s);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const QString text = QString::fromUtf8(file.readAll());
-    const qsizetype start = text.indexOf(QStringLiteral("\n## Settings\n"));
-    const qsizetype end = text.indexOf(QStringLiteral("\n## "), start + 1);
+    const qsizetype start = text.indexOf(u"\n## Settings\n"_s);
+    const qsizetype end = text.indexOf(u"\n## "_s, start + 1);
     EXPECT_GE(start, 0) << "no settings section in the README";
     std::map<QString, ReadmeRow> rows;
     const QStringList lines = text.mid(start, end - start).split(QLatin1Char('\n'));

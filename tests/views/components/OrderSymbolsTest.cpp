@@ -11,6 +11,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace data;
 using namespace views;
 
@@ -25,13 +27,13 @@ class OrderSymbolsTest : public OrderTest {
 protected:
     OrderSymbolsTest() {
         // A product with a running promotion, so the detail builds its pager too.
-        QJsonObject row = product(QStringLiteral("p1"));
-        row["promotions"] = QJsonArray{promotion(QStringLiteral("2020-01-01T00:00:00"),
-                                                 QStringLiteral("2099-01-01T00:00:00"))};
+        QJsonObject row = product(u"p1"_s);
+        row["promotions"] =
+            QJsonArray{promotion(u"2020-01-01T00:00:00"_s, u"2099-01-01T00:00:00"_s)};
         ProductModel::instance().init(QJsonArray{row});
-        CategoryModel::instance().init(QJsonArray{category(QStringLiteral("c1"), {"p1"})});
+        CategoryModel::instance().init(QJsonArray{category(u"c1"_s, {"p1"})});
     }
-    ProductPtr productP1() const { return ProductModel::instance().getById(QStringLiteral("p1")); }
+    ProductPtr productP1() const { return ProductModel::instance().getById(u"p1"_s); }
 
     struct Case {
         QString symbol;
@@ -41,8 +43,7 @@ protected:
         return {
             {"mcCategoryItem",
              [] {
-                 return std::make_shared<CategoryItem>(
-                     CategoryModel::instance().getById(QStringLiteral("c1")));
+                 return std::make_shared<CategoryItem>(CategoryModel::instance().getById(u"c1"_s));
              }},
             {"mcProductItem", [this] { return std::make_shared<ProductItem>(productP1()); }},
             {"mcOrderWidget", [] { return std::make_shared<OrderWidget>(4.5, 1); }},

@@ -2,38 +2,40 @@
 
 #include "core/i18n/Index.h"
 
+using namespace Qt::StringLiterals;
+
 namespace core {
 
 English::English() {
     addCommon();
     addSharedEnglish();
-    add(Index::ACTION_ORDER, QStringLiteral("Order"));
-    add(Index::ACTION_INFO, QStringLiteral("Information"));
-    add(Index::ACTION_BROWSER_FAVORITES, QStringLiteral("Web browser"));
-    add(Index::ACTION_ENTERTAINMENT, QStringLiteral("Games"));
-    add(Index::ACTION_CHAT, QStringLiteral("Chat roulette"));
-    add(Index::ACTION_PAY, QStringLiteral("Payment"));
-    add(Index::ACTION_LOGIN, QStringLiteral("Login"));
-    add(Index::ACTION_LOCATIONS, QStringLiteral("Korvel’s locations"));
-    add(Index::ACTION_PLATE_PRICES, QStringLiteral("Meal prices"));
+    add(Index::ACTION_ORDER, u"Order"_s);
+    add(Index::ACTION_INFO, u"Information"_s);
+    add(Index::ACTION_BROWSER_FAVORITES, u"Web browser"_s);
+    add(Index::ACTION_ENTERTAINMENT, u"Games"_s);
+    add(Index::ACTION_CHAT, u"Chat roulette"_s);
+    add(Index::ACTION_PAY, u"Payment"_s);
+    add(Index::ACTION_LOGIN, u"Login"_s);
+    add(Index::ACTION_LOCATIONS, u"Korvel’s locations"_s);
+    add(Index::ACTION_PLATE_PRICES, u"Meal prices"_s);
 
-    add(Index::BTN_CALL_SERVICE, QStringLiteral("Call service"));
-    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("We're on the way"));
-    add(Index::BTN_ORDER, QStringLiteral("order"));
-    add(Index::BTN_SEND, QStringLiteral("send"));
-    add(Index::BTN_CANCEL, QStringLiteral("cancel"));
-    add(Index::BTN_START, QStringLiteral("Start game"));
-    add(Index::BTN_HIGHSCORE, QStringLiteral("Highscore"));
-    add(Index::BTN_PLACE_ORDER, QStringLiteral("Order for CHF %s"));
-    add(Index::BTN_GUARANTEE, QStringLiteral("Guarantee"));
-    add(Index::BTN_PLATE_PRICES, QStringLiteral("Meal prices"));
-    add(Index::BTN_ABOUT, QStringLiteral("About us"));
-    add(Index::BTN_REPLAY, QStringLiteral("Play again"));
-    add(Index::BTN_SAVE_HIGHSCORE, QStringLiteral("Save highscore"));
+    add(Index::BTN_CALL_SERVICE, u"Call service"_s);
+    add(Index::BTN_CANCEL_SERVICE, u"We're on the way"_s);
+    add(Index::BTN_ORDER, u"order"_s);
+    add(Index::BTN_SEND, u"send"_s);
+    add(Index::BTN_CANCEL, u"cancel"_s);
+    add(Index::BTN_START, u"Start game"_s);
+    add(Index::BTN_HIGHSCORE, u"Highscore"_s);
+    add(Index::BTN_PLACE_ORDER, u"Order for CHF %s"_s);
+    add(Index::BTN_GUARANTEE, u"Guarantee"_s);
+    add(Index::BTN_PLATE_PRICES, u"Meal prices"_s);
+    add(Index::BTN_ABOUT, u"About us"_s);
+    add(Index::BTN_REPLAY, u"Play again"_s);
+    add(Index::BTN_SAVE_HIGHSCORE, u"Save highscore"_s);
 
-    add(Index::TEXT_HIGHSCORE_FORM_TITLE, QStringLiteral("Congratulations!"));
+    add(Index::TEXT_HIGHSCORE_FORM_TITLE, u"Congratulations!"_s);
     add(Index::TEXT_HIGHSCORE_FORM_BODY,
-        QStringLiteral("Great game!\nWith %s you take the %s in the highscore list."));
+        u"Great game!\nWith %s you take the %s in the highscore list."_s);
     add(Index::TEXT_GAMEOVER_BODY,
         QStringLiteral("Your score did not make it into the highscore list this time. "
                        "Give it another go right away!"));
@@ -67,60 +69,59 @@ English::English() {
         QStringLiteral("Watch closely: some squares light up one after another and then go dark "
                        "again.\n\nTap all the squares that lit up, in any order. Every level has "
                        "more squares – one wrong tap ends the game."));
-    add(Index::TEXT_PLAYER_IDENTITY, QStringLiteral("You"));
-    add(Index::TEXT_SUPERPONG_FINAL, QStringLiteral("The Final"));
+    add(Index::TEXT_PLAYER_IDENTITY, u"You"_s);
+    add(Index::TEXT_SUPERPONG_FINAL, u"The Final"_s);
     // English has one text for the guest and the opponent.
-    add(Index::TEXT_SUPERPONG_POINT_WON, QStringLiteral("won the point!"));
-    add(Index::TEXT_SUPERPONG_POINT_WON_ALT, QStringLiteral("won the point!"));
-    add(Index::TEXT_SUPERPONG_WINNER, QStringLiteral("won this time!"));
-    add(Index::TEXT_SUPERPONG_WINNER_ALT, QStringLiteral("won this time!"));
-    add(Index::TEXT_SUPERPONG_ROUND_WINNER, QStringLiteral("won the round!"));
-    add(Index::TEXT_SUPERPONG_ROUND_WINNER_ALT, QStringLiteral("won the round!"));
-    add(Index::TEXT_SUPERPONG_FINALE_WINNER, QStringLiteral("won the Final!"));
-    add(Index::TEXT_SUPERPONG_FINALE_WINNER_ALT, QStringLiteral("won the Final!"));
-    add(Index::TEXT_SUPERPONG_CHAMPION, QStringLiteral("You are the champion!"));
+    add(Index::TEXT_SUPERPONG_POINT_WON, u"won the point!"_s);
+    add(Index::TEXT_SUPERPONG_POINT_WON_ALT, u"won the point!"_s);
+    add(Index::TEXT_SUPERPONG_WINNER, u"won this time!"_s);
+    add(Index::TEXT_SUPERPONG_WINNER_ALT, u"won this time!"_s);
+    add(Index::TEXT_SUPERPONG_ROUND_WINNER, u"won the round!"_s);
+    add(Index::TEXT_SUPERPONG_ROUND_WINNER_ALT, u"won the round!"_s);
+    add(Index::TEXT_SUPERPONG_FINALE_WINNER, u"won the Final!"_s);
+    add(Index::TEXT_SUPERPONG_FINALE_WINNER_ALT, u"won the Final!"_s);
+    add(Index::TEXT_SUPERPONG_CHAMPION, u"You are the champion!"_s);
 
-    add(Index::LABEL_USERNAME, QStringLiteral("Username"));
-    add(Index::LABEL_GAME_SCORE, QStringLiteral("Points"));
-    add(Index::LABEL_GAME_LIFE, QStringLiteral("Lives"));
-    add(Index::LABEL_GAME_LEVEL, QStringLiteral("Level"));
-    add(Index::LABEL_GAME_TIME, QStringLiteral("Time"));
-    add(Index::LABEL_LOADING_PRODUCTS, QStringLiteral("Loading products…"));
-    add(Index::LABEL_LOADING_ASSETS, QStringLiteral("Loading pictures…"));
-    add(Index::LABEL_LOADING_MVX, QStringLiteral("One moment…"));
-    add(Index::LABEL_TITLE_DESCRIPTION, QStringLiteral("Description"));
-    add(Index::LABEL_TITLE_UNIT, QStringLiteral("Quantity per serving"));
-    add(Index::LABEL_TITLE_SERVING, QStringLiteral("Servings"));
-    add(Index::LABEL_TITLE_PRICE, QStringLiteral("Price"));
-    add(Index::LABEL_PAGETITLE_GUARANTEE, QStringLiteral("Our guarantee"));
-    add(Index::LABEL_LIST_EMPTY, QStringLiteral("There are no highscores yet."));
-    add(Index::LABEL_TOAST_MASTERDATA, QStringLiteral("Products have been updated…"));
-    add(Index::LABEL_TOAST_HIGHSCORES, QStringLiteral("Your highscore has been saved"));
-    add(Index::LABEL_TOAST_ORDER_SAVED, QStringLiteral("Your order has been placed"));
-    add(Index::LABEL_PLACE_ORDER, QStringLiteral("Placing your order"));
-    add(Index::LABEL_PLACED_ORDER, QStringLiteral("Ordered"));
+    add(Index::LABEL_USERNAME, u"Username"_s);
+    add(Index::LABEL_GAME_SCORE, u"Points"_s);
+    add(Index::LABEL_GAME_LIFE, u"Lives"_s);
+    add(Index::LABEL_GAME_LEVEL, u"Level"_s);
+    add(Index::LABEL_GAME_TIME, u"Time"_s);
+    add(Index::LABEL_LOADING_PRODUCTS, u"Loading products…"_s);
+    add(Index::LABEL_LOADING_ASSETS, u"Loading pictures…"_s);
+    add(Index::LABEL_LOADING_MVX, u"One moment…"_s);
+    add(Index::LABEL_TITLE_DESCRIPTION, u"Description"_s);
+    add(Index::LABEL_TITLE_UNIT, u"Quantity per serving"_s);
+    add(Index::LABEL_TITLE_SERVING, u"Servings"_s);
+    add(Index::LABEL_TITLE_PRICE, u"Price"_s);
+    add(Index::LABEL_PAGETITLE_GUARANTEE, u"Our guarantee"_s);
+    add(Index::LABEL_LIST_EMPTY, u"There are no highscores yet."_s);
+    add(Index::LABEL_TOAST_MASTERDATA, u"Products have been updated…"_s);
+    add(Index::LABEL_TOAST_HIGHSCORES, u"Your highscore has been saved"_s);
+    add(Index::LABEL_TOAST_ORDER_SAVED, u"Your order has been placed"_s);
+    add(Index::LABEL_PLACE_ORDER, u"Placing your order"_s);
+    add(Index::LABEL_PLACED_ORDER, u"Ordered"_s);
     add(Index::LABEL_NAVIGATION_REQUEST_BILL,
         QStringLiteral("Would you like the bill or do you have a question?\n"
                        "We are happy to help."));
-    add(Index::LABEL_PRODUCT_UNAVAILABLE, QStringLiteral("Currently not available."));
-    add(Index::LABEL_NO_CONTENT, QStringLiteral("Sorry, this content cannot be shown."));
+    add(Index::LABEL_PRODUCT_UNAVAILABLE, u"Currently not available."_s);
+    add(Index::LABEL_NO_CONTENT, u"Sorry, this content cannot be shown."_s);
 
-    add(Index::DIALOG_ERROR_TITLE, QStringLiteral("Attention"));
-    add(Index::DIALOG_ERROR_API_MASTERDATA, QStringLiteral("Products could not be loaded."));
+    add(Index::DIALOG_ERROR_TITLE, u"Attention"_s);
+    add(Index::DIALOG_ERROR_API_MASTERDATA, u"Products could not be loaded."_s);
     add(Index::DIALOG_ERROR_API_HIGHSCORES,
-        QStringLiteral("Highscores could not be loaded. Try again in a couple of seconds"));
+        u"Highscores could not be loaded. Try again in a couple of seconds"_s);
     add(Index::DIALOG_ERROR_API_PLATE,
-        QStringLiteral("Plates could not be loaded.  Try again in a couple of seconds"));
+        u"Plates could not be loaded.  Try again in a couple of seconds"_s);
     add(Index::DIALOG_ERROR_API_LOGIN,
-        QStringLiteral("Data could not be loaded. Try again in a couple of seconds"));
+        u"Data could not be loaded. Try again in a couple of seconds"_s);
     add(Index::DIALOG_ERROR_API_FAVORITES,
-        QStringLiteral("Favourites could not be loaded. Try again in a couple of seconds"));
+        u"Favourites could not be loaded. Try again in a couple of seconds"_s);
     add(Index::DIALOG_ERROR_API_PRODUCT_IDENTIFICATION,
-        QStringLiteral("The product could not be identified. Try again in a couple of seconds"));
+        u"The product could not be identified. Try again in a couple of seconds"_s);
     add(Index::DIALOG_ERROR_API_PRODUCT_ORDER,
-        QStringLiteral("Your order could not be sent. Try again in a couple of seconds"));
-    add(Index::DIALOG_ERROR_API_LOADING,
-        QStringLiteral("Ladefehler - Try again in a couple of seconds."));
+        u"Your order could not be sent. Try again in a couple of seconds"_s);
+    add(Index::DIALOG_ERROR_API_LOADING, u"Ladefehler - Try again in a couple of seconds."_s);
 }
 
 }  // namespace core

@@ -2,38 +2,40 @@
 
 #include "core/i18n/Index.h"
 
+using namespace Qt::StringLiterals;
+
 namespace core {
 
 French::French() {
     addCommon();
     addSharedEnglish();
-    add(Index::ACTION_ORDER, QStringLiteral("Commander"));
-    add(Index::ACTION_INFO, QStringLiteral("Information"));
-    add(Index::ACTION_BROWSER_FAVORITES, QStringLiteral("Navigateur web"));
-    add(Index::ACTION_ENTERTAINMENT, QStringLiteral("Jeux"));
-    add(Index::ACTION_CHAT, QStringLiteral("Chat Roulette"));
-    add(Index::ACTION_PAY, QStringLiteral("Payer"));
-    add(Index::ACTION_LOGIN, QStringLiteral("Connexion"));
-    add(Index::ACTION_LOCATIONS, QStringLiteral("Sites Korvel’s"));
-    add(Index::ACTION_PLATE_PRICES, QStringLiteral("Prix assiette"));
+    add(Index::ACTION_ORDER, u"Commander"_s);
+    add(Index::ACTION_INFO, u"Information"_s);
+    add(Index::ACTION_BROWSER_FAVORITES, u"Navigateur web"_s);
+    add(Index::ACTION_ENTERTAINMENT, u"Jeux"_s);
+    add(Index::ACTION_CHAT, u"Chat Roulette"_s);
+    add(Index::ACTION_PAY, u"Payer"_s);
+    add(Index::ACTION_LOGIN, u"Connexion"_s);
+    add(Index::ACTION_LOCATIONS, u"Sites Korvel’s"_s);
+    add(Index::ACTION_PLATE_PRICES, u"Prix assiette"_s);
 
-    add(Index::BTN_CALL_SERVICE, QStringLiteral("Appeler service"));
-    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("Nous sommes en route"));
-    add(Index::BTN_ORDER, QStringLiteral("commander"));
-    add(Index::BTN_SEND, QStringLiteral("envoyer"));
-    add(Index::BTN_CANCEL, QStringLiteral("annuler"));
-    add(Index::BTN_START, QStringLiteral("Commencer le jeu"));
-    add(Index::BTN_HIGHSCORE, QStringLiteral("Highscore"));
-    add(Index::BTN_PLACE_ORDER, QStringLiteral("Commander pour CHF %s"));
-    add(Index::BTN_GUARANTEE, QStringLiteral("Garantie"));
-    add(Index::BTN_PLATE_PRICES, QStringLiteral("Prix assiette"));
-    add(Index::BTN_ABOUT, QStringLiteral("À propos"));
-    add(Index::BTN_REPLAY, QStringLiteral("Rejouer"));
-    add(Index::BTN_SAVE_HIGHSCORE, QStringLiteral("Enregistrer le highscore"));
+    add(Index::BTN_CALL_SERVICE, u"Appeler service"_s);
+    add(Index::BTN_CANCEL_SERVICE, u"Nous sommes en route"_s);
+    add(Index::BTN_ORDER, u"commander"_s);
+    add(Index::BTN_SEND, u"envoyer"_s);
+    add(Index::BTN_CANCEL, u"annuler"_s);
+    add(Index::BTN_START, u"Commencer le jeu"_s);
+    add(Index::BTN_HIGHSCORE, u"Highscore"_s);
+    add(Index::BTN_PLACE_ORDER, u"Commander pour CHF %s"_s);
+    add(Index::BTN_GUARANTEE, u"Garantie"_s);
+    add(Index::BTN_PLATE_PRICES, u"Prix assiette"_s);
+    add(Index::BTN_ABOUT, u"À propos"_s);
+    add(Index::BTN_REPLAY, u"Rejouer"_s);
+    add(Index::BTN_SAVE_HIGHSCORE, u"Enregistrer le highscore"_s);
 
-    add(Index::TEXT_HIGHSCORE_FORM_TITLE, QStringLiteral("Félicitations!"));
+    add(Index::TEXT_HIGHSCORE_FORM_TITLE, u"Félicitations!"_s);
     add(Index::TEXT_HIGHSCORE_FORM_BODY,
-        QStringLiteral("Bien joué!\nAvec %s, tu obtiens la %s du classement des highscores."));
+        u"Bien joué!\nAvec %s, tu obtiens la %s du classement des highscores."_s);
     add(Index::TEXT_GAMEOVER_BODY,
         QStringLiteral("Ton score ne suffit malheureusement pas pour le classement des "
                        "highscores. Réessaie tout de suite!"));
@@ -68,48 +70,46 @@ French::French() {
         QStringLiteral("Regarde bien: quelques cases s'allument l'une après l'autre, puis "
                        "s'éteignent.\n\nTouche toutes les cases allumées, dans n'importe quel "
                        "ordre. Chaque niveau a plus de cases – une erreur termine la partie."));
-    add(Index::TEXT_PLAYER_IDENTITY, QStringLiteral("Vous"));
-    add(Index::TEXT_SUPERPONG_FINAL, QStringLiteral("La finale"));
+    add(Index::TEXT_PLAYER_IDENTITY, u"Vous"_s);
+    add(Index::TEXT_SUPERPONG_FINAL, u"La finale"_s);
     // French has one text for the guest and the opponent.
-    add(Index::TEXT_SUPERPONG_POINT_WON, QStringLiteral("gagnez le point!"));
-    add(Index::TEXT_SUPERPONG_POINT_WON_ALT, QStringLiteral("gagnez le point!"));
-    add(Index::TEXT_SUPERPONG_WINNER, QStringLiteral("gagnez!"));
-    add(Index::TEXT_SUPERPONG_WINNER_ALT, QStringLiteral("gagnez!"));
-    add(Index::TEXT_SUPERPONG_ROUND_WINNER, QStringLiteral("gagnez ce tour!"));
-    add(Index::TEXT_SUPERPONG_ROUND_WINNER_ALT, QStringLiteral("gagnez ce tour!"));
-    add(Index::TEXT_SUPERPONG_FINALE_WINNER, QStringLiteral("gagnez la finale!"));
-    add(Index::TEXT_SUPERPONG_FINALE_WINNER_ALT, QStringLiteral("gagnez la finale!"));
-    add(Index::TEXT_SUPERPONG_CHAMPION, QStringLiteral("Vous êtes le champion!"));
+    add(Index::TEXT_SUPERPONG_POINT_WON, u"gagnez le point!"_s);
+    add(Index::TEXT_SUPERPONG_POINT_WON_ALT, u"gagnez le point!"_s);
+    add(Index::TEXT_SUPERPONG_WINNER, u"gagnez!"_s);
+    add(Index::TEXT_SUPERPONG_WINNER_ALT, u"gagnez!"_s);
+    add(Index::TEXT_SUPERPONG_ROUND_WINNER, u"gagnez ce tour!"_s);
+    add(Index::TEXT_SUPERPONG_ROUND_WINNER_ALT, u"gagnez ce tour!"_s);
+    add(Index::TEXT_SUPERPONG_FINALE_WINNER, u"gagnez la finale!"_s);
+    add(Index::TEXT_SUPERPONG_FINALE_WINNER_ALT, u"gagnez la finale!"_s);
+    add(Index::TEXT_SUPERPONG_CHAMPION, u"Vous êtes le champion!"_s);
 
-    add(Index::LABEL_USERNAME, QStringLiteral("Nom d'utilisateur"));
-    add(Index::LABEL_GAME_SCORE, QStringLiteral("Points"));
-    add(Index::LABEL_GAME_LIFE, QStringLiteral("Vies"));
-    add(Index::LABEL_GAME_LEVEL, QStringLiteral("Niveau"));
-    add(Index::LABEL_GAME_TIME, QStringLiteral("Temps"));
-    add(Index::LABEL_LOADING_PRODUCTS, QStringLiteral("Chargement des produits…"));
-    add(Index::LABEL_LOADING_ASSETS, QStringLiteral("Chargement des images…"));
-    add(Index::LABEL_LOADING_MVX, QStringLiteral("Un instant…"));
-    add(Index::LABEL_TITLE_DESCRIPTION, QStringLiteral("Description"));
-    add(Index::LABEL_TITLE_UNIT, QStringLiteral("Quantité par portion"));
-    add(Index::LABEL_TITLE_SERVING, QStringLiteral("Portions"));
-    add(Index::LABEL_TITLE_PRICE, QStringLiteral("Prix"));
-    add(Index::LABEL_PAGETITLE_GUARANTEE, QStringLiteral("Notre garantie"));
-    add(Index::LABEL_LIST_EMPTY, QStringLiteral("Il n'y a pas encore de highscores."));
-    add(Index::LABEL_TOAST_MASTERDATA, QStringLiteral("Les produits ont été mis à jour…"));
-    add(Index::LABEL_TOAST_HIGHSCORES, QStringLiteral("Ton highscore a été enregistré"));
-    add(Index::LABEL_TOAST_ORDER_SAVED, QStringLiteral("La commande a été passée"));
-    add(Index::LABEL_PLACE_ORDER, QStringLiteral("La commande est en cours"));
-    add(Index::LABEL_PLACED_ORDER, QStringLiteral("Commandé"));
+    add(Index::LABEL_USERNAME, u"Nom d'utilisateur"_s);
+    add(Index::LABEL_GAME_SCORE, u"Points"_s);
+    add(Index::LABEL_GAME_LIFE, u"Vies"_s);
+    add(Index::LABEL_GAME_LEVEL, u"Niveau"_s);
+    add(Index::LABEL_GAME_TIME, u"Temps"_s);
+    add(Index::LABEL_LOADING_PRODUCTS, u"Chargement des produits…"_s);
+    add(Index::LABEL_LOADING_ASSETS, u"Chargement des images…"_s);
+    add(Index::LABEL_LOADING_MVX, u"Un instant…"_s);
+    add(Index::LABEL_TITLE_DESCRIPTION, u"Description"_s);
+    add(Index::LABEL_TITLE_UNIT, u"Quantité par portion"_s);
+    add(Index::LABEL_TITLE_SERVING, u"Portions"_s);
+    add(Index::LABEL_TITLE_PRICE, u"Prix"_s);
+    add(Index::LABEL_PAGETITLE_GUARANTEE, u"Notre garantie"_s);
+    add(Index::LABEL_LIST_EMPTY, u"Il n'y a pas encore de highscores."_s);
+    add(Index::LABEL_TOAST_MASTERDATA, u"Les produits ont été mis à jour…"_s);
+    add(Index::LABEL_TOAST_HIGHSCORES, u"Ton highscore a été enregistré"_s);
+    add(Index::LABEL_TOAST_ORDER_SAVED, u"La commande a été passée"_s);
+    add(Index::LABEL_PLACE_ORDER, u"La commande est en cours"_s);
+    add(Index::LABEL_PLACED_ORDER, u"Commandé"_s);
     add(Index::LABEL_NAVIGATION_REQUEST_BILL,
         QStringLiteral("Tu veux l'addition ou tu as une question?\n"
                        "Nous sommes volontiers à ta disposition."));
-    add(Index::LABEL_PRODUCT_UNAVAILABLE, QStringLiteral("Momentanément indisponible."));
-    add(Index::LABEL_NO_CONTENT,
-        QStringLiteral("Le contenu ne peut malheureusement pas être affiché."));
+    add(Index::LABEL_PRODUCT_UNAVAILABLE, u"Momentanément indisponible."_s);
+    add(Index::LABEL_NO_CONTENT, u"Le contenu ne peut malheureusement pas être affiché."_s);
 
-    add(Index::DIALOG_ERROR_TITLE, QStringLiteral("Attention"));
-    add(Index::DIALOG_ERROR_API_MASTERDATA,
-        QStringLiteral("Les produits n'ont pas pu être chargés."));
+    add(Index::DIALOG_ERROR_TITLE, u"Attention"_s);
+    add(Index::DIALOG_ERROR_API_MASTERDATA, u"Les produits n'ont pas pu être chargés."_s);
     add(Index::DIALOG_ERROR_API_HIGHSCORES,
         QStringLiteral("Les highscores n'ont pas pu être chargés. Refais un essai dans quelques "
                        "secondes"));
@@ -128,9 +128,8 @@ French::French() {
     add(Index::DIALOG_ERROR_API_PRODUCT_ORDER,
         QStringLiteral("Ta commande n'a pas pu être envoyée. Refais un essai dans quelques "
                        "secondes"));
-    add(Index::DIALOG_ERROR_API_LOADING,
-        QStringLiteral("Ladefehler - Refais un essai dans quelques instants."));
-    add(QStringLiteral("DIALOG_ERROR_TITLE_LOGIN"), QStringLiteral("Désolé"));
+    add(Index::DIALOG_ERROR_API_LOADING, u"Ladefehler - Refais un essai dans quelques instants."_s);
+    add(u"DIALOG_ERROR_TITLE_LOGIN"_s, u"Désolé"_s);
 }
 
 }  // namespace core

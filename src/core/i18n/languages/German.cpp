@@ -2,39 +2,41 @@
 
 #include "core/i18n/Index.h"
 
+using namespace Qt::StringLiterals;
+
 namespace core {
 
 German::German() {
     addCommon();
-    add(Index::ACTION_ORDER, QStringLiteral("Bestellen"));
-    add(Index::ACTION_INFO, QStringLiteral("Information"));
-    add(Index::ACTION_BROWSER_FAVORITES, QStringLiteral("Web Browser"));
-    add(Index::ACTION_ENTERTAINMENT, QStringLiteral("Spiele"));
-    add(Index::ACTION_CHAT, QStringLiteral("Chat Roulette"));
-    add(Index::ACTION_PAY, QStringLiteral("Bezahlen"));
-    add(Index::ACTION_LOGIN, QStringLiteral("Login"));
-    add(Index::ACTION_LOCATIONS, QStringLiteral("Korvel’s Standorte"));
-    add(Index::ACTION_PLATE_PRICES, QStringLiteral("Tellerpreise"));
+    add(Index::ACTION_ORDER, u"Bestellen"_s);
+    add(Index::ACTION_INFO, u"Information"_s);
+    add(Index::ACTION_BROWSER_FAVORITES, u"Web Browser"_s);
+    add(Index::ACTION_ENTERTAINMENT, u"Spiele"_s);
+    add(Index::ACTION_CHAT, u"Chat Roulette"_s);
+    add(Index::ACTION_PAY, u"Bezahlen"_s);
+    add(Index::ACTION_LOGIN, u"Login"_s);
+    add(Index::ACTION_LOCATIONS, u"Korvel’s Standorte"_s);
+    add(Index::ACTION_PLATE_PRICES, u"Tellerpreise"_s);
 
-    add(Index::BTN_CALL_SERVICE, QStringLiteral("Service rufen"));
-    add(Index::BTN_CANCEL_SERVICE, QStringLiteral("Wir sind auf dem Weg"));
-    add(Index::BTN_ORDER, QStringLiteral("bestellen"));
-    add(Index::BTN_SEND, QStringLiteral("abschicken"));
-    add(Index::BTN_CANCEL, QStringLiteral("abbrechen"));
-    add(Index::BTN_START, QStringLiteral("Spiel starten"));
-    add(Index::BTN_HIGHSCORE, QStringLiteral("Highscore"));
-    add(Index::BTN_PLACE_ORDER, QStringLiteral("bestellen für CHF %s"));
-    add(Index::BTN_GUARANTEE, QStringLiteral("Garantie"));
-    add(Index::BTN_PLATE_PRICES, QStringLiteral("Tellerpreise"));
-    add(Index::BTN_ABOUT, QStringLiteral("Über uns"));
-    add(Index::BTN_REPLAY, QStringLiteral("Nochmals spielen"));
-    add(Index::BTN_SAVE_HIGHSCORE, QStringLiteral("Highscore speichern"));
+    add(Index::BTN_CALL_SERVICE, u"Service rufen"_s);
+    add(Index::BTN_CANCEL_SERVICE, u"Wir sind auf dem Weg"_s);
+    add(Index::BTN_ORDER, u"bestellen"_s);
+    add(Index::BTN_SEND, u"abschicken"_s);
+    add(Index::BTN_CANCEL, u"abbrechen"_s);
+    add(Index::BTN_START, u"Spiel starten"_s);
+    add(Index::BTN_HIGHSCORE, u"Highscore"_s);
+    add(Index::BTN_PLACE_ORDER, u"bestellen für CHF %s"_s);
+    add(Index::BTN_GUARANTEE, u"Garantie"_s);
+    add(Index::BTN_PLATE_PRICES, u"Tellerpreise"_s);
+    add(Index::BTN_ABOUT, u"Über uns"_s);
+    add(Index::BTN_REPLAY, u"Nochmals spielen"_s);
+    add(Index::BTN_SAVE_HIGHSCORE, u"Highscore speichern"_s);
 
-    add(Index::TEXT_HIGHSCORE_FORM_TITLE, QStringLiteral("Gratulation!"));
+    add(Index::TEXT_HIGHSCORE_FORM_TITLE, u"Gratulation!"_s);
     add(Index::TEXT_HIGHSCORE_FORM_BODY,
-        QStringLiteral("Stark gespielt!\nMit %s schaffst du es auf den %s der Highscore-Liste."));
-    add(Index::TEXT_HIGHSCORE_POINTS, QStringLiteral("%s Punkten"));
-    add(Index::TEXT_HIGHSCORE_PLACE, QStringLiteral("%s Platz"));
+        u"Stark gespielt!\nMit %s schaffst du es auf den %s der Highscore-Liste."_s);
+    add(Index::TEXT_HIGHSCORE_POINTS, u"%s Punkten"_s);
+    add(Index::TEXT_HIGHSCORE_PLACE, u"%s Platz"_s);
     add(Index::TEXT_GAMEOVER_BODY,
         QStringLiteral("Für die Highscore-Liste hat es diesmal leider nicht gereicht. "
                        "Probier es gleich noch einmal!"));
@@ -71,59 +73,57 @@ German::German() {
                        "wieder dunkel.\n\nTippe alle aufgeleuchteten Felder an, die Reihenfolge "
                        "ist egal. Jedes Level hat mehr Felder – ein falscher Tipp beendet das "
                        "Spiel."));
-    add(Index::TEXT_PLAYER_IDENTITY, QStringLiteral("Du"));
-    add(Index::TEXT_SUPERPONG_ROUND, QStringLiteral("Runde 1"));
-    add(Index::TEXT_SUPERPONG_FINAL, QStringLiteral("Das Finale"));
-    add(Index::TEXT_SUPERPONG_POINT_WON, QStringLiteral("gewinnst den Punkt!"));
-    add(Index::TEXT_SUPERPONG_POINT_WON_ALT, QStringLiteral("gewinnt den Punkt!"));
-    add(Index::TEXT_SUPERPONG_WINNER, QStringLiteral("gewinnst!"));
-    add(Index::TEXT_SUPERPONG_WINNER_ALT, QStringLiteral("gewinnt!"));
-    add(Index::TEXT_SUPERPONG_ROUND_WINNER, QStringLiteral("gewinnst diese Runde!"));
-    add(Index::TEXT_SUPERPONG_ROUND_WINNER_ALT, QStringLiteral("gewinnt diese Runde!"));
-    add(Index::TEXT_SUPERPONG_FINALE_WINNER, QStringLiteral("gewinnst das Finale!"));
-    add(Index::TEXT_SUPERPONG_FINALE_WINNER_ALT, QStringLiteral("gewinnt das Finale!"));
-    add(Index::TEXT_SUPERPONG_CHAMPION, QStringLiteral("Du bist der Champion!"));
+    add(Index::TEXT_PLAYER_IDENTITY, u"Du"_s);
+    add(Index::TEXT_SUPERPONG_ROUND, u"Runde 1"_s);
+    add(Index::TEXT_SUPERPONG_FINAL, u"Das Finale"_s);
+    add(Index::TEXT_SUPERPONG_POINT_WON, u"gewinnst den Punkt!"_s);
+    add(Index::TEXT_SUPERPONG_POINT_WON_ALT, u"gewinnt den Punkt!"_s);
+    add(Index::TEXT_SUPERPONG_WINNER, u"gewinnst!"_s);
+    add(Index::TEXT_SUPERPONG_WINNER_ALT, u"gewinnt!"_s);
+    add(Index::TEXT_SUPERPONG_ROUND_WINNER, u"gewinnst diese Runde!"_s);
+    add(Index::TEXT_SUPERPONG_ROUND_WINNER_ALT, u"gewinnt diese Runde!"_s);
+    add(Index::TEXT_SUPERPONG_FINALE_WINNER, u"gewinnst das Finale!"_s);
+    add(Index::TEXT_SUPERPONG_FINALE_WINNER_ALT, u"gewinnt das Finale!"_s);
+    add(Index::TEXT_SUPERPONG_CHAMPION, u"Du bist der Champion!"_s);
 
-    add(Index::LABEL_USERNAME, QStringLiteral("Benutzername"));
-    add(Index::LABEL_GAME_SCORE, QStringLiteral("Punkte"));
-    add(Index::LABEL_GAME_LIFE, QStringLiteral("Leben"));
-    add(Index::LABEL_GAME_ROUND, QStringLiteral("Runde"));
-    add(Index::LABEL_GAME_LEVEL, QStringLiteral("Level"));
-    add(Index::LABEL_GAME_TIME, QStringLiteral("Zeit"));
-    add(Index::LABEL_LOADING_PRODUCTS, QStringLiteral("Produkte werden geladen…"));
-    add(Index::LABEL_LOADING_ASSETS, QStringLiteral("Bilder werden geladen…"));
-    add(Index::LABEL_LOADING_MVX, QStringLiteral("Einen Moment…"));
-    add(Index::LABEL_TITLE_DESCRIPTION, QStringLiteral("Beschreibung"));
-    add(Index::LABEL_TITLE_UNIT, QStringLiteral("Menge pro Portion"));
-    add(Index::LABEL_TITLE_SERVING, QStringLiteral("Portionen"));
-    add(Index::LABEL_TITLE_PRICE, QStringLiteral("Preis"));
-    add(Index::LABEL_PAGETITLE_GUARANTEE, QStringLiteral("Unsere Garantie"));
-    add(Index::LABEL_LIST_EMPTY, QStringLiteral("Es sind noch keine Highscores vorhanden."));
-    add(Index::LABEL_TOAST_MASTERDATA, QStringLiteral("Produkte wurden aktualisiert…"));
-    add(Index::LABEL_TOAST_HIGHSCORES, QStringLiteral("Dein Highscore wurde gespeichert"));
-    add(Index::LABEL_TOAST_ORDER_SAVED, QStringLiteral("Die Bestellung wurde aufgegeben"));
-    add(Index::LABEL_PLACE_ORDER, QStringLiteral("Bestellung wird aufgegeben"));
-    add(Index::LABEL_PLACED_ORDER, QStringLiteral("Bestellt"));
+    add(Index::LABEL_USERNAME, u"Benutzername"_s);
+    add(Index::LABEL_GAME_SCORE, u"Punkte"_s);
+    add(Index::LABEL_GAME_LIFE, u"Leben"_s);
+    add(Index::LABEL_GAME_ROUND, u"Runde"_s);
+    add(Index::LABEL_GAME_LEVEL, u"Level"_s);
+    add(Index::LABEL_GAME_TIME, u"Zeit"_s);
+    add(Index::LABEL_LOADING_PRODUCTS, u"Produkte werden geladen…"_s);
+    add(Index::LABEL_LOADING_ASSETS, u"Bilder werden geladen…"_s);
+    add(Index::LABEL_LOADING_MVX, u"Einen Moment…"_s);
+    add(Index::LABEL_TITLE_DESCRIPTION, u"Beschreibung"_s);
+    add(Index::LABEL_TITLE_UNIT, u"Menge pro Portion"_s);
+    add(Index::LABEL_TITLE_SERVING, u"Portionen"_s);
+    add(Index::LABEL_TITLE_PRICE, u"Preis"_s);
+    add(Index::LABEL_PAGETITLE_GUARANTEE, u"Unsere Garantie"_s);
+    add(Index::LABEL_LIST_EMPTY, u"Es sind noch keine Highscores vorhanden."_s);
+    add(Index::LABEL_TOAST_MASTERDATA, u"Produkte wurden aktualisiert…"_s);
+    add(Index::LABEL_TOAST_HIGHSCORES, u"Dein Highscore wurde gespeichert"_s);
+    add(Index::LABEL_TOAST_ORDER_SAVED, u"Die Bestellung wurde aufgegeben"_s);
+    add(Index::LABEL_PLACE_ORDER, u"Bestellung wird aufgegeben"_s);
+    add(Index::LABEL_PLACED_ORDER, u"Bestellt"_s);
     add(Index::LABEL_NAVIGATION_REQUEST_BILL,
         QStringLiteral("Wünschst du die Rechnung oder hast du eine Frage?\n"
                        "Gerne stehen wir dir zur Verfügung."));
-    add(Index::LABEL_PRODUCT_UNAVAILABLE, QStringLiteral("Zur Zeit leider nicht erhältlich."));
-    add(Index::LABEL_NO_CONTENT, QStringLiteral("Inhalt kann leider nicht angezeigt werden."));
-    add(Index::LABEL_DASHBOARD_COINS, QStringLiteral("Du hast bereits %s %s"));
-    add(Index::LABEL_DASHBOARD_COINS_BODY,
-        QStringLiteral("Du brauchst noch %s für den nächsten Gutschein!"));
-    add(Index::LABEL_DASHBOARD_COUPONS, QStringLiteral("Du hast %s %s"));
-    add(Index::LABEL_DASHBOARD_COUPONS_BODY, QStringLiteral("%s %s %s bald ab!"));
-    add(Index::LABEL_DASHBOARD_COUPONS_S2_SINGULAR, QStringLiteral("Gutschein"));
-    add(Index::LABEL_DASHBOARD_COUPONS_S2_PLURAL, QStringLiteral("Gutscheine"));
-    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S2_SINGULAR, QStringLiteral("Gutschein"));
-    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S2_PLURAL, QStringLiteral("Gutscheine"));
-    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S3_SINGULAR, QStringLiteral("läuft"));
-    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S3_PLURAL, QStringLiteral("laufen"));
+    add(Index::LABEL_PRODUCT_UNAVAILABLE, u"Zur Zeit leider nicht erhältlich."_s);
+    add(Index::LABEL_NO_CONTENT, u"Inhalt kann leider nicht angezeigt werden."_s);
+    add(Index::LABEL_DASHBOARD_COINS, u"Du hast bereits %s %s"_s);
+    add(Index::LABEL_DASHBOARD_COINS_BODY, u"Du brauchst noch %s für den nächsten Gutschein!"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS, u"Du hast %s %s"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_BODY, u"%s %s %s bald ab!"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_S2_SINGULAR, u"Gutschein"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_S2_PLURAL, u"Gutscheine"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S2_SINGULAR, u"Gutschein"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S2_PLURAL, u"Gutscheine"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S3_SINGULAR, u"läuft"_s);
+    add(Index::LABEL_DASHBOARD_COUPONS_BODY_S3_PLURAL, u"laufen"_s);
 
-    add(Index::DIALOG_ERROR_TITLE, QStringLiteral("Achtung"));
-    add(Index::DIALOG_ERROR_API_MASTERDATA,
-        QStringLiteral("Produkte konnten nicht geladen werden."));
+    add(Index::DIALOG_ERROR_TITLE, u"Achtung"_s);
+    add(Index::DIALOG_ERROR_API_MASTERDATA, u"Produkte konnten nicht geladen werden."_s);
     add(Index::DIALOG_ERROR_API_HIGHSCORES,
         QStringLiteral("Highscores konnten nicht geladen werden. Probiere es noch einmal in ein "
                        "paar Sekunden"));
@@ -143,12 +143,12 @@ German::German() {
         QStringLiteral("Deine Bestellung konnte nicht abgeschickt werden. Probiere es noch einmal "
                        "in ein paar Sekunden"));
     add(Index::DIALOG_ERROR_API_LOADING,
-        QStringLiteral("Ladefehler - Probiere es noch einmal in ein paar Sekunden."));
+        u"Ladefehler - Probiere es noch einmal in ein paar Sekunden."_s);
 
-    add(Index::PROMOTION_2FOR1, QStringLiteral("2 für 1"));
-    add(Index::PROMOTION_FREE_DELIVERY, QStringLiteral("Gratislieferung"));
-    add(Index::PROMOTION_COUPON, QStringLiteral("Gutschein"));
-    add(Index::PROMOTION_DAILYHIT, QStringLiteral("Tageshit"));
+    add(Index::PROMOTION_2FOR1, u"2 für 1"_s);
+    add(Index::PROMOTION_FREE_DELIVERY, u"Gratislieferung"_s);
+    add(Index::PROMOTION_COUPON, u"Gutschein"_s);
+    add(Index::PROMOTION_DAILYHIT, u"Tageshit"_s);
 }
 
 }  // namespace core

@@ -5,9 +5,11 @@
 
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 namespace data {
 
-const QString Location::UNKNOWN = QStringLiteral("unknown");
+const QString Location::UNKNOWN = u"unknown"_s;
 
 LocationLanguage::LocationLanguage(const QJsonObject& json)
     : code(jsonread::text(json, "languageCode")),

@@ -9,13 +9,15 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 
 namespace data {
 
 using namespace jsonread;
 
-const QString Product::UNKNOWN = QStringLiteral("unknown");
+const QString Product::UNKNOWN = u"unknown"_s;
 
 ProductLanguage::ProductLanguage(const QJsonObject& j)
     : languageId(int32(j, "languageId")),
@@ -152,7 +154,7 @@ QString Product::getDetailFileName() const {
     if (_imageFile.isEmpty()) return {};
     const int dot = _imageFile.indexOf(QLatin1Char('.'));
     if (dot < 0) return _imageFile;
-    return _imageFile.left(dot) + QStringLiteral("_detail") + _imageFile.mid(dot);
+    return _imageFile.left(dot) + u"_detail"_s + _imageFile.mid(dot);
 }
 
 QString Product::getDetailFileUrl() const {

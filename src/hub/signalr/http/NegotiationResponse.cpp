@@ -8,6 +8,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace {
@@ -35,7 +37,7 @@ double number(const QJsonValue& v) {
 QString text(const QJsonValue& v) {
     if (v.isString()) return v.toString();
     if (v.isDouble()) return QString::number(v.toDouble(), 'g', 17);
-    if (v.isBool()) return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (v.isBool()) return v.toBool() ? u"true"_s : u"false"_s;
     return {};
 }
 }  // namespace
@@ -74,9 +76,8 @@ NegotiationResponse NegotiationResponse::fromText(const QString& text) {
     QJsonParseError error;
     QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
-        throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
-    if (!doc.isObject())
-        throw Error(QStringLiteral("The negotiation answer is not a JSON object."));
+        throw Error(u"SyntaxError: "_s + error.errorString());
+    if (!doc.isObject()) throw Error(u"The negotiation answer is not a JSON object."_s);
     return NegotiationResponse(doc.object());
 }
 

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 HubConnection::HubConnection() = default;
@@ -33,15 +35,14 @@ void HubConnection::removeCallback(const QString& id) {
 
 QString HubConnection::onSending() {
     QJsonArray hubs;
-    for (const auto& [name, proxy] : _hubs)
-        hubs.append(QJsonObject{{QStringLiteral("name"), name}});
+    for (const auto& [name, proxy] : _hubs) hubs.append(QJsonObject{{u"name"_s, name}});
     return QString::fromUtf8(QJsonDocument(hubs).toJson(QJsonDocument::Compact));
 }
 
 void HubConnection::onMessageReceived(const QJsonValue& message) {
     const QJsonObject m = message.toObject();
-    const QString id = idText(m.value(QStringLiteral("I")));
-    if (m.contains(QStringLiteral("I")) && !id.isEmpty()) {
+    const QString id = idText(m.value(u"I"_s));
+    if (m.contains(u"I"_s) && !id.isEmpty()) {
         HubResult result(m);
         auto it = _callbacks.find(result.id);
         if (it != _callbacks.end()) {
@@ -49,13 +50,12 @@ void HubConnection::onMessageReceived(const QJsonValue& message) {
             _callbacks.erase(it);
             callback(&result);
         } else {
-            log(QStringLiteral("Callback with id {0} not found!"), {result.id});
+            log(u"Callback with id {0} not found!"_s, {result.id});
         }
     } else {
-        auto it = _hubs.find(m.value(QStringLiteral("H")).toString());
+        auto it = _hubs.find(m.value(u"H"_s).toString());
         if (it != _hubs.end())
-            it->second->invokeEvent(m.value(QStringLiteral("M")).toString(),
-                                    m.value(QStringLiteral("A")).toArray());
+            it->second->invokeEvent(m.value(u"M"_s).toString(), m.value(u"A"_s).toArray());
     }
     Connection::onMessageReceived(message);
 }

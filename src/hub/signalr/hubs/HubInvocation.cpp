@@ -2,6 +2,8 @@
 
 #include "hub/async/Value.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 QString idText(const QJsonValue& value) {
@@ -11,16 +13,15 @@ QString idText(const QJsonValue& value) {
 }
 
 HubResult::HubResult(const QJsonObject& message) {
-    id = idText(message.value(QStringLiteral("I")));
-    result = message.value(QStringLiteral("R"));
-    if (message.contains(QStringLiteral("H")))
-        isHubException = isTruthy(QVariant::fromValue(message.value(QStringLiteral("H"))));
-    const QJsonValue e = message.value(QStringLiteral("E"));
+    id = idText(message.value(u"I"_s));
+    result = message.value(u"R"_s);
+    if (message.contains(u"H"_s))
+        isHubException = isTruthy(QVariant::fromValue(message.value(u"H"_s)));
+    const QJsonValue e = message.value(u"E"_s);
     if (!e.isUndefined() && !e.isNull())
         error = e.isString() ? e.toString() : valueText(QVariant::fromValue(e));
-    errorData = message.value(QStringLiteral("D"));
-    if (message.value(QStringLiteral("S")).isObject())
-        state = message.value(QStringLiteral("S")).toObject();
+    errorData = message.value(u"D"_s);
+    if (message.value(u"S"_s).isObject()) state = message.value(u"S"_s).toObject();
 }
 
 HubResult HubResult::failed(const QString& error) {

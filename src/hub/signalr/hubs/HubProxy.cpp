@@ -6,6 +6,8 @@
 #include "hub/signalr/hubs/HubException.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 HubProxy::HubProxy(HubConnection& connection, QString hubName)
@@ -28,7 +30,7 @@ TaskPtr HubProxy::invoke(const QString& method, const QJsonArray& args) {
 TaskPtr HubProxy::invoke$T(const QString& method, const PayloadClass& type, bool,
                            const QJsonArray& args) {
     if (_connection.state() != ConnectionState::CONNECTED) return TaskCommands::empty();
-    if (method.isEmpty()) throw ArgumentError(QStringLiteral("method"));
+    if (method.isEmpty()) throw ArgumentError(u"method"_s);
     auto task = TaskSource::create();
     QString id = _connection.registerCallback([this, task, type](const HubResult* result) {
         if (!result) {
@@ -62,13 +64,13 @@ TaskPtr HubProxy::invoke$T(const QString& method, const PayloadClass& type, bool
 }
 
 Subscription& HubProxy::subscribe(const QString& method) {
-    if (method.isEmpty()) throw ArgumentError(QStringLiteral("eventName"));
+    if (method.isEmpty()) throw ArgumentError(u"eventName"_s);
     return _subscriptions[method];
 }
 
 void HubProxy::on(const QString& method, const PayloadClass& type, Subscription::Handler handler) {
-    if (method.isEmpty()) throw ArgumentError(QStringLiteral("eventName"));
-    if (!handler) throw ArgumentError(QStringLiteral("onData"));
+    if (method.isEmpty()) throw ArgumentError(u"eventName"_s);
+    if (!handler) throw ArgumentError(u"onData"_s);
     Subscription& subscription = _subscriptions[method];
     subscription.$T = type;
     subscription.received = std::move(handler);

@@ -2,6 +2,8 @@
 
 #include "hub/async/Value.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 ISignalRObject::~ISignalRObject() = default;
@@ -16,7 +18,7 @@ QVariant makePayload(const PayloadClass& type, const QJsonValue& value) {
 Error payloadError(const QVariant& fault) {
     auto error = asError(fault);
     return Error((error ? error->message() : valueText(fault)) +
-                 QStringLiteral("\nError SignalR: $T must be a class that extends SignalRObject."));
+                 u"\nError SignalR: $T must be a class that extends SignalRObject."_s);
 }
 
 void Subscription::onReceived(const QJsonArray& args) const {

@@ -4,13 +4,15 @@
 #include "hub/signalr/events/SignalREvent.h"
 #include "hub/signalr/interfaces/IConnection.h"
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace {
 // Unique within the run; the uid a caller gives is not used.
 QVariant freshUid() {
     static quint64 counter = 0;
-    return QStringLiteral("message-%1").arg(++counter);
+    return u"message-%1"_s.arg(++counter);
 }
 }  // namespace
 

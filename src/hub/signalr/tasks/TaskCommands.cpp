@@ -14,6 +14,8 @@
 #include <QJsonParseError>
 #include <QSysInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace TaskCommands {
@@ -55,21 +57,20 @@ TaskPtr sendDataToWebSocket(const platform::net::WebSocketPtr& socket, const QSt
     QJsonParseError error;
     const QJsonDocument listed = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
     if (error.error != QJsonParseError::NoError)
-        throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
-    if (listed.array().size() != 1) throw Error(QStringLiteral("SyntaxError: not one JSON value"));
+        throw Error(u"SyntaxError: "_s + error.errorString());
+    if (listed.array().size() != 1) throw Error(u"SyntaxError: not one JSON value"_s);
     socket->sendText(text);
     return empty();
 }
 
 QString userAgent(const QString& version) {
-    return QStringLiteral("SignalR.Client.Quarn/%1 (%2)")
-        .arg(version, QSysInfo::prettyProductName());
+    return u"SignalR.Client.Quarn/%1 (%2)"_s.arg(version, QSysInfo::prettyProductName());
 }
 
 TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const QString& version,
                       const platform::net::HttpHeaderList& headers, const CancelTokenPtr& token) {
     platform::net::HttpRequest request;
-    request.method = QStringLiteral("POST");
+    request.method = u"POST"_s;
     request.url = address;
     request.body = formData;
     request.userAgent = userAgent(version);

@@ -11,6 +11,8 @@
 #include <QJsonParseError>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 namespace {
@@ -41,16 +43,16 @@ QString appendCustomQueryString(IConnection& connection, const QString& baseUrl)
     const QString query = connection.queryString();
     if (query.isEmpty()) return {};
     if (query.startsWith(QLatin1Char('?')) || query.startsWith(QLatin1Char('&'))) return query;
-    return (baseUrl.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?")) + query;
+    return (baseUrl.contains(QLatin1Char('?')) ? u"&"_s : u"?"_s) + query;
 }
 
 QString createNegotiateUrl(IConnection& connection, const QString& connectionData) {
-    QString url = baseAddress(connection) + QStringLiteral("negotiate");
+    QString url = baseAddress(connection) + u"negotiate"_s;
     url += appendCustomQueryString(connection, url);
-    url += url.contains(QLatin1Char('?')) ? QStringLiteral("&") : QStringLiteral("?");
-    url += QStringLiteral("clientProtocol=") + connection.protocol().toString();
+    url += url.contains(QLatin1Char('?')) ? u"&"_s : u"?"_s;
+    url += u"clientProtocol="_s + connection.protocol().toString();
     if (!connectionData.isEmpty())
-        url += QStringLiteral("&connectionData=") + encodeURIComponent(connectionData);
+        url += u"&connectionData="_s + encodeURIComponent(connectionData);
     return url;
 }
 
@@ -65,10 +67,10 @@ void completeAbort() {
 void abort(IConnection& connection, const QString& transportName, const QString& connectionData) {
     if (abortStarted()) return;
     completeAbort();
-    QString url = baseAddress(connection) + QStringLiteral("abort") +
-                  QStringLiteral("?transport=%1&connectionData=%2&connectionToken=%3")
-                      .arg(transportName, encodeURIComponent(connectionData),
-                           encodeURIComponent(connection.connectionToken()));
+    QString url = baseAddress(connection) + u"abort"_s +
+                  u"?transport=%1&connectionData=%2&connectionToken=%3"_s.arg(
+                      transportName, encodeURIComponent(connectionData),
+                      encodeURIComponent(connection.connectionToken()));
     url += appendCustomQueryString(connection, url);
     // Nothing waits for the answer, and a failure changes nothing.
     TaskCommands::postDataToUrl(url, {}, connection.version(), connection.headers());
@@ -91,29 +93,28 @@ void processResponse(IConnection& connection, const QString& text, bool& shouldR
     shouldReconnect = false;
     disconnected = false;
     if (text.isEmpty()) {
-        connection.log(QStringLiteral("no response"));
+        connection.log(u"no response"_s);
         return;
     }
     try {
         QJsonParseError error;
         QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
         if (error.error != QJsonParseError::NoError)
-            throw Error(QStringLiteral("SyntaxError: ") + error.errorString());
-        if (!doc.isObject()) throw Error(QStringLiteral("A frame that is not a JSON object."));
+            throw Error(u"SyntaxError: "_s + error.errorString());
+        if (!doc.isObject()) throw Error(u"A frame that is not a JSON object."_s);
         const QJsonObject frame = doc.object();
         if (frame.isEmpty()) return;  // keep-alive
-        if (frame.contains(QStringLiteral("I"))) {
+        if (frame.contains(u"I"_s)) {
             connection.onReceived(frame);
             return;
         }
-        shouldReconnect = readsAs(frame.value(QStringLiteral("T"))) == 1;
-        disconnected = readsAs(frame.value(QStringLiteral("D"))) == 1;
+        shouldReconnect = readsAs(frame.value(u"T"_s)) == 1;
+        disconnected = readsAs(frame.value(u"D"_s)) == 1;
         if (disconnected) return;
-        if (frame.contains(QStringLiteral("G")))
-            connection.setGroupsToken(frame.value(QStringLiteral("G")).toString());
-        const QJsonValue messages = frame.value(QStringLiteral("M"));
+        if (frame.contains(u"G"_s)) connection.setGroupsToken(frame.value(u"G"_s).toString());
+        const QJsonValue messages = frame.value(u"M"_s);
         if (messages.isArray()) {
-            connection.setMessageId(frame.value(QStringLiteral("C")).toString());
+            connection.setMessageId(frame.value(u"C"_s).toString());
             for (const auto& message : messages.toArray()) connection.onReceived(message);
         }
     } catch (...) {
@@ -135,25 +136,25 @@ bool verifyLastActive(IConnection& connection) {
 
 PersistentResponse maximizePersistentResponse(const QJsonObject& minimized) {
     PersistentResponse r;
-    r.messageId = minimized.value(QStringLiteral("C")).toString();
-    r.messages = minimized.value(QStringLiteral("M")).toArray();
-    r.initialized = minimized.contains(QStringLiteral("S"));
-    r.disconnect = minimized.contains(QStringLiteral("D"));
-    r.shouldReconnect = minimized.contains(QStringLiteral("T"));
-    r.longPollDelay = minimized.value(QStringLiteral("L")).toDouble();
-    r.groupsToken = minimized.value(QStringLiteral("G")).toString();
+    r.messageId = minimized.value(u"C"_s).toString();
+    r.messages = minimized.value(u"M"_s).toArray();
+    r.initialized = minimized.contains(u"S"_s);
+    r.disconnect = minimized.contains(u"D"_s);
+    r.shouldReconnect = minimized.contains(u"T"_s);
+    r.longPollDelay = minimized.value(u"L"_s).toDouble();
+    r.groupsToken = minimized.value(u"G"_s).toString();
     return r;
 }
 
 QJsonObject minimizePersistentResponse(const PersistentResponse& r) {
     QJsonObject o;
-    o.insert(QStringLiteral("C"), r.messageId);
-    o.insert(QStringLiteral("M"), r.messages);
-    if (r.initialized) o.insert(QStringLiteral("S"), 1);
-    if (r.disconnect) o.insert(QStringLiteral("D"), 1);
-    if (r.shouldReconnect) o.insert(QStringLiteral("T"), 1);
-    o.insert(QStringLiteral("L"), r.longPollDelay);
-    if (!r.groupsToken.isEmpty()) o.insert(QStringLiteral("G"), r.groupsToken);
+    o.insert(u"C"_s, r.messageId);
+    o.insert(u"M"_s, r.messages);
+    if (r.initialized) o.insert(u"S"_s, 1);
+    if (r.disconnect) o.insert(u"D"_s, 1);
+    if (r.shouldReconnect) o.insert(u"T"_s, 1);
+    o.insert(u"L"_s, r.longPollDelay);
+    if (!r.groupsToken.isEmpty()) o.insert(u"G"_s, r.groupsToken);
     return o;
 }
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace hub {
 
 using platform::net::WebSocket;
@@ -32,13 +34,13 @@ WebSocketTransport::~WebSocketTransport() = default;
 
 TaskPtr WebSocketTransport::negotiate(IConnection& connection, const QString& connectionData) {
     QString url = TransportHelpers::createNegotiateUrl(connection, connectionData);
-    connection.log(QStringLiteral("Negotiating Connection to {0}"), {url});
+    connection.log(u"Negotiating Connection to {0}"_s, {url});
     return TaskInterop::loadText(url, 10000, connection.headers());
 }
 
 TaskPtr WebSocketTransport::start(IConnection* connection, const QString& connectionData,
                                   const CancelTokenSourcePtr& disconnectToken) {
-    if (!connection) throw ArgumentError(QStringLiteral("connection"));
+    if (!connection) throw ArgumentError(u"connection"_s);
     _connection = connection;
     _connectionData = connectionData;
     _disconnectToken = disconnectToken;
@@ -48,36 +50,32 @@ TaskPtr WebSocketTransport::start(IConnection* connection, const QString& connec
 QString WebSocketTransport::connectUrl(bool reconnect) const {
     using TransportHelpers::encodeURIComponent;
     const QUrl& url = _connection->url();
-    QString address = url.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0
-                          ? QStringLiteral("wss://")
-                          : QStringLiteral("ws://");
+    QString address =
+        url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 ? u"wss://"_s : u"ws://"_s;
     address += url.host(QUrl::FullyEncoded);
     if (url.port() != -1) address += QLatin1Char(':') + QString::number(url.port());
     QString path = url.path(QUrl::FullyEncoded);
     if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-    address += path + (reconnect ? QStringLiteral("reconnect") : QStringLiteral("connect"));
-    address += QStringLiteral("?transport=webSockets");
-    address +=
-        QStringLiteral("&connectionToken=") + encodeURIComponent(_connection->connectionToken());
+    address += path + (reconnect ? u"reconnect"_s : u"connect"_s);
+    address += u"?transport=webSockets"_s;
+    address += u"&connectionToken="_s + encodeURIComponent(_connection->connectionToken());
     if (!_connectionData.isEmpty())
-        address += QStringLiteral("&connectionData=") + encodeURIComponent(_connectionData);
+        address += u"&connectionData="_s + encodeURIComponent(_connectionData);
     if (!_connection->groupsToken().isEmpty())
-        address += QStringLiteral("&groupsToken=") + encodeURIComponent(_connection->groupsToken());
-    address += QStringLiteral("&tid=") +
-               QString::number(platform::Context::current().randomUnit(), 'g', 16);
+        address += u"&groupsToken="_s + encodeURIComponent(_connection->groupsToken());
+    address += u"&tid="_s + QString::number(platform::Context::current().randomUnit(), 'g', 16);
     return address;
 }
 
 TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
     QString address = connectUrl(reconnect);
     if (!_connection->keepAliveData())
-        throw IllegalOperationError(
-            QStringLiteral("No keep-alive data: the socket's time-out cannot be set."));
+        throw IllegalOperationError(u"No keep-alive data: the socket's time-out cannot be set."_s);
     // An absurd keep-alive time-out from the server must not overflow the socket's.
     int timeout = int(std::clamp(_connection->keepAliveData()->timeout / 4, 1.0, 2147483647.0));
     _socketScope.clear();
     _socket = platform::Context::current().port<platform::net::WebSocketPort>().create(
-        QUrl(address, QUrl::StrictMode), QStringLiteral("*"), timeout);
+        QUrl(address, QUrl::StrictMode), u"*"_s, timeout);
     _socket->addEventListener(_socketScope, WebSocket::MESSAGE,
                               [this](platform::Event& e) { onMessage(e); });
     // The socket's own notices become plain debug lines.
@@ -145,7 +143,7 @@ void WebSocketTransport::lostConnection(IConnection& connection) {
 void WebSocketTransport::reconnectAttempt() {
     if (!_retry || !_connection) return;
     _connection->markActive();
-    _connection->log(QStringLiteral("Attempting reconnect..."));
+    _connection->log(u"Attempting reconnect..."_s);
     TaskPtr attempt;
     try {
         attempt = connectAttempt(true);
@@ -162,15 +160,14 @@ void WebSocketTransport::reconnectAttempt() {
         // A window that ran out, or a newer attempt, leaves this one without effect.
         if (!self || !self->_retry || self->_socket.get() != socket) return;
         if (attempt->isCompleted()) {
-            self->_connection->log(QStringLiteral("Reconnect Complete Called"));
+            self->_connection->log(u"Reconnect Complete Called"_s);
             self->_retry = false;
             self->_windowTimer.clear();
             if (self->_connection->monitor()) self->_connection->monitor()->start();
             self->_connection->onReconnected();
             return;
         }
-        self->_connection->log(QStringLiteral("Reconnect Failed:{0}"),
-                               {valueText(attempt->fault())});
+        self->_connection->log(u"Reconnect Failed:{0}"_s, {valueText(attempt->fault())});
         self->dropSocket();
         double pause = self->_connection->keepAliveData()
                            ? self->_connection->keepAliveData()->timeout / 4

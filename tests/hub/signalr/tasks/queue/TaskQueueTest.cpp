@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 using namespace hub;
 
 namespace {
@@ -16,7 +18,7 @@ namespace {
 class JournalTask : public AbstractQueueTask {
 public:
     JournalTask(QStringList& journal, QString name, unsigned priority = 5, bool blocker = false,
-                QString type = QStringLiteral("job"), QVariant uid = {}, bool selfOverride = false)
+                QString type = u"job"_s, QVariant uid = {}, bool selfOverride = false)
         : AbstractQueueTask(std::move(type), priority, std::move(uid), selfOverride, blocker),
           _journal(journal),
           _name(std::move(name)) {}
