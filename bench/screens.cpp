@@ -34,10 +34,10 @@
 #include "support/SeatSettings.h"
 #include "support/SourceTree.h"
 #include "views/CategoryProductsPage.h"
-#include "views/components/CategoryItem.h"
-#include "views/components/MenuButton.h"
-#include "views/components/ProductDetail.h"
-#include "views/components/ProductItem.h"
+#include "views/components/order/CategoryItem.h"
+#include "views/components/order/ProductDetail.h"
+#include "views/components/order/ProductItem.h"
+#include "views/components/wheel/MenuButton.h"
 #include "views/intro/IntroShow.h"
 
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/loading/LoadingBar.h"
 
 using namespace Qt::StringLiterals;
 using namespace platform;

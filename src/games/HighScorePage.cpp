@@ -9,8 +9,8 @@
 #include "games/components/HighScoreItem.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/tween/Tween.h"
-#include "views/components/ListEmpty.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/lists/ListEmpty.h"
+#include "views/components/loading/LoadingBar.h"
 
 using namespace Qt::StringLiterals;
 using namespace platform;

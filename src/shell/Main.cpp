@@ -29,9 +29,9 @@
 #include "platform/library/Library.h"
 #include "platform/tween/Tween.h"
 #include "views/Pages.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/MainLoadingBar.h"
-#include "views/components/MenuButton.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/MainLoadingBar.h"
+#include "views/components/wheel/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
 #include <QJsonArray>

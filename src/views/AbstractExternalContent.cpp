@@ -8,8 +8,8 @@
 #include "core/i18n/L.h"
 #include "platform/library/ContentModule.h"
 #include "platform/library/ModuleSignature.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/NoContent.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 using namespace Qt::StringLiterals;
 using namespace core;

@@ -12,7 +12,7 @@
 #include "platform/tween/Throw.h"
 #include "platform/tween/Tween.h"
 #include "views/components/Art.h"
-#include "views/components/MasterDataReload.h"
+#include "views/components/loading/MasterDataReload.h"
 
 #include <cmath>
 

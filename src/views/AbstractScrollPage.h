@@ -5,7 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
-#include "views/components/RowWindow.h"
+#include "views/components/order/RowWindow.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -8,8 +8,8 @@
 #include "core/i18n/L.h"
 #include "data/api/ApiFavorites.h"
 #include "views/BrowserPage.h"
-#include "views/components/Accordion.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/favorites/Accordion.h"
+#include "views/components/loading/LoadingBar.h"
 
 using namespace Qt::StringLiterals;
 using namespace platform;

@@ -9,8 +9,8 @@
 #include "views/CategoryProductsPage.h"
 #include "views/OrderMenuPage.h"
 #include "views/OrderMenuRoad.h"
-#include "views/components/CategoryItem.h"
-#include "views/components/OrderMenuLayout.h"
+#include "views/components/order/CategoryItem.h"
+#include "views/components/order/OrderMenuLayout.h"
 
 using namespace Qt::StringLiterals;
 

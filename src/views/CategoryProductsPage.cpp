@@ -8,9 +8,9 @@
 #include "platform/tween/Tween.h"
 #include "views/OrderMenuPage.h"
 #include "views/OrderMenuRoad.h"
-#include "views/components/OrderMenuLayout.h"
-#include "views/components/ProductDetail.h"
-#include "views/components/ProductItem.h"
+#include "views/components/order/OrderMenuLayout.h"
+#include "views/components/order/ProductDetail.h"
+#include "views/components/order/ProductItem.h"
 
 using namespace Qt::StringLiterals;
 

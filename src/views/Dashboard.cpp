@@ -10,9 +10,9 @@
 #include "data/models/vo/Customer.h"
 #include "platform/display/DisplayEvents.h"
 #include "views/DashboardFactory.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/NoContent.h"
 #include "views/components/UserRequest.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 #include <algorithm>
 

@@ -14,8 +14,8 @@
 #include "platform/io/FileSystem.h"
 #include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/MasterDataReload.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/MasterDataReload.h"
 #include "views/intro/IntroVideo.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "data/models/vo/Location.h"
 #include "views/OrderMenuPage.h"
 #include "views/components/HeaderItem.h"
-#include "views/components/LocationDetail.h"
+#include "views/components/lists/LocationDetail.h"
 
 using namespace Qt::StringLiterals;
 using namespace platform;

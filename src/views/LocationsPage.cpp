@@ -7,10 +7,10 @@
 #include "data/models/LocationModel.h"
 #include "views/LocationPage.h"
 #include "views/OrderMenuPage.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/LocationItem.h"
-#include "views/components/NoContent.h"
-#include "views/components/Spacer.h"
+#include "views/components/lists/LocationItem.h"
+#include "views/components/lists/Spacer.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 using namespace Qt::StringLiterals;
 using namespace platform;

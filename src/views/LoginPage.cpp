@@ -10,10 +10,10 @@
 #include "hub/SignalRManager.h"
 #include "platform/device/QrCode.h"
 #include "views/components/Art.h"
-#include "views/components/ConfirmTurn.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/NoContent.h"
 #include "views/components/UserRequest.h"
+#include "views/components/loading/ConfirmTurn.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 using namespace Qt::StringLiterals;
 

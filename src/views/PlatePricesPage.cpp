@@ -4,7 +4,7 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "data/models/PlateModel.h"
-#include "views/components/PlateItem.h"
+#include "views/components/lists/PlateItem.h"
 
 using namespace Qt::StringLiterals;
 using namespace platform;

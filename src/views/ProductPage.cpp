@@ -7,7 +7,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/tween/Tween.h"
 #include "views/OrderMenuPage.h"
-#include "views/components/ProductDetail.h"
+#include "views/components/order/ProductDetail.h"
 
 using namespace Qt::StringLiterals;
 

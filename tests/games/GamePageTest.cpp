@@ -7,7 +7,7 @@
 #include "games/IntroImageProxy.h"
 #include "games/components/GameOver.h"
 #include "games/components/HighScoreForm.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/loading/LoadingBar.h"
 
 using namespace Qt::StringLiterals;
 using namespace core;

@@ -8,8 +8,8 @@
 #include "games/components/HighScoreForm.h"
 #include "games/components/HighScoreItem.h"
 #include "platform/display/TextField.h"
-#include "views/components/ListEmpty.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/lists/ListEmpty.h"
+#include "views/components/loading/LoadingBar.h"
 
 #include <QJsonDocument>
 

@@ -40,7 +40,7 @@
 #include "platform/tween/Engine.h"
 #include "shell/Main.h"
 #include "views/Pages.h"
-#include "views/components/MenuButton.h"
+#include "views/components/wheel/MenuButton.h"
 
 #include "support/BackendProcess.h"
 #include "support/ContextFixture.h"

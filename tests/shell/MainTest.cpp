@@ -18,9 +18,9 @@
 #include "hub/SignalRManager.h"
 #include "platform/net/FakeWebSocket.h"
 #include "views/Pages.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/MainLoadingBar.h"
-#include "views/components/MenuButton.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/MainLoadingBar.h"
+#include "views/components/wheel/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
 using namespace Qt::StringLiterals;

@@ -8,10 +8,10 @@
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
 #include "platform/display/Stage.h"
-#include "views/components/ActionButton.h"
-#include "views/components/HelpButton.h"
-#include "views/components/LanguageButton.h"
-#include "views/components/WheelArt.h"
+#include "views/components/wheel/ActionButton.h"
+#include "views/components/wheel/HelpButton.h"
+#include "views/components/wheel/LanguageButton.h"
+#include "views/components/wheel/WheelArt.h"
 #include "views/proxies/NavigationProxy.h"
 
 #include <QJsonArray>

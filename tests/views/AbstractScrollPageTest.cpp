@@ -6,7 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/tween/Tween.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/loading/LoadingBar.h"
 
 #include "support/ContextFixture.h"
 

@@ -7,11 +7,11 @@
 #include "platform/device/FakeWebView.h"
 #include "views/BrowserFavoritesPage.h"
 #include "views/BrowserPage.h"
-#include "views/components/Accordion.h"
-#include "views/components/AccordionFavorite.h"
-#include "views/components/AccordionSection.h"
-#include "views/components/AccordionSectionHeader.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/favorites/Accordion.h"
+#include "views/components/favorites/AccordionFavorite.h"
+#include "views/components/favorites/AccordionSection.h"
+#include "views/components/favorites/AccordionSectionHeader.h"
+#include "views/components/loading/LoadingBar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -8,8 +8,8 @@
 #include "views/Dashboard.h"
 #include "views/DashboardFactory.h"
 #include "views/LoginPage.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/NoContent.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 using namespace Qt::StringLiterals;
 

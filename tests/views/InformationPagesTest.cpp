@@ -11,8 +11,8 @@
 #include "support/ModuleSigning.h"
 #include "views/BrisalPage.h"
 #include "views/GuaranteePage.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/NoContent.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,11 +7,11 @@
 #include "views/LocationPage.h"
 #include "views/LocationsPage.h"
 #include "views/components/HeaderItem.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/LocationDetail.h"
-#include "views/components/LocationItem.h"
-#include "views/components/NoContent.h"
-#include "views/components/Spacer.h"
+#include "views/components/lists/LocationDetail.h"
+#include "views/components/lists/LocationItem.h"
+#include "views/components/lists/Spacer.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -5,9 +5,9 @@
 #include "platform/device/QrCode.h"
 #include "platform/library/Library.h"
 #include "views/LoginPage.h"
-#include "views/components/ConfirmTurn.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/NoContent.h"
+#include "views/components/loading/ConfirmTurn.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/NoContent.h"
 
 #include <QJsonArray>
 

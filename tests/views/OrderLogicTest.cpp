@@ -3,11 +3,11 @@
 #include "core/ConfigManager.h"
 #include "core/enum/LanguageEnum.h"
 #include "data/models/vo/Product.h"
-#include "views/components/OrderCount.h"
-#include "views/components/OrderMenuLayout.h"
-#include "views/components/ProductTexts.h"
-#include "views/components/PromotionPages.h"
-#include "views/components/PromotionText.h"
+#include "views/components/order/OrderCount.h"
+#include "views/components/order/OrderMenuLayout.h"
+#include "views/components/order/ProductTexts.h"
+#include "views/components/promotions/PromotionPages.h"
+#include "views/components/promotions/PromotionText.h"
 
 using namespace core;
 using namespace data;

@@ -7,10 +7,10 @@
 #include "views/CategoryPage.h"
 #include "views/CategoryProductsPage.h"
 #include "views/ProductPage.h"
-#include "views/components/CategoryItem.h"
-#include "views/components/OrderWidget.h"
-#include "views/components/ProductDetail.h"
-#include "views/components/ProductItem.h"
+#include "views/components/order/CategoryItem.h"
+#include "views/components/order/OrderWidget.h"
+#include "views/components/order/ProductDetail.h"
+#include "views/components/order/ProductItem.h"
 
 using namespace core;
 using namespace data;

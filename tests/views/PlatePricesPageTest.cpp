@@ -5,8 +5,8 @@
 #include "data/models/PlateModel.h"
 #include "platform/library/Library.h"
 #include "views/PlatePricesPage.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/PlateItem.h"
+#include "views/components/lists/PlateItem.h"
+#include "views/components/loading/LoadingBar.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

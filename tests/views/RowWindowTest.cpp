@@ -1,4 +1,4 @@
-#include "views/components/RowWindow.h"
+#include "views/components/order/RowWindow.h"
 
 #include "platform/display/Sprite.h"
 

@@ -9,8 +9,8 @@
 #include "games/superpong/sp_gameset.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
-#include "views/components/OrderWidget.h"
-#include "views/components/Promotion.h"
+#include "views/components/order/OrderWidget.h"
+#include "views/components/promotions/Promotion.h"
 
 #include "support/ContextFixture.h"
 #include "support/TextFit.h"

@@ -8,9 +8,9 @@
 #include "platform/library/Library.h"
 #include "platform/runtime/Context.h"
 #include "views/Pages.h"
-#include "views/components/ListEmpty.h"
-#include "views/components/LoadingBar.h"
-#include "views/components/MainLoadingBar.h"
+#include "views/components/lists/ListEmpty.h"
+#include "views/components/loading/LoadingBar.h"
+#include "views/components/loading/MainLoadingBar.h"
 
 using namespace Qt::StringLiterals;
 

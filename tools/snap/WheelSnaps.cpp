@@ -5,8 +5,8 @@
 #include "core/enum/ActionEnum.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/i18n/L.h"
-#include "views/components/HelpButton.h"
-#include "views/components/MenuButton.h"
+#include "views/components/wheel/HelpButton.h"
+#include "views/components/wheel/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
 using namespace Qt::StringLiterals;

@@ -4,7 +4,7 @@
 #include "platform/runtime/Context.h"
 #include "platform/tween/Tween.h"
 #include "views/components/Art.h"
-#include "views/components/LoadingBar.h"
+#include "views/components/loading/LoadingBar.h"
 
 #include <QImage>
 

@@ -11,11 +11,11 @@
 #include "platform/tween/Throw.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
-#include "views/components/ActionButton.h"
-#include "views/components/CloseButton.h"
-#include "views/components/HelpButton.h"
-#include "views/components/LanguageButton.h"
-#include "views/components/WheelArt.h"
+#include "views/components/wheel/ActionButton.h"
+#include "views/components/wheel/CloseButton.h"
+#include "views/components/wheel/HelpButton.h"
+#include "views/components/wheel/LanguageButton.h"
+#include "views/components/wheel/WheelArt.h"
 
 #include <QLineF>
 

@@ -2,7 +2,7 @@
 
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
-#include "views/components/CloseButton.h"
+#include "views/components/wheel/CloseButton.h"
 
 #include <cmath>
 
