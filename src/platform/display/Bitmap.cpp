@@ -44,6 +44,32 @@ std::int64_t Bitmap::scaleCount() {
     return g_scaleCount;
 }
 
+namespace {
+bool unturned(const QTransform& t) {
+    return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
+}
+// Pictures are drawn to whole device pixels.
+QPoint pixelAt(const QTransform& t) {
+    return QPoint(int(std::lround(t.dx())), int(std::lround(t.dy())));
+}
+}  // namespace
+
+const QImage* Bitmap::atScale(const QTransform& t) const {
+    // The size from the scale alone: the mapped rectangle's width wobbles with
+    // the sub-pixel offset, and a picture must not be resampled as it moves.
+    QSize size(int(std::lround(_image.width() * t.m11())),
+               int(std::lround(_image.height() * t.m22())));
+    if (size.isEmpty()) return nullptr;
+    if (size == _image.size()) return &_image;
+    if (_scaled.size() != size || _scaledSmooth != _smoothing) {
+        _scaled = _image.scaled(size, Qt::IgnoreAspectRatio,
+                                _smoothing ? Qt::SmoothTransformation : Qt::FastTransformation);
+        _scaledSmooth = _smoothing;
+        ++g_scaleCount;
+    }
+    return &_scaled;
+}
+
 void Bitmap::paintContent(QPainter& painter, const RenderState& state) const {
     if (_image.isNull()) return;
     const QTransform& t = state.toDevice;
@@ -51,32 +77,28 @@ void Bitmap::paintContent(QPainter& painter, const RenderState& state) const {
         p.setRenderHint(QPainter::SmoothPixmapTransform, _smoothing);
         p.drawImage(QPointF(0, 0), _image);
     };
-    bool axisAligned = t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
-    if (!state.cache || !axisAligned) {
+    if (!state.cache || !unturned(t)) {
         if (!state.cache || !_turned.draw(painter, state, contentBounds(), _version, drawPlain))
             drawPlain(painter);
         return;
     }
-    // The size from the scale alone: the mapped rectangle's width wobbles with
-    // the sub-pixel offset, and a picture must not be resampled as it moves.
-    QSize size(int(std::lround(_image.width() * t.m11())),
-               int(std::lround(_image.height() * t.m22())));
-    if (size.isEmpty()) return;
-    painter.save();
-    painter.setTransform(QTransform());
-    QPointF at(std::round(t.dx()), std::round(t.dy()));
-    if (size == _image.size()) {
-        Blit::image(painter, at.toPoint(), _image);
-    } else {
-        if (_scaled.size() != size || _scaledSmooth != _smoothing) {
-            _scaled = _image.scaled(size, Qt::IgnoreAspectRatio,
-                                    _smoothing ? Qt::SmoothTransformation : Qt::FastTransformation);
-            _scaledSmooth = _smoothing;
-            ++g_scaleCount;
-        }
-        Blit::image(painter, at.toPoint(), _scaled);
-    }
-    painter.restore();
+    if (const QImage* image = atScale(t)) Blit::image(painter, pixelAt(t), *image);
+}
+
+bool Bitmap::paintOverBackdrop(QPainter& painter, const RenderState& state,
+                               Backdrop& backdrop) const {
+    // Only an opaque picture hides what lies below it.
+    if (_image.isNull() || _image.hasAlphaChannel() || !state.cache || !unturned(state.toDevice))
+        return false;
+    const QImage* image = atScale(state.toDevice);
+    if (!image) return false;
+    const QPoint at = pixelAt(state.toDevice);
+    const QRect covered = QRect(at, image->size()) & backdrop.area;
+    if (covered.isEmpty() || !backdrop.isBare(covered) ||
+        !Blit::over(painter, at, *image, covered, backdrop.colour))
+        return false;
+    backdrop.bare -= covered;
+    return true;
 }
 
 void Bitmap::releaseRenderCaches() const {

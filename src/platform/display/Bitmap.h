@@ -22,6 +22,8 @@ public:
 
     QRectF contentBounds() const override;
     void paintContent(QPainter& painter, const RenderState& state) const override;
+    bool paintOverBackdrop(QPainter& painter, const RenderState& state,
+                           Backdrop& backdrop) const override;
     void releaseRenderCaches() const override;
 
     // Scaled copies made in this process (tests check the cache with it).
@@ -31,6 +33,10 @@ protected:
     void describe(QJsonObject& out) const override;
 
 private:
+    // The picture drawn unturned at `t`'s scale: itself, or its copy scaled
+    // once per size; null when nothing of it shows.
+    const QImage* atScale(const QTransform& t) const;
+
     QImage _image;
     bool _smoothing;
     mutable QImage _scaled;

@@ -3,6 +3,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -13,6 +16,39 @@ void plain(QPainter& painter) {
     painter.setTransform(QTransform());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
+
+// Pixels are weighed two channels to a 16-bit lane, in blocks of a fixed
+// count, so that the compiler's cheapest vectorising takes the loop whole.
+constexpr int kLanes = 128;
+
+// Both channels of a lane times `a` (0..255) over 255, rounded as QPainter
+// rounds, plus the backdrop's share of each in `k`.
+inline std::uint16_t weigh(std::uint16_t v, std::uint16_t a, std::uint16_t k) {
+    auto low = std::uint16_t((v & 0xFF) * a), high = std::uint16_t((v >> 8) * a);
+    low = std::uint16_t(low + (low >> 8));
+    low = std::uint16_t(low + 0x80);
+    high = std::uint16_t(high + (high >> 8));
+    high = std::uint16_t(high + 0x80);
+    return std::uint16_t((low >> 8 | (high & 0xFF00)) + k);
+}
+
+// Built also for AVX2, taken at start where the processor has it: SSE2 alone
+// cannot keep up with the memory.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define DORV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define DORV_VECTOR_CLONES
+#endif
+
+DORV_VECTOR_CLONES
+void weighRow(std::uint16_t* __restrict out, const std::uint16_t* __restrict in, int lanes,
+              const std::uint16_t* __restrict k, std::uint16_t a) {
+    int i = 0;
+    for (; i + kLanes <= lanes; i += kLanes)
+        for (int j = 0; j < kLanes; ++j) out[i + j] = weigh(in[i + j], a, k[j]);
+    for (; i < lanes; ++i) out[i] = weigh(in[i], a, k[i % kLanes]);
+}
+
 }  // namespace
 
 void Blit::image(QPainter& painter, QPoint at, const QImage& image) {
@@ -31,6 +67,44 @@ void Blit::fill(QPainter& painter, const QRect& area, const QColor& colour) {
         painter.fillRect(
             QRect(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y)), colour);
     painter.restore();
+}
+
+bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
+                const QColor& backdrop) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    if (!device || device->devicePixelRatio() != 1 || image.format() != QImage::Format_RGB32 ||
+        (device->format() != QImage::Format_ARGB32_Premultiplied &&
+         device->format() != QImage::Format_RGB32) ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QRect r = area & QRect(at, image.size()) & device->rect();
+    if (r.isEmpty()) return true;
+    // A painter's image is never shared while it paints: this does not detach.
+    uchar* bits = device->bits();
+    const auto line = [&](int y) { return bits + y * device->bytesPerLine() + r.left() * 4; };
+    const auto source = [&](int y) {
+        return image.constScanLine(y - at.y()) + (r.left() - at.x()) * 4;
+    };
+    // QPainter's opacity in 256ths, then its source-over of an opaque pixel:
+    // the pixel times a, plus the backdrop times 255 - a, each over 255.
+    const int opacity = int(painter.opacity() * 256);
+    if (opacity >= 256) {
+        for (int y = r.top(); y <= r.bottom(); ++y) std::memcpy(line(y), source(y), r.width() * 4);
+        return true;
+    }
+    const auto a = std::uint16_t(std::max(opacity, 0) * 255 >> 8);
+    const auto share = [a](int c) { return weigh(std::uint16_t(c), 255 - a, 0); };
+    const QRgb rgb = backdrop.rgb();
+    // The backdrop's share of each channel, laid out as pixels lie in memory.
+    std::array<QRgb, kLanes / 2> pixels;
+    pixels.fill(qRgba(share(qRed(rgb)), share(qGreen(rgb)), share(qBlue(rgb)), 255 - a));
+    std::array<std::uint16_t, kLanes> shares;
+    std::memcpy(shares.data(), pixels.data(), sizeof shares);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        weighRow(reinterpret_cast<std::uint16_t*>(line(y)),
+                 reinterpret_cast<const std::uint16_t*>(source(y)), r.width() * 2, shares.data(),
+                 a);
+    return true;
 }
 
 }  // namespace platform

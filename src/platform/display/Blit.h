@@ -18,6 +18,13 @@ public:
     static void image(QPainter& painter, QPoint at, const QImage& image);
     // `area` (device pixels) filled with `colour`.
     static void fill(QPainter& painter, const QRect& area, const QColor& colour);
+    // The opaque `image` at `at`, at the painter's opacity, over the plain
+    // `backdrop` colour, within `area`: the pixels a fill with `backdrop` and
+    // then image() would leave, written into the painter's image in one pass
+    // that reads nothing of it. False, and nothing written, when the painter
+    // does not paint an image of 32-bit pixels or `image` has an alpha channel.
+    static bool over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
+                     const QColor& backdrop);
 
     static constexpr int kBand = 64;
 };

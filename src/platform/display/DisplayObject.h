@@ -23,6 +23,7 @@ class DisplayObjectContainer;
 class Stage;
 struct RenderState;
 struct LayerCache;
+struct Backdrop;
 
 // A node of the retained display tree. Containers own their children through
 // std::shared_ptr; the parent link is non-owning and cleared when the child
@@ -157,6 +158,13 @@ public:
     virtual QRectF contentBounds() const { return {}; }
     // Own content drawn in own space; the painter's transform maps it to the device.
     virtual void paintContent(QPainter& painter, const RenderState& state) const {}
+    // Own content drawn over the bare pixels of `backdrop`, as paintContent
+    // would over its fill, without reading the device: true when it drew (its
+    // opaque pixels now cover those), false when it cannot (nothing drawn).
+    virtual bool paintOverBackdrop(QPainter& painter, const RenderState& state,
+                                   Backdrop& backdrop) const {
+        return false;
+    }
     // Whether `local` lies on own content (shapeFlag false: on its bounds).
     virtual bool hitContent(QPointF local, bool shapeFlag) const;
     // Adds the content's outline (own space) for use as a mask.

@@ -2,7 +2,9 @@
 
 #include "platform/display/CachedImage.h"
 
+#include <QColor>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 
 #include <cstdint>
@@ -20,6 +22,17 @@ struct RenderState {
     bool moving = false;
     // Off: nothing is kept or drawn from copies (the plain reference paint).
     bool cache = true;
+};
+
+// What a cached paint knows of the area it paints before anything there is
+// drawn: it shows only the stage's plain background, whose fill is put off.
+// Opaque content may then be written straight over the colour where it lies
+// on bare pixels, and the fill made later leaves those out.
+struct Backdrop {
+    QColor colour;
+    QRect area;    // the area being painted, device pixels
+    QRegion bare;  // what of it nothing covers yet, not filled
+    bool isBare(const QRect& r) const { return (QRegion(r) - bare).isEmpty(); }
 };
 
 // The last offscreen layer of an object drawn with effects, kept while its

@@ -65,8 +65,15 @@ void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransf
     painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     const QColor background(QRgb(stage.color() & 0xFFFFFF));
     const QRectF onDevice = stageToDevice.mapRect(screen);
-    if (stageToDevice.type() <= QTransform::TxScale && QRectF(onDevice.toRect()) == onDevice)
-        Blit::fill(painter, onDevice.toRect() & area.toAlignedRect(), background);
+    if (stageToDevice.type() <= QTransform::TxScale && QRectF(onDevice.toRect()) == onDevice) {
+        const QRect bare = onDevice.toRect() & area.toAlignedRect();
+        // The fill waits: a picture that comes first is written over the
+        // colour in one pass, and the fill leaves out what it covers.
+        if (_cache)
+            _backdrop = Backdrop{background, bare, QRegion(bare)};
+        else
+            Blit::fill(painter, bare, background);
+    }
     painter.setTransform(stageToDevice);
     if (QRectF(onDevice.toRect()) != onDevice) painter.fillRect(screen, background);
     // Content outside the design screen stays hidden.
@@ -77,7 +84,20 @@ void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransf
     Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen)};
     stage.forEachChild(
         [&](const DisplayObject& c) { paintNode(painter, c, stageToDevice, 1.0, f, false); });
+    fillBackdrop(painter);
     painter.restore();
+}
+
+void RenderWalk::fillBackdrop(QPainter& painter) {
+    if (!_backdrop) return;
+    painter.save();
+    painter.setTransform(QTransform());
+    painter.setOpacity(1);
+    // The stage's own clip: the backdrop may be filled from within a clipped object.
+    painter.setClipRect(_backdrop->area);
+    for (const QRect& r : _backdrop->bare) Blit::fill(painter, r, _backdrop->colour);
+    painter.restore();
+    _backdrop.reset();
 }
 
 void RenderWalk::paintObject(QPainter& painter, const DisplayObject& object,
@@ -104,6 +124,7 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     if (record && !QRectF(record->subtree).intersects(f.visible)) return;
     const bool moving = record && record->moving;
     if (!layerRoot && (!o.colorTransform().isIdentity() || !o.filters().empty())) {
+        fillBackdrop(p);
         paintLayer(p, o, parentToDevice, alpha, f, moving);
         return;
     }
@@ -111,6 +132,7 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     bool clipped = o.scrollRect() || o.mask();
     Frame inner = f;
     if (clipped) {
+        inner.clipped = true;
         p.save();
         if (o.scrollRect()) {
             p.setTransform(toDevice);
@@ -130,8 +152,14 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     p.setOpacity(alpha);
     // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
     QRectF content = o.contentBounds();
-    if (!content.isNull() && toDevice.mapRect(content).intersects(inner.visible))
-        o.paintContent(p, RenderState{toDevice, alpha, moving, _cache});
+    if (!content.isNull() && toDevice.mapRect(content).intersects(inner.visible)) {
+        const RenderState state{toDevice, alpha, moving, _cache};
+        // Drawn over the backdrop only where no scroll rectangle or mask cuts it.
+        if (!_backdrop || inner.clipped || !o.paintOverBackdrop(p, state, *_backdrop)) {
+            fillBackdrop(p);
+            o.paintContent(p, state);
+        }
+    }
     o.forEachChild([&](const DisplayObject& c) { paintNode(p, c, toDevice, alpha, inner, false); });
     if (clipped) p.restore();
 }

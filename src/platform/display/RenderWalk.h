@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/display/RenderState.h"
+
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -69,12 +72,16 @@ private:
         QTransform rootToDevice;  // for masks, which are placed in the root's space
         QRect device;             // the painter's device rectangle
         QRectF visible;           // what clips leave visible of it, in device pixels
+        bool clipped = false;     // by a scroll rectangle or a mask
     };
     void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
                    double parentAlpha, const Frame& f, bool layerRoot);
     void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
                     double alpha, const Frame& f, bool moving);
     const NodeRecord* recordOf(const DisplayObject& o) const;
+    // What of the stage's background is left unfilled is filled now, before
+    // anything that blends over it is drawn.
+    void fillBackdrop(QPainter& painter);
 
     const NodeRecords* _records;
     bool _cache;
@@ -83,6 +90,8 @@ private:
     const DisplayObject* _layerRoot = nullptr;
     // A mask placed outside the layer being drawn was met.
     bool _foreignMask = false;
+    // The area being painted while nothing but its background's colour is due there.
+    std::optional<Backdrop> _backdrop;
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <functional>
+#include <string>
 
 using namespace platform;
 
@@ -219,6 +220,93 @@ TEST_F(FrameRendererTest, OnlyWhatChangedIsRepainted) {
         << repainted.height();
     renderer.invalidateAll();
     EXPECT_EQ(render(), QRegion(QRect(QPoint(0, 0), size())));
+}
+
+// An opaque picture fading in over the stage's background is written over its
+// colour in one pass: the frame must show what a plain paint of the same tree
+// shows, whatever lies beside, below or over the picture.
+TEST_F(FrameRendererTest, AFadingPictureLooksAsPaintedPlainly) {
+    stage->setColor(0x2A4E86);
+    auto picture = [&](QRect r, int seed, DisplayObjectContainer* parent) {
+        auto p = std::make_shared<Bitmap>(
+            testsupport::gradientPicture(r.width(), r.height(), seed, QImage::Format_RGB32), true);
+        p->setPosition(r.x(), r.y());
+        parent->addChild(p);
+        return p;
+    };
+    struct Scene {
+        const char* name;
+        std::function<std::shared_ptr<Bitmap>()> build;
+    };
+    const Scene scenes[] = {
+        {"over the whole stage",
+         [&] {
+             return picture({0, 0, 400, 260}, 1, stage.get());
+         }},
+        {"partly off the stage, a box over it",
+         [&] {
+             auto p = picture({150, 100, 300, 200}, 2, stage.get());
+             box(0xC1C241, {200, 150, 60, 40}, stage.get());
+             return p;
+         }},
+        {"over a box drawn before it",
+         [&] {
+             box(0xF5984E, {20, 20, 80, 60}, stage.get());
+             return picture({10, 10, 300, 200}, 3, stage.get());
+         }},
+        {"over another picture",
+         [&] {
+             picture({0, 0, 400, 260}, 4, stage.get());
+             return picture({50, 30, 200, 120}, 5, stage.get());
+         }},
+        {"beside another picture",
+         [&] {
+             picture({0, 0, 200, 260}, 6, stage.get());
+             return picture({200, 0, 200, 260}, 7, stage.get());
+         }},
+        {"in a scrolled list",
+         [&] {
+             auto list = std::make_shared<Sprite>();
+             list->setScrollRect(QRectF(0, 20, 300, 150));
+             list->setPosition(40, 40);
+             stage->addChild(list);
+             return picture({0, 0, 400, 260}, 8, list.get());
+         }},
+        {"under a page faded too",
+         [&] {
+             auto page = std::make_shared<Sprite>();
+             page->setAlpha(0.6);
+             stage->addChild(page);
+             return picture({0, 0, 400, 260}, 9, page.get());
+         }},
+    };
+    const double alphas[] = {0.02, 0.2, 0.5, 0.77, 0.99, 1};
+    auto plain = [&] {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        Renderer::setHints(p);
+        Renderer::paintStage(p, *stage, QTransform(), Renderer::Painting::Direct);
+        return image;
+    };
+    for (const Scene& scene : scenes) {
+        auto fading = scene.build();
+        // A spot that changes on its own: some frames repaint it alone.
+        auto spot = box(0x4488CC, {330, 200, 20, 20}, stage.get());
+        for (double alpha : alphas) {
+            SCOPED_TRACE(std::string(scene.name) + " at " + std::to_string(alpha));
+            fading->setAlpha(alpha);
+            renderer.invalidateAll();
+            render();
+            auto d = testsupport::differenceOf(renderer.frame(), plain());
+            EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+            spot->setX(spot->x() == 330 ? 340 : 330);
+            render();
+            d = testsupport::differenceOf(renderer.frame(), plain());
+            EXPECT_LE(d.level, kNoise) << "the spot repainted, at " << d.at.x() << "," << d.at.y();
+        }
+        stage->removeChildren();
+    }
 }
 
 // Content whose drawing is counted: how often it is rasterised, not copied.
