@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace core;
 using namespace data;
 using namespace views;
@@ -27,7 +29,7 @@ void fillMenu(int products) {
     QJsonArray rows;
     QJsonArray links;
     for (int i = 0; i < products; ++i) {
-        const QString id = QStringLiteral("p%1").arg(i);
+        const QString id = u"p%1"_s.arg(i);
         rows.append(
             QJsonObject{{"productId", id},
                         {"isDeleted", false},
@@ -53,7 +55,7 @@ void BM_OpenCategory(benchmark::State& state) {
     platform::Stage stage;
     std::size_t tiles = 0;
     for (auto _ : state) {
-        auto page = std::make_shared<CategoryProductsPage>(QStringLiteral("big"));
+        auto page = std::make_shared<CategoryProductsPage>(u"big"_s);
         stage.addChild(page);
         // One frame builds the grid, the next its scroller.
         context.scheduler().advance(3 * context.scheduler().frameInterval());

@@ -28,6 +28,8 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform;
 
 namespace {
@@ -61,7 +63,7 @@ std::shared_ptr<Stage> buildStage(bool rotated) {
         t->setWordWrap(i % 2 == 0);
         t->setWidth(200);
         t->setAutoSize(TextFieldAutoSize::Left);
-        t->setText(QStringLiteral("Item %1: salmon nigiri with a little wasabi").arg(i));
+        t->setText(u"Item %1: salmon nigiri with a little wasabi"_s.arg(i));
         t->setPosition((i * 157) % 1080, (i * 61) % 760);
         stage->addChild(t);
     }

@@ -21,13 +21,15 @@
 
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 testsupport::BackendProcess* backend = nullptr;
 QTemporaryDir* workDir = nullptr;
 
 QString kioskPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../src/dorv-kiosk");
+    return QCoreApplication::applicationDirPath() + u"/../src/dorv-kiosk"_s;
 }
 
 void writeSettings(const QString& documents) {

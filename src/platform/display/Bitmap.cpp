@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -109,8 +111,8 @@ void Bitmap::releaseRenderCaches() const {
 
 void Bitmap::describe(QJsonObject& out) const {
     DisplayObject::describe(out);
-    out[QStringLiteral("bitmapWidth")] = _image.width();
-    out[QStringLiteral("bitmapHeight")] = _image.height();
+    out[u"bitmapWidth"_s] = _image.width();
+    out[u"bitmapHeight"_s] = _image.height();
 }
 
 }  // namespace platform

@@ -15,6 +15,8 @@
 #include <deque>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 // Longer lines are not commands: they are dropped up to their end and answered
@@ -57,12 +59,12 @@ ControlChannel::~ControlChannel() {
 }
 
 QJsonObject ControlChannel::ok(QJsonObject fields) {
-    fields[QStringLiteral("ok")] = true;
+    fields[u"ok"_s] = true;
     return fields;
 }
 
 QJsonObject ControlChannel::error(const QString& message) {
-    return QJsonObject{{QStringLiteral("ok"), false}, {QStringLiteral("error"), message}};
+    return QJsonObject{{u"ok"_s, false}, {u"error"_s, message}};
 }
 
 void ControlChannel::addCommand(const QString& name, Command command) {
@@ -80,31 +82,30 @@ void ControlChannel::registerBuiltIns() {
     auto pointer = [this](Step step, const QString& name) {
         return [this, step, name](const QStringList& args, const QString&, Reply reply) {
             QPointF p;
-            if (!point(args, p)) return reply(error(name + QStringLiteral(" needs X Y")));
+            if (!point(args, p)) return reply(error(name + u" needs X Y"_s));
             pointerStep(step, p);
             reply(ok());
         };
     };
-    addCommand(QStringLiteral("press"), pointer(Step::Down, QStringLiteral("press")));
-    addCommand(QStringLiteral("move"), pointer(Step::Move, QStringLiteral("move")));
-    addCommand(QStringLiteral("release"), pointer(Step::Up, QStringLiteral("release")));
-    addCommand(QStringLiteral("tap"), [this](const QStringList& args, const QString&, Reply reply) {
+    addCommand(u"press"_s, pointer(Step::Down, u"press"_s));
+    addCommand(u"move"_s, pointer(Step::Move, u"move"_s));
+    addCommand(u"release"_s, pointer(Step::Up, u"release"_s));
+    addCommand(u"tap"_s, [this](const QStringList& args, const QString&, Reply reply) {
         QPointF p;
-        if (!point(args, p)) return reply(error(QStringLiteral("tap needs X Y")));
+        if (!point(args, p)) return reply(error(u"tap needs X Y"_s));
         pointerStep(Step::Move, p);
         pointerStep(Step::Down, p);
         pointerStep(Step::Up, p);
         reply(ok());
     });
-    addCommand(QStringLiteral("type"),
-               [this](const QStringList&, const QString& rest, Reply reply) {
-                   _stage->typeText(rest);
-                   reply(ok());
-               });
-    addCommand(QStringLiteral("key"), [this](const QStringList& args, const QString&, Reply reply) {
-        if (args.size() != 1) return reply(error(QStringLiteral("key needs NAME")));
+    addCommand(u"type"_s, [this](const QStringList&, const QString& rest, Reply reply) {
+        _stage->typeText(rest);
+        reply(ok());
+    });
+    addCommand(u"key"_s, [this](const QStringList& args, const QString&, Reply reply) {
+        if (args.size() != 1) return reply(error(u"key needs NAME"_s));
         unsigned code = Keyboard::codeForName(args[0]);
-        if (code == 0) return reply(error(QStringLiteral("unknown key ") + args[0]));
+        if (code == 0) return reply(error(u"unknown key "_s + args[0]));
         unsigned charCode = 0;
         if (code == Keyboard::ENTER || code == Keyboard::TAB || code == Keyboard::SPACE ||
             code == Keyboard::BACKSPACE || code == Keyboard::ESCAPE)
@@ -115,34 +116,27 @@ void ControlChannel::registerBuiltIns() {
         _stage->keyUp(charCode, code);
         reply(ok());
     });
-    addCommand(QStringLiteral("snap"),
-               [this](const QStringList& args, const QString& rest, Reply reply) {
-                   QString file = rest.trimmed();
-                   if (file.isEmpty()) return reply(error(QStringLiteral("snap needs FILE")));
-                   QImage img = Renderer::renderStage(*_stage);
-                   if (auto overlay = _overlay.lock()) overlay->paintOver(img);
-                   if (!img.save(file, "PNG"))
-                       return reply(error(QStringLiteral("cannot write ") + file));
-                   reply(ok({{QStringLiteral("file"), file},
-                             {QStringLiteral("width"), img.width()},
-                             {QStringLiteral("height"), img.height()}}));
-               });
-    addCommand(QStringLiteral("tree"), [this](const QStringList&, const QString&, Reply reply) {
-        reply(ok({{QStringLiteral("tree"), _stage->dumpTree()}}));
+    addCommand(u"snap"_s, [this](const QStringList& args, const QString& rest, Reply reply) {
+        QString file = rest.trimmed();
+        if (file.isEmpty()) return reply(error(u"snap needs FILE"_s));
+        QImage img = Renderer::renderStage(*_stage);
+        if (auto overlay = _overlay.lock()) overlay->paintOver(img);
+        if (!img.save(file, "PNG")) return reply(error(u"cannot write "_s + file));
+        reply(ok({{u"file"_s, file}, {u"width"_s, img.width()}, {u"height"_s, img.height()}}));
     });
-    addCommand(QStringLiteral("wait"), [](const QStringList& args, const QString&, Reply reply) {
+    addCommand(u"tree"_s, [this](const QStringList&, const QString&, Reply reply) {
+        reply(ok({{u"tree"_s, _stage->dumpTree()}}));
+    });
+    addCommand(u"wait"_s, [](const QStringList& args, const QString&, Reply reply) {
         bool okMs = false;
         double ms = args.size() == 1 ? args[0].toDouble(&okMs) : 0;
-        if (!okMs || ms < 0 || !std::isfinite(ms))
-            return reply(error(QStringLiteral("wait needs MS")));
-        if (ms > kMaxWaitMs) return reply(error(QStringLiteral("wait takes a day at most")));
+        if (!okMs || ms < 0 || !std::isfinite(ms)) return reply(error(u"wait needs MS"_s));
+        if (ms > kMaxWaitMs) return reply(error(u"wait takes a day at most"_s));
         auto& scheduler = Context::current().scheduler();
-        scheduler.callLater(ms, [reply, &scheduler] {
-            reply(ok({{QStringLiteral("now"), scheduler.now()}}));
-        });
+        scheduler.callLater(ms, [reply, &scheduler] { reply(ok({{u"now"_s, scheduler.now()}})); });
     });
-    addCommand(QStringLiteral("help"), [this](const QStringList&, const QString&, Reply reply) {
-        reply(ok({{QStringLiteral("commands"), QJsonArray::fromStringList(commandNames())}}));
+    addCommand(u"help"_s, [this](const QStringList&, const QString&, Reply reply) {
+        reply(ok({{u"commands"_s, QJsonArray::fromStringList(commandNames())}}));
     });
 }
 
@@ -163,12 +157,12 @@ void ControlChannel::pointerStep(NativeOverlay::Pointer step, QPointF p) {
 
 void ControlChannel::execute(const QString& line, const Reply& reply) {
     QString trimmed = line.trimmed();
-    if (trimmed.isEmpty()) return reply(error(QStringLiteral("empty command")));
+    if (trimmed.isEmpty()) return reply(error(u"empty command"_s));
     int space = int(trimmed.indexOf(u' '));
     QString name = (space < 0 ? trimmed : trimmed.left(space)).toLower();
     QString rest = space < 0 ? QString() : trimmed.mid(space + 1);
     auto it = _commands.find(name);
-    if (it == _commands.end()) return reply(error(QStringLiteral("unknown command ") + name));
+    if (it == _commands.end()) return reply(error(u"unknown command "_s + name));
     QStringList args = rest.split(u' ', Qt::SkipEmptyParts);
     // A command may answer once only; later answers are dropped.
     auto answered = std::make_shared<bool>(false);
@@ -184,13 +178,12 @@ bool ControlChannel::listen(const QString& path) {
     _server->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(path);
     if (!_server->listen(path)) {
-        debugLine(QStringLiteral("control channel: cannot listen at %1: %2")
-                      .arg(path, _server->errorString()));
+        debugLine(u"control channel: cannot listen at %1: %2"_s.arg(path, _server->errorString()));
         _server.reset();
         return false;
     }
     QObject::connect(_server.get(), &QLocalServer::newConnection, [this] { accept(); });
-    debugLine(QStringLiteral("control channel: listening at ") + path);
+    debugLine(u"control channel: listening at "_s + path);
     return true;
 }
 
@@ -259,7 +252,7 @@ void ControlChannel::pump(const std::shared_ptr<Client>& client) {
         if (line)
             execute(*line, std::move(answer));
         else
-            answer(error(QStringLiteral("line too long")));
+            answer(error(u"line too long"_s));
     }
 }
 

@@ -2,30 +2,32 @@
 
 #include <QHash>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 unsigned Keyboard::codeForName(const QString& name) {
     static const QHash<QString, unsigned> named = {
-        {QStringLiteral("backspace"), BACKSPACE},
-        {QStringLiteral("tab"), TAB},
-        {QStringLiteral("enter"), ENTER},
-        {QStringLiteral("return"), ENTER},
-        {QStringLiteral("shift"), SHIFT},
-        {QStringLiteral("control"), CONTROL},
-        {QStringLiteral("ctrl"), CONTROL},
-        {QStringLiteral("escape"), ESCAPE},
-        {QStringLiteral("esc"), ESCAPE},
-        {QStringLiteral("space"), SPACE},
-        {QStringLiteral("pageup"), PAGE_UP},
-        {QStringLiteral("pagedown"), PAGE_DOWN},
-        {QStringLiteral("end"), END},
-        {QStringLiteral("home"), HOME},
-        {QStringLiteral("left"), LEFT},
-        {QStringLiteral("up"), UP},
-        {QStringLiteral("right"), RIGHT},
-        {QStringLiteral("down"), DOWN},
-        {QStringLiteral("delete"), DELETE_KEY},
-        {QStringLiteral("del"), DELETE_KEY},
+        {u"backspace"_s, BACKSPACE},
+        {u"tab"_s, TAB},
+        {u"enter"_s, ENTER},
+        {u"return"_s, ENTER},
+        {u"shift"_s, SHIFT},
+        {u"control"_s, CONTROL},
+        {u"ctrl"_s, CONTROL},
+        {u"escape"_s, ESCAPE},
+        {u"esc"_s, ESCAPE},
+        {u"space"_s, SPACE},
+        {u"pageup"_s, PAGE_UP},
+        {u"pagedown"_s, PAGE_DOWN},
+        {u"end"_s, END},
+        {u"home"_s, HOME},
+        {u"left"_s, LEFT},
+        {u"up"_s, UP},
+        {u"right"_s, RIGHT},
+        {u"down"_s, DOWN},
+        {u"delete"_s, DELETE_KEY},
+        {u"del"_s, DELETE_KEY},
     };
     QString key = name.trimmed().toLower();
     auto it = named.find(key);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -311,15 +313,15 @@ bool DisplayObject::willTrigger(const QString& type) const {
 }
 
 void DisplayObject::describe(QJsonObject& out) const {
-    out[QStringLiteral("type")] = typeName();
-    if (!_name.isEmpty()) out[QStringLiteral("name")] = _name;
-    out[QStringLiteral("x")] = _x;
-    out[QStringLiteral("y")] = _y;
-    if (_scaleX != 1) out[QStringLiteral("scaleX")] = _scaleX;
-    if (_scaleY != 1) out[QStringLiteral("scaleY")] = _scaleY;
-    if (_rotation != 0) out[QStringLiteral("rotation")] = _rotation;
-    out[QStringLiteral("visible")] = _visible;
-    out[QStringLiteral("alpha")] = _alpha;
+    out[u"type"_s] = typeName();
+    if (!_name.isEmpty()) out[u"name"_s] = _name;
+    out[u"x"_s] = _x;
+    out[u"y"_s] = _y;
+    if (_scaleX != 1) out[u"scaleX"_s] = _scaleX;
+    if (_scaleY != 1) out[u"scaleY"_s] = _scaleY;
+    if (_rotation != 0) out[u"rotation"_s] = _rotation;
+    out[u"visible"_s] = _visible;
+    out[u"alpha"_s] = _alpha;
 }
 
 QJsonObject DisplayObject::dumpTree() const {
@@ -327,7 +329,7 @@ QJsonObject DisplayObject::dumpTree() const {
     describe(out);
     QJsonArray children;
     forEachChild([&](const DisplayObject& child) { children.append(child.dumpTree()); });
-    if (!children.isEmpty()) out[QStringLiteral("children")] = children;
+    if (!children.isEmpty()) out[u"children"_s] = children;
     return out;
 }
 

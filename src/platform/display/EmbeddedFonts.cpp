@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QHash>
 
+using namespace Qt::StringLiterals;
+
 static void initFontResources() {
     Q_INIT_RESOURCE(dorv_fonts);
 }
@@ -44,11 +46,10 @@ void EmbeddedFonts::ensureLoaded() {
     initFontResources();
     for (const Face& face : kFaces) {
         QString name = QString::fromLatin1(face.name);
-        int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + name +
-                                                   QStringLiteral(".ttf"));
+        int id = QFontDatabase::addApplicationFont(u":/fonts/"_s + name + u".ttf"_s);
         QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) {
-            debugLine(QStringLiteral("*** embedded font missing: ") + name);
+            debugLine(u"*** embedded font missing: "_s + name);
             continue;
         }
         QFont f(families.front());

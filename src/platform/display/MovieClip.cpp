@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -25,23 +27,23 @@ double eased(MovieClip::KeyEase e, double t) {
 }
 
 void setValue(DisplayObject& o, const QString& name, double v) {
-    if (name == QLatin1String("x"))
+    if (name == "x"_L1)
         o.setX(v);
-    else if (name == QLatin1String("y"))
+    else if (name == "y"_L1)
         o.setY(v);
-    else if (name == QLatin1String("rotation"))
+    else if (name == "rotation"_L1)
         o.setRotation(v);
-    else if (name == QLatin1String("alpha"))
+    else if (name == "alpha"_L1)
         o.setAlpha(v);
-    else if (name == QLatin1String("scaleX"))
+    else if (name == "scaleX"_L1)
         o.setScaleX(v);
-    else if (name == QLatin1String("scaleY"))
+    else if (name == "scaleY"_L1)
         o.setScaleY(v);
-    else if (name == QLatin1String("width"))
+    else if (name == "width"_L1)
         o.setWidth(v);
-    else if (name == QLatin1String("height"))
+    else if (name == "height"_L1)
         o.setHeight(v);
-    else if (name == QLatin1String("visible"))
+    else if (name == "visible"_L1)
         o.setVisible(v != 0);
 }
 
@@ -74,8 +76,7 @@ int MovieClip::resolve(const QString& labelOrFrame) const {
     bool ok = false;
     int n = labelOrFrame.toInt(&ok);
     if (ok) return n;
-    debugLine(QStringLiteral("*** MovieClip ") + name() + QStringLiteral(": no frame label ") +
-              labelOrFrame);
+    debugLine(u"*** MovieClip "_s + name() + u": no frame label "_s + labelOrFrame);
     return 0;
 }
 
@@ -213,15 +214,15 @@ void MovieClip::enter(int frame) {
 }
 
 double MovieClip::valueOf(const DisplayObject& o, const QString& name) {
-    if (name == QLatin1String("x")) return o.x();
-    if (name == QLatin1String("y")) return o.y();
-    if (name == QLatin1String("rotation")) return o.rotation();
-    if (name == QLatin1String("alpha")) return o.alpha();
-    if (name == QLatin1String("scaleX")) return o.scaleX();
-    if (name == QLatin1String("scaleY")) return o.scaleY();
-    if (name == QLatin1String("width")) return o.width();
-    if (name == QLatin1String("height")) return o.height();
-    if (name == QLatin1String("visible")) return o.visible() ? 1 : 0;
+    if (name == "x"_L1) return o.x();
+    if (name == "y"_L1) return o.y();
+    if (name == "rotation"_L1) return o.rotation();
+    if (name == "alpha"_L1) return o.alpha();
+    if (name == "scaleX"_L1) return o.scaleX();
+    if (name == "scaleY"_L1) return o.scaleY();
+    if (name == "width"_L1) return o.width();
+    if (name == "height"_L1) return o.height();
+    if (name == "visible"_L1) return o.visible() ? 1 : 0;
     return 0;
 }
 
@@ -253,7 +254,7 @@ void MovieClip::applyKeyframes() {
         };
         for (const auto& [prop, unused] : track.base) {
             double v = valueAt(*at, prop);
-            if (at->tween && next && prop != QLatin1String("visible")) {
+            if (at->tween && next && prop != "visible"_L1) {
                 double t = double(_current - at->frame) / double(next->frame - at->frame);
                 v += (valueAt(*next, prop) - v) * eased(at->ease, t);
             }
@@ -276,9 +277,9 @@ void MovieClip::updateDriven() {
 
 void MovieClip::describe(QJsonObject& out) const {
     Sprite::describe(out);
-    out[QStringLiteral("currentFrame")] = _current;
-    out[QStringLiteral("totalFrames")] = _total;
-    if (!currentLabel().isEmpty()) out[QStringLiteral("currentLabel")] = currentLabel();
+    out[u"currentFrame"_s] = _current;
+    out[u"totalFrames"_s] = _total;
+    if (!currentLabel().isEmpty()) out[u"currentLabel"_s] = currentLabel();
 }
 
 }  // namespace platform

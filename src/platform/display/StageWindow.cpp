@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTouchEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -59,7 +61,7 @@ unsigned keyCodeOf(int qtKey) {
 }  // namespace
 
 StageWindow::StageWindow(std::shared_ptr<Stage> stage) : _stage(std::move(stage)) {
-    setTitle(QStringLiteral("dorv-kiosk"));
+    setTitle(u"dorv-kiosk"_s);
     resize(_stage->stageWidth(), _stage->stageHeight());
     _stage->setRepaintRequest([this] { requestUpdate(); });
     _stage->setImmediateRepaint([this] { paintNow(); });

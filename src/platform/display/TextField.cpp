@@ -12,13 +12,15 @@
 #include <cmath>
 #include <tuple>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
 std::int64_t g_layouts = 0;
 
 QString normalizeBreaks(QString s) {
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u"\r\n"_s, u"\n"_s);
     s.replace(u'\r', u'\n');
     return s;
 }
@@ -456,8 +458,8 @@ void TextField::paintText(QPainter& painter) const {
 
 void TextField::describe(QJsonObject& out) const {
     DisplayObject::describe(out);
-    out[QStringLiteral("text")] = _password ? shownText() : _text;
-    if (_type == TextFieldType::Input) out[QStringLiteral("input")] = true;
+    out[u"text"_s] = _password ? shownText() : _text;
+    if (_type == TextFieldType::Input) out[u"input"_s] = true;
 }
 
 }  // namespace platform

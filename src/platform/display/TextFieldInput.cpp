@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 bool TextField::restrictAllows(const QString& restrict, QChar c) {
@@ -106,7 +108,7 @@ void TextField::onKeyDown(KeyboardEvent& e) {
     QString typed;
     if (code == Keyboard::ENTER) {
         if (!_multiline) return;  // Enter reaches the listeners, it types nothing
-        typed = QStringLiteral("\n");
+        typed = u"\n"_s;
     } else if (!printable) {
         return;
     } else {

@@ -2,16 +2,18 @@
 
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
 
 QString decodeEntity(const QString& name) {
-    if (name == u"amp") return QStringLiteral("&");
-    if (name == u"lt") return QStringLiteral("<");
-    if (name == u"gt") return QStringLiteral(">");
-    if (name == u"quot") return QStringLiteral("\"");
-    if (name == u"apos") return QStringLiteral("'");
+    if (name == u"amp") return u"&"_s;
+    if (name == u"lt") return u"<"_s;
+    if (name == u"gt") return u">"_s;
+    if (name == u"quot") return u"\""_s;
+    if (name == u"apos") return u"'"_s;
     if (name == u"nbsp") return QString(QChar(0xA0));
     if (name.startsWith(u'#')) {
         bool ok = false;
@@ -54,15 +56,15 @@ QString escape(const QString& s) {
     QString out;
     for (QChar c : s) {
         if (c == u'&')
-            out += QStringLiteral("&amp;");
+            out += u"&amp;"_s;
         else if (c == u'<')
-            out += QStringLiteral("&lt;");
+            out += u"&lt;"_s;
         else if (c == u'>')
-            out += QStringLiteral("&gt;");
+            out += u"&gt;"_s;
         else if (c == u'"')
-            out += QStringLiteral("&quot;");
+            out += u"&quot;"_s;
         else if (c == u'\n')
-            out += QStringLiteral("<br/>");
+            out += u"<br/>"_s;
         else
             out += c;
     }
@@ -101,7 +103,7 @@ ParsedHtml parseTextHtml(const QString& html, const TextFormat& base) {
             if (close >= 0 && html.indexOf(u'<', i + 1) >= 0 && html.indexOf(u'<', i + 1) < close)
                 tagLike = false;
             if (close < 0 || !tagLike) {  // a lone '<' is text
-                append(QStringLiteral("<"));
+                append(u"<"_s);
                 ++i;
                 continue;
             }
@@ -111,7 +113,7 @@ ParsedHtml parseTextHtml(const QString& html, const TextFormat& base) {
             if (closing) tag = tag.mid(1).trimmed();
             bool selfClosing = tag.endsWith(u'/');
             if (selfClosing) tag.chop(1);
-            QString name = tag.section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toLower();
+            QString name = tag.section(QRegularExpression(u"\\s+"_s), 0, 0).toLower();
             if (name == u"br") {
                 breakPending = false;
                 out.text += u'\n';
@@ -136,9 +138,9 @@ ParsedHtml parseTextHtml(const QString& html, const TextFormat& base) {
                 f.underline = true;
             else if (name == u"font") {
                 auto a = attributes(tag);
-                if (a.contains(QStringLiteral("face"))) f.font = a.value(QStringLiteral("face"));
-                if (a.contains(QStringLiteral("size"))) {
-                    QString s = a.value(QStringLiteral("size")).trimmed();
+                if (a.contains(u"face"_s)) f.font = a.value(u"face"_s);
+                if (a.contains(u"size"_s)) {
+                    QString s = a.value(u"size"_s).trimmed();
                     bool ok = false;
                     double v = s.toDouble(&ok);
                     if (ok)
@@ -146,11 +148,11 @@ ParsedHtml parseTextHtml(const QString& html, const TextFormat& base) {
                                      ? f.size.value_or(12) + v
                                      : v;
                 }
-                if (auto col = parseColor(a.value(QStringLiteral("color")))) f.color = *col;
+                if (auto col = parseColor(a.value(u"color"_s))) f.color = *col;
             } else if (name == u"p") {
                 if (!out.text.isEmpty() && !out.text.endsWith(u'\n')) breakPending = true;
                 auto a = attributes(tag);
-                QString align = a.value(QStringLiteral("align")).toLower();
+                QString align = a.value(u"align"_s).toLower();
                 if (align == u"center")
                     f.align = TextFormatAlign::Center;
                 else if (align == u"right")
@@ -175,7 +177,7 @@ ParsedHtml parseTextHtml(const QString& html, const TextFormat& base) {
                     continue;
                 }
             }
-            append(QStringLiteral("&"));
+            append(u"&"_s);
             ++i;
             continue;
         }
@@ -198,12 +200,12 @@ QString writeTextHtml(const QString& text, const std::vector<TextFormat>& format
         while (j < n && formats[j] == formats[i]) ++j;
         const TextFormat& f = formats[i];
         QString run = escape(text.mid(i, j - i));
-        if (f.underline.value_or(false)) run = QStringLiteral("<u>") + run + QStringLiteral("</u>");
-        if (f.italic.value_or(false)) run = QStringLiteral("<i>") + run + QStringLiteral("</i>");
-        if (f.bold.value_or(false)) run = QStringLiteral("<b>") + run + QStringLiteral("</b>");
-        out += QStringLiteral("<font face=\"%1\" size=\"%2\" color=\"#%3\">%4</font>")
-                   .arg(escape(f.font.value_or(QString())), QString::number(f.size.value_or(12)),
-                        QStringLiteral("%1").arg(f.color.value_or(0), 6, 16, QChar(u'0')), run);
+        if (f.underline.value_or(false)) run = u"<u>"_s + run + u"</u>"_s;
+        if (f.italic.value_or(false)) run = u"<i>"_s + run + u"</i>"_s;
+        if (f.bold.value_or(false)) run = u"<b>"_s + run + u"</b>"_s;
+        out += u"<font face=\"%1\" size=\"%2\" color=\"#%3\">%4</font>"_s.arg(
+            escape(f.font.value_or(QString())), QString::number(f.size.value_or(12)),
+            u"%1"_s.arg(f.color.value_or(0), 6, 16, QChar(u'0')), run);
         i = j;
     }
     return out;
