@@ -12,11 +12,11 @@
 #include "support/FrameClock.h"
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/FrameRenderer.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/FrameRenderer.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "support/Pictures.h"

@@ -1,6 +1,6 @@
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "platform/display/StageWindow.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/display/window/StageWindow.h"
 #include "shell/App.h"
 
 #include "platform/runtime/Settings.h"

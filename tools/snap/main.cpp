@@ -3,7 +3,7 @@
 //   dorv-snap --list
 #include "SnapRegistry.h"
 
-#include "platform/display/Renderer.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 

@@ -1,8 +1,8 @@
 #include "platform/device/QtWebView.h"
 
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
-#include "platform/display/StageWindow.h"
+#include "platform/display/render/Renderer.h"
+#include "platform/display/window/StageWindow.h"
 #include "platform/runtime/Log.h"
 
 #include <QApplication>

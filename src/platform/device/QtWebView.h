@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/device/WebView.h"
-#include "platform/display/NativeOverlay.h"
+#include "platform/display/window/NativeOverlay.h"
 
 #include <QPointer>
 #include <QRect>

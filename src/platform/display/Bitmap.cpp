@@ -1,7 +1,7 @@
 #include "platform/display/Bitmap.h"
 
-#include "platform/display/Blit.h"
-#include "platform/display/RenderState.h"
+#include "platform/display/render/Blit.h"
+#include "platform/display/render/RenderState.h"
 
 #include <QPainter>
 

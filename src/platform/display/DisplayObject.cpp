@@ -1,8 +1,8 @@
 #include "platform/display/DisplayObject.h"
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/RenderState.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/RenderState.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 

@@ -1,6 +1,6 @@
 #include "platform/library/Library.h"
 
-#include "platform/display/Renderer.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/library/Controls.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"

@@ -1,7 +1,7 @@
 // The control channel over its socket: lines as they arrive from a client.
 
-#include "platform/display/ControlChannel.h"
 #include "platform/display/Stage.h"
+#include "platform/display/window/ControlChannel.h"
 
 #include "support/IntegrationFixture.h"
 

@@ -1,7 +1,7 @@
 #include "platform/device/NfcControl.h"
 #include "platform/device/NfcExtension.h"
-#include "platform/display/ControlChannel.h"
 #include "platform/display/Stage.h"
+#include "platform/display/window/ControlChannel.h"
 
 #include "support/ContextFixture.h"
 

@@ -1,8 +1,8 @@
 #include "platform/display/Bitmap.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
 
 #include "support/ContextFixture.h"
 

@@ -1,6 +1,6 @@
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/Renderer.h"
 
 #include "support/ContextFixture.h"
 

@@ -1,7 +1,7 @@
 #include "platform/display/DisplayEvents.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/Renderer.h"
 #include "support/ContextFixture.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "platform/display/ControlChannel.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/window/ControlChannel.h"
 
 #include "support/ContextFixture.h"
 

@@ -1,11 +1,11 @@
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/FrameRenderer.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/FrameRenderer.h"
+#include "platform/display/render/Renderer.h"
 
 #include "support/ContextFixture.h"
 #include "support/Pictures.h"

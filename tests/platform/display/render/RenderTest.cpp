@@ -1,9 +1,9 @@
-#include "platform/display/Renderer.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/render/Renderer.h"
 
-#include "platform/display/RenderState.h"
+#include "platform/display/render/RenderState.h"
 
 #include "support/ContextFixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/CachedImage.h"
-#include "platform/display/RenderState.h"
+#include "platform/display/render/CachedImage.h"
+#include "platform/display/render/RenderState.h"
 
 #include <QPoint>
 #include <QRectF>

@@ -1,9 +1,9 @@
-#include "platform/display/StageWindow.h"
+#include "platform/display/window/StageWindow.h"
 
-#include "platform/display/Renderer.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

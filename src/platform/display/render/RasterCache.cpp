@@ -1,7 +1,7 @@
-#include "platform/display/RasterCache.h"
+#include "platform/display/render/RasterCache.h"
 
-#include "platform/display/Blit.h"
-#include "platform/display/Placement.h"
+#include "platform/display/render/Blit.h"
+#include "platform/display/render/Placement.h"
 
 #include <QPainter>
 

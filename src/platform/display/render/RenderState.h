@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/CachedImage.h"
+#include "platform/display/render/CachedImage.h"
 
 #include <QColor>
 #include <QRect>

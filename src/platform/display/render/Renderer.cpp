@@ -1,7 +1,7 @@
-#include "platform/display/Renderer.h"
+#include "platform/display/render/Renderer.h"
 
-#include "platform/display/RenderWalk.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/RenderWalk.h"
 
 #include <QPainter>
 

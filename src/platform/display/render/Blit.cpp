@@ -1,4 +1,4 @@
-#include "platform/display/Blit.h"
+#include "platform/display/render/Blit.h"
 
 #include <QPainter>
 

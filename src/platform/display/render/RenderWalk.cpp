@@ -1,11 +1,11 @@
-#include "platform/display/RenderWalk.h"
+#include "platform/display/render/RenderWalk.h"
 
-#include "platform/display/Blit.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/EffectLayer.h"
-#include "platform/display/Placement.h"
-#include "platform/display/RenderState.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Blit.h"
+#include "platform/display/render/EffectLayer.h"
+#include "platform/display/render/Placement.h"
+#include "platform/display/render/RenderState.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
-#include "platform/display/FrameRenderer.h"
+#include "platform/display/render/FrameRenderer.h"
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/Placement.h"
-#include "platform/display/RenderState.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Placement.h"
+#include "platform/display/render/RenderState.h"
+#include "platform/display/render/Renderer.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/RenderWalk.h"
+#include "platform/display/render/RenderWalk.h"
 
 #include <QImage>
 #include <QRegion>

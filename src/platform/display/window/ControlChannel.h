@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/NativeOverlay.h"
+#include "platform/display/window/NativeOverlay.h"
 #include "platform/runtime/Scope.h"
 
 #include <QHash>

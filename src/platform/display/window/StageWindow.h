@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/FrameRenderer.h"
+#include "platform/display/render/FrameRenderer.h"
 
 #include <QRasterWindow>
 

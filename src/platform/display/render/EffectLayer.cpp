@@ -1,4 +1,4 @@
-#include "platform/display/EffectLayer.h"
+#include "platform/display/render/EffectLayer.h"
 
 #include "platform/display/DisplayObject.h"
 

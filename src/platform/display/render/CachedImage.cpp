@@ -1,4 +1,4 @@
-#include "platform/display/CachedImage.h"
+#include "platform/display/render/CachedImage.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/display/ControlChannel.h"
+#include "platform/display/window/ControlChannel.h"
 
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/render/Renderer.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"

@@ -1,6 +1,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/display/StageWindow.h"
+#include "platform/display/window/StageWindow.h"
 
 #include "support/ContextFixture.h"
 
