@@ -18,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 using namespace views;

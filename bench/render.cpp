@@ -29,7 +29,6 @@
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 
 namespace {

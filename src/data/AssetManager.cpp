@@ -13,7 +13,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

@@ -3,7 +3,6 @@
 #include "core/Log.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

@@ -10,7 +10,6 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

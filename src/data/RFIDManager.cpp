@@ -9,7 +9,6 @@
 #include "platform/runtime/Log.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

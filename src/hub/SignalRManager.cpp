@@ -20,7 +20,6 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

@@ -40,7 +40,6 @@
 #include <cxxabi.h>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

@@ -13,7 +13,6 @@
 #include "views/components/order/ProductItem.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

@@ -17,7 +17,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

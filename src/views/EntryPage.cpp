@@ -19,7 +19,6 @@
 #include "views/intro/IntroVideo.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

@@ -16,7 +16,6 @@
 #include "views/components/loading/NoContent.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

@@ -10,7 +10,6 @@
 #include "views/components/order/ProductDetail.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

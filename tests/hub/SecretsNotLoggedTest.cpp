@@ -16,7 +16,6 @@
 #include <QtGlobal>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 using namespace hub;

@@ -61,7 +61,6 @@
 #include <random>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

@@ -24,7 +24,6 @@
 #include "views/proxies/NavigationProxy.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

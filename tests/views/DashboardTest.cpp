@@ -12,7 +12,6 @@
 #include "views/components/loading/NoContent.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 using namespace views;

@@ -15,7 +15,6 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 using namespace hub;

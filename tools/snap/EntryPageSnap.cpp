@@ -15,7 +15,6 @@
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
-
 using namespace views;
 
 namespace {

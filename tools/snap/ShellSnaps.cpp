@@ -13,7 +13,6 @@
 #include "views/components/loading/MainLoadingBar.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace views;
 

@@ -10,7 +10,6 @@
 #include "views/proxies/NavigationProxy.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace views;
 

@@ -17,7 +17,6 @@
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

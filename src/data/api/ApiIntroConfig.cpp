@@ -5,7 +5,6 @@
 #include "data/api/ApiEndpoints.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

@@ -18,7 +18,6 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

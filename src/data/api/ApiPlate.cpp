@@ -9,7 +9,6 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

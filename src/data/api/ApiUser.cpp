@@ -7,7 +7,6 @@
 #include "data/models/vo/Customer.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

@@ -7,7 +7,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

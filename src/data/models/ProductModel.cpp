@@ -9,7 +9,6 @@
 #include <utility>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

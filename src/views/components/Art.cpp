@@ -8,7 +8,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 

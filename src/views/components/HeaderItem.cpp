@@ -9,7 +9,6 @@
 #include <QImage>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace data;
 

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace views {

@@ -8,7 +8,6 @@
 #include <QImageReader>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace views {

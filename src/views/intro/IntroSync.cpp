@@ -9,7 +9,6 @@
 #include <QJsonParseError>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace views {

@@ -24,7 +24,6 @@
 #include <numbers>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 

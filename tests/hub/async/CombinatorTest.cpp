@@ -8,7 +8,6 @@
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
-
 using namespace hub;
 
 namespace {

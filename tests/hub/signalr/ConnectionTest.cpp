@@ -11,7 +11,6 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
-
 using namespace hub;
 
 namespace {

@@ -8,7 +8,6 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

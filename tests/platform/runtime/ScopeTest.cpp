@@ -20,7 +20,6 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
-
 using namespace std::chrono_literals;
 using platform::Event;
 using platform::Scope;

@@ -11,7 +11,6 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
-
 using namespace std::chrono_literals;
 using platform::Settings;
 using platform::io::Permission;

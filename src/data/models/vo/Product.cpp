@@ -10,7 +10,6 @@
 #include <optional>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace data {

@@ -7,7 +7,6 @@
 #include "views/components/favorites/AccordionSectionHeader.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

@@ -1,7 +1,6 @@
 #include "views/components/lists/ListEmpty.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 
 namespace views {

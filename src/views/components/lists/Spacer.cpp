@@ -3,7 +3,6 @@
 #include "core/ConfigManager.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 

@@ -1,7 +1,6 @@
 #include "views/components/loading/LoadingBar.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 
 namespace views {

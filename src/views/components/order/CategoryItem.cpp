@@ -5,7 +5,6 @@
 #include "views/components/order/OrderTints.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace data;
 
 namespace views {

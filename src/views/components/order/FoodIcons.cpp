@@ -5,7 +5,6 @@
 #include "platform/library/Library.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace views {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace views {

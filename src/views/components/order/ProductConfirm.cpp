@@ -5,7 +5,6 @@
 #include "core/i18n/L.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 
 namespace views {

@@ -10,7 +10,6 @@
 #include "views/components/order/ProductTexts.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

@@ -6,7 +6,6 @@
 #include "views/components/promotions/PromotionText.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

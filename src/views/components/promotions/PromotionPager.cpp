@@ -8,7 +8,6 @@
 #include "views/components/promotions/PromotionPages.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace data;
 
 namespace views {

@@ -10,7 +10,6 @@
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
-
 using namespace core;
 using namespace data;
 

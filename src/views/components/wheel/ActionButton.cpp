@@ -6,7 +6,6 @@
 #include "core/i18n/L.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 

@@ -14,7 +14,6 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 using namespace data;

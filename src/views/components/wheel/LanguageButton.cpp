@@ -4,7 +4,6 @@
 #include "platform/tween/Tween.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 using namespace core;
 

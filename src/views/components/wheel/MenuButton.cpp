@@ -1,7 +1,6 @@
 #include "views/components/wheel/MenuButton.h"
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 
 namespace views {

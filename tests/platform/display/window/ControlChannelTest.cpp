@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
-
 using namespace platform;
 
 namespace {

@@ -12,7 +12,6 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
-
 using namespace data;
 using namespace views;
 
