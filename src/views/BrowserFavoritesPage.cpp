@@ -1,7 +1,6 @@
 #include "views/BrowserFavoritesPage.h"
 
 #include "core/ConfigManager.h"
-#include "core/enum/DorvLoaderStatus.h"
 #include "core/event/AccordionEvent.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/Index.h"
@@ -36,7 +35,7 @@ BrowserFavoritesPage::BrowserFavoritesPage() {
     ApiFavorites& api = ApiFavorites::instance();
     api.addEventListener(_loadScope, net::HttpLoader::COMPLETE, [this](Event&) { onLoaded(); });
     api.fetch();
-    _fetch = ++s_fetches;
+    _load = api.loadNumber();
 }
 
 BrowserFavoritesPage::~BrowserFavoritesPage() = default;
@@ -81,11 +80,9 @@ void BrowserFavoritesPage::localize() {
 
 void BrowserFavoritesPage::onRemovedFromStage() {
     _scope.clear();
-    // The request runs for this page only while no newer page asked again:
-    // the shell builds the next page before it removes this one.
-    ApiFavorites& api = ApiFavorites::instance();
-    if (!_loadScope.empty() && _fetch == s_fetches && api.status() == DorvLoaderStatus::BUSY)
-        api.close();
+    // Only this page's own request: the shell builds the next page, which asks
+    // again, before it removes this one.
+    if (!_loadScope.empty()) ApiFavorites::instance().closeLoad(_load);
     _loadScope.clear();
     if (_header) _header->setBitmapData(QImage());
     cleanup();

@@ -4,7 +4,6 @@
 #include "platform/runtime/Scope.h"
 #include "views/AbstractScrollPage.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace core {
@@ -50,9 +49,8 @@ private:
     std::shared_ptr<platform::Bitmap> _header;
     std::shared_ptr<LoadingBar> _loadingBar;
     std::shared_ptr<Accordion> _accordion;
-    // Which fetch of the favourites is this page's; counted across pages.
-    static inline std::uint64_t s_fetches = 0;
-    std::uint64_t _fetch = 0;
+    // The client's number of this page's request.
+    quint64 _load = 0;
     // The favourites client's transfer, while the page waits for it.
     platform::Scope _loadScope;
     platform::Scope _scope;  // last

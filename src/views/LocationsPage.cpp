@@ -39,7 +39,7 @@ LocationsPage::LocationsPage() {
     api.addEventListener(_clientScope, net::HttpLoader::COMPLETE, [this](Event&) { onLoaded(); });
     api.addEventListener(_clientScope, net::HttpLoader::IO_ERROR, [this](Event&) { onFailed(); });
     api.fetch();
-    _fetch = ++s_fetches;
+    _load = api.loadNumber();
 }
 
 void LocationsPage::stopListeningToClient() {
@@ -113,10 +113,9 @@ void LocationsPage::onRemovedFromStage() {
     _scope.clear();
     cleanup();
     ApiLocations& api = ApiLocations::instance();
-    // The request is this page's only while no newer page asked again: the
-    // shell builds the next page before it removes this one.
-    if (!_clientScope.empty() && _fetch == s_fetches && api.status() == DorvLoaderStatus::BUSY)
-        api.close();
+    // Only this page's own request: the shell builds the next page, which asks
+    // again, before it removes this one.
+    if (!_clientScope.empty()) api.closeLoad(_load);
     stopListeningToClient();
 }
 

@@ -2,7 +2,6 @@
 
 #include "views/AbstractScrollPage.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,9 +55,8 @@ private:
     bool _built = false;
     // The client's notices, ended when the transfer has.
     platform::Scope _clientScope;
-    // Which opening asked the client last, and which was this page's.
-    static inline std::uint64_t s_fetches = 0;
-    std::uint64_t _fetch = 0;
+    // The client's number of this page's request.
+    quint64 _load = 0;
     platform::Scope _scope;  // last
 };
 

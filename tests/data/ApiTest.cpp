@@ -6,6 +6,7 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "data/api/ApiApplicationMode.h"
+#include "data/api/ApiLocations.h"
 #include "data/api/ApiMasterData.h"
 #include "data/api/ApiOrder.h"
 #include "data/api/ApiServiceCall.h"
@@ -469,6 +470,23 @@ TEST_F(ApiTest, CloseEndsWithNoNoticeAndIdle) {
         EXPECT_EQ(client.api().status(), DorvLoaderStatus::IDLE);
         scope.clear();
     }
+}
+
+TEST_F(ApiTest, ALoadIsClosedByItsNumberOnlyWhileItRuns) {
+    auto& api = ApiLocations::instance();
+    api.fetch();
+    const quint64 first = api.loadNumber();
+    api.fetch();  // abandons the first
+    const quint64 second = api.loadNumber();
+    EXPECT_EQ(second, first + 1);
+    api.closeLoad(first);
+    EXPECT_FALSE(last().closed()) << "an earlier number leaves the later load alone";
+    EXPECT_EQ(api.status(), DorvLoaderStatus::BUSY);
+    api.closeLoad(second);
+    EXPECT_TRUE(last().closed());
+    EXPECT_EQ(api.status(), DorvLoaderStatus::IDLE);
+    api.closeLoad(second);  // nothing left to close
+    EXPECT_EQ(api.status(), DorvLoaderStatus::IDLE);
 }
 
 TEST_F(ApiTest, TheClientHasReadTheBodyBeforeOutsideListenersHearComplete) {

@@ -52,6 +52,7 @@ void AbstractApi::load(const platform::net::HttpRequest& request) {
     _httpResponseCode = 0;
     _httpResponseHeaders.clear();
     setStatus(DorvLoaderStatus::BUSY);
+    ++_loads;
     HttpLoader::load(request);
 }
 
@@ -66,6 +67,10 @@ void AbstractApi::send(const Endpoint& endpoint, const QString& url, const QByte
 void AbstractApi::close() {
     HttpLoader::close();
     setStatus(DorvLoaderStatus::IDLE);
+}
+
+void AbstractApi::closeLoad(quint64 number) {
+    if (number == _loads && _status == DorvLoaderStatus::BUSY) close();
 }
 
 QString AbstractApi::dayCodeFor(const QDate& d) {

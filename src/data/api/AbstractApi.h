@@ -52,6 +52,11 @@ public:
     }
     // Aborts the running exchange: no notice, no announcement; IDLE.
     void close() override;
+    // Which load the client made last, counted from 1. A caller that keeps the
+    // number of its own load can end it without ending a later caller's.
+    quint64 loadNumber() const { return _loads; }
+    // close(), only while load `number` is the one that runs.
+    void closeLoad(quint64 number);
 
     // The day code for a local date: a letter of the agreed table by weekday
     // (Sunday first) and yymmdd times the agreed multiplier. Both come from
@@ -120,6 +125,7 @@ private:
     bool reads(quint32 status) const;
 
     core::DorvLoaderStatus _status = core::DorvLoaderStatus::IDLE;
+    quint64 _loads = 0;
     quint32 _httpResponseCode = 0;
     platform::net::HttpHeaderList _httpResponseHeaders;
 };
