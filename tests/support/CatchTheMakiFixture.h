@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 
 #include "support/ContextFixture.h"
+#include "support/Taps.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,11 +35,7 @@ protected:
         context.dropSingles();
     }
 
-    void tapAt(QPointF p) {
-        stage->pointerMove(p);
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void tapAt(QPointF p) { testsupport::tap(*stage, p); }
     static QPointF place(const platform::DisplayObject& o) { return {o.x(), o.y()}; }
     void moveBowlTo(double x) { tapAt({x, 400}); }
     QString text(const QString& name) const {

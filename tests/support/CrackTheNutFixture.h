@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 
 #include "support/ContextFixture.h"
+#include "support/Taps.h"
 
 #include <algorithm>
 #include <memory>
@@ -30,11 +31,7 @@ protected:
         context.dropSingles();
     }
 
-    void tapAt(QPointF p) {
-        stage->pointerMove(p);
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void tapAt(QPointF p) { testsupport::tap(*stage, p); }
     QRectF bounds(int index) const { return game->squares()[index]->getBounds(stage.get()); }
     void tapSquare(int index) { tapAt(bounds(index).center()); }
     bool isToFind(int index) const {

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 
 #include "support/ContextFixture.h"
+#include "support/Taps.h"
 
 #include <memory>
 
@@ -33,11 +34,7 @@ protected:
         stage->removeChildren();
     }
 
-    void tapAt(QPointF p) {
-        stage->pointerMove(p);
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void tapAt(QPointF p) { testsupport::tap(*stage, p); }
     void tapCentre(const platform::DisplayObject& object) {
         tapAt(object.getBounds(stage.get()).center());
     }

@@ -13,6 +13,7 @@
 #include "platform/device/AlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
+#include "support/Taps.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -94,11 +95,7 @@ protected:
         advance(10000);
         EXPECT_TRUE(alerts->open().empty());
     }
-    void tap(QPointF p) {
-        stage.pointerMove(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    void tap(QPointF p) { testsupport::tap(stage, p); }
     QStringList alertMessages() const {
         QStringList out;
         for (const auto& a : alerts->open()) out << a.alert.message;

@@ -4,6 +4,7 @@
 
 #include "ScriptedGame.h"
 #include "platform/display/Stage.h"
+#include "support/Taps.h"
 
 #include <QJsonArray>
 
@@ -18,11 +19,7 @@ protected:
         context.dropSingles();
     }
 
-    void tapAt(QPointF p) {
-        stage.pointerMove(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    void tapAt(QPointF p) { testsupport::tap(stage, p); }
     // Taps the centre of a display object on the stage.
     void tap(const platform::DisplayObject& object) { tapAt(object.getBounds(&stage).center()); }
     void tap(const platform::DisplayObjectContainer& parent, const QString& child) {

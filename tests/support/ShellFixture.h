@@ -12,6 +12,7 @@
 #include "shell/Main.h"
 #include "support/ContextFixture.h"
 #include "support/Pictures.h"
+#include "support/Taps.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -154,11 +155,7 @@ public:
     bool onStage(const QString& name) const { return stage.getChildByName(name) != nullptr; }
     bool onStage(const platform::DisplayObject* o) const { return o && o->parent() == &stage; }
     std::vector<platform::device::ShownAlert> openAlerts() const { return alerts->openAlerts(); }
-    void tapAt(QPointF p) {
-        stage.pointerMove(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    void tapAt(QPointF p) { testsupport::tap(stage, p); }
 
     platform::Stage stage;
     std::shared_ptr<platform::net::FakeHttpPort> http =

@@ -8,6 +8,7 @@
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
 #include "platform/display/Stage.h"
+#include "support/Taps.h"
 #include "views/components/wheel/ActionButton.h"
 #include "views/components/wheel/HelpButton.h"
 #include "views/components/wheel/LanguageButton.h"
@@ -56,11 +57,7 @@ protected:
                                         -views::WheelArt::LANGUAGE_SPREAD};
         return corner() + views::WheelArt::polar(200, angles[i]);
     }
-    void tap(QPointF p) {
-        stage->pointerMove(p);
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void tap(QPointF p) { testsupport::tap(*stage, p); }
     void tapHelp() { tap({views::HelpButton::X, views::HelpButton::Y}); }
     // The HTTP service-call requests sent so far, as their bodies.
     std::vector<QJsonObject> serviceCalls() const {

@@ -14,11 +14,7 @@ using namespace games;
 
 namespace {
 
-void tap(Stage& stage, QPointF p) {
-    stage.pointerMove(p);
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+using snap::tap;
 
 // Plays catch the maki on its game page for `ms`, the bowl kept under the
 // lowest maki still falling but for the makis numbered in `misses` (from 1).

@@ -18,11 +18,7 @@ using namespace games;
 
 namespace {
 
-void tap(Stage& stage, QPointF p) {
-    stage.pointerMove(p);
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+using snap::tap;
 
 int settingOr(const QString& name, int fallback) {
     bool ok = false;

@@ -13,6 +13,13 @@ namespace snap {
 // Fills the stage with what a renderable shows.
 using Renderable = std::function<void(platform::Stage& stage)>;
 
+// A tap as a finger makes it, for renderables that play a game to a point.
+inline void tap(platform::Stage& stage, QPointF p) {
+    stage.pointerMove(p);
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+}
+
 // Renderables by name. A file registers its own with a static Registration.
 class SnapRegistry {
 public:
