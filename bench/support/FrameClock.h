@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -30,6 +31,9 @@ public:
         state.SetIterationTime(rendererMs / 1000);
     }
 
+    // A reference the renderer's frames are held against too (a plain copy).
+    void addReference(double ms) { _reference.push_back(ms); }
+
     // `ratio`: the renderer's time over the plain paint's, in total.
     void reportTotals(benchmark::State& state) const {
         state.counters["naive_ms"] = mean(_naive);
@@ -47,6 +51,14 @@ public:
         state.counters["frames"] = double(_renderer.size());
     }
 
+    // `<name>_p95_ms` and `<name>_ratio`, the renderer's 95th percentile over
+    // the reference's.
+    void reportReference(benchmark::State& state, const std::string& name) const {
+        state.counters[name + "_p95_ms"] = percentile(_reference, 0.95);
+        state.counters[name + "_ratio"] =
+            percentile(_renderer, 0.95) / std::max(percentile(_reference, 0.95), 1e-9);
+    }
+
     static double percentile(std::vector<double> v, double p) {
         if (v.empty()) return 0;
         std::sort(v.begin(), v.end());
@@ -61,7 +73,7 @@ private:
     }
     static double mean(const std::vector<double>& v) { return v.empty() ? 0 : sum(v) / v.size(); }
 
-    std::vector<double> _renderer, _naive;
+    std::vector<double> _renderer, _naive, _reference;
 };
 
 }  // namespace bench
