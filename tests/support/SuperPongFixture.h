@@ -14,10 +14,10 @@
 namespace testsupport {
 
 // The game set of a super pong made by the factory, on a stage at the stage's
-// origin (so a y on the stage is a y on the game set), reset, on virtual time;
-// its "won" and "lost" and its adapter's GameEvents are counted. Points and returns are made by
-// putting the ball one frame before the goal or the paddle; the rest plays as
-// the game plays it.
+// origin, reset, on virtual time; its "won" and "lost" and its adapter's
+// GameEvents are counted. The finger is put on the field's coordinates. Points
+// and returns are made by putting the ball one frame before the goal or the
+// paddle; the rest plays as the game plays it.
 class SuperPongTest : public ContextTest {
 protected:
     SuperPongTest() {
@@ -42,6 +42,10 @@ protected:
     games::sp_maincontainer& layout() { return *game->layout(); }
     platform::DisplayObject& ball() { return *layout().ball; }
     QString text(const std::shared_ptr<platform::TextField>& field) { return field->text(); }
+    // The finger moves to (x, y) on the field.
+    void finger(double x, double y) {
+        stage->pointerMove(layout().gameScreen->localToGlobal({x, y}));
+    }
 
     // Runs exactly n frames and stops within a millisecond of the last, so
     // that the screens' times count from it.

@@ -66,7 +66,9 @@ snap::SnapRegistry::Registration pointWon(
         scheduler.advanceUntil(
             [&] {
                 if (!game->inPlay()) return true;
-                stage.pointerMove({1100, game->layout()->ball->y() < 281 ? 530.0 : 30.0});
+                const auto& field = *game->layout()->gameScreen;
+                stage.pointerMove(
+                    field.localToGlobal({1100, game->layout()->ball->y() < 281 ? 530.0 : 30.0}));
                 return false;
             },
             60000);

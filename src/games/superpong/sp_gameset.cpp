@@ -7,6 +7,8 @@
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
+#include <cmath>
+
 using namespace platform;
 using namespace Qt::StringLiterals;
 using namespace core;
@@ -144,7 +146,7 @@ void sp_gameset::serve() {
     ball.setVisible(true);
     // A serve nudges the computer's paddle, not the guest's, by a fifth of the
     // way from the guest's paddle to the finger.
-    opponent.setY(opponent.y() - (player.y() - mouseY()) / 5);
+    opponent.setY(opponent.y() - (player.y() - _layout->gameScreen->mouseY()) / 5);
     opponent.setX(OPPONENT_X);
     player.setPosition(PLAYER_X, PADDLE_HOME_Y);
     playerscoreoneUp = false;
@@ -202,16 +204,26 @@ void sp_gameset::step() {
         rebound(*_layout->oppPaddle);
     }
 
-    if (ball.hitTestObject(*_layout->playerGoal) && !playerscoreoneUp) {
+    if (pastGoalLine(*_layout->playerGoal, true) && !playerscoreoneUp) {
         point(false);
         return;
     }
-    if (ball.hitTestObject(*_layout->opponentGoal) && !oppscoreoneUp) point(true);
+    if (pastGoalLine(*_layout->opponentGoal, false) && !oppscoreoneUp) point(true);
+}
+
+bool sp_gameset::pastGoalLine(const DisplayObject& goal, bool right) const {
+    // The whole line counts, above and below the drawn goal as well: a ball
+    // that leaves the field sideways always gives a point.
+    const QRectF b = _layout->ball->getBounds(nullptr);
+    const QRectF g = goal.getBounds(nullptr);
+    return right ? b.right() > g.left() : b.left() < g.right();
 }
 
 void sp_gameset::onPointerMove(MouseEvent& event) {
     auto& paddle = *_layout->playerPaddle;
-    const double y = globalToLocal(event.stagePoint()).y();
+    // The band is the field's, so the paddle meets the finger wherever the
+    // field lies.
+    const double y = _layout->gameScreen->globalToLocal(event.stagePoint()).y();
     if (y > POINTER_ABOVE && y < POINTER_BELOW) paddle.setY(paddle.y() + (y - paddle.y()) / 5);
     keepInField(paddle);
     event.updateAfterEvent();
@@ -246,13 +258,20 @@ void sp_gameset::chaseWithOpponent(double y, double seconds, bool keepIn) {
 }
 
 void sp_gameset::rebound(const DisplayObject& collider) {
+    // The ball goes away from the collider's middle, and one already going away
+    // is left alone: at 25 px a frame it touches a 20 px paddle in two frames
+    // in a row, and turning it back each time would hold it inside.
+    const auto& ball = *_layout->ball;
+    const double away = ball.x() < collider.x()   ? -1
+                        : ball.x() > collider.x() ? 1
+                                                  : (ballxSpeed > 0 ? -1 : 1);
+    if (ballxSpeed * away > 0) return;
     // The collider's y is its middle, the ball's its top: flush with the top edge
     // the ball leaves at -7.5, flush with the bottom edge at +7.5.
-    const auto& ball = *_layout->ball;
     const double h = collider.height();
     const double rel = (ball.y() - (collider.y() - h / 2)) / (h - ball.height());
     ballySpeed = (rel - 0.5) * ANGLE_FACTOR;
-    ballxSpeed = -ballxSpeed;
+    ballxSpeed = away * std::abs(ballxSpeed);
 }
 
 void sp_gameset::point(bool guest) {

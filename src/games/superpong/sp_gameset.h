@@ -120,7 +120,11 @@ private:
     void onPointerMove(platform::MouseEvent& event);
     void steerOpponent();
     void chaseWithOpponent(double y, double seconds, bool keepInField);
+    // Sends the ball away from a paddle or barrier it touches, at the angle of
+    // where it meets it.
     void rebound(const platform::DisplayObject& collider);
+    // Whether the ball has crossed the line of a goal on the right or the left.
+    bool pastGoalLine(const platform::DisplayObject& goal, bool right) const;
     void point(bool guest);
     void showPointScreen(bool guest);
     void showRoundEnd(bool guest);

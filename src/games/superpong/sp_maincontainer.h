@@ -13,8 +13,9 @@ namespace games {
 // field with its ball, paddles, borders, goals and barriers, the three screens
 // that announce a round, a point and a round's end, the hint arrows, the score
 // and the round. It only finds its parts; the game set moves them. Positions
-// of the field's parts are in the field's space, which lies on the layout's
-// origin, so that a y on the field is a y on the game set.
+// of the field's parts are in the field's space. The field and its screens lie
+// below the top band of the screen, where the menu button stands, so that no
+// place of the guest's paddle is under the button.
 class sp_maincontainer : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("maincontainer");

@@ -4,6 +4,8 @@
 #include "core/i18n/L.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/tween/Tween.h"
+#include "views/components/wheel/MenuButton.h"
+#include "views/proxies/NavigationProxy.h"
 
 #include <algorithm>
 #include <functional>
@@ -135,38 +137,130 @@ TEST_F(SuperPongTest, TheComputersPaddleAndTheBarriersTurnTheBallByTheSameRule) 
     EXPECT_EQ(game->ballxSpeed, -25);
 }
 
+TEST_F(SuperPongTest, APaddleThatArrivesLateDoesNotHoldTheBallAndTheBallGoesOnIntoTheGoal) {
+    // At 25 px a frame the ball touches the 20 px paddle at x 1146 and 1171.
+    // A paddle that meets it only at 1171 is behind it: the ball goes on.
+    start();
+    auto& paddle = *layout().playerPaddle;
+    paddle.setY(120);
+    ballAt(1121, 400, 25, 0);
+    frames(1);
+    ASSERT_EQ(ball().x(), 1146);
+    EXPECT_FALSE(ball().hitTestObject(paddle));
+    paddle.setY(410);  // the finger brings it now
+    frames(1);
+    EXPECT_EQ(ball().x(), 1171);
+    EXPECT_EQ(game->ballxSpeed, 25) << "not turned back into the paddle";
+    EXPECT_EQ(game->score(), 10) << "one frame of contact";
+    frames(1);
+    EXPECT_EQ(game->opponentRoundsWon(), 1u);
+    EXPECT_EQ(game->score(), 10);
+}
+
+TEST_F(SuperPongTest, APaddleFollowingTheBallReturnsItOnceAndLetsItGo) {
+    // The paddle keeps its middle on the ball, early or late: the ball is
+    // inside it for one or two frames of a single return, never longer.
+    for (double from : {1096.0, 1121.0, 1146.0, 1171.0}) {
+        SCOPED_TRACE(from);
+        game->reset();
+        start();
+        auto& paddle = *layout().playerPaddle;
+        ballAt(from, 300, 25, 0);
+        int contact = 0;
+        for (int i = 0; i < 12 && game->inPlay(); ++i) {
+            paddle.setY(ball().y() + 10);
+            frames(1);
+            if (ball().hitTestObject(paddle)) ++contact;
+        }
+        EXPECT_LE(contact, 2);
+        EXPECT_EQ(game->score(), 10 * contact);
+        if (from < 1146) {
+            EXPECT_EQ(game->ballxSpeed, -25) << "returned";
+            EXPECT_LT(ball().x(), 1000);
+        } else {
+            EXPECT_EQ(game->opponentRoundsWon(), 1u) << "met too late: the computer's point";
+        }
+    }
+}
+
+TEST_F(SuperPongTest, ABallThatCrossesAGoalLineScoresWhereverItCrosses) {
+    // The goals are drawn from y 25 to 538; the ball is 20 high.
+    struct Case {
+        const char* where;
+        double y;
+    };
+    const Case cases[] = {{"in the goal's middle", 281}, {"at the goal's top edge", 10},
+                          {"above the goal", 0},         {"at the goal's bottom edge", 530},
+                          {"below the goal", 540},       {"far below the goal", 560}};
+    for (bool guest : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(guest ? "the computer's goal, " : "the guest's goal, ") +
+                         c.where);
+            game->reset();
+            start();
+            // The paddles out of the ball's way.
+            layout().playerPaddle->setY(c.y < 281 ? 490 : 73);
+            ballAt(guest ? 46 : 1146, c.y, guest ? -25 : 25, 0);
+            layout().oppPaddle->setY(c.y < 281 ? 490 : 73);
+            frames(1);
+            EXPECT_EQ(game->playerRoundsWon() + game->opponentRoundsWon(), 0u) << "not yet";
+            frames(1);
+            EXPECT_EQ(game->playerRoundsWon(), guest ? 1u : 0u);
+            EXPECT_EQ(game->opponentRoundsWon(), guest ? 0u : 1u);
+            EXPECT_FALSE(game->inPlay());
+        }
+    }
+}
+
+TEST_F(SuperPongTest, NoPlaceOfTheGuestsPaddleLiesUnderTheMenuButton) {
+    auto button = std::make_shared<views::MenuButton>();
+    button->setPosition(views::NavigationProxy::XPOS, views::NavigationProxy::YPOS);
+    stage->addChild(button);
+    const QRectF under = button->getBounds(stage.get());
+    ASSERT_FALSE(under.isEmpty());
+    auto& paddle = *layout().playerPaddle;
+    for (double y :
+         {sp_gameset::PADDLE_TOP_Y, sp_gameset::PADDLE_HOME_Y, sp_gameset::PADDLE_BOTTOM_Y}) {
+        SCOPED_TRACE(y);
+        paddle.setY(y);
+        EXPECT_FALSE(paddle.getBounds(stage.get()).intersects(under));
+    }
+    // Nor the field's top edge.
+    EXPECT_GT(layout().topBorder->getBounds(stage.get()).top(), under.bottom());
+}
+
 TEST_F(SuperPongTest, TheGuestsPaddleFollowsTheFingerInsideItsBandAndStopsAtTheBorders) {
     int repaints = 0;
     stage->setImmediateRepaint([&] { ++repaints; });
     auto& paddle = *layout().playerPaddle;
     // No serve in play: the finger moves nothing.
     game->start();
-    stage->pointerMove({600, 400});
+    finger(600, 400);
     EXPECT_EQ(paddle.y(), 281);
     ASSERT_TRUE(untilServe());
 
     game->ballxSpeed = 0;  // the ball stands, so nothing scores meanwhile
     game->ballySpeed = 0;
     repaints = 0;
-    stage->pointerMove({600, 400});
+    finger(600, 400);
     EXPECT_DOUBLE_EQ(paddle.y(), 281 + (400 - 281) / 5.0);
     EXPECT_EQ(repaints, 1) << "drawn at once, not at the next frame";
     for (double outside : {20.0, 25.0, 535.0, 540.0, 790.0}) {
         SCOPED_TRACE(outside);
         const double was = paddle.y();
-        stage->pointerMove({900, outside});
+        finger(900, outside);
         EXPECT_EQ(paddle.y(), was);
     }
-    for (int i = 0; i < 30; ++i) stage->pointerMove({100, 30});
+    for (int i = 0; i < 30; ++i) finger(100, 30);
     EXPECT_EQ(paddle.y(), 73);
-    for (int i = 0; i < 30; ++i) stage->pointerMove({1200, 530});
+    for (int i = 0; i < 30; ++i) finger(1200, 530);
     EXPECT_EQ(paddle.y(), 490);
     // A paddle pushed into a border is put back at the next move, wherever the finger is.
     paddle.setY(40);
-    stage->pointerMove({600, 700});
+    finger(600, 700);
     EXPECT_EQ(paddle.y(), 73);
     paddle.setY(520);
-    stage->pointerMove({600, 10});
+    finger(600, 10);
     EXPECT_EQ(paddle.y(), 490);
 }
 
@@ -281,7 +375,7 @@ TEST_F(SuperPongTest, APointShowsItsScreenForFourSecondsThenTheNextServeFollows)
             EXPECT_EQ(text(layout().pointwonmessageTxt), german ? p.de : p.en);
             // Nothing moves under the screen.
             const double barrierY = layout().roundoneBarrier->y();
-            stage->pointerMove({600, 100});
+            finger(600, 100);
             advance(3990);
             EXPECT_EQ(screen.alpha(), 1);
             EXPECT_EQ(layout().roundoneBarrier->y(), barrierY);
@@ -305,7 +399,7 @@ TEST_F(SuperPongTest, AServeMovesTheComputersPaddleAFifthOfTheWayFromTheGuestsPa
     start();
     layout().playerPaddle->setY(400);
     point(true);
-    stage->pointerMove({600, 100});  // no serve in play: the guest's paddle stays
+    finger(600, 100);  // no serve in play: the guest's paddle stays
     advance(2000);
     const double before = layout().oppPaddle->y();
     layout().oppPaddle->setX(60);

@@ -59,11 +59,14 @@ TEST_F(SuperPongKioskTest, SuperPongIsStartedFromTheGamesListAndPlayed) {
 
     // Now the finger keeps the paddle away from the ball: the computer wins the
     // round, and the game's end leads to the high-score step.
+    const auto field = find(root(), named("gameScreen"));
+    ASSERT_TRUE(field);
     ASSERT_TRUE(waitFor(
         [&] {
             const QJsonObject tree = root();
             if (const auto ball = ballInPlay(tree))
-                move({1100, ball->stage.y() < 281 ? 530.0 : 30.0});
+                move(field->stage +
+                     QPointF(1100, ball->node.value("y").toDouble() < 281 ? 530 : 30));
             return find(tree, typed("HighScoreForm")) || find(tree, typed("GameOver"));
         },
         240000))
