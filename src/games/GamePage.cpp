@@ -125,10 +125,16 @@ void GamePage::onGameEnd(bool keepView) {
 void GamePage::onFetched(bool answered) {
     _fetching = false;
     _fetchScope.clear();
-    _fetchAnswered = answered;
+    if (!answered) {
+        // Nothing to compare the score with: no panel judges it. The client's
+        // alert has told the guest; the panels' close path leads to the intro.
+        if (_cover) removeChild(_cover.get());
+        _cover.reset();
+        closePanel();
+        return;
+    }
     _scores.clear();
-    if (answered)
-        for (const HighScore& h : ApiHighScore::instance().highScores) _scores.append(h.score);
+    for (const HighScore& h : ApiHighScore::instance().highScores) _scores.append(h.score);
     const Millis elapsed(now() - _fetchStart);
     if (elapsed < MIN_COVER_TIME)
         Context::current().scheduler().callLater(_fetchScope, MIN_COVER_TIME - elapsed,
@@ -159,7 +165,7 @@ void GamePage::openPanel() {
         static_cast<void>(panel);
         closePanel();
     };
-    if (_fetchAnswered && qualifies(score, _scores)) {
+    if (qualifies(score, _scores)) {
         HighScoreForm::Arguments args;
         args.gameId = _game->gameId();
         args.score = score;

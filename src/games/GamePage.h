@@ -26,7 +26,8 @@ class IntroImageProxy;
 // while it runs, then the restaurant's high-score list fetched behind a cover
 // for at least two seconds, and the form for a score that enters it or the
 // game-over panel. Either panel's close brings the intro back, and Start
-// plays the same game again. Removing the page ends everything it runs.
+// plays the same game again; a fetch that fails leads back to the intro at
+// once, with no panel. Removing the page ends everything it runs.
 class GamePage : public platform::library::SymbolClip {
 public:
     static constexpr double INTRO_Y = 200;
@@ -84,7 +85,6 @@ private:
     double _fetchStart = 0;
     QList<quint32> _scores;
     bool _fetching = false;
-    bool _fetchAnswered = false;
     bool _closed = false;
     // The fetch's notices and the rest of the cover's time.
     platform::Scope _fetchScope;

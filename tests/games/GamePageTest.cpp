@@ -7,7 +7,10 @@
 #include "games/IntroImageProxy.h"
 #include "games/components/GameOver.h"
 #include "games/components/HighScoreForm.h"
+#include "games/gamelib/GameEvent.h"
 #include "views/components/loading/LoadingBar.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace core;
@@ -149,22 +152,48 @@ TEST_F(GamePageTest, TheCoverStaysTwoSecondsFromTheFetchOrGoesAtALateAnswer) {
     }
 }
 
-TEST_F(GamePageTest, AFailedFetchTakesTheCoverDownAndShowsTheGameOverPanel) {
-    for (bool transferFails : {false, true}) {
-        SCOPED_TRACE(transferFails ? "transfer failed" : "status 500");
-        const std::size_t alertsBefore = alerts().size();
-        play(700);
-        if (transferFails)
-            failTransfer();
-        else
-            answer(500, "{}");
-        EXPECT_EQ(alerts().size(), alertsBefore + 1);
-        advance(2000);
-        EXPECT_FALSE(page->cover());
-        ASSERT_TRUE(page->gameOver());
-        tap(*page->gameOver(), u"btnRestart"_s);
-        EXPECT_EQ(page->state(), State::Intro);
+TEST_F(GamePageTest, AFailedFetchLeadsStraightBackToTheIntroWithoutAPanel) {
+    // Nothing was compared, so no panel may say whether the score entered the
+    // list: the alert, then the intro with Start and Highscore.
+    struct Failure {
+        const char* what;
+        std::function<void()> happen;
+    };
+    const Failure failures[] = {
+        {"status 500", [&] { answer(500, "{}"); }},
+        {"a dropped connection", [&] { failTransfer(); }},
+        {"no answer within the idle time-out", [&] { advance(3000); }},
+    };
+    for (bool keepView : {false, true}) {
+        for (const Failure& f : failures) {
+            SCOPED_TRACE(std::string(f.what) + (keepView ? ", the view kept" : ""));
+            const std::size_t alertsBefore = alerts().size();
+            start();
+            ASSERT_EQ(page->state(), State::Playing);
+            game->set->points = 700;
+            if (keepView)
+                game->view()->dispatchEvent(GameEvent(GameEvent::WON));
+            else
+                game->finish(700);
+            ASSERT_EQ(page->state(), State::Covered);
+            f.happen();
+            EXPECT_EQ(alerts().size(), alertsBefore + 1);
+            EXPECT_EQ(page->state(), State::Intro);
+            EXPECT_FALSE(page->cover());
+            EXPECT_FALSE(page->gameOver());
+            EXPECT_FALSE(page->form());
+            EXPECT_FALSE(shown(game->view()));
+            EXPECT_TRUE(shown(page->intro()->view()));
+            EXPECT_TRUE(shown(page->getChildByName(u"btnStart"_s)));
+            EXPECT_TRUE(shown(page->getChildByName(u"btnHighScore"_s)));
+            advance(5000);
+            EXPECT_EQ(page->state(), State::Intro) << "no panel follows later";
+            EXPECT_FALSE(page->gameOver());
+        }
     }
+    // Start plays again.
+    start();
+    EXPECT_EQ(page->state(), State::Playing);
 }
 
 TEST_F(GamePageTest, AnAnswerWithoutAListLetsEveryScoreInAtRankOne) {
