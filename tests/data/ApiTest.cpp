@@ -6,6 +6,7 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "data/api/ApiApplicationMode.h"
+#include "data/api/ApiHighScore.h"
 #include "data/api/ApiLocations.h"
 #include "data/api/ApiMasterData.h"
 #include "data/api/ApiOrder.h"
@@ -505,7 +506,7 @@ TEST_F(ApiTest, TheClientHasReadTheBodyBeforeOutsideListenersHearComplete) {
     EXPECT_TRUE(logContains("*** http status code: 200"));
 }
 
-TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSecondsAndAnOrderAfterThirty) {
+TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSecondsAndASaveAfterThirty) {
     struct Case {
         const char* what;
         AbstractApi& client;
@@ -516,10 +517,15 @@ TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSecondsAndAnOrderAfterThirty) {
         {"service call", ApiServiceCall::instance(),
          [] { ApiServiceCall::instance().call(QJsonObject{}); }, 3000},
         {"order", ApiOrder::instance(), [] { ApiOrder::instance().save(QJsonObject{}); }, 30000},
+        {"high-score save", ApiHighScore::instance(),
+         [] { ApiHighScore::instance().save(QJsonObject{}); }, 30000},
+        {"high-score list after a save", ApiHighScore::instance(),
+         [] { ApiHighScore::instance().fetch(4); }, 3000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         heard.clear();
+        scope.clear();
         listen(c.client);
         c.send();
         advance(c.idleMs - 1);

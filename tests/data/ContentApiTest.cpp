@@ -61,6 +61,7 @@ TEST_F(ContentApiTest, EachCallSendsItsRowOfTheEndpointTable) {
         QString method, url;
         QStringList headers;
         QByteArray body;
+        int idleTimeoutMs = 3000;
     };
     const std::vector<Case> cases = {
         {"plate",
@@ -112,7 +113,8 @@ TEST_F(ContentApiTest, EachCallSendsItsRowOfTheEndpointTable) {
          "POST",
          "https://main.test/api/Games/Highscore",
          {version, code},
-         R"({"gameId":4,"score":10})"},
+         R"({"gameId":4,"score":10})",
+         30000},
         {"locations",
          [] { ApiLocations::instance().fetch(); },
          "GET",
@@ -136,7 +138,7 @@ TEST_F(ContentApiTest, EachCallSendsItsRowOfTheEndpointTable) {
             EXPECT_EQ(last().headerLines(), c.headers);
             EXPECT_EQ(r.headers.size(), c.headers.size());
             EXPECT_EQ(r.body, c.body);
-            EXPECT_EQ(r.idleTimeoutMs, 3000);
+            EXPECT_EQ(r.idleTimeoutMs, c.idleTimeoutMs);
             EXPECT_TRUE(logContains("*** " + c.method + " " + c.url));
             answer(200, "{}");
         }

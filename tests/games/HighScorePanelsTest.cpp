@@ -122,6 +122,30 @@ TEST_F(HighScoreFormTest, AFailedSaveLeavesTheFormOpenAndTheNextSendClosesIt) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(HighScoreFormTest, ASlowSaveWaitsThirtySecondsBeforeItCountsAsFailed) {
+    // An answer after 4 s closes the form: one entry, no alert, nothing to
+    // send again.
+    auto form = show();
+    typeName(*form, u"Mia"_s);
+    tap(*form, u"btnSend"_s);
+    advance(4000);
+    EXPECT_TRUE(alerts().empty());
+    EXPECT_EQ(closes, 0);
+    answer(200, "{}");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(http->count(), 1u);
+
+    // No answer at all: the alert comes after 30 s, and the form stays open.
+    form = show();
+    tap(*form, u"btnSend"_s);
+    advance(29999);
+    EXPECT_TRUE(alerts().empty());
+    advance(1);
+    EXPECT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(form->stage());
+}
+
 TEST_F(HighScoreFormTest, CancelClosesWithoutSavingAndARemovedFormClosesItsSave) {
     auto form = show();
     tap(*form, u"btnCancel"_s);

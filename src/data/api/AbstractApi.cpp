@@ -25,12 +25,8 @@ using platform::Event;
 using platform::net::HttpHeader;
 using platform::net::HttpStatusEvent;
 
-namespace {
-constexpr int kIdleTimeoutMs = 3000;
-}  // namespace
-
 AbstractApi::AbstractApi() {
-    urlRequest.idleTimeoutMs = kIdleTimeoutMs;
+    urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
     urlRequest.contentType = JSON;
     urlRequest.headers = {standingHeader()};
     addEventListener(HTTP_RESPONSE_STATUS, [this](Event& e) {

@@ -21,6 +21,7 @@ void ApiHighScore::fetch(quint32 gameId, const QVariant&) {
     auto& config = ConfigManager::instance();
     if (!config.restaurant) return;
     urlRequest.headers = {standingHeader(), acceptHeader()};
+    urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
     send(ApiEndpoints::HIGH_SCORES, config.getUrl(3) + u"/Games/Highscore/"_s +
                                         QString::number(gameId) + QLatin1Char('/') +
                                         QString::number(config.restaurant->id) + u"?topCounter="_s +
@@ -31,6 +32,8 @@ void ApiHighScore::save(const QJsonObject& entry) {
     const QByteArray body = QJsonDocument(entry).toJson(QJsonDocument::Compact);
     Log::log(u"save highscore: "_s + QString::fromUtf8(body));
     urlRequest.headers = {standingHeader(), dayCodeHeader()};
+    // A save waits as long as an order.
+    urlRequest.idleTimeoutMs = SAVE_IDLE_TIMEOUT_MS;
     send(ApiEndpoints::HIGH_SCORE_SAVE, ConfigManager::instance().getUrl(3) + u"/Games/Highscore"_s,
          body);
 }

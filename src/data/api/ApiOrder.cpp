@@ -12,7 +12,7 @@ using namespace core;
 namespace data {
 
 ApiOrder::ApiOrder() {
-    urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
+    urlRequest.idleTimeoutMs = SAVE_IDLE_TIMEOUT_MS;
 }
 
 void ApiOrder::save(const QJsonObject& order) {

@@ -7,14 +7,11 @@
 
 namespace data {
 
-// Sends an order; nothing is read from the answer. A busy restaurant network
-// may answer an order late after the server has taken it: reported as failed,
-// it would make the guest order twice, so the order waits longer than other
-// requests.
+// Sends an order; nothing is read from the answer. As a save it waits longer
+// than other requests for its answer.
 class ApiOrder : public AbstractApi, public platform::Single<ApiOrder> {
 public:
     static constexpr const char* kSingletonError = "Singleton... use ApiOrder.instance";
-    static constexpr int IDLE_TIMEOUT_MS = 30000;
 
     ApiOrder();
     void save(const QJsonObject& order);
