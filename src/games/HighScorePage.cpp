@@ -82,6 +82,8 @@ void HighScorePage::onLoaded() {
         _empty = std::make_shared<ListEmpty>();
         _empty->init(L::i18n(Index::LABEL_LIST_EMPTY));
         addChild(_empty);
+        const double column = LIST_X + ROW_X + ROW_WIDTH / 2;
+        _empty->setX(_empty->x() + column - _empty->getBounds(this).center().x());
     }
     addChild(btnBack());
 }

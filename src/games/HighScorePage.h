@@ -28,6 +28,9 @@ public:
     static constexpr unsigned LIST_TOP = 134;
     static constexpr double ROW_X = 30;
     static constexpr double ROW_STEP = 70;
+    // The drawn row's width; the empty-list notice stands in the rows' column,
+    // beside the intro picture.
+    static constexpr double ROW_WIDTH = 770;
 
     HighScorePage();
     QString typeName() const override { return QStringLiteral("HighScorePage"); }

@@ -222,6 +222,13 @@ TEST_F(HighScorePageTest, AnswersWithoutEntriesShowTheEmptyListNotice) {
         ASSERT_TRUE(page->emptyNotice());
         EXPECT_EQ(page->emptyNotice()->tfText()->text(), L::i18n(Index::LABEL_LIST_EMPTY));
         EXPECT_EQ(page->getChildIndex(page->btnBack().get()), page->numChildren() - 1);
+        // Beside the intro picture, in the rows' column, once the picture has
+        // come to rest.
+        advance(300);
+        const QRectF notice = page->emptyNotice()->getBounds(&stage);
+        EXPECT_FALSE(notice.intersects(page->intro()->view()->getBounds(&stage)));
+        EXPECT_NEAR(notice.center().x(), 450 + 30 + 770 / 2, 1);
+        EXPECT_LE(notice.right(), 1280);
         stage.removeChild(page.get());
     }
 }

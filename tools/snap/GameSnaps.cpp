@@ -12,6 +12,7 @@
 #include "games/gamelib/IOldGame.h"
 #include "games/tictactoe/ttt_gameset.h"
 #include "games/tictactoe/ttt_tileManager.h"
+#include "platform/display/TextField.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -45,7 +46,8 @@ snap::SnapRegistry::Registration gameIntro(u"game-intro"_s,
                                            });
 
 snap::SnapRegistry::Registration highScoreForm(
-    u"highscore-form"_s, u"the high-score form over a game page"_s, [](platform::Stage& stage) {
+    u"highscore-form"_s, u"the high-score form over a game page, a name typed"_s,
+    [](platform::Stage& stage) {
         ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
         gamePage(stage, GameEnum::TIC_TAC_TOE);
         HighScoreForm::Arguments args;
@@ -56,6 +58,7 @@ snap::SnapRegistry::Registration highScoreForm(
         auto form = std::make_shared<HighScoreForm>(args);
         stage.addChild(form);
         form->setAlpha(1);
+        form->childAs<platform::TextField>(u"tiUserName"_s)->setText(u"Mia"_s);
     });
 
 snap::SnapRegistry::Registration gameOver(u"game-over"_s, u"the game-over panel over a game page"_s,
@@ -116,17 +119,23 @@ snap::SnapRegistry::Registration ticTacToe(
 
 namespace {
 
+// The high-score list of a game over its game page, its fetch waiting on a
+// fake back-end.
+std::shared_ptr<platform::net::FakeHttpPort> listOver(platform::Stage& stage, const GameEnum& row) {
+    auto http = std::make_shared<platform::net::FakeHttpPort>();
+    platform::Context::current().setPort<platform::net::HttpPort>(http);
+    ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
+    gamePage(stage, row);
+    auto list = std::make_shared<HighScorePage>();
+    list->setGameId(row.gameId);
+    stage.addChild(list);
+    return http;
+}
+
 snap::SnapRegistry::Registration highScoreList(
     u"highscore-list"_s, u"the high-score list of tic-tac-toe over its game page"_s,
     [](platform::Stage& stage) {
-        auto& context = platform::Context::current();
-        auto http = std::make_shared<platform::net::FakeHttpPort>();
-        context.setPort<platform::net::HttpPort>(http);
-        ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
-        gamePage(stage, GameEnum::TIC_TAC_TOE);
-        auto list = std::make_shared<HighScorePage>();
-        list->setGameId(GameEnum::TIC_TAC_TOE.gameId);
-        stage.addChild(list);
+        auto http = listOver(stage, GameEnum::TIC_TAC_TOE);
         const QList<std::pair<const char*, int>> rows{
             {"Lena", 5000}, {"Tom", 4600},   {"Yuki", 4500}, {"Marco", 4100}, {"Sophie", 3600},
             {"Ben", 3600},  {"Aylin", 3200}, {"Noah", 2700}, {"Clara", 1900}, {"Luis", 1100}};
@@ -136,7 +145,14 @@ snap::SnapRegistry::Registration highScoreList(
                                     {"userName", QString::fromUtf8(name)},
                                     {"score", score}});
         http->last().respond(200, QJsonDocument(body).toJson());
-        context.scheduler().advance(500);
+        platform::Context::current().scheduler().advance(500);
+    });
+
+snap::SnapRegistry::Registration highScoreListEmpty(
+    u"highscore-list-empty"_s, u"the empty high-score list of super pong over its game page"_s,
+    [](platform::Stage& stage) {
+        listOver(stage, GameEnum::SUPER_PONG)->last().respond(200, "[]");
+        platform::Context::current().scheduler().advance(500);
     });
 
 }  // namespace
