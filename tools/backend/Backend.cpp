@@ -506,7 +506,8 @@ HttpResponse Backend::highScoreSave(const HttpRequest& r) {
     const auto branch = wholeNumber(caseless(*body, u"restaurantId"_s));
     const auto score = wholeNumber(caseless(*body, u"score"_s));
     const auto language = wholeNumber(caseless(*body, u"languageId"_s));
-    const QString name = caseless(*body, u"userName"_s).toString().trimmed();
+    const QJsonValue userName = caseless(*body, u"userName"_s);
+    const QString name = userName.toString().trimmed();
     if (!game || !Store::knownGame(int(*game)))
         return HttpResponse::error(400, u"unknown gameId"_s);
     if (!branch || !_store.knownBranch(int(*branch)))
@@ -515,8 +516,9 @@ HttpResponse Backend::highScoreSave(const HttpRequest& r) {
         return HttpResponse::error(400, u"score must be a whole number >= 0"_s);
     if (!language || (*language < 1 || *language > 3))
         return HttpResponse::error(400, u"languageId must be 1, 2 or 3"_s);
-    if (name.isEmpty() || name.size() > 40)
-        return HttpResponse::error(400, u"userName must have 1..40 characters"_s);
+    // The kiosk sends the name as typed, an empty one too.
+    if (!userName.isString() || name.size() > 40)
+        return HttpResponse::error(400, u"userName must be a text of 0..40 characters"_s);
     _store.addHighScore(QJsonObject{{"gameId", *game},
                                     {"restaurantId", *branch},
                                     {"userName", name},

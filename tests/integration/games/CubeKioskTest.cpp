@@ -1,7 +1,7 @@
 // The cube puzzle in the kiosk binary against the stand-in back-end, driven
 // through the control channel: the games action, the cube's tile, Start, level
-// 1 rolled through to its target, the level select again and the save button
-// handing the score to the high-score step.
+// 1 rolled through to its target, the level select again, the save button
+// handing the score to the high-score form, and the entry sent without a name.
 #include "support/KioskFixture.h"
 
 #include <cmath>
@@ -64,13 +64,29 @@ TEST_F(CubeKioskTest, TheCubeIsStartedFromTheGamesListAndPlayed) {
     const auto save = find(root(), named("backBtn_btn"));
     ASSERT_TRUE(save);
     ASSERT_TRUE(tap(save->stage + QPointF(130, 36)));
-    // The score goes to the high-score step: the form (620 enters the list) or
-    // the game-over panel, over the level select that stays on screen.
-    ASSERT_TRUE(waitFor([&] {
-        const QJsonObject tree = root();
-        return find(tree, typed("HighScoreForm")) || find(tree, typed("GameOver"));
-    }));
+    // The score goes to the high-score step: with ten entries fetched, 620
+    // enters the list. The form stands over the level select.
+    const auto form = waitForNode(typed("HighScoreForm"));
+    ASSERT_TRUE(form) << tree().toStdString();
     EXPECT_TRUE(find(root(), named("levelContainer")));
+    ask("wait 500");  // its fade-in
+
+    // Sent without a name: the entry is saved with an empty user name.
+    auto send = find(form->node, named("btnSend"));
+    ASSERT_TRUE(send);
+    ASSERT_TRUE(tap(form->stage + send->stage + QPointF(150, 40)));
+    QJsonArray saved;
+    ASSERT_TRUE(waitFor([&] {
+        saved = backend.control("GET", "/highscores").array();
+        return !saved.isEmpty();
+    }));
+    ASSERT_EQ(saved.size(), 1);
+    const QJsonObject entry = saved[0].toObject();
+    EXPECT_EQ(entry.value("gameId").toInt(), 4);
+    EXPECT_EQ(entry.value("score").toInt(), 620);
+    EXPECT_TRUE(entry.value("userName").isString());
+    EXPECT_EQ(entry.value("userName").toString(), "");
+    EXPECT_TRUE(waitFor([&] { return !find(root(), typed("HighScoreForm")); }));
     EXPECT_TRUE(alerts().isEmpty());
 }
 
