@@ -150,6 +150,7 @@ TEST_F(CrackTheNutTest, TheDoneBannerSlidesInWaitsAndSlidesOutBeforeTheNextLevel
     EXPECT_EQ(text(u"level_txt"_s), u"1"_s);
     advance(1000 + 2 * FRAME);  // slid out; the next level shows
     EXPECT_EQ(game->banner()->x(), -width);
+    EXPECT_LE(game->banner()->getBounds(stage.get()).right(), 0);
     EXPECT_EQ(text(u"level_txt"_s), u"2"_s);
     ASSERT_EQ(game->squares().size(), 16u);
     EXPECT_LT(game->squares()[0]->alpha(), 1);  // its show sequence begins
@@ -210,8 +211,11 @@ TEST_F(CrackTheNutTest, EachNextGameStartsCleanAndAWrongFirstTapReportsZero) {
         EXPECT_TRUE(game->squares().empty());
         EXPECT_EQ(game->grid()->numChildren(), 0);
         EXPECT_FALSE(game->takingTaps());
-        for (const QString& name : {u"infoText_mc"_s, u"TXTHS"_s, u"infos"_s})
+        for (const QString& name : {u"infoText_mc"_s, u"TXTHS"_s, u"infos"_s}) {
             EXPECT_EQ(game->child(name)->x(), -620) << name.toStdString();
+            EXPECT_LE(game->child(name)->getBounds(stage.get()).right(), 0)
+                << name.toStdString() << ": nothing of it on the screen";
+        }
         EXPECT_EQ(game->banner()->alpha(), 1);
         game->start();
         EXPECT_EQ(text(u"level_txt"_s), u"1"_s);
