@@ -1,3 +1,4 @@
+#include "core/enum/LanguageEnum.h"
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "games/GameEnum.h"
@@ -172,6 +173,41 @@ TEST_F(GameContractTest, ACubeGameIsPlayedOnANewBoardEachTime) {
     EXPECT_EQ(container->numChildren(), 1);
     EXPECT_EQ(container->getChildAt(0).get(),
               static_cast<platform::DisplayObject*>(cube.board().get()));
+}
+
+TEST_F(GameContractTest, TheCubesSaveButtonFollowsALanguageChange) {
+    // Made in German, as the games list makes a game when the wheel opens; the
+    // guest then changes the language before and during play.
+    auto game = GameFactory::getInstance().create(GameEnum::CUBE);
+    auto& cube = dynamic_cast<cu_initStartup&>(*game);
+    platform::Stage stage;
+    stage.addChild(cube.view());
+    auto caption = [&] {
+        auto back = platform::library::childOf<platform::DisplayObjectContainer>(
+            *cube.board()->cockpit(), u"mcCockpit"_s, u"backBtn"_s);
+        return platform::library::childOf<platform::TextField>(*back, u"backBtn"_s, u"tfLabel"_s)
+            ->text();
+    };
+    auto startLevelOne = [&] {
+        const QPointF p = cu_gameset::levelPlace(0);
+        stage.pointerMove(p);
+        stage.pointerDown(p);
+        stage.pointerUp(p);
+    };
+    L::instance().setLocale(&LanguageEnum::EN);
+    game->localize();
+    game->reset();
+    game->start();
+    startLevelOne();
+    ASSERT_TRUE(cube.board()->cockpit()->visible());
+    EXPECT_EQ(caption(), L::i18n(Index::BTN_SAVE_HIGHSCORE));
+    EXPECT_EQ(caption(), u"Save highscore"_s);
+
+    L::instance().setLocale(&LanguageEnum::FR);
+    game->localize();
+    EXPECT_EQ(caption(), L::i18n(Index::BTN_SAVE_HIGHSCORE)) << "at once, while it shows";
+    game->destroy();
+    L::instance().setLocale(&LanguageEnum::DE);
 }
 
 TEST_F(GameContractTest, AGameSetThatReportsItsEndTwiceStillSendsOneGameEvent) {

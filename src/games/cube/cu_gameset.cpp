@@ -87,6 +87,7 @@ void cu_gameset::start() {
 
 void cu_gameset::localize(const GameLabels& labels) {
     _btnScore = labels.btnScore;
+    if (_btnScore && _cockpit->visible()) _saveLabel->setText(*_btnScore);
 }
 
 void cu_gameset::destroy() {

@@ -47,7 +47,8 @@ public:
     void reset() override;
     // Reads the levels and shows the level select.
     void start() override;
-    // The save button's caption (btnScore), set each time a level starts.
+    // The save button's caption (btnScore), set each time a level starts and
+    // at once while the cockpit shows.
     void localize(const GameLabels& labels) override;
     // Stops every delay, tween and animation the game runs; no "won" follows.
     void destroy() override;

@@ -1,11 +1,14 @@
 #include "games/cube/cu_initStartup.h"
 
+#include "core/i18n/Index.h"
+#include "core/i18n/L.h"
 #include "games/cube/cu_gameset.h"
 #include "games/gamelib/GameEvent.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using namespace core;
 
 namespace games {
 
@@ -27,6 +30,11 @@ void cu_initStartup::reset() {
     _board->reset();
     for (const QString& type : {GameSet::WON, GameSet::LOST})
         _board->addEventListener(_endScope, type, [this](platform::Event&) { onEnd(); });
+}
+
+void cu_initStartup::localize() {
+    _labels.btnScore = L::i18n(Index::BTN_SAVE_HIGHSCORE);
+    if (_board) _board->localize(_labels);
 }
 
 void cu_initStartup::start() {

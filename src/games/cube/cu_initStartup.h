@@ -20,6 +20,9 @@ public:
     void start() override;
     // Ends the previous board, if any, and lays a new one in the container.
     void reset() override;
+    // The save button's caption in the current language, for this board and
+    // the next.
+    void localize() override;
     void destroy() override;
 
     std::shared_ptr<platform::DisplayObject> view() const override { return _container; }
