@@ -131,6 +131,10 @@ TEST_F(HighScoreFormTest, ASlowSaveWaitsThirtySecondsBeforeItCountsAsFailed) {
     advance(4000);
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(closes, 0);
+    // The guest taps Send again meanwhile: the save that waits is not sent twice.
+    tap(*form, u"btnSend"_s);
+    EXPECT_EQ(http->count(), 1u);
+    EXPECT_FALSE(last().closed());
     answer(200, "{}");
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(http->count(), 1u);
@@ -144,6 +148,9 @@ TEST_F(HighScoreFormTest, ASlowSaveWaitsThirtySecondsBeforeItCountsAsFailed) {
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(form->stage());
+    // After the failure Send sends again.
+    tap(*form, u"btnSend"_s);
+    EXPECT_EQ(http->count(), 3u);
 }
 
 TEST_F(HighScoreFormTest, CancelClosesWithoutSavingAndARemovedFormClosesItsSave) {

@@ -79,10 +79,16 @@ void HighScoreForm::localize() {
 }
 
 void HighScoreForm::send() {
+    auto& api = ApiHighScore::instance();
+    if (_saveLoad != 0 && api.loadNumber() == _saveLoad && api.status() == DorvLoaderStatus::BUSY) {
+        Log::log(u"highscore: the save still waits for its answer"_s);
+        return;
+    }
     QJsonObject entry =
         HighScore::entry(_gameId, child<TextField>(u"tiUserName"_s)->text(), _score);
     entry[u"restaurantId"_s] = qint64(_restaurantId);
-    ApiHighScore::instance().save(entry);
+    api.save(entry);
+    _saveLoad = api.loadNumber();
 }
 
 void HighScoreForm::cleanup() {

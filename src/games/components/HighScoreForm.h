@@ -9,7 +9,8 @@ namespace games {
 // The congratulation on a score that enters the high-score list: it names
 // the score and the place, takes a name and saves the entry. It closes on the
 // answer to its save, or on Cancel without saving; after a failed save it
-// stays open with the name as typed.
+// stays open with the name as typed. Send while its save still waits for the
+// answer does nothing, so a slow answer does not store the entry twice.
 class HighScoreForm : public GamePanel {
 public:
     struct Arguments {
@@ -39,6 +40,8 @@ private:
     quint32 _restaurantId = 0;
     quint32 _score;
     quint32 _rank;
+    // The client's load of the last save, 0 before the first.
+    quint64 _saveLoad = 0;
 };
 
 }  // namespace games
