@@ -5,8 +5,7 @@
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
 #include "platform/display/Stage.h"
-#include "platform/io/MemoryFileSystem.h"
-#include "platform/net/FakeHttp.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "views/CategoryProductsPage.h"
@@ -47,8 +46,7 @@ void fillMenu(int products) {
 void BM_OpenCategory(benchmark::State& state) {
     platform::Context context{std::make_unique<platform::Scheduler>()};
     context.setLogToStderr(false);
-    context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::FakeHttpPort>());
-    context.setPort<platform::io::FileSystem>(std::make_shared<platform::io::MemoryFileSystem>());
+    platform::FakePorts().install(context);
     ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
     fillMenu(int(state.range(0)));
     platform::Stage stage;

@@ -6,6 +6,7 @@
 #include "hub/SignalRManager.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/net/FakeWebSocket.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -63,10 +64,10 @@ QJsonArray makeProducts() {
 void BM_AvailabilityUpdates(benchmark::State& state) {
     platform::Context context{std::make_unique<platform::Scheduler>()};
     context.setLogToStderr(false);
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    auto sockets = std::make_shared<platform::net::FakeWebSocketPort>();
-    context.setPort<platform::net::HttpPort>(http);
-    context.setPort<platform::net::WebSocketPort>(sockets);
+    const platform::FakePorts fakes;
+    fakes.install(context);
+    const auto& http = fakes.http;
+    const auto& sockets = fakes.sockets;
     ConfigManager::instance().init(QJsonObject{
         {"restaurant", "Probenau"}, {"prodServer", "https://main.test"}, {"socketHub", "hub"}});
     ProductModel::instance().init(makeProducts());

@@ -11,7 +11,7 @@
 #include "data/AssetManager.h"
 #include "data/models/vo/Asset.h"
 #include "platform/io/QtFileSystem.h"
-#include "platform/net/QtHttp.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "support/BackendProcess.h"
@@ -82,9 +82,10 @@ double downloadAll(int atOnce) {
     context.setLogToStderr(false);
     QTemporaryDir folder;
     context.setSetting("assetDownloads", QString::number(atOnce));
-    context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
-    context.setPort<platform::io::FileSystem>(
-        std::make_shared<platform::io::QtFileSystem>(folder.path() + "/d", folder.path() + "/s"));
+    platform::PortSet ports = platform::QtPorts::network();
+    ports.files =
+        std::make_shared<platform::io::QtFileSystem>(folder.path() + "/d", folder.path() + "/s");
+    ports.install(context);
     const auto list = pictures();
     bool loaded = false;
     auto& cache = AssetManager::instance();

@@ -10,6 +10,7 @@
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
 #include "platform/net/FakeHttp.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -117,13 +118,13 @@ QByteArray makeDocument(int categories, int products) {
 struct Run {
     Run() {
         context.setLogToStderr(false);
-        context.setPort<platform::net::HttpPort>(http);
+        fakes.install(context);
         ConfigManager::instance().init(
             QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});
     }
     platform::Context context{std::make_unique<platform::Scheduler>()};
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
+    platform::FakePorts fakes;
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
 };
 
 void BM_MasterDataFullLoad(benchmark::State& state) {

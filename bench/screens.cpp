@@ -52,7 +52,6 @@
 #include "games/superpong/sp_maincontainer.h"
 #include "games/tictactoe/ttt_gameset.h"
 #include "games/tictactoe/ttt_tileManager.h"
-#include "platform/device/FakeVideo.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Bitmap.h"
@@ -61,7 +60,7 @@
 #include "platform/display/render/Renderer.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/net/FakeHttp.h"
-#include "platform/net/FakeWebSocket.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "shell/Main.h"
@@ -139,16 +138,13 @@ public:
         context.setSetting("mediaBase", "https://media.test/");
         context.setSetting("probeUrl", "http://probe.test/");
         context.setSetting("prodServerApi1", "https://api1.test");
-        context.setPort<net::HttpPort>(http);
-        context.setPort<net::WebSocketPort>(std::make_shared<net::FakeWebSocketPort>());
-        context.setPort<io::FileSystem>(files);
-        context.setPort<device::ExtensionPort>(
-            std::make_shared<device::DesktopExtensionPort>(true));
-        context.setPort<device::VideoPort>(std::make_shared<device::FakeVideoPort>());
+        fakes.install(context);
         files->setPermission(io::Permission::Granted);
         files->write(io::Root::Documents, ConfigManager::PATH_CONFIG_FILE(),
                      compact(testsupport::seatSettings()));
-        context.setPort<device::AlertPort>(std::make_shared<device::StageAlertPort>(*stage));
+        PortSet{.alerts = std::make_shared<device::StageAlertPort>(*stage),
+                .extensions = std::make_shared<device::DesktopExtensionPort>(true)}
+            .install(context);
         if (!start) return;
         startUp();
         run(30000);
@@ -178,11 +174,7 @@ public:
         stage->pointerUp(p);
     }
     // A tap within one frame, as a quick finger makes it.
-    void quickTap(QPointF p) {
-        stage->pointerMove(p);
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void quickTap(QPointF p) { stage->tap(p); }
     void tapCentre(const DisplayObject& o) { tap(o.getBounds(stage.get()).center()); }
     // The centre of the object of type T shown first in reading order: the
     // top row's leftmost.
@@ -239,6 +231,7 @@ public:
     }
 
     Context context{std::make_unique<Scheduler>(Scheduler::Clock::Virtual)};
+    FakePorts fakes;
     std::shared_ptr<Stage> stage = std::make_shared<Stage>();
     std::shared_ptr<Main> main;
 
@@ -302,8 +295,8 @@ private:
     }
 
     backend::Store store;
-    std::shared_ptr<net::FakeHttpPort> http = std::make_shared<net::FakeHttpPort>();
-    std::shared_ptr<io::MemoryFileSystem> files = std::make_shared<io::MemoryFileSystem>();
+    std::shared_ptr<net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<io::MemoryFileSystem> files = fakes.files;
     std::size_t _served = 0;
     FrameRenderer renderer;
     QImage plain{1280, 800, QImage::Format_ARGB32_Premultiplied};

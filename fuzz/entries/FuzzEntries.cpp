@@ -28,6 +28,7 @@
 #include "platform/library/ContentModule.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/net/FakeWebSocket.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "views/intro/IntroSync.h"
@@ -52,16 +53,14 @@ namespace {
 // One input's world: fake ports, virtual time, branch 98 at seat 5.
 struct Run {
     Context context{std::make_unique<Scheduler>(Scheduler::Clock::Virtual)};
-    std::shared_ptr<net::FakeHttpPort> http = std::make_shared<net::FakeHttpPort>();
-    std::shared_ptr<net::FakeWebSocketPort> sockets = std::make_shared<net::FakeWebSocketPort>();
-    std::shared_ptr<io::MemoryFileSystem> files = std::make_shared<io::MemoryFileSystem>();
+    FakePorts fakes;
+    std::shared_ptr<net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<net::FakeWebSocketPort> sockets = fakes.sockets;
+    std::shared_ptr<io::MemoryFileSystem> files = fakes.files;
 
     explicit Run(bool configure = true) {
         context.setLogToStderr(false);
-        context.setPort<net::HttpPort>(http);
-        context.setPort<net::WebSocketPort>(sockets);
-        context.setPort<io::FileSystem>(files);
-        context.setPort<device::AlertPort>(std::make_shared<device::FakeAlertPort>());
+        fakes.install(context);
         context.setSetting("staticBase", "https://static.test/");
         context.setSetting("mediaBase", "https://media.test/");
         if (!configure) return;

@@ -1,21 +1,15 @@
 #include "shell/App.h"
 
 #include "core/ConfigManager.h"
-#include "platform/device/Application.h"
-#include "platform/device/Launcher.h"
 #include "platform/device/NfcControl.h"
 #include "platform/device/NfcExtension.h"
-#include "platform/device/QtSound.h"
-#include "platform/device/QtVideo.h"
 #include "platform/device/QtWebView.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/display/render/Renderer.h"
 #include "platform/display/window/ControlChannel.h"
 #include "platform/display/window/StageWindow.h"
-#include "platform/io/QtFileSystem.h"
-#include "platform/net/QtHttp.h"
-#include "platform/net/QtWebSocket.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
@@ -124,30 +118,13 @@ int runApp(int argc, char** argv) {
 
     auto stage = std::make_shared<platform::Stage>();
     // The ports of the run, then the root; the alert layer stays on top.
-    auto alerts = std::make_shared<platform::device::StageAlertPort>(*stage);
-    context.setPort<platform::device::AlertPort>(alerts);
-    context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
-    context.setPort<platform::net::WebSocketPort>(
-        std::make_shared<platform::net::QtWebSocketPort>());
-    auto files = platform::io::QtFileSystem::fromSettings();
-    context.setPort<platform::io::FileSystem>(files);
-    context.setPort<platform::device::VideoPort>(
-        std::make_shared<platform::device::QtVideoPort>(files));
-    context.setPort<platform::device::SoundPort>(std::make_shared<platform::device::QtSoundPort>());
-    auto webViews = std::make_shared<platform::device::QtWebViewPort>();
-    context.setPort<platform::device::WebViewPort>(webViews);
     // The desktop NFC reader reads tags only from the control channel.
-    auto extensions =
-        std::make_shared<platform::device::DesktopExtensionPort>(!options.controlPath.isEmpty());
-    context.setPort<platform::device::ExtensionPort>(extensions);
-    context.setPort<platform::device::ApplicationPort>(
-        std::make_shared<platform::device::QtApplicationPort>());
-    context.setPort<platform::device::LauncherPort>(
-        std::make_shared<platform::device::DesktopLauncherPort>());
+    const platform::QtPorts ports(*stage, !options.controlPath.isEmpty());
+    ports.install(context);
     auto main = Main::create(*stage);
 
     platform::StageWindow window(stage);
-    webViews->setWindow(&window);
+    ports.webViews->setWindow(&window);
     if (options.fullscreen)
         window.showFullScreen();
     else
@@ -156,8 +133,8 @@ int runApp(int argc, char** argv) {
     std::unique_ptr<platform::ControlChannel> control;
     if (!options.controlPath.isEmpty()) {
         control = std::make_unique<platform::ControlChannel>(stage);
-        control->setNativeOverlay(webViews);
-        addKioskCommands(*control, *extensions, *alerts);
+        control->setNativeOverlay(ports.webViews);
+        addKioskCommands(*control, *ports.extensions, *ports.alerts);
         if (!control->listen(options.controlPath)) return 1;
     }
 
@@ -167,7 +144,7 @@ int runApp(int argc, char** argv) {
         if (snapped) return;
         snapped = true;
         QImage img = platform::Renderer::renderStage(*stage);
-        webViews->paintOver(img);
+        ports.webViews->paintOver(img);
         if (img.save(options.snapFile, "PNG")) {
             platform::debugLine(u"snapshot written to "_s + options.snapFile);
         } else {
@@ -193,7 +170,7 @@ int runApp(int argc, char** argv) {
     int rc = app.exec();
     stage->removeChildren();
     main.reset();
-    webViews->setWindow(nullptr);
+    ports.webViews->setWindow(nullptr);
     return rc != 0 ? rc : exitCode;
 }
 

@@ -5,7 +5,6 @@
 using namespace core;
 
 using platform::device::AlertRecorder;
-using platform::device::FakeAlertPort;
 
 class LogTest : public testsupport::ContextTest {
 protected:
@@ -20,8 +19,10 @@ TEST_F(LogTest, LogWritesOneLineWithThePrefix) {
 }
 
 TEST_F(LogTest, AlertWithoutPortIsLoggedAndRecordedWithDefaults) {
+    platform::Context bare(std::make_unique<platform::Scheduler>());
+    bare.setLogToStderr(false);
     Log::alert("Keine Verbindung");
-    EXPECT_EQ(context.logLines(), QStringList{"*** Hinweis\nKeine Verbindung"});
+    EXPECT_EQ(bare.logLines(), QStringList{"*** Hinweis\nKeine Verbindung"});
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_EQ(shown()[0].title, "Hinweis");
     EXPECT_EQ(shown()[0].message, "Keine Verbindung");
@@ -29,8 +30,7 @@ TEST_F(LogTest, AlertWithoutPortIsLoggedAndRecordedWithDefaults) {
 }
 
 TEST_F(LogTest, AlertReachesThePortAndReportsThePressedButton) {
-    auto port = std::make_shared<FakeAlertPort>();
-    context.setPort<platform::device::AlertPort>(port);
+    auto& port = fakes.alerts;
     int pressed = -1;
     Log::alert("Nochmals?", "Achtung", {"Ja", "Nein"}, [&](int i) { pressed = i; });
     Log::alert("Zweites");

@@ -16,7 +16,6 @@ using platform::io::Root;
 class AssetManagerTest : public testsupport::DataTest {
 protected:
     AssetManagerTest() {
-        context.setPort<platform::io::FileSystem>(fs);
         for (const QString& type : {AssetEvent::ASSETS_PROGRESS, AssetEvent::ASSETS_LOADED})
             assets().on<AssetEvent>(scope, type, [this](AssetEvent& e) {
                 EXPECT_FALSE(e.bubbles());
@@ -44,7 +43,7 @@ protected:
         return out;
     }
 
-    std::shared_ptr<MemoryFileSystem> fs = std::make_shared<MemoryFileSystem>();
+    std::shared_ptr<MemoryFileSystem> fs = fakes.files;
     platform::Scope scope;
     QStringList heard;
 };

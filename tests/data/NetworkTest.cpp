@@ -152,8 +152,9 @@ TEST_F(PullingTest, ApplicationModeSetsTheHubSwitchAndThePoll) {
         SCOPED_TRACE(c.name);
         platform::Context run(std::make_unique<platform::Scheduler>());
         run.setLogToStderr(false);
-        auto port = std::make_shared<platform::net::FakeHttpPort>();
-        run.setPort<platform::net::HttpPort>(port);
+        platform::FakePorts fakes;
+        fakes.install(run);
+        auto& port = fakes.http;
         run.setSetting("probeUrl", "http://probe.test/");
         ConfigManager::instance().init(
             QJsonObject{{"restaurant", "Probenau"}, {"prodServer", "https://main.test"}});

@@ -16,7 +16,7 @@ using namespace platform::device;
 
 class RFIDManagerTest : public testsupport::DataTest {
 protected:
-    RFIDManagerTest() { context.setPort<ExtensionPort>(nfc); }
+    RFIDManagerTest() { platform::PortSet{.extensions = nfc}.install(context); }
     // Makes the manager, gives it the cover and records what it does.
     RFIDManager& make() {
         RFIDManager& m = RFIDManager::instance();
@@ -119,7 +119,7 @@ TEST_F(RFIDManagerTest, ReadsTagsOnlyWhereTheDeviceCan) {
         auto port = std::make_shared<FakeExtensionPort>();
         auto ext = port->add(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
         ext->setResult(nfc::IS_SUPPORTED, supported);
-        run.setPort<ExtensionPort>(port);
+        platform::PortSet{.extensions = port}.install(run);
         RFIDManager::instance();
         EXPECT_EQ(ext->countOf(nfc::READ_TAG), supported ? 1 : 0);
         if (supported) EXPECT_EQ(ext->calls().back().args, QVariantList({QString()}));

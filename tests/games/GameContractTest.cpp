@@ -45,16 +45,11 @@ protected:
     // The cube ends only when the guest saves: level 1 is started and the save
     // button tapped.
     void saveCube(const cu_initStartup& cube, platform::Stage& stage) {
-        auto tap = [&](QPointF p) {
-            stage.pointerMove(p);
-            stage.pointerDown(p);
-            stage.pointerUp(p);
-        };
         const auto& board = cube.board();
-        tap(cu_gameset::levelPlace(0));
+        stage.tap(cu_gameset::levelPlace(0));
         auto back = platform::library::childOf<platform::DisplayObjectContainer>(
             *board->cockpit(), u"mcCockpit"_s, u"backBtn"_s);
-        tap(back->getChildByName(u"backBtn_btn"_s)->getBounds(&stage).center());
+        stage.tap(back->getChildByName(u"backBtn_btn"_s)->getBounds(&stage).center());
     }
     // Crack the nut ends at the first square tapped that did not light up.
     void tapWrongSquare(cn_gameset& nut, platform::Stage& stage) {
@@ -62,10 +57,7 @@ protected:
         const auto& find = nut.toFind();
         for (const auto& square : nut.squares())
             if (std::find(find.begin(), find.end(), square->index()) == find.end()) {
-                const QPointF p = square->getBounds(&stage).center();
-                stage.pointerMove(p);
-                stage.pointerDown(p);
-                stage.pointerUp(p);
+                stage.tap(square->getBounds(&stage).center());
                 return;
             }
     }
@@ -188,12 +180,7 @@ TEST_F(GameContractTest, TheCubesSaveButtonFollowsALanguageChange) {
         return platform::library::childOf<platform::TextField>(*back, u"backBtn"_s, u"tfLabel"_s)
             ->text();
     };
-    auto startLevelOne = [&] {
-        const QPointF p = cu_gameset::levelPlace(0);
-        stage.pointerMove(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    };
+    auto startLevelOne = [&] { stage.tap(cu_gameset::levelPlace(0)); };
     L::instance().setLocale(&LanguageEnum::EN);
     game->localize();
     game->reset();

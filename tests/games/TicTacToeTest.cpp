@@ -38,12 +38,7 @@ protected:
         context.dropSingles();
     }
 
-    void tap(int n) {
-        const QPointF p = game->tile(n)->localToGlobal({100, 74});
-        stage.pointerMove(p);
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    void tap(int n) { stage.tap(game->tile(n)->localToGlobal({100, 74})); }
     // The guest's moves, each answered by the computer until the round ends;
     // the round's pause starts at the end of it.
     void playMoves(const Tiles& moves) {

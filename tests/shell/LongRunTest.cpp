@@ -26,9 +26,6 @@
 #include "hub/SignalRManager.h"
 #include "platform/device/AlertPort.h"
 #include "platform/device/Application.h"
-#include "platform/device/FakeVideo.h"
-#include "platform/device/FakeWebView.h"
-#include "platform/device/Launcher.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/DisplayEvents.h"
@@ -118,21 +115,13 @@ protected:
         context.setSetting("prodServerApi1", "https://api1.test");
         context.setSetting("devServerApi1", "https://api1.test");
         context.setSetting("contentModuleKey", testsupport::BackendProcess::moduleKey());
-        context.setPort<net::HttpPort>(http);
-        context.setPort<net::WebSocketPort>(sockets);
-        context.setPort<io::FileSystem>(files);
-        context.setPort<device::ExtensionPort>(nfc);
-        context.setPort<device::VideoPort>(std::make_shared<device::FakeVideoPort>());
-        context.setPort<device::ApplicationPort>(application);
-        context.setPort<device::LauncherPort>(std::make_shared<device::FakeLauncherPort>());
-        context.setPort<device::WebViewPort>(std::make_shared<device::FakeWebViewPort>());
         sockets->openOnConnect = true;
         files->setPermission(io::Permission::Granted);
         files->write(io::Root::Documents, ConfigManager::PATH_CONFIG_FILE(),
                      compact(testsupport::seatSettings()));
         stage = std::make_shared<Stage>();
         alerts = std::make_shared<device::StageAlertPort>(*stage);
-        context.setPort<device::AlertPort>(alerts);
+        PortSet{.alerts = alerts, .extensions = nfc}.install(context);
     }
     ~LongRunTest() override {
         if (stage) stage->removeChildren();
@@ -503,13 +492,12 @@ protected:
     std::mt19937 rng{20270101};
     double faultRate = 0.1;
 
-    std::shared_ptr<net::FakeHttpPort> http = std::make_shared<net::FakeHttpPort>();
-    std::shared_ptr<net::FakeWebSocketPort> sockets = std::make_shared<net::FakeWebSocketPort>();
-    std::shared_ptr<io::MemoryFileSystem> files = std::make_shared<io::MemoryFileSystem>();
+    std::shared_ptr<net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<net::FakeWebSocketPort> sockets = fakes.sockets;
+    std::shared_ptr<io::MemoryFileSystem> files = fakes.files;
     std::shared_ptr<device::DesktopExtensionPort> nfc =
         std::make_shared<device::DesktopExtensionPort>(true);
-    std::shared_ptr<device::FakeApplicationPort> application =
-        std::make_shared<device::FakeApplicationPort>();
+    std::shared_ptr<device::FakeApplicationPort> application = fakes.application;
     std::shared_ptr<Stage> stage;
     std::shared_ptr<device::StageAlertPort> alerts;
     std::shared_ptr<Main> main;

@@ -16,7 +16,6 @@
 #include "games/components/GameItem.h"
 #include "games/gamelib/IGame.h"
 #include "hub/SignalRManager.h"
-#include "platform/net/FakeWebSocket.h"
 #include "views/Pages.h"
 #include "views/components/loading/LoadingBar.h"
 #include "views/components/loading/MainLoadingBar.h"
@@ -206,7 +205,6 @@ TEST_F(MainStartTest, AFailedFirstLoadIsTriedAgainWithAGrowingPauseAndAlertsOnce
     for (bool hub : {false, true}) {
         SCOPED_TRACE(hub ? "hub on" : "hub off");
         freshRun();
-        if (hub) context.setPort<net::WebSocketPort>(std::make_shared<net::FakeWebSocketPort>());
         hubOn = hub;
         masterDataStatus = 500;
         writeGoodSettings();
@@ -232,7 +230,6 @@ TEST_F(MainStartTest, AFailedFirstLoadIsTriedAgainWithAGrowingPauseAndAlertsOnce
 }
 
 TEST_F(MainStartTest, WithTheHubOnTheHubAdapterIsTakenAfterTheSettings) {
-    context.setPort<net::WebSocketPort>(std::make_shared<net::FakeWebSocketPort>());
     hubOn = true;
     writeGoodSettings();
     start();

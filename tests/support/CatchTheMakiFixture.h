@@ -6,7 +6,6 @@
 #include "platform/display/Stage.h"
 
 #include "support/ContextFixture.h"
-#include "support/Taps.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,7 +34,7 @@ protected:
         context.dropSingles();
     }
 
-    void tapAt(QPointF p) { testsupport::tap(*stage, p); }
+    void tapAt(QPointF p) { stage->tap(p); }
     static QPointF place(const platform::DisplayObject& o) { return {o.x(), o.y()}; }
     void moveBowlTo(double x) { tapAt({x, 400}); }
     QString text(const QString& name) const {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "core/ConfigManager.h"
-#include "platform/io/QtFileSystem.h"
-#include "platform/net/QtHttp.h"
 #include "support/IntegrationFixture.h"
 
 #include <QJsonObject>
@@ -21,9 +19,8 @@ protected:
         context.setSetting("mediaBase", backend.mediaBase());
         context.setSetting("documentsDir", folder.path() + "/documents");
         context.setSetting("storageDir", folder.path() + "/storage");
-        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
-        files = platform::io::QtFileSystem::fromSettings();
-        context.setPort<platform::io::FileSystem>(files);
+        useQtNetwork();
+        files = useQtFiles();
         core::ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                          {"restaurant", "Probenau"},
                                                          {"seatNumber", 5},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -12,12 +13,15 @@
 namespace testsupport {
 
 // A fresh Context on virtual time for one test: its own scheduler, settings,
-// log and single instances. Debug lines stay in memory unless DORV_TEST_LOG is set.
+// log and single instances, and a fake of every port (`fakes`; a fixture that
+// wants another port for one installs it: `platform::PortSet{.alerts = a}`).
+// Debug lines stay in memory unless DORV_TEST_LOG is set.
 class ContextTest : public ::testing::Test {
 protected:
     ContextTest()
         : context(std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Virtual)) {
         context.setLogToStderr(std::getenv("DORV_TEST_LOG") != nullptr);
+        fakes.install(context);
     }
 
     platform::Scheduler& scheduler() { return context.scheduler(); }
@@ -29,6 +33,7 @@ protected:
     }
 
     platform::Context context;
+    platform::FakePorts fakes;
 };
 
 }  // namespace testsupport

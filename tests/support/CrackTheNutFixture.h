@@ -5,7 +5,6 @@
 #include "platform/display/Stage.h"
 
 #include "support/ContextFixture.h"
-#include "support/Taps.h"
 
 #include <algorithm>
 #include <memory>
@@ -31,7 +30,7 @@ protected:
         context.dropSingles();
     }
 
-    void tapAt(QPointF p) { testsupport::tap(*stage, p); }
+    void tapAt(QPointF p) { stage->tap(p); }
     QRectF bounds(int index) const { return game->squares()[index]->getBounds(stage.get()); }
     void tapSquare(int index) { tapAt(bounds(index).center()); }
     bool isToFind(int index) const {

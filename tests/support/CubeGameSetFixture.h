@@ -9,7 +9,6 @@
 #include "platform/display/Stage.h"
 
 #include "support/ContextFixture.h"
-#include "support/Taps.h"
 
 #include <memory>
 
@@ -34,7 +33,7 @@ protected:
         stage->removeChildren();
     }
 
-    void tapAt(QPointF p) { testsupport::tap(*stage, p); }
+    void tapAt(QPointF p) { stage->tap(p); }
     void tapCentre(const platform::DisplayObject& object) {
         tapAt(object.getBounds(stage.get()).center());
     }

@@ -13,7 +13,6 @@
 #include "platform/device/AlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/tween/Tween.h"
-#include "support/Taps.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +31,6 @@ protected:
         QStringLiteral("https://my.korvels.ch/dorv/login?issuer=098005&session=4f1c9e2a");
 
     CustomerTest() {
-        context.setPort<platform::device::AlertPort>(alerts);
         core::ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                          {"restaurant", "Probenau"},
                                                          {"seatNumber", 5},
@@ -95,7 +93,7 @@ protected:
         advance(10000);
         EXPECT_TRUE(alerts->open().empty());
     }
-    void tap(QPointF p) { testsupport::tap(stage, p); }
+    void tap(QPointF p) { stage.tap(p); }
     QStringList alertMessages() const {
         QStringList out;
         for (const auto& a : alerts->open()) out << a.alert.message;
@@ -103,8 +101,7 @@ protected:
     }
 
     platform::Stage stage;
-    std::shared_ptr<platform::device::FakeAlertPort> alerts =
-        std::make_shared<platform::device::FakeAlertPort>();
+    std::shared_ptr<platform::device::FakeAlertPort> alerts = fakes.alerts;
     std::vector<const core::ActionEnum*> selected;
     std::vector<const core::ActionEnum*> loggedOut;
 

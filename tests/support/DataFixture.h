@@ -25,7 +25,6 @@ protected:
     DataTest() {
         setenv("TZ", "Europe/Zurich", 1);
         tzset();
-        context.setPort<platform::net::HttpPort>(http);
         context.setSetting("prodServerApi1", "https://api1.test");
         context.setSetting("staticBase", "https://static.test/");
         context.setSetting("mediaBase", "https://media.test/");
@@ -69,8 +68,7 @@ protected:
         return n;
     }
 
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
 };
 
 }  // namespace testsupport

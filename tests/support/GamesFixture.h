@@ -4,7 +4,6 @@
 
 #include "ScriptedGame.h"
 #include "platform/display/Stage.h"
-#include "support/Taps.h"
 
 #include <QJsonArray>
 
@@ -19,7 +18,7 @@ protected:
         context.dropSingles();
     }
 
-    void tapAt(QPointF p) { testsupport::tap(stage, p); }
+    void tapAt(QPointF p) { stage.tap(p); }
     // Taps the centre of a display object on the stage.
     void tap(const platform::DisplayObject& object) { tapAt(object.getBounds(&stage).center()); }
     void tap(const platform::DisplayObjectContainer& parent, const QString& child) {

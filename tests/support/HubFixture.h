@@ -17,11 +17,6 @@
 // server's part of the negotiation and the socket.
 class HubTest : public testsupport::ContextTest {
 protected:
-    HubTest() {
-        context.setPort<platform::net::HttpPort>(http);
-        context.setPort<platform::net::WebSocketPort>(sockets);
-    }
-
     static QByteArray negotiation(double keepAlive = 20, const QString& token = "tok+1",
                                   double disconnectTimeout = 30) {
         QJsonObject o{{"Url", "/signalr"},
@@ -76,9 +71,7 @@ protected:
     }
     int count(const QString& notice) const { return int(notices.count(notice)); }
 
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
-    std::shared_ptr<platform::net::FakeWebSocketPort> sockets =
-        std::make_shared<platform::net::FakeWebSocketPort>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<platform::net::FakeWebSocketPort> sockets = fakes.sockets;
     QStringList notices;
 };

@@ -2,6 +2,8 @@
 
 #include "BackendProcess.h"
 #include "QtPrinters.h"
+#include "platform/io/QtFileSystem.h"
+#include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -11,8 +13,9 @@
 
 namespace testsupport {
 
-// A fresh Context on real time, and a stand-in back-end that the test starts
-// (usually in SetUp: ASSERT_TRUE(startBackend())). Waits go through
+// A fresh Context on real time with a fake of every port, and a stand-in
+// back-end that the test starts (usually in SetUp: ASSERT_TRUE(startBackend()))
+// and reaches through the Qt ports (`useQtNetwork()`). Waits go through
 // Scheduler::waitFor with generous bounds.
 class IntegrationTest : public ::testing::Test {
 protected:
@@ -21,6 +24,7 @@ protected:
     IntegrationTest()
         : context(std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real)) {
         context.setLogToStderr(std::getenv("DORV_TEST_LOG") != nullptr);
+        fakes.install(context);
     }
 
     // Starts the back-end and trusts its CA for the whole test process.
@@ -32,11 +36,22 @@ protected:
         backend.trustCa();
         return true;
     }
+    // The Qt HTTP and WebSocket ports in place of the fakes; after the settings
+    // that name the test CA ("caBundle"), which they read.
+    void useQtNetwork() { platform::QtPorts::network().install(context); }
+    // Files in the folders of the settings ("documentsDir", "storageDir") in
+    // place of the fakes.
+    std::shared_ptr<platform::io::QtFileSystem> useQtFiles() {
+        auto files = platform::io::QtFileSystem::fromSettings();
+        platform::PortSet{.files = files}.install(context);
+        return files;
+    }
     bool waitFor(const std::function<bool()>& pred, double maxMs = kBoundMs) {
         return context.scheduler().waitFor(pred, maxMs);
     }
 
     platform::Context context;
+    platform::FakePorts fakes;
     BackendProcess backend;
 };
 

@@ -19,10 +19,7 @@ class ListPageTest : public OrderTest {
 protected:
     ~ListPageTest() override { stage->removeChildren(); }
 
-    void tap(QPointF p) {
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void tap(QPointF p) { stage->tap(p); }
     // A press at `from` moved by `dy` in five steps of `stepMs`, then released:
     // a flick at the default pace, a gentle push at a slower one.
     void drag(QPointF from, double dy, double stepMs = 16) {

@@ -16,10 +16,7 @@ namespace testsupport {
 // with rows for products and categories that the tests fill in.
 class OrderTest : public DataTest {
 protected:
-    OrderTest() { context.setPort<platform::io::FileSystem>(files); }
-
-    std::shared_ptr<platform::io::MemoryFileSystem> files =
-        std::make_shared<platform::io::MemoryFileSystem>();
+    std::shared_ptr<platform::io::MemoryFileSystem> files = fakes.files;
 
     static QJsonObject product(const QString& id, double price = 4.5, bool available = true,
                                const QString& units = QStringLiteral("2 Stück")) {

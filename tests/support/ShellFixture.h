@@ -12,7 +12,6 @@
 #include "shell/Main.h"
 #include "support/ContextFixture.h"
 #include "support/Pictures.h"
-#include "support/Taps.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,12 +31,7 @@ public:
         context.setSetting("staticBase", "https://static.test/");
         context.setSetting("mediaBase", "https://media.test/");
         context.setSetting("probeUrl", "http://probe.test/");
-        context.setPort<platform::net::HttpPort>(http);
-        context.setPort<platform::io::FileSystem>(files);
-        context.setPort<platform::device::AlertPort>(alerts);
-        context.setPort<platform::device::ExtensionPort>(extensions);
-        context.setPort<platform::device::ApplicationPort>(application);
-        context.setPort<platform::device::LauncherPort>(launcher);
+        platform::PortSet{.alerts = alerts, .extensions = extensions}.install(context);
         files->setPermission(platform::io::Permission::Granted);
         menu = QJsonObject{{"categories", QJsonArray{category("c1", {"p1", "p2"})}},
                            {"products", QJsonArray{product("p1", 1), product("p2", 2)}},
@@ -95,7 +89,7 @@ public:
         http->clear();
         files = std::make_shared<platform::io::MemoryFileSystem>();
         files->setPermission(platform::io::Permission::Granted);
-        context.setPort<platform::io::FileSystem>(files);
+        platform::PortSet{.files = files}.install(context);
         masterDataRequests = pictureRequests = 0;
     }
 
@@ -155,21 +149,17 @@ public:
     bool onStage(const QString& name) const { return stage.getChildByName(name) != nullptr; }
     bool onStage(const platform::DisplayObject* o) const { return o && o->parent() == &stage; }
     std::vector<platform::device::ShownAlert> openAlerts() const { return alerts->openAlerts(); }
-    void tapAt(QPointF p) { testsupport::tap(stage, p); }
+    void tapAt(QPointF p) { stage.tap(p); }
 
     platform::Stage stage;
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
-    std::shared_ptr<platform::io::MemoryFileSystem> files =
-        std::make_shared<platform::io::MemoryFileSystem>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<platform::io::MemoryFileSystem> files = fakes.files;
     std::shared_ptr<platform::device::StageAlertPort> alerts =
         std::make_shared<platform::device::StageAlertPort>(stage);
     std::shared_ptr<platform::device::DesktopExtensionPort> extensions =
         std::make_shared<platform::device::DesktopExtensionPort>(true);
-    std::shared_ptr<platform::device::FakeApplicationPort> application =
-        std::make_shared<platform::device::FakeApplicationPort>();
-    std::shared_ptr<platform::device::FakeLauncherPort> launcher =
-        std::make_shared<platform::device::FakeLauncherPort>();
+    std::shared_ptr<platform::device::FakeApplicationPort> application = fakes.application;
+    std::shared_ptr<platform::device::FakeLauncherPort> launcher = fakes.launcher;
     std::shared_ptr<shell::Main> main;
     QJsonObject menu;
     bool hubOn = false;

@@ -8,7 +8,6 @@
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
 #include "platform/display/Stage.h"
-#include "support/Taps.h"
 #include "views/components/wheel/ActionButton.h"
 #include "views/components/wheel/HelpButton.h"
 #include "views/components/wheel/LanguageButton.h"
@@ -57,7 +56,7 @@ protected:
                                         -views::WheelArt::LANGUAGE_SPREAD};
         return corner() + views::WheelArt::polar(200, angles[i]);
     }
-    void tap(QPointF p) { testsupport::tap(*stage, p); }
+    void tap(QPointF p) { stage->tap(p); }
     void tapHelp() { tap({views::HelpButton::X, views::HelpButton::Y}); }
     // The HTTP service-call requests sent so far, as their bodies.
     std::vector<QJsonObject> serviceCalls() const {

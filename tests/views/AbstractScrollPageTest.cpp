@@ -51,7 +51,6 @@ protected:
 class ScrollPageTest : public testsupport::ContextTest {
 protected:
     ScrollPageTest() {
-        context.setPort<net::HttpPort>(http);
         context.setSetting("staticBase", "https://static.test/");
         ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                    {"restaurant", "Probenau"},
@@ -94,7 +93,7 @@ protected:
     }
 
     Stage stage;
-    std::shared_ptr<net::FakeHttpPort> http = std::make_shared<net::FakeHttpPort>();
+    std::shared_ptr<net::FakeHttpPort> http = fakes.http;
 };
 
 TEST_F(ScrollPageTest, APressThatMovesAtMost20PixelsIsATap) {

@@ -26,7 +26,6 @@ namespace {
 class BrowserFavoritesTest : public testsupport::ListPageTest {
 protected:
     BrowserFavoritesTest() {
-        context.setPort<platform::device::WebViewPort>(webViews);
         stage->addEventListener(scope, AppEvent::HIDE_NAVIGATION,
                                 [this](platform::Event&) { heard << "hide"; });
         stage->addEventListener(scope, AppEvent::SHOW_NAVIGATION,
@@ -64,8 +63,7 @@ protected:
         return {700, page.mcContainer->y() + dy + 28};
     }
 
-    std::shared_ptr<platform::device::FakeWebViewPort> webViews =
-        std::make_shared<platform::device::FakeWebViewPort>();
+    std::shared_ptr<platform::device::FakeWebViewPort> webViews = fakes.webViews;
     platform::Scope scope;
     QStringList heard;
 };

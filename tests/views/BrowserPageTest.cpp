@@ -23,7 +23,6 @@ protected:
     static constexpr const char* kVideo = "https://static.test/dorv-video-page.html";
 
     BrowserPageTest() {
-        context.setPort<platform::device::WebViewPort>(webViews);
         context.setSetting("staticBase", "https://static.test/");
         stage->addEventListener(listeners, AppEvent::SHOW_NAVIGATION,
                                 [this](platform::Event&) { ++shown; });
@@ -39,9 +38,7 @@ protected:
     }
     FakeWebView& view() { return *webViews->last(); }
     void tap(QPointF p) {
-        stage->pointerMove(p);
-        stage->pointerDown(p);
-        stage->pointerUp(p);
+        stage->tap(p);
         advance(0);
     }
     void enter(const QString& typed) {
@@ -59,7 +56,7 @@ protected:
     static constexpr QPointF kInput{700, 42};
     static constexpr QPointF kClose{1237, 42};
 
-    std::shared_ptr<FakeWebViewPort> webViews = std::make_shared<FakeWebViewPort>();
+    std::shared_ptr<FakeWebViewPort> webViews = fakes.webViews;
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<platform::Sprite> holder = stage->add(std::make_shared<platform::Sprite>());
     std::shared_ptr<BrowserPage> page;

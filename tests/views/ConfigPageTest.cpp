@@ -29,10 +29,7 @@ namespace {
 class ConfigPageTest : public testsupport::ContextTest {
 protected:
     ConfigPageTest() {
-        context.setPort<platform::io::FileSystem>(files);
-        context.setPort<platform::device::ApplicationPort>(application);
-        context.setPort<platform::device::LauncherPort>(launcher);
-        context.setPort<platform::device::AlertPort>(alerts);
+        platform::PortSet{.application = application}.install(context);
         files->setPermission(Permission::Granted);
         languageChanges = L::instance().addEventListener(
             AppEvent::LANGUAGE_CHANGED, [this](platform::Event&) { ++broadcasts; });
@@ -54,9 +51,7 @@ protected:
         stage.addChild(page);
     }
     void tap(const platform::DisplayObject& o) {
-        const QPointF at = o.localToGlobal(QPointF(o.width() / 2, o.height() / 2));
-        stage.pointerDown(at);
-        stage.pointerUp(at);
+        stage.tap(o.localToGlobal(QPointF(o.width() / 2, o.height() / 2)));
     }
     // Focuses a field by a tap and types at its end.
     void type(const mcConfigPage::TextInput& field, const QString& text) {
@@ -70,14 +65,11 @@ protected:
         return QJsonDocument::fromJson(*bytes).object();
     }
 
-    std::shared_ptr<platform::io::MemoryFileSystem> files =
-        std::make_shared<platform::io::MemoryFileSystem>();
+    std::shared_ptr<platform::io::MemoryFileSystem> files = fakes.files;
     std::shared_ptr<platform::device::FakeApplicationPort> application =
         std::make_shared<platform::device::FakeApplicationPort>(u"2.4.1"_s);
-    std::shared_ptr<platform::device::FakeLauncherPort> launcher =
-        std::make_shared<platform::device::FakeLauncherPort>();
-    std::shared_ptr<platform::device::FakeAlertPort> alerts =
-        std::make_shared<platform::device::FakeAlertPort>();
+    std::shared_ptr<platform::device::FakeLauncherPort> launcher = fakes.launcher;
+    std::shared_ptr<platform::device::FakeAlertPort> alerts = fakes.alerts;
     platform::ListenerHandle languageChanges;
     int broadcasts = 0;
     platform::Stage stage;
@@ -243,7 +235,7 @@ TEST_F(ConfigPageTest, WithFileAccessRefusedNothingIsWrittenShownOrQuit) {
     for (Permission before : {Permission::Undecided, Permission::Refused}) {
         SCOPED_TRACE(before == Permission::Undecided ? "refused at the prompt" : "refused before");
         files = std::make_shared<platform::io::MemoryFileSystem>();
-        context.setPort<platform::io::FileSystem>(files);
+        platform::PortSet{.files = files}.install(context);
         files->setPermission(before);
         files->setAnswer(Permission::Refused);
         open();

@@ -44,9 +44,6 @@ QString text(const QJsonObject& o) {
 class EntryPageTest : public testsupport::ContextTest {
 protected:
     EntryPageTest() {
-        context.setPort<platform::net::HttpPort>(http);
-        context.setPort<platform::io::FileSystem>(files);
-        context.setPort<platform::device::VideoPort>(videos);
         context.setSetting("staticBase", "https://static.test/");
         ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                    {"restaurant", "Probenau"},
@@ -97,17 +94,11 @@ protected:
             if (page->slides()[i].get() == slide) return "picture " + QString::number(i);
         return "?";
     }
-    void tap(double x) {
-        stage.pointerDown({x, 300});
-        stage.pointerUp({x, 300});
-    }
+    void tap(double x) { stage.tap({x, 300}); }
 
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
-    std::shared_ptr<platform::io::MemoryFileSystem> files =
-        std::make_shared<platform::io::MemoryFileSystem>();
-    std::shared_ptr<platform::device::FakeVideoPort> videos =
-        std::make_shared<platform::device::FakeVideoPort>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<platform::io::MemoryFileSystem> files = fakes.files;
+    std::shared_ptr<platform::device::FakeVideoPort> videos = fakes.videos;
     platform::Stage stage;
     std::shared_ptr<EntryPage> page;
     std::vector<const ActionEnum*> selected;
@@ -232,10 +223,8 @@ TEST_F(EntryPageTest, AnEmptyFolderKeepsTheSpinnerWhichAloneTakesTaps) {
     tap(100);
     EXPECT_FALSE(logContains("100 300"));
     // On its ring (radius 14 around the screen centre): L, R, L, M.
-    for (QPointF p : {QPointF(626, 400), QPointF(654, 400), QPointF(626, 400), QPointF(640, 386)}) {
-        stage.pointerDown(p);
-        stage.pointerUp(p);
-    }
+    for (QPointF p : {QPointF(626, 400), QPointF(654, 400), QPointF(626, 400), QPointF(640, 386)})
+        stage.tap(p);
     EXPECT_TRUE(logContains("626 400"));
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0], &ActionEnum::CONFIG);

@@ -54,7 +54,6 @@ QByteArray testModule() {
 class InformationPagesTest : public testsupport::ContextTest {
 protected:
     InformationPagesTest() {
-        context.setPort<platform::net::HttpPort>(http);
         context.setSetting("staticBase", "https://static.test/");
         context.setSetting("contentModuleKey", signer.publicKey());
     }
@@ -100,8 +99,7 @@ protected:
 
     testsupport::ModuleSigner signer;
     QByteArray module = testModule();
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
     platform::Stage stage;
 };
 

@@ -49,10 +49,7 @@ protected:
         advance(100);
         return page;
     }
-    void tap(QPointF p) {
-        stage->pointerDown(p);
-        stage->pointerUp(p);
-    }
+    void tap(QPointF p) { stage->tap(p); }
     void flick(double fromY, double toY) {
         stage->pointerDown({640, fromY});
         for (int i = 1; i <= 5; ++i) {

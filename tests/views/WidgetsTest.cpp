@@ -26,10 +26,6 @@ namespace {
 
 class WidgetsTest : public testsupport::ContextTest {
 protected:
-    WidgetsTest() {
-        context.setPort<net::HttpPort>(http);
-        context.setPort<io::FileSystem>(files);
-    }
     ~WidgetsTest() override {
         stage.removeChildren();
         context.dropSingles();
@@ -37,8 +33,8 @@ protected:
     static QByteArray png(int w, int h) { return testsupport::pngBytes(w, h); }
 
     Stage stage;
-    std::shared_ptr<net::FakeHttpPort> http = std::make_shared<net::FakeHttpPort>();
-    std::shared_ptr<io::MemoryFileSystem> files = std::make_shared<io::MemoryFileSystem>();
+    std::shared_ptr<net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<io::MemoryFileSystem> files = fakes.files;
 };
 
 TEST_F(WidgetsTest, TheLoadingBarKeepsWhatItsFlagsAskFor) {

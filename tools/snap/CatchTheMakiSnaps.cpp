@@ -14,8 +14,6 @@ using namespace games;
 
 namespace {
 
-using snap::tap;
-
 // Plays catch the maki on its game page for `ms`, the bowl kept under the
 // lowest maki still falling but for the makis numbered in `misses` (from 1).
 void play(Stage& stage, double ms, const QList<int>& misses) {
@@ -23,7 +21,7 @@ void play(Stage& stage, double ms, const QList<int>& misses) {
     auto page = std::make_shared<GamePage>();
     page->addGame(game);
     stage.addChild(page);
-    tap(stage, page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
+    stage.tap(page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
     auto gameset = std::dynamic_pointer_cast<ctm_gameset>(dynamic_cast<IOldGame&>(*game).view());
     auto& scheduler = Context::current().scheduler();
     const double end = scheduler.now() + ms;
@@ -36,7 +34,7 @@ void play(Stage& stage, double ms, const QList<int>& misses) {
             if (misses.contains(index)) continue;
             if (!lowest || maki->y() > lowest->y()) lowest = maki;
         }
-        if (lowest) tap(stage, {lowest->x() + ctm_gameset::POPUP_DX, 400});
+        if (lowest) stage.tap({lowest->x() + ctm_gameset::POPUP_DX, 400});
         scheduler.advance(20);
     }
 }

@@ -2,8 +2,6 @@
 
 #include "core/ConfigManager.h"
 #include "platform/device/Application.h"
-#include "platform/device/Launcher.h"
-#include "platform/io/MemoryFileSystem.h"
 #include "platform/runtime/Context.h"
 #include "views/ConfigPage.h"
 
@@ -21,12 +19,9 @@ snap::SnapRegistry::Registration config(
     u"config"_s, u"the set-up page of a kiosk at seat 12 of Probenau (--set open=1: branch list)"_s,
     [](platform::Stage& stage) {
         auto& context = platform::Context::current();
-        context.setPort<platform::io::FileSystem>(
-            std::make_shared<platform::io::MemoryFileSystem>());
-        context.setPort<platform::device::ApplicationPort>(
-            std::make_shared<platform::device::FakeApplicationPort>(u"2.0.0"_s));
-        context.setPort<platform::device::LauncherPort>(
-            std::make_shared<platform::device::FakeLauncherPort>());
+        platform::PortSet{.application =
+                              std::make_shared<platform::device::FakeApplicationPort>(u"2.0.0"_s)}
+            .install(context);
         ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                    {"version", "2027-01"},
                                                    {"seatNumber", "12"},

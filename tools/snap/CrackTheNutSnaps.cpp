@@ -18,8 +18,6 @@ using namespace games;
 
 namespace {
 
-using snap::tap;
-
 int settingOr(const QString& name, int fallback) {
     bool ok = false;
     const int value = Context::current().setting(name).toInt(&ok);
@@ -35,7 +33,7 @@ snap::SnapRegistry::Registration inPlay(
         auto page = std::make_shared<GamePage>();
         page->addGame(game);
         stage.addChild(page);
-        tap(stage, page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
+        stage.tap(page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
         auto gameset = std::dynamic_pointer_cast<cn_gameset>(dynamic_cast<IOldGame&>(*game).view());
         auto& scheduler = Context::current().scheduler();
         const int level = settingOr(u"level"_s, 5);
@@ -46,7 +44,7 @@ snap::SnapRegistry::Registration inPlay(
             const bool last = gameset->level() >= level;
             const int taps = last ? std::min(found, int(toFind.size()) - 1) : int(toFind.size());
             for (int i = 0; i < taps; ++i)
-                tap(stage, gameset->squares()[toFind[i]]->getBounds(&stage).center());
+                stage.tap(gameset->squares()[toFind[i]]->getBounds(&stage).center());
             if (last) break;
         }
         scheduler.advance(400);  // the found squares' colour settles

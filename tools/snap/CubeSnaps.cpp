@@ -28,7 +28,7 @@ public:
         auto page = std::make_shared<GamePage>();
         page->addGame(game);
         stage.addChild(page);
-        tap(page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
+        stage.tap(page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
         _game = dynamic_cast<cu_initStartup&>(*game).board();
     }
 
@@ -45,25 +45,21 @@ public:
         tapLevel(index);
         settle();
         for (std::size_t i = 0; i < way.size() && i < count; ++i) {
-            tap(_game->steuerung()
-                    ->child(cube::padName(way[i]) + u"_btn"_s)
-                    ->getBounds(&_stage)
-                    .center());
+            _stage.tap(_game->steuerung()
+                           ->child(cube::padName(way[i]) + u"_btn"_s)
+                           ->getBounds(&_stage)
+                           .center());
             settle();
         }
     }
 
 private:
-    void tap(QPointF p) {
-        _stage.pointerMove(p);
-        _stage.pointerDown(p);
-        _stage.pointerUp(p);
-    }
     void tapLevel(int index) {
         const auto& places = _game->levelContainer();
         for (int i = 0; places && i < places->numChildren(); ++i) {
             auto button = std::dynamic_pointer_cast<selectLevelMc>(places->getChildAt(i));
-            if (button && button->currentLevel() == index + 1) tap(button->localToGlobal({0, 0}));
+            if (button && button->currentLevel() == index + 1)
+                _stage.tap(button->localToGlobal({0, 0}));
         }
     }
     void settle() {

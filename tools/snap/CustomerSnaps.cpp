@@ -5,7 +5,6 @@
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
 #include "platform/net/FakeHttp.h"
-#include "platform/net/FakeWebSocket.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 #include "views/Dashboard.h"
@@ -25,17 +24,12 @@ namespace {
 // Fake ports for seat 5 of Probenau; `answer` gets every request that waits
 // once the page is on the stage.
 std::shared_ptr<platform::net::FakeHttpPort> customerPorts() {
-    auto& context = platform::Context::current();
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    context.setPort<platform::net::HttpPort>(http);
-    context.setPort<platform::net::WebSocketPort>(
-        std::make_shared<platform::net::FakeWebSocketPort>());
     ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                {"restaurant", "Probenau"},
                                                {"seatNumber", 5},
                                                {"prodServer", "https://main.test"},
                                                {"devServer", "https://main.test"}});
-    return http;
+    return snap::ports().http;
 }
 
 void answer(platform::net::FakeHttpPort& http, const QString& path, const QJsonObject& body,

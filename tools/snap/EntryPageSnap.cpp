@@ -1,7 +1,6 @@
 #include "EntrySnap.h"
 #include "SnapRegistry.h"
 
-#include "platform/device/FakeVideo.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
@@ -48,19 +47,14 @@ snap::SnapRegistry::Registration entry(u"entry"_s, u"the entry page showing an i
 
 std::shared_ptr<EntryPage> snap::addEntryPage(platform::Stage& stage) {
     auto& context = platform::Context::current();
-    auto files = std::make_shared<platform::io::MemoryFileSystem>();
+    auto& files = snap::ports().files;
     QByteArray bytes = drawnIntro();
     QFile given(context.setting(u"introPicture"_s));
     if (!given.fileName().isEmpty() && given.open(QIODevice::ReadOnly)) bytes = given.readAll();
     files->write(platform::io::Root::Storage, u"img_intro/intro.jpg"_s, bytes);
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    context.setPort<platform::io::FileSystem>(files);
-    context.setPort<platform::net::HttpPort>(http);
-    context.setPort<platform::device::VideoPort>(
-        std::make_shared<platform::device::FakeVideoPort>());
     auto page = std::make_shared<EntryPage>();
     stage.addChild(page);
-    http->last().fail();
+    snap::ports().http->last().fail();
     context.scheduler().advance(1000);
     return page;
 }

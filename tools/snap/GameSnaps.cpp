@@ -76,10 +76,7 @@ namespace {
 
 // Taps tile n of the board on the stage.
 void tapTile(platform::Stage& stage, ttt_gameset& set, int n) {
-    const QPointF p = set.tile(n)->localToGlobal({100, 80});
-    stage.pointerMove(p);
-    stage.pointerDown(p);
-    stage.pointerUp(p);
+    stage.tap(set.tile(n)->localToGlobal({100, 80}));
 }
 
 snap::SnapRegistry::Registration ticTacToe(
@@ -119,23 +116,22 @@ snap::SnapRegistry::Registration ticTacToe(
 
 namespace {
 
-// The high-score list of a game over its game page, its fetch waiting on a
+// The high-score list of a game over its game page, its fetch waiting on the
 // fake back-end.
-std::shared_ptr<platform::net::FakeHttpPort> listOver(platform::Stage& stage, const GameEnum& row) {
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    platform::Context::current().setPort<platform::net::HttpPort>(http);
+const std::shared_ptr<platform::net::FakeHttpPort>& listOver(platform::Stage& stage,
+                                                             const GameEnum& row) {
     ConfigManager::instance().init(QJsonObject{{"restaurant", "Probenau"}});
     gamePage(stage, row);
     auto list = std::make_shared<HighScorePage>();
     list->setGameId(row.gameId);
     stage.addChild(list);
-    return http;
+    return snap::ports().http;
 }
 
 snap::SnapRegistry::Registration highScoreList(
     u"highscore-list"_s, u"the high-score list of tic-tac-toe over its game page"_s,
     [](platform::Stage& stage) {
-        auto http = listOver(stage, GameEnum::TIC_TAC_TOE);
+        auto& http = listOver(stage, GameEnum::TIC_TAC_TOE);
         const QList<std::pair<const char*, int>> rows{
             {"Lena", 5000}, {"Tom", 4600},   {"Yuki", 4500}, {"Marco", 4100}, {"Sophie", 3600},
             {"Ben", 3600},  {"Aylin", 3200}, {"Noah", 2700}, {"Clara", 1900}, {"Luis", 1100}};

@@ -27,8 +27,7 @@ QByteArray sourceFile(const QString& relative) {
 template <class Page>
 void addInfoPage(platform::Stage& stage) {
     auto& context = platform::Context::current();
-    auto http = std::make_shared<platform::net::FakeHttpPort>();
-    context.setPort<platform::net::HttpPort>(http);
+    auto& http = snap::ports().http;
     context.setSetting(
         u"contentModuleKey"_s,
         QString::fromLatin1(sourceFile(u"tools/backend/module-key.pub"_s)).trimmed());

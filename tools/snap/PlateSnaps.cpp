@@ -2,8 +2,6 @@
 
 #include "core/enum/PlateCategoryEnum.h"
 #include "data/models/PlateModel.h"
-#include "platform/io/MemoryFileSystem.h"
-#include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
 #include "views/PlatePricesPage.h"
 
@@ -21,10 +19,6 @@ namespace {
 snap::SnapRegistry::Registration platePrices(
     u"plate-prices"_s, u"the plate price list with the built-in plates"_s,
     [](platform::Stage& stage) {
-        auto& context = platform::Context::current();
-        context.setPort<platform::io::FileSystem>(
-            std::make_shared<platform::io::MemoryFileSystem>());
-        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::FakeHttpPort>());
         const char* names[] = {"Oranger Teller", "Türkiser Teller", "Orchideenfarbener Teller",
                                "Roter Teller",   "Gelber Teller",   "Weisser Teller",
                                "Brauner Teller"};

@@ -46,7 +46,7 @@ snap::SnapRegistry::Registration nativeAlert(
     u"alert"_s, u"two stacked native alerts over a page"_s, [](platform::Stage& stage) {
         snap::addEntryPage(stage);
         auto port = std::make_shared<platform::device::StageAlertPort>(stage);
-        platform::Context::current().setPort<platform::device::AlertPort>(port);
+        platform::PortSet{.alerts = port}.install(platform::Context::current());
         port->show(u"Hinweis"_s, u"Erste Meldung"_s, {}, {});
         port->show(u"Achtung"_s, u"config_dorv.txt konnte nicht geladen werden"_s, {}, {});
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Stage.h"
+#include "platform/ports/PortSet.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,12 +14,9 @@ namespace snap {
 // Fills the stage with what a renderable shows.
 using Renderable = std::function<void(platform::Stage& stage)>;
 
-// A tap as a finger makes it, for renderables that play a game to a point.
-inline void tap(platform::Stage& stage, QPointF p) {
-    stage.pointerMove(p);
-    stage.pointerDown(p);
-    stage.pointerUp(p);
-}
+// The fakes of every port, which main installs on the run before a renderable
+// fills the stage; a renderable answers the page's requests through them.
+platform::FakePorts& ports();
 
 // Renderables by name. A file registers its own with a static Registration.
 class SnapRegistry {

@@ -15,6 +15,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+platform::FakePorts* runPorts = nullptr;
+
 int usage() {
     std::fprintf(stderr,
                  "usage: dorv-snap [NAME] OUT.png [--advance MS] [--set NAME=VALUE]...\n"
@@ -23,12 +25,19 @@ int usage() {
 }
 }  // namespace
 
+platform::FakePorts& snap::ports() {
+    return *runPorts;
+}
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::Context context(
         std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Virtual));
+    platform::FakePorts fakes;
+    fakes.install(context);
+    runPorts = &fakes;
     auto& registry = snap::SnapRegistry::instance();
 
     QStringList positional;

@@ -33,7 +33,7 @@ public:
     virtual void dispose() = 0;
 };
 
-// The native extensions of a run, held by the Context (setPort<ExtensionPort>).
+// The native extensions of a run, held by the Context (PortSet::extensions).
 class ExtensionPort {
 public:
     virtual ~ExtensionPort() = default;

@@ -24,7 +24,7 @@ public:
     std::function<void(const QString&)> onError;
 };
 
-// The sound port of a run (Context::setPort<SoundPort>).
+// The sound port of a run (PortSet::sounds).
 class SoundPort {
 public:
     virtual ~SoundPort() = default;

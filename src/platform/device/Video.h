@@ -30,7 +30,7 @@ public:
     std::function<void(const QString&)> onError;
 };
 
-// The video port of a run (Context::setPort<VideoPort>): opens a file of one of
+// The video port of a run (PortSet::videos): opens a file of one of
 // the file system's roots. A path that would leave its root gives a playback
 // that reports an error on play.
 class VideoPort {

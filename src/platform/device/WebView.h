@@ -48,7 +48,7 @@ public:
     std::function<void(const QString& text)> onError;
 };
 
-// The web view port of a run (Context::setPort<WebViewPort>).
+// The web view port of a run (PortSet::webViews).
 class WebViewPort {
 public:
     virtual ~WebViewPort() = default;

@@ -149,6 +149,12 @@ void Stage::pointerDown(QPointF p) {
     afterInput();
 }
 
+void Stage::tap(QPointF p) {
+    pointerMove(p);
+    pointerDown(p);
+    pointerUp(p);
+}
+
 void Stage::pointerMove(QPointF p) {
     _pointer = p;
     DisplayObject* t = inputTargetAt(p);

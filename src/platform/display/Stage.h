@@ -47,6 +47,9 @@ public:
     void pointerDown(QPointF p);
     void pointerMove(QPointF p);
     void pointerUp(QPointF p);
+    // A tap as a finger makes it: the pointer comes to `p`, goes down and up
+    // there (the tests' and the snapshot tool's taps).
+    void tap(QPointF p);
     QPointF pointer() const { return _pointer; }
     bool pointerIsDown() const { return _down; }
     // The object that takes input at a stage point (the stage when none does).

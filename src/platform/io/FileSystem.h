@@ -26,7 +26,7 @@ std::optional<QString> confinedPath(const QString& path);
 // no drive, not "." or "..", no NUL.
 bool isPlainFileName(const QString& name);
 
-// The file system port of a run (Context::setPort<FileSystem>). Paths are
+// The file system port of a run (PortSet::files). Paths are
 // relative to their root; a path that would leave it is refused with a debug
 // line and the call does nothing (reads give none, writes false).
 class FileSystem {

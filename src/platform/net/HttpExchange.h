@@ -54,7 +54,7 @@ public:
     virtual bool running() const = 0;
 };
 
-// The HTTP port of a run, held by the Context (setPort<HttpPort>).
+// The HTTP port of a run, held by the Context (set through platform::PortSet).
 class HttpPort {
 public:
     virtual ~HttpPort() = default;

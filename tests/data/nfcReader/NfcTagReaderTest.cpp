@@ -23,14 +23,14 @@ protected:
 };
 
 TEST_F(NfcTagReaderTest, OneReaderPerRun) {
-    context.setPort<ExtensionPort>(std::make_shared<DesktopExtensionPort>(true));
+    PortSet{.extensions = std::make_shared<DesktopExtensionPort>(true)}.install(context);
     NfcTagReader& a = NfcTagReader::getInstance();
     EXPECT_EQ(&a, &NfcTagReader::getInstance());
 }
 
 TEST_F(NfcTagReaderTest, ReportsTagsFromTheDesktopReaderOnceStarted) {
     auto port = std::make_shared<DesktopExtensionPort>(true);
-    context.setPort<ExtensionPort>(port);
+    PortSet{.extensions = port}.install(context);
     NfcTagReader& reader = NfcTagReader::getInstance();
     listen(reader);
     ASSERT_TRUE(reader.isSupported());
@@ -43,11 +43,10 @@ TEST_F(NfcTagReaderTest, ReportsTagsFromTheDesktopReaderOnceStarted) {
 }
 
 TEST_F(NfcTagReaderTest, PassesItsCallsThroughAndIgnoresOtherLevels) {
-    auto port = std::make_shared<FakeExtensionPort>();
+    auto& port = fakes.extensions;
     auto ext = port->add(nfc::EXTENSION_ID, nfc::CONTEXT_TYPE);
     ext->setResult(nfc::IS_SUPPORTED, false);
     ext->setResult(nfc::GET_TAG_INFO, "77");
-    context.setPort<ExtensionPort>(port);
     NfcTagReader& reader = NfcTagReader::getInstance();
     listen(reader);
     EXPECT_EQ(port->requests(), QStringList({"com.tagrimo.nfcreader/NfcTagReader"}));
@@ -72,7 +71,7 @@ TEST_F(NfcTagReaderTest, WithoutTheExtensionReadsNothing) {
     // No port at all, and a port that lacks the extension.
     for (bool withPort : {false, true}) {
         platform::Context run(std::make_unique<Scheduler>());
-        if (withPort) run.setPort<ExtensionPort>(std::make_shared<FakeExtensionPort>());
+        if (withPort) FakePorts().install(run);
         NfcTagReader& reader = NfcTagReader::getInstance();
         EXPECT_FALSE(reader.isSupported());
         reader.initNfcReader();

@@ -19,18 +19,12 @@ namespace {
 
 class InteropTest : public AsyncTest {
 protected:
-    InteropTest() {
-        context.setPort<platform::net::HttpPort>(http);
-        context.setPort<platform::device::SoundPort>(sounds);
-    }
     static QString faultType(const TaskPtr& task) {
         auto notice = asEvent(task->fault());
         return notice ? notice->type() : QString();
     }
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
-    std::shared_ptr<platform::device::FakeSoundPort> sounds =
-        std::make_shared<platform::device::FakeSoundPort>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<platform::device::FakeSoundPort> sounds = fakes.sounds;
     platform::EventDispatcher source;
 };
 

@@ -24,7 +24,7 @@ class PlateRoadIntegrationTest : public testsupport::ContentIntegrationTest {
 protected:
     void SetUp() override {
         ContentIntegrationTest::SetUp();
-        context.setPort<platform::device::ExtensionPort>(nfc);
+        platform::PortSet{.extensions = nfc}.install(context);
         RFIDManager& manager = RFIDManager::instance();
         manager.init([this](bool on) { covers << on; });
         manager.on<AppEvent>(scope, AppEvent::SHOW_PRODUCT, [this](AppEvent& e) {

@@ -25,7 +25,6 @@
 #include "data/models/vo/Product.h"
 #include "platform/device/AlertPort.h"
 #include "platform/net/HttpLoader.h"
-#include "platform/net/QtHttp.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -56,7 +55,7 @@ protected:
         context.setSetting("staticBase", b.staticBase());
         context.setSetting("mediaBase", b.mediaBase());
         context.setSetting("probeUrl", b.probeUrl());
-        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
+        useQtNetwork();
         auto& config = ConfigManager::instance();
         config.init(QJsonObject{{"debug", false},
                                 {"restaurant", "Probenau"},
@@ -437,7 +436,7 @@ TEST_F(KioskTlsTest, AServerOfAnotherCaOrForAnotherHostIsAFailedTransfer) {
         << otherHost.errorText().toStdString();
     ASSERT_EQ(otherHost.caPath(), trusted.caPath());  // the same CA, another host name
     context.setSetting("caBundle", trusted.caPath());
-    context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
+    useQtNetwork();
 
     struct Case {
         const char* name;

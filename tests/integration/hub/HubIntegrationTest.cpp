@@ -10,8 +10,6 @@
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
 #include "hub/signalr/events/SignalREvent.h"
-#include "platform/net/QtHttp.h"
-#include "platform/net/QtWebSocket.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -33,9 +31,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(startBackend());
         context.setSetting("caBundle", backend.caPath());
-        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
-        context.setPort<platform::net::WebSocketPort>(
-            std::make_shared<platform::net::QtWebSocketPort>());
+        useQtNetwork();
         ConfigManager::instance().init(QJsonObject{{"debug", false},
                                                    {"restaurant", "Probenau"},
                                                    {"seatNumber", 5},

@@ -9,15 +9,11 @@
 #include "data/api/ApiUser.h"
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
-#include "platform/device/FakeVideo.h"
 #include "platform/device/NfcExtension.h"
 #include "platform/device/QrCode.h"
 #include "platform/device/StageAlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/io/QtFileSystem.h"
-#include "platform/net/QtHttp.h"
-#include "platform/net/QtWebSocket.h"
 #include "shell/Main.h"
 #include "views/Dashboard.h"
 #include "views/LoginPage.h"
@@ -51,17 +47,13 @@ protected:
         context.setSetting("caBundle", backend.caPath());
         context.setSetting("documentsDir", folder.path() + "/documents");
         context.setSetting("storageDir", folder.path() + "/storage");
-        context.setPort<platform::net::HttpPort>(std::make_shared<platform::net::QtHttpPort>());
-        context.setPort<platform::net::WebSocketPort>(
-            std::make_shared<platform::net::QtWebSocketPort>());
-        auto files = platform::io::QtFileSystem::fromSettings();
-        context.setPort<platform::io::FileSystem>(files);
-        context.setPort<platform::device::AlertPort>(alerts);
-        context.setPort<platform::device::ExtensionPort>(
-            std::make_shared<platform::device::DesktopExtensionPort>(false));
+        useQtNetwork();
+        auto files = useQtFiles();
         // The intro's video plays in a fake: this road needs no decoder.
-        context.setPort<platform::device::VideoPort>(
-            std::make_shared<platform::device::FakeVideoPort>());
+        platform::PortSet{
+            .alerts = alerts,
+            .extensions = std::make_shared<platform::device::DesktopExtensionPort>(false)}
+            .install(context);
         const QJsonObject settings{{"debug", false},
                                    {"prodServer", backend.serverBase()},
                                    {"devServer", backend.serverBase()},
@@ -135,10 +127,7 @@ TEST_F(CustomerRoadTest, TheCodeALoginOverTheHubTheCustomerPageAndTheLogout) {
     EXPECT_EQ(ConfigManager::instance().customer->customerId(), "K-100245");
     EXPECT_EQ(customer->tiles().size(), 3u);
 
-    const QPointF at = customer->logout()->getBounds(&stage).center();
-    stage.pointerMove(at);
-    stage.pointerDown(at);
-    stage.pointerUp(at);
+    stage.tap(customer->logout()->getBounds(&stage).center());
     EXPECT_FALSE(ConfigManager::instance().customer);
     EXPECT_EQ(visible(), "CategoryPage");
     EXPECT_EQ(NavigationProxy::instance().selectedAction(), &ActionEnum::ORDER);

@@ -11,7 +11,6 @@ namespace {
 class FakeHttpTest : public testsupport::ContextTest {
 protected:
     FakeHttpTest() {
-        context.setPort<HttpPort>(http);
         loader.addEventListener(HttpLoader::HTTP_RESPONSE_STATUS, [this](Event& e) {
             seen << QString("status %1").arg(static_cast<HttpStatusEvent&>(e).status);
         });
@@ -28,7 +27,7 @@ protected:
         return r;
     }
 
-    std::shared_ptr<FakeHttpPort> http = std::make_shared<FakeHttpPort>();
+    std::shared_ptr<FakeHttpPort> http = fakes.http;
     HttpLoader loader;
     QStringList seen;
 };

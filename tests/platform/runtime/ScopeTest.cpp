@@ -44,11 +44,6 @@ struct Kind {
 
 class ScopeTest : public testsupport::ContextTest {
 protected:
-    ScopeTest() {
-        context.setPort<platform::net::HttpPort>(http);
-        context.setPort<platform::device::AlertPort>(alerts);
-    }
-
     std::vector<Kind> kinds() {
         auto count = [](int& calls) { return [&calls] { ++calls; }; };
         return {
@@ -162,10 +157,8 @@ protected:
         };
     }
 
-    std::shared_ptr<platform::net::FakeHttpPort> http =
-        std::make_shared<platform::net::FakeHttpPort>();
-    std::shared_ptr<platform::device::FakeAlertPort> alerts =
-        std::make_shared<platform::device::FakeAlertPort>();
+    std::shared_ptr<platform::net::FakeHttpPort> http = fakes.http;
+    std::shared_ptr<platform::device::FakeAlertPort> alerts = fakes.alerts;
     platform::io::MemoryFileSystem files;
     platform::EventDispatcher dispatcher;
     platform::MovieClip clip;

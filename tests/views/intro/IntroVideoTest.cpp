@@ -9,16 +9,12 @@ using platform::device::FakeVideoPort;
 
 class IntroVideoTest : public testsupport::ContextTest {
 protected:
-    IntroVideoTest() {
-        port = std::make_shared<FakeVideoPort>();
-        context.setPort<platform::device::VideoPort>(port);
-    }
     std::shared_ptr<IntroVideo> make() {
         return std::make_shared<IntroVideo>("img_intro/a.mp4", [this] { ++completed; });
     }
     FakeVideoPlayback* playback() const { return port->find("img_intro/a.mp4"); }
 
-    std::shared_ptr<FakeVideoPort> port;
+    std::shared_ptr<FakeVideoPort> port = fakes.videos;
     int completed = 0;
 };
 

@@ -28,10 +28,7 @@ protected:
         stage->addChild(detail);
         return detail;
     }
-    void tap(double x, double y) {
-        stage->pointerDown({x, y});
-        stage->pointerUp({x, y});
-    }
+    void tap(double x, double y) { stage->tap({x, y}); }
     double widgetY() const { return detail->currentFrame() == 2 ? 670 + 32 : 627 + 32; }
     bool widgetShown() const {
         return detail->orderWidget()->parent() == detail.get() && detail->orderWidget()->visible();
