@@ -14,7 +14,7 @@ namespace testsupport {
 
 // A fresh Context on virtual time for one test: its own scheduler, settings,
 // log and single instances, and a fake of every port (`fakes`; a fixture that
-// wants another port for one installs it: `platform::PortSet{.alerts = a}`).
+// wants another port for one installs it, `PortSet{.alerts = a}.install(context)`).
 // Debug lines stay in memory unless DORV_TEST_LOG is set.
 class ContextTest : public ::testing::Test {
 protected:
