@@ -9,11 +9,14 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
+#include "platform/io/QtFileSystem.h"
 #include "platform/runtime/Settings.h"
 #include "support/ContextFixture.h"
+#include "support/FullDisk.h"
 #include "views/ConfigPage.h"
 
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace core;
@@ -266,6 +269,30 @@ TEST_F(ConfigPageTest, AWriteThatFailsSaysSoWithThePathAndARebootDoesNotQuit) {
     EXPECT_FALSE(logContains("Config File saved"));
     // Applied all the same, before the write.
     EXPECT_EQ(ConfigManager::instance().restaurant, &RestaurantEnum::MORVANE);
+}
+
+// The documents folder on a full file system: the save says it failed and the
+// seat's settings file stays as it was.
+TEST_F(ConfigPageTest, SaveOnAFullDiskAlertsAndKeepsTheOldSettingsFile) {
+    QTemporaryDir dir;
+    const QString path = ConfigManager::PATH_CONFIG_FILE();
+    const QByteArray old = QJsonDocument(readSettings()).toJson();
+    platform::io::QtFileSystem(dir.path() + "/d", dir.path() + "/s")
+        .write(Root::Documents, path, old);
+    platform::PortSet{
+        .files = std::make_shared<platform::io::QtFileSystem>(
+            dir.path() + "/d", dir.path() + "/s", Permission::Granted, Permission::Granted,
+            testsupport::fullDiskWriters(0, testsupport::FullDiskAnswer::FailedFlush))}
+        .install(context);
+    open();
+    for (const auto& button : {page->btnSave(), page->btnReboot()}) {
+        tap(*button);
+        advance(5000);
+    }
+    EXPECT_EQ(alerts->open().size(), 2u);
+    EXPECT_FALSE(logContains("Config File saved"));
+    EXPECT_EQ(application->quits(), 0);
+    EXPECT_EQ(context.port<platform::io::FileSystem>().read(Root::Documents, path), old);
 }
 
 TEST_F(ConfigPageTest, ALeftPageNeitherQuitsNorWritesLater) {

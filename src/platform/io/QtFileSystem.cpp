@@ -11,13 +11,41 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 namespace platform::io {
 
+namespace {
+
+class SaveFileWriter : public FileWriter {
+public:
+    explicit SaveFileWriter(const QString& path) : _file(path) {}
+    bool open() override { return _file.open(QIODevice::WriteOnly); }
+    qint64 write(const QByteArray& bytes) override { return _file.write(bytes); }
+    bool flush() override { return _file.flush(); }
+    qint64 size() override { return _file.size(); }
+    QString error() const override {
+        return _file.error() == QFileDevice::NoError ? QString() : _file.errorString();
+    }
+    bool commit() override { return _file.commit(); }
+    void cancel() override { _file.cancelWriting(); }
+
+private:
+    QSaveFile _file;
+};
+
+}  // namespace
+
+std::unique_ptr<FileWriter> saveFileWriter(const QString& localPath) {
+    return std::make_unique<SaveFileWriter>(localPath);
+}
+
 QtFileSystem::QtFileSystem(QString documentsDir, QString storageDir, Permission start,
-                           Permission answer)
+                           Permission answer, FileWriters writers)
     : _documentsDir(QDir::cleanPath(documentsDir)),
       _storageDir(QDir::cleanPath(storageDir)),
-      _answer(answer) {
+      _answer(answer),
+      _writers(std::move(writers)) {
     _permission = start;
 }
 
@@ -56,13 +84,30 @@ bool QtFileSystem::write(Root root, const QString& path, const QByteArray& bytes
     if (!local || local == rootDir(root)) return false;
     if (!QDir().mkpath(QFileInfo(*local).absolutePath())) return false;
     // Written beside and moved into place, so a reader never sees half a file.
-    QSaveFile f(*local);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
+    // The commit alone does not tell a full disk (it can answer true over an
+    // empty file), so the bytes must be on the device before it.
+    const std::unique_ptr<FileWriter> f = _writers(*local);
+    auto failed = [&](const QString& why) {
+        debugLine(u"io: write failed, "_s + why + u": "_s + *local);
         return false;
+    };
+    if (!f->open()) return failed(u"cannot open: "_s + f->error());
+    const qint64 written = f->write(bytes);
+    const bool flushed = f->flush();
+    const QString error = f->error();
+    const qint64 held = f->size();
+    if (written != bytes.size() || !flushed || !error.isEmpty() || held != bytes.size()) {
+        f->cancel();
+        return failed(u"%1 of %2 bytes on the device: %3"_s.arg(held).arg(bytes.size()).arg(error));
     }
-    return f.commit();
+    if (!f->commit()) return failed(u"cannot replace the file: "_s + f->error());
+    const qint64 placed = QFileInfo(*local).size();
+    if (placed != bytes.size()) {
+        // Half a file is worse than none.
+        QFile::remove(*local);
+        return failed(u"%1 of %2 bytes after the commit"_s.arg(placed).arg(bytes.size()));
+    }
+    return true;
 }
 
 QStringList QtFileSystem::list(Root root, const QString& folder) const {

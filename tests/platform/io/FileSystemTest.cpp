@@ -2,6 +2,7 @@
 #include "platform/io/QtFileSystem.h"
 
 #include "support/ContextFixture.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,6 +196,58 @@ TEST_F(QtFileSystemTest, AFileWhereAFolderIsNeededFailsTheWrite) {
     MemoryFileSystem mem;
     ASSERT_TRUE(mem.write(Root::Storage, "a", "A"));
     EXPECT_FALSE(mem.write(Root::Storage, "a/b.jpg", "B"));
+}
+
+// A full disk: the write fails wherever the device says so, and the file is
+// the old one whole, or (when the device owns up only after the commit) none.
+TEST_F(QtFileSystemTest, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
+    using testsupport::FullDiskAnswer;
+    struct Case {
+        const char* name;
+        FullDiskAnswer answer;
+        bool oldFileKept;
+    };
+    const Case cases[] = {
+        {"short write", FullDiskAnswer::ShortWrite, true},
+        {"failed flush", FullDiskAnswer::FailedFlush, true},
+        {"silent device", FullDiskAnswer::Silent, true},
+        {"short after the commit", FullDiskAnswer::LyingCommit, false},
+    };
+    const QByteArray old(120, 'o');
+    const QByteArray settings(300, 's');
+    for (const Case& c : cases) {
+        for (qint64 room : {qint64(0), qint64(100), qint64(299)}) {
+            SCOPED_TRACE(std::string(c.name) + ", room " + std::to_string(room));
+            QTemporaryDir dir;
+            QtFileSystem plain(dir.path() + "/d", dir.path() + "/s");
+            ASSERT_TRUE(plain.write(Root::Documents, "app/config_dorv.txt", old));
+            QtFileSystem full(dir.path() + "/d", dir.path() + "/s", Permission::Granted,
+                              Permission::Granted, testsupport::fullDiskWriters(room, c.answer));
+            context.clearLog();
+            EXPECT_FALSE(full.write(Root::Documents, "app/config_dorv.txt", settings));
+            EXPECT_TRUE(logContains("io: write failed"));
+            if (c.oldFileKept)
+                EXPECT_EQ(full.read(Root::Documents, "app/config_dorv.txt"), old);
+            else
+                EXPECT_FALSE(full.exists(Root::Documents, "app/config_dorv.txt"));
+            EXPECT_EQ(QDir(dir.path() + "/d/app").entryList(QDir::Files).size(),
+                      c.oldFileKept ? 1 : 0)
+                << "nothing left beside";
+        }
+    }
+}
+
+TEST_F(QtFileSystemTest, ADeviceWithRoomEnoughWritesTheWholeFile) {
+    const QByteArray settings(300, 's');
+    for (auto answer :
+         {testsupport::FullDiskAnswer::ShortWrite, testsupport::FullDiskAnswer::FailedFlush,
+          testsupport::FullDiskAnswer::Silent, testsupport::FullDiskAnswer::LyingCommit}) {
+        QTemporaryDir dir;
+        QtFileSystem fs(dir.path() + "/d", dir.path() + "/s", Permission::Granted,
+                        Permission::Granted, testsupport::fullDiskWriters(300, answer));
+        EXPECT_TRUE(fs.write(Root::Storage, "a.jpg", settings));
+        EXPECT_EQ(fs.read(Root::Storage, "a.jpg"), settings);
+    }
 }
 
 }  // namespace
