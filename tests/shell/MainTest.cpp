@@ -16,9 +16,11 @@
 #include "games/components/GameItem.h"
 #include "games/gamelib/IGame.h"
 #include "hub/SignalRManager.h"
+#include "views/BrowserPage.h"
 #include "views/Pages.h"
 #include "views/components/loading/LoadingBar.h"
 #include "views/components/loading/MainLoadingBar.h"
+#include "views/components/order/CategoryItem.h"
 #include "views/components/wheel/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
 
@@ -567,6 +569,123 @@ TEST_F(MainRunTest, ATagReadAndAnIdleTimeOutDuringAResetsReloadAreOvertakenByIts
     EXPECT_EQ(visible(), "EntryPage");
     EXPECT_NE(main->visibleView(), idleEntry);
     EXPECT_TRUE(onStage(page.get()));
+}
+
+// Two fingers, one frame: the menu button's tap and a tap on the page that
+// changes it or lays something over it, in either order, with no frame
+// between (after the button's tap the wheel's cover may take the other, which
+// closes the wheel). However the two fall, the guest can reach the wheel
+// afterwards.
+class MainTwoTapsTest : public MainRunTest {
+protected:
+    void SetUp() override {
+        QJsonObject sub = category("c2", {"p1", "p2"});
+        sub["parentCategoryId"] = "c1";
+        QJsonObject top = category("c1", {"p1"});
+        top["hasSubCategory"] = true;
+        menu["categories"] = QJsonArray{top, sub};
+        extraServe = [](net::FakeHttpCall& call) {
+            if (!call.request.url.endsWith("favorites.json")) return false;
+            auto favourite = [](const char* name, int key) {
+                return QJsonObject{
+                    {"name", name}, {"url", u"https://%1.test/"_s.arg(name)}, {"sortKey", key}};
+            };
+            // The second section, of one favourite, opens it at a tap.
+            const QJsonArray sections{
+                QJsonObject{{"label", "Nachrichten"},
+                            {"data", QJsonArray{favourite("news", 1), favourite("sport", 2)}}},
+                QJsonObject{{"label", "Wetter"}, {"data", QJsonArray{favourite("meteo", 1)}}}};
+            call.respond(200, QJsonDocument(QJsonObject{{"DE", sections}}).toJson());
+            return true;
+        };
+        MainRunTest::SetUp();
+    }
+    static QPointF centre(const DisplayObject& o) { return o.getBounds(nullptr).center(); }
+    QPointF menuButton() const { return {NavigationProxy::XPOS, NavigationProxy::YPOS}; }
+    // The guest can open the wheel: it is open, or the button stands on top,
+    // visible and opaque, and a tap on it opens the wheel.
+    void expectTheWheelCanBeOpened() {
+        if (menuOpen()) {
+            wheel().close();
+            run(1000);
+        }
+        ASSERT_FALSE(menuOpen());
+        auto button = main->menuButton();
+        EXPECT_TRUE(onStage(button.get()));
+        EXPECT_TRUE(button->visible());
+        EXPECT_DOUBLE_EQ(button->alpha(), 1);
+        tapAt(menuButton());
+        EXPECT_TRUE(menuOpen()) << "the button takes the tap";
+        wheel().close();
+        run(1000);
+    }
+};
+
+TEST_F(MainTwoTapsTest, TheMenuButtonAndAPageTapInOneFrameLeaveTheWheelWithinReach) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;        // to the page the second tap falls on
+        std::function<QPointF()> target;      // where that tap falls
+        std::function<void()> leave = [] {};  // what the guest does after, to go on
+    };
+    auto categories = [this] {
+        return std::dynamic_pointer_cast<CategoryPage>(main->visibleView());
+    };
+    auto games = [this] {
+        return std::dynamic_pointer_cast<EntertainmentPage>(main->visibleView());
+    };
+    auto favourites = [this] {
+        return std::dynamic_pointer_cast<BrowserFavoritesPage>(main->visibleView());
+    };
+    const Case cases[] = {
+        {"a category tile of the order menu", [&] { select(ActionEnum::ORDER); },
+         [&] { return centre(*categories()->tiles().at(0)); }},
+        {"the back button of a subcategory page",
+         [&] {
+             select(ActionEnum::ORDER);
+             run(200);
+             tapAt(centre(*categories()->tiles().at(0)));
+         },
+         [&] { return centre(*categories()->btnBack()); }},
+        {"a game tile", [&] { select(ActionEnum::ENTERTAINMENT); },
+         [&] { return centre(*games()->tiles().at(0)); }},
+        {"a favourite", [&] { select(ActionEnum::BROWSER_FAVORITES); },
+         [&] { return QPointF(700, favourites()->mcContainer->y() + 58 + 28); },
+         [&] {
+             // The web view hides the button; closing it brings it back.
+             auto page = favourites();
+             ASSERT_TRUE(page);
+             auto browser =
+                 std::dynamic_pointer_cast<BrowserPage>(page->getChildAt(page->numChildren() - 1));
+             if (!browser) return;  // the wheel's cover took the tap
+             if (menuOpen()) {
+                 wheel().close();
+                 run(1000);
+             }
+             page->removeChild(browser.get());  // its close button
+             run(1000);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool menuFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (menuFirst ? ", the menu button first" : ", the page first"));
+            c.prepare();
+            run(1000);
+            const QPointF target = c.target();
+            // One frame: no time passes between the taps.
+            if (menuFirst) {
+                tapAt(menuButton());
+                tapAt(target);
+            } else {
+                tapAt(target);
+                tapAt(menuButton());
+            }
+            run(1000);
+            c.leave();
+            expectTheWheelCanBeOpened();
+        }
+    }
 }
 
 }  // namespace

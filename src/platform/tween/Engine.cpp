@@ -107,6 +107,9 @@ void Engine::replaceChannels(Tween& started) {
     if (channels.empty()) return;
     for (Tween* other : tweensOf(started.targetKey())) {
         if (other == &started || other->isKilled() || !other->isActive()) continue;
+        // One made but not started yet is the newer: it takes the channels
+        // when it starts (of two made in one frame, the later wins).
+        if (!other->started()) continue;
         if (other->parent() && other->parent() == started.parent()) continue;
         auto held = other->weak_from_this().lock();
         if (held) other->dropChannels(channels);

@@ -70,6 +70,8 @@ public:
     const void* targetKey() const { return _target.key(); }
     bool tweens(const QString& channel) const;
     std::vector<QString> channels() const;
+    // Has taken its start values (its first step).
+    bool started() const { return _initialised; }
     void kill() override;
     // Drops the named channels; a tween left with none is killed.
     void dropChannels(const std::vector<QString>& channels);

@@ -84,6 +84,19 @@ TEST_F(TweenTest, ANewTweenOfAPropertyReplacesTheRunningOneOnlyForThatProperty) 
     EXPECT_EQ(firstCompleted, 1);
 }
 
+TEST_F(TweenTest, OfTwoTweensOfAPropertyMadeInOneFrameTheLaterWins) {
+    for (bool later : {false, true}) {
+        SCOPED_TRACE(later ? "the second made a frame later" : "both in one frame");
+        thing.x = 50;
+        tw::to(thing.target(), 0.5, tw::Vars{{"x", 0}});
+        if (later) advance(17);
+        tw::to(thing.target(), 0.5, tw::Vars{{"x", 100}});
+        advance(1000);
+        EXPECT_EQ(thing.x, 100);
+        EXPECT_FALSE(tw::isTweening(thing.target()));
+    }
+}
+
 TEST_F(TweenTest, ATweenThatLosesEveryPropertyStopsWithoutCompleting) {
     bool completed = false;
     auto first =
