@@ -1,6 +1,7 @@
 #include "views/BrowserPage.h"
 
 #include "core/ConfigManager.h"
+#include "core/IdleManager.h"
 #include "core/event/AppEvent.h"
 #include "platform/device/WebView.h"
 #include "platform/display/DisplayEvents.h"
@@ -74,6 +75,9 @@ void BrowserPage::onAddedToStage() {
     _webView->onLocationChanging =
         _viewScope.guard([this](const QString& location) { onLocationChanging(location); });
     _webView->onLocationChange = _viewScope.guard([this](const QString&) { onLocationChange(); });
+    // The stage never sees a finger in the native view: the page tells the
+    // idle timer itself, as the shell does for the stage.
+    _webView->onActivity = _viewScope.guard([] { IdleManager::instance().reset(); });
     _webView->setViewPort(viewPortRect());
     _webView->loadURL(_url);
 }

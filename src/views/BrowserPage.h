@@ -21,7 +21,8 @@ namespace views {
 // address field, back, forward, refresh and close. The native view exists
 // only while the page is in the display tree; leaving it shows the menu button
 // again. Every address about to open that names a video service is replaced
-// by the chain's own video page.
+// by the chain's own video page. A finger touching, moving or scrolling in the
+// native view restarts the idle timer, as a movement on the stage does.
 class BrowserPage : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("mcBrowserPage");

@@ -1,6 +1,7 @@
 // The web view page over the fake web view: the toolbar's states, the address
 // field, the video page in place of video addresses, and its end.
 #include "core/ConfigManager.h"
+#include "core/IdleManager.h"
 #include "core/event/AppEvent.h"
 #include "platform/device/FakeWebView.h"
 #include "platform/display/Stage.h"
@@ -230,6 +231,25 @@ TEST_F(BrowserPageTest, AnAddressOfAnotherSchemeIsRefused) {
     advance(0);
     EXPECT_TRUE(logContains("refused an address of the scheme intent"));
     EXPECT_EQ(view().history(), QStringList());
+}
+
+// A guest reading and scrolling a page in the native view is no idle kiosk:
+// each touch there restarts the idle timer, as a movement on the stage does.
+TEST_F(BrowserPageTest, TouchesInTheWebViewRestartTheIdleTimer) {
+    int idle = 0;
+    IdleManager::instance().addEventListener(listeners, IdleManager::USER_IDLE,
+                                             [&](platform::Event&) { ++idle; });
+    page = open();
+    IdleManager::instance().reset();  // the tap that opened the page
+    for (int minute = 0; minute < 10; ++minute) {
+        advance(60000);
+        view().touch();
+    }
+    EXPECT_EQ(idle, 0);
+    advance(IdleManager::IDLE_TIME - 1);
+    EXPECT_EQ(idle, 0);
+    advance(1);
+    EXPECT_EQ(idle, 1) << "idle 240 s after the last touch in the view";
 }
 
 }  // namespace

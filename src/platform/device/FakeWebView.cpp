@@ -57,6 +57,10 @@ void FakeWebView::fail(const QString& text) {
     if (onError) onError(text);
 }
 
+void FakeWebView::touch() {
+    if (onActivity) onActivity();
+}
+
 void FakeWebView::navigate(const QString& url, int at) {
     const std::uint64_t generation = ++_generation;
     std::weak_ptr<bool> alive = _alive;

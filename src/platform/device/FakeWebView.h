@@ -35,6 +35,8 @@ public:
     void followLink(const QString& url);
     // A load error of the page shown.
     void fail(const QString& text);
+    // A finger touching, moving or scrolling in the view.
+    void touch();
 
     // Every address given to loadURL, in order.
     const QStringList& loads() const { return _loads; }

@@ -6,6 +6,7 @@
 #include "platform/runtime/Log.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSslCertificate>
@@ -43,6 +44,43 @@ protected:
 
 private:
     std::function<void()> _onResize;
+};
+
+// Sees every touch, move and scroll on a view and on the widgets inside it
+// (the engine makes the one that takes the input once the page is there).
+class ActivityWatch : public QObject {
+public:
+    explicit ActivityWatch(std::function<void()> onActivity) : _onActivity(std::move(onActivity)) {}
+
+    void watch(QObject* object) {
+        object->installEventFilter(this);
+        for (QObject* child : object->children())
+            if (child->isWidgetType()) watch(child);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::ChildAdded: {
+                QObject* child = static_cast<QChildEvent*>(event)->child();
+                if (child && child->isWidgetType()) watch(child);
+                break;
+            }
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseMove:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::Wheel:
+                _onActivity();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> _onActivity;
 };
 
 // The first navigation of a window a page opens goes to `open` instead, so
@@ -138,6 +176,10 @@ public:
             [this](QWebEnginePage::RenderProcessTerminationStatus, int code) {
                 if (onError) onError(u"the page's process ended with "_s + QString::number(code));
             });
+        _activity = std::make_unique<ActivityWatch>([this] {
+            if (onActivity) onActivity();
+        });
+        _activity->watch(_view);
         _port._live.push_back(this);
     }
 
@@ -147,6 +189,7 @@ public:
         if (_port._pressed == this) _port._pressed = nullptr;
         // The page goes with the view, before the profile it uses.
         delete _view;
+        _activity.reset();
         _profile.reset();
     }
 
@@ -191,6 +234,7 @@ private:
     std::unique_ptr<QWebEngineProfile> _profile;
     QWebEngineView* _view = nullptr;
     Page* _page = nullptr;
+    std::unique_ptr<ActivityWatch> _activity;
 };
 
 QtWebViewPort::QtWebViewPort() = default;

@@ -46,6 +46,9 @@ public:
     std::function<void(const QString& location)> onLocationChange;
     // A page could not be loaded; the text says why.
     std::function<void(const QString& text)> onError;
+    // A finger went down, moved or scrolled in the view: the guest is there.
+    // The view takes its touches itself, so the stage never sees them.
+    std::function<void()> onActivity;
 };
 
 // The web view port of a run (PortSet::webViews).

@@ -5,8 +5,11 @@
 #include "platform/device/QtWebView.h"
 #include "support/IntegrationFixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QSslConfiguration>
+#include <QWebEngineView>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +31,7 @@ protected:
         view->onLocationChanging = [this](const QString& url) { notices << "changing " + url; };
         view->onLocationChange = [this](const QString& url) { notices << "change " + url; };
         view->onError = [this](const QString& text) { errors << text; };
+        view->onActivity = [this] { ++activity; };
         view->setViewPort(QRectF(0, kViewTop, 1280, 715));
     }
     void TearDown() override { view.reset(); }
@@ -64,6 +68,7 @@ protected:
     std::unique_ptr<WebView> view;
     QStringList notices;
     QStringList errors;
+    int activity = 0;
 };
 
 TEST_F(QtWebViewTest, TellsOfEachLocationBeforeAndAfterAndKeepsHistory) {
@@ -179,6 +184,29 @@ TEST_F(QtWebViewTest, IsDrawnIntoAPictureOfTheStage) {
     ASSERT_TRUE(drawn) << std::hex << picture.pixel(640, 500);
     EXPECT_EQ(picture.pixel(640, 40) & 0xFFFFFF, 0x000000u) << "the toolbar's band stays";
     EXPECT_FALSE(port->pointer(NativeOverlay::Pointer::Down, QPointF(640, 40)));
+}
+
+// The stage never sees a finger in the native view, so the view tells of it.
+TEST_F(QtWebViewTest, TellsOfTouchesAndScrollsInTheView) {
+    view->loadURL(page("links.html"));
+    ASSERT_TRUE(waitForLocation(page("links.html")));
+    EXPECT_EQ(activity, 0) << "loading is no touch";
+    ASSERT_TRUE(port->pointer(NativeOverlay::Pointer::Down, QPointF(640, 500)));
+    ASSERT_TRUE(port->pointer(NativeOverlay::Pointer::Move, QPointF(640, 400)));
+    ASSERT_TRUE(port->pointer(NativeOverlay::Pointer::Up, QPointF(640, 400)));
+    EXPECT_GE(activity, 2);
+
+    // A scroll goes to the widget that takes the page's input.
+    QWebEngineView* engine = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<QWebEngineView*>(w)) engine = v;
+    ASSERT_TRUE(engine);
+    QWidget* input = engine->focusProxy() ? engine->focusProxy() : engine;
+    const int before = activity;
+    QWheelEvent wheel(QPointF(100, 100), input->mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(input, &wheel);
+    EXPECT_EQ(activity, before + 1);
 }
 
 }  // namespace
