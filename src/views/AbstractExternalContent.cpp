@@ -83,8 +83,8 @@ void AbstractExternalContent::onMvxLoaded(const QByteArray& module, const QByteA
     if (_spinner) removeChild(_spinner.get());
     _spinner.reset();
     // Nothing of the bytes is read before the signature holds.
-    const ModuleSignature::Result check =
-        ModuleSignature::verify(module, signature, ConfigManager::contentModuleKey());
+    const ModuleSignature::Result check = ModuleSignature::verify(
+        _module.toString(), module, signature, ConfigManager::contentModuleKey());
     if (check != ModuleSignature::Result::Verified) {
         onError(_module.toString() + u": "_s + ModuleSignature::describe(check));
         return;

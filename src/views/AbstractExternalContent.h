@@ -25,8 +25,9 @@ class NoContent;
 // A page whose content is a module of the chain's web server: each opening
 // downloads the module and its detached signature anew (no cache, no
 // back-end headers) behind the small spinner, runs the module only once its
-// signature verifies with the trusted key, and tells it the language then and
-// at every language change while the page is shown. A failed download or a
+// signature, over its file name and bytes, verifies with the trusted key (so
+// a module served under another module's name does not run), and tells it
+// the language then and at every language change while the page is shown. A failed download or a
 // module that fails the check shows the no-content panel. Removed from the
 // stage, the page ends its downloads and tells the module nothing more.
 class AbstractExternalContent : public platform::Sprite {

@@ -1,5 +1,7 @@
 #include "ModuleSigning.h"
 
+#include "platform/library/ModuleSignature.h"
+
 #include <openssl/evp.h>
 
 #include <memory>
@@ -28,7 +30,11 @@ ModuleSigner::ModuleSigner() {
     _publicKey = QString::fromLatin1(pub.toBase64());
 }
 
-QByteArray ModuleSigner::signatureFile(const QByteArray& module) const {
+QByteArray ModuleSigner::signatureFile(const QString& fileName, const QByteArray& module) const {
+    return signatureOf(platform::library::ModuleSignature::signedMessage(fileName, module));
+}
+
+QByteArray ModuleSigner::signatureOf(const QByteArray& module) const {
     Key key(EVP_PKEY_new_raw_private_key(
                 EVP_PKEY_ED25519, nullptr,
                 reinterpret_cast<const unsigned char*>(_privateKey.constData()), 32),

@@ -77,7 +77,7 @@ protected:
         advance(0);
     }
     void serveGood(const QString& file = u"mc_guaranty.mvx"_s) {
-        serve(file, module, signer.signatureFile(module));
+        serve(file, module, signer.signatureFile(file, module));
     }
     static QString title(const AbstractExternalContent& page) {
         if (!page.content()) return {};
@@ -180,9 +180,21 @@ TEST_F(InformationPagesTest, AModuleThatMayNotRunShowsTheNoContentPanel) {
         std::function<void()> before = [] {};
     } cases[] = {
         {"a stranger's signature",
-         [&] { serve(u"mc_guaranty.mvx"_s, module, stranger.signatureFile(module)); }},
+         [&] {
+             serve(u"mc_guaranty.mvx"_s, module,
+                   stranger.signatureFile(u"mc_guaranty.mvx"_s, module));
+         }},
         {"a module changed after signing",
-         [&] { serve(u"mc_guaranty.mvx"_s, changed, signer.signatureFile(module)); }},
+         [&] {
+             serve(u"mc_guaranty.mvx"_s, changed,
+                   signer.signatureFile(u"mc_guaranty.mvx"_s, module));
+         }},
+        {"the tea page's module, validly signed, served under the guarantee's name",
+         [&] {
+             serve(u"mc_guaranty.mvx"_s, module, signer.signatureFile(u"mc_brisal.mvx"_s, module));
+         }},
+        {"a signature of the old form, over the bytes alone",
+         [&] { serve(u"mc_guaranty.mvx"_s, module, signer.signatureOf(module)); }},
         {"no signature beside it",
          [&] {
              call("mc_guaranty.mvx.sig")->respond(404, "not found");
@@ -190,7 +202,10 @@ TEST_F(InformationPagesTest, AModuleThatMayNotRunShowsTheNoContentPanel) {
          }},
         {"an empty signature", [&] { serve(u"mc_guaranty.mvx"_s, module, ""); }},
         {"signed bytes that are no module",
-         [&] { serve(u"mc_guaranty.mvx"_s, garbage, signer.signatureFile(garbage)); }},
+         [&] {
+             serve(u"mc_guaranty.mvx"_s, garbage,
+                   signer.signatureFile(u"mc_guaranty.mvx"_s, garbage));
+         }},
         {"a module answered with an error status",
          [&] {
              call("mc_guaranty.mvx")->respond(500, module);
@@ -253,7 +268,7 @@ TEST_F(InformationPagesTest, TheSampleModulesOfTheStandInVerifyAndSpeakEveryLang
         QFile mvx(folder.filePath(file)), sig(folder.filePath(file + ".sig"));
         ASSERT_TRUE(mvx.open(QIODevice::ReadOnly) && sig.open(QIODevice::ReadOnly));
         const QByteArray bytes = mvx.readAll();
-        EXPECT_EQ(platform::library::ModuleSignature::verify(bytes, sig.readAll(),
+        EXPECT_EQ(platform::library::ModuleSignature::verify(file, bytes, sig.readAll(),
                                                              ConfigManager::contentModuleKey()),
                   platform::library::ModuleSignature::Result::Verified)
             << "sign it again with tools/backend/sign-module.sh";

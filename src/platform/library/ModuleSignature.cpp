@@ -23,7 +23,14 @@ QByteArray decoded(const QByteArray& text, int size) {
 
 }  // namespace
 
-ModuleSignature::Result ModuleSignature::verify(const QByteArray& module,
+QByteArray ModuleSignature::signedMessage(const QString& fileName, const QByteArray& module) {
+    if (fileName.isEmpty() || fileName.contains(QChar(0))) return {};
+    QByteArray message(PREFIX);
+    message.append('\0').append(fileName.toUtf8()).append('\0').append(module);
+    return message;
+}
+
+ModuleSignature::Result ModuleSignature::verify(const QString& fileName, const QByteArray& module,
                                                 const QByteArray& signatureFile,
                                                 const QString& publicKey) {
     if (publicKey.trimmed().isEmpty()) return Result::NoKey;
@@ -31,6 +38,8 @@ ModuleSignature::Result ModuleSignature::verify(const QByteArray& module,
     if (key.isEmpty()) return Result::BadKey;
     const QByteArray signature = decoded(signatureFile, kSignatureBytes);
     if (signature.isEmpty()) return Result::BadSignature;
+    const QByteArray message = signedMessage(fileName, module);
+    if (message.isEmpty()) return Result::Mismatch;
 
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> pkey(
         EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
@@ -43,8 +52,8 @@ ModuleSignature::Result ModuleSignature::verify(const QByteArray& module,
         return Result::BadKey;
     const int ok = EVP_DigestVerify(
         ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-        std::size_t(signature.size()), reinterpret_cast<const unsigned char*>(module.constData()),
-        std::size_t(module.size()));
+        std::size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.constData()),
+        std::size_t(message.size()));
     return ok == 1 ? Result::Verified : Result::Mismatch;
 }
 
@@ -59,7 +68,7 @@ QString ModuleSignature::describe(Result result) {
         case Result::BadSignature:
             return u"the signature file is not an Ed25519 signature in Base64"_s;
         case Result::Mismatch:
-            return u"the signature does not match the module"_s;
+            return u"the signature does not match the module and its name"_s;
     }
     return {};
 }

@@ -1,1 +1,1 @@
-gmvHg8iiUDO2HbtUnXl1hfffUyzh/xbWN6J7UgAOJ0E4wxnEIYUhzwc/3BTN5ykAsDDgxblKj/akbQOSBPqwAw==
+9v4+/8139Nyq0EvlcYgz045X9LlRW9bTZ2tmWx6lnqrKG9YObIKlifQ4rjZQcrg3hFhsK5EoKB1INPTocxW2Dw==
