@@ -231,6 +231,33 @@ TEST_F(InformationPagesTest, AModuleThatMayNotRunShowsTheNoContentPanel) {
     }
 }
 
+// A signed module whose symbol holds four instances of itself would build
+// 4^16 objects within the depth limit; it is refused with one debug line.
+TEST_F(InformationPagesTest, ASignedModuleThatWouldExhaustTheKioskShowsTheNoContentPanel) {
+    auto four = [] { return QJsonObject{{"type", "instance"}, {"symbol", "mcFour"}}; };
+    const QByteArray bomb =
+        QJsonDocument(
+            QJsonObject{
+                {"module", "mc_guaranty"},
+                {"main", "mcPage"},
+                {"symbols",
+                 QJsonArray{
+                     QJsonObject{{"name", "mcPage"},
+                                 {"children", QJsonArray{four(), QJsonObject{{"name", "tfTitle"},
+                                                                             {"type", "text"}}}}},
+                     QJsonObject{{"name", "mcFour"},
+                                 {"children", QJsonArray{four(), four(), four(), four()}}}}},
+                {"texts", QJsonObject{{"de", QJsonObject{{"tfTitle", "Garantie"}}}}}})
+            .toJson();
+    auto page = open();
+    context.clearLog();
+    serve(u"mc_guaranty.mvx"_s, bomb, signer.signatureFile(u"mc_guaranty.mvx"_s, bomb));
+    expectNoContent(*page);
+    ASSERT_EQ(context.logLines().size(), 1) << context.logLines().join('\n').toStdString();
+    EXPECT_TRUE(context.logLines().first().contains("content module not shown"));
+    EXPECT_TRUE(context.logLines().first().contains("more than 10000 objects"));
+}
+
 TEST_F(InformationPagesTest, WithoutANetworkTheSpinnerTurnsUntilTheTransferFails) {
     auto page = open();
     advance(AbstractExternalContent::IDLE_TIMEOUT_MS - 1);

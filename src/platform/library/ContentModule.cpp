@@ -28,6 +28,16 @@ std::shared_ptr<TextField> fieldAt(const DisplayObjectContainer& root, const QSt
     return std::dynamic_pointer_cast<TextField>(found);
 }
 
+// The characters of every text of every language.
+qint64 characters(const QJsonObject& byLanguage) {
+    qint64 count = 0;
+    for (const QJsonValue& table : byLanguage)
+        for (const QJsonValue& value : table.toObject())
+            count += value.isObject() ? value.toObject().value("html"_L1).toString().size()
+                                      : value.toString().size();
+    return count;
+}
+
 std::shared_ptr<ContentModule> refuse(QString* error, const QString& why) {
     if (error) *error = why;
     return nullptr;
@@ -62,7 +72,9 @@ std::shared_ptr<ContentModule> ContentModule::read(const QByteArray& document, Q
     std::shared_ptr<ContentModule> module(new ContentModule);
     module->_name = name;
     try {
-        Library::instance().buildDocument(symbols, main, *module, module->_problems);
+        // Counted before anything is built: the texts share the budget.
+        Library::instance().buildDocument(symbols, main, *module, module->_problems,
+                                          characters(texts.toObject()));
     } catch (const SymbolError& e) {
         return refuse(error, QString::fromUtf8(e.what()));
     }

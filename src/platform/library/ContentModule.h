@@ -28,7 +28,9 @@ class ContentModule : public MovieClip {
 public:
     // The module of a document, or null with the reason in `error`: not a JSON
     // object, a missing or malformed part, a main that is not among the
-    // symbols, or a text that names no text field of the clip.
+    // symbols, a text that names no text field of the clip, or more objects
+    // or characters than a document may build (Library::MAX_DOCUMENT_OBJECTS,
+    // MAX_DOCUMENT_CHARACTERS).
     static std::shared_ptr<ContentModule> read(const QByteArray& document, QString* error);
 
     QString typeName() const override { return QStringLiteral("ContentModule"); }

@@ -21,12 +21,6 @@ static void initLibraryResources() {
 
 namespace platform::library {
 
-namespace {
-
-constexpr int kMaxDepth = 16;  // nesting of instances; deeper means a symbol contains itself
-
-}  // namespace
-
 Library::Library() {
     initLibraryResources();
     _root = Settings::libraryPath();
@@ -38,11 +32,26 @@ Library::~Library() = default;
 
 void Library::fail(const QString& where, const QString& message) {
     QString line = where + u": "_s + message;
-    if (_document)
+    // A document's problems are logged by its reader, once it is built.
+    if (_document) {
         *_document->problems << line;
-    else
-        _errors << line;
+        return;
+    }
+    _errors << line;
     debugLine(u"*** library: "_s + line);
+}
+
+void Library::spend(const QString& where, qint64 characters) {
+    if (!_document) return;
+    _document->objects += 1;
+    _document->characters += characters;
+    if (_document->objects > MAX_DOCUMENT_OBJECTS)
+        throw BudgetError(
+            u"more than %1 objects, at %2"_s.arg(MAX_DOCUMENT_OBJECTS).arg(where).toStdString());
+    if (_document->characters > MAX_DOCUMENT_CHARACTERS)
+        throw BudgetError(u"more than %1 characters of text, at %2"_s.arg(MAX_DOCUMENT_CHARACTERS)
+                              .arg(where)
+                              .toStdString());
 }
 
 void Library::loadFolder(const QString& root) {
@@ -136,7 +145,7 @@ std::shared_ptr<Bitmap> Library::createBitmap(const QString& name) {
 }
 
 std::shared_ptr<DisplayObject> Library::instantiate(const QString& name, int depth) {
-    if (depth > kMaxDepth)
+    if (depth > MAX_DEPTH)
         throw SymbolError(u"symbol %1 contains itself"_s.arg(name).toStdString());
     auto cls = _classes.constFind(name);
     if (cls != _classes.constEnd() && !isDocumentSymbol(name)) return (*cls)();
@@ -179,8 +188,12 @@ void Library::build(const QString& name, MovieClip& into) {
 }
 
 void Library::buildDocument(const QHash<QString, QJsonObject>& symbols, const QString& main,
-                            MovieClip& into, QStringList& problems) {
+                            MovieClip& into, QStringList& problems, qint64 characters) {
     Document document{{}, &problems};
+    document.characters = characters;
+    if (characters > MAX_DOCUMENT_CHARACTERS)
+        throw BudgetError(
+            u"more than %1 characters of text"_s.arg(MAX_DOCUMENT_CHARACTERS).toStdString());
     for (auto it = symbols.begin(); it != symbols.end(); ++it)
         document.symbols.insert(it.key(), Symbol{it.value(), it.key()});
     if (!document.symbols.contains(main) ||
@@ -198,6 +211,19 @@ void Library::buildDocument(const QHash<QString, QJsonObject>& symbols, const QS
 }
 
 void Library::buildInto(const QString& name, MovieClip& into, int depth) {
+    // Inside a document, pictures and classes nest too: a bitmap symbol
+    // drawn of itself would never end.
+    struct Nesting {
+        Document* document;
+        explicit Nesting(Document* d) : document(d) {
+            if (document) ++document->nesting;
+        }
+        ~Nesting() {
+            if (document) --document->nesting;
+        }
+    } nesting(_document);
+    if (_document && _document->nesting > MAX_DEPTH + 1)
+        throw SymbolError(u"symbol %1 contains itself"_s.arg(name).toStdString());
     const Symbol* found = find(name);
     const Symbol s = found ? *found : Symbol{};
     SymbolReader(*this).build(s.json, s.origin, into, depth);

@@ -24,6 +24,12 @@ public:
     using std::logic_error::logic_error;
 };
 
+// A document that would build more than its budget; it is built no further.
+class BudgetError : public SymbolError {
+public:
+    using SymbolError::SymbolError;
+};
+
 // The drawn symbols of the kiosk, one JSON file each under assets/library
 // (compiled in as :/library; the setting "libraryPath" names a folder to read
 // instead). assets/library/README.md documents the format.
@@ -34,6 +40,14 @@ public:
 class Library : public Single<Library>, private SymbolReader::Source {
 public:
     static constexpr const char* kSingletonError = "Singleton - use library::Library::instance";
+    // Nesting of instances; deeper means a symbol contains itself.
+    static constexpr int MAX_DEPTH = 16;
+    // What one document (a downloaded module) may build, within that depth: a
+    // symbol of four instances of itself would otherwise make 4^16 objects.
+    // Every child it names counts as an object, made or not; the characters
+    // are those of its texts and of its inline SVG art.
+    static constexpr int MAX_DOCUMENT_OBJECTS = 10000;
+    static constexpr qint64 MAX_DOCUMENT_CHARACTERS = 200000;
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
     Library();
@@ -61,10 +75,13 @@ public:
     // Builds `main`, a clip symbol among `symbols`, into `into`: definitions
     // that are not the library's (a downloaded module's). They see each other
     // before the library's own symbols and classes, and the library keeps none
-    // of them. Their problems are logged like the library's and listed in
-    // `problems`. Throws SymbolError when `main` is not a clip among them.
+    // of them. Their problems are listed in `problems` (the caller logs them).
+    // Throws SymbolError when `main` is not a clip among them, and BudgetError
+    // as soon as the build passes the document's budget, `characters` (of the
+    // document's other texts) spent before it starts; `into` is then half
+    // built and must be dropped.
     void buildDocument(const QHash<QString, QJsonObject>& symbols, const QString& main,
-                       MovieClip& into, QStringList& problems);
+                       MovieClip& into, QStringList& problems, qint64 characters = 0);
 
     // Adds or replaces a symbol from its JSON (tests, tools).
     bool addSymbol(const QJsonObject& definition, const QString& origin = {});
@@ -76,10 +93,13 @@ private:
         QJsonObject json;
         QString origin;  // the file it came from, for messages
     };
-    // The symbols of a document while it is built.
+    // The symbols of a document while it is built, and what it has spent.
     struct Document {
         QHash<QString, Symbol> symbols;
         QStringList* problems;
+        int objects = 0;
+        qint64 characters = 0;
+        int nesting = 0;
     };
     // The symbol of that name: the document's first, then the library's.
     const Symbol* find(const QString& name) const;
@@ -88,6 +108,7 @@ private:
     }
     void loadFolder(const QString& root);
     void fail(const QString& where, const QString& message) override;
+    void spend(const QString& where, qint64 characters) override;
     std::shared_ptr<DisplayObject> nested(const QString& symbol, int depth) override;
     std::shared_ptr<DisplayObject> instantiate(const QString& name, int depth);
     void buildInto(const QString& name, MovieClip& into, int depth);
@@ -98,7 +119,6 @@ private:
     QHash<QString, QImage> _bitmaps;
     QStringList _errors;
     Document* _document = nullptr;
-    int _depth = 0;
 };
 
 // The child `name` of a symbol instance as T; throws SymbolError naming the

@@ -316,6 +316,10 @@ std::shared_ptr<DisplayObject> SymbolReader::makeChild(const QString& origin, co
                                                        int depth) {
     QString type = c.value("type"_L1).toString();
     QString where = origin + u" child "_s + c.value("name"_L1).toString();
+    qint64 characters = 0;
+    if (type == u"text") characters = c.value("text"_L1).toString().size();
+    if (type == u"svg") characters = c.value("svg"_L1).toString().size();
+    _source.spend(where, characters);
     std::shared_ptr<DisplayObject> obj;
     QString error;
     if (type == u"shape" || type == u"sprite") {
@@ -359,6 +363,8 @@ std::shared_ptr<DisplayObject> SymbolReader::makeChild(const QString& origin, co
         QString of = c.value("symbol"_L1).toString();
         try {
             obj = _source.nested(of, depth + 1);
+        } catch (const BudgetError&) {
+            throw;
         } catch (const SymbolError& e) {
             _source.fail(where, QString::fromStdString(e.what()));
             return nullptr;

@@ -29,6 +29,12 @@ public:
         virtual QImage bitmapData(const QString& symbol) = 0;
         virtual QByteArray readFile(const QString& relativePath) const = 0;
         virtual void fail(const QString& where, const QString& message) = 0;
+        // Told before each child is made, with the characters of its text or
+        // inline art; may throw to stop the building.
+        virtual void spend(const QString& where, qint64 characters) {
+            Q_UNUSED(where);
+            Q_UNUSED(characters);
+        }
     };
 
     explicit SymbolReader(Source& source);

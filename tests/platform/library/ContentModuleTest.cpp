@@ -171,4 +171,100 @@ TEST_F(ContentModuleTest, ADocumentThatIsNoModuleIsRefusedWithItsReason) {
     EXPECT_TRUE(Library::instance().errors().isEmpty());
 }
 
+// A module of one page symbol with these children and one text field tfTitle,
+// besides the symbols given.
+QByteArray moduleOf(QJsonArray children, const QJsonArray& others = {},
+                    const QJsonValue& title = QString("Titel")) {
+    children.append(QJsonObject{{"name", "tfTitle"}, {"type", "text"}});
+    QJsonArray symbols{QJsonObject{{"name", "mcPage"}, {"children", children}}};
+    for (const QJsonValue& o : others) symbols.append(o);
+    return bytes(QJsonObject{{"module", "mc_big"},
+                             {"main", "mcPage"},
+                             {"symbols", symbols},
+                             {"texts", QJsonObject{{"de", QJsonObject{{"tfTitle", title}}}}}});
+}
+
+QJsonObject instanceOf(const QString& symbol) {
+    return QJsonObject{{"type", "instance"}, {"symbol", symbol}};
+}
+
+// What a module would build is bounded: past the budget it is refused with
+// the reason, nothing of it is logged on the way, and the library is as it was.
+TEST_F(ContentModuleTest, AModuleThatWouldBuildMoreThanItsBudgetIsRefused) {
+    const int objects = Library::MAX_DOCUMENT_OBJECTS;
+    const qint64 characters = Library::MAX_DOCUMENT_CHARACTERS;
+    auto shapes = [](int n, const char* type = "shape") {
+        QJsonArray list;
+        for (int i = 0; i < n; ++i) list.append(QJsonObject{{"type", type}});
+        return list;
+    };
+    // Four instances of itself, nested to the depth limit: 4^16 objects.
+    const QJsonObject fourfold{
+        {"name", "mcFour"},
+        {"children", QJsonArray{instanceOf("mcFour"), instanceOf("mcFour"), instanceOf("mcFour"),
+                                instanceOf("mcFour")}}};
+    const QString many(int(characters) + 1, u'x');
+    struct Case {
+        const char* what;
+        QByteArray document;
+        const char* reason;  // none: the module is read
+    } cases[] = {
+        {"a symbol of four instances of itself", moduleOf({instanceOf("mcFour")}, {fourfold}),
+         "more than 10000 objects"},
+        // The page's title field is the last of its objects.
+        {"objects up to the budget", moduleOf(shapes(objects - 1)), nullptr},
+        {"one object more", moduleOf(shapes(objects)), "more than 10000 objects"},
+        {"children of no known kind count too", moduleOf(shapes(objects, "hologram")),
+         "more than 10000 objects"},
+        {"texts up to the budget", moduleOf({}, {}, QString(int(characters), u'x')), nullptr},
+        {"a text one character over", moduleOf({}, {}, many), "more than 200000 characters"},
+        {"an HTML text one character over", moduleOf({}, {}, QJsonObject{{"html", many}}),
+         "more than 200000 characters"},
+        {"a drawn text over",
+         moduleOf({QJsonObject{{"name", "tfBig"}, {"type", "text"}, {"text", many}}}),
+         "more than 200000 characters"},
+        {"the drawn texts and the texts together over",
+         moduleOf({QJsonObject{{"type", "text"}, {"text", "xx"}}}, {},
+                  QString(int(characters) - 1, u'x')),
+         "more than 200000 characters"},
+        {"a drawn text repeated past the budget",
+         moduleOf(
+             {instanceOf("mcLine"), instanceOf("mcLine"), instanceOf("mcLine")},
+             {QJsonObject{{"name", "mcLine"},
+                          {"children", QJsonArray{QJsonObject{
+                                           {"type", "text"},
+                                           {"text", QString(int(characters) / 3 + 1, u'y')}}}}}}),
+         "more than 200000 characters"},
+        {"inline art over", moduleOf({QJsonObject{{"type", "svg"}, {"svg", many}}}),
+         "more than 200000 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        context.clearLog();
+        auto module = read(c.document);
+        if (!c.reason) {
+            EXPECT_TRUE(module) << error.toStdString();
+            continue;
+        }
+        EXPECT_FALSE(module);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+        EXPECT_TRUE(context.logLines().isEmpty()) << "the caller says it, once";
+    }
+    EXPECT_TRUE(Library::instance().errors().isEmpty());
+}
+
+// A bitmap symbol drawn of itself ends at the depth limit, in place of the stack.
+TEST_F(ContentModuleTest, ABitmapDrawnOfItselfIsRefused) {
+    const QJsonObject mirror{
+        {"name", "bmMirror"},
+        {"type", "bitmap"},
+        {"width", 10},
+        {"height", 10},
+        {"children", QJsonArray{QJsonObject{{"type", "bitmap"}, {"symbol", "bmMirror"}}}}};
+    auto module =
+        read(moduleOf({QJsonObject{{"type", "bitmap"}, {"symbol", "bmMirror"}}}, {mirror}));
+    EXPECT_FALSE(module);
+    EXPECT_TRUE(error.contains("bmMirror contains itself")) << error.toStdString();
+}
+
 }  // namespace
