@@ -20,6 +20,7 @@
 using namespace core;
 using namespace data;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -77,7 +78,7 @@ void BM_AvailabilityUpdates(benchmark::State& state) {
     SignalRManager::instance();
     http->last().respond(200,
                          R"({"ConnectionToken":"t","ConnectionId":"c","KeepAliveTimeout":20})");
-    context.scheduler().advance(0);
+    context.scheduler().advance(0ms);
     auto& socket = *sockets->last();
     socket.serveOpen();
     const QStringList frames = makeFrames();

@@ -31,6 +31,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -93,7 +94,7 @@ double downloadAll(int atOnce) {
     QElapsedTimer clock;
     clock.start();
     cache.start(list);
-    if (!context.scheduler().waitFor([&] { return loaded; }, 600000)) return -1;
+    if (!context.scheduler().waitFor([&] { return loaded; }, 600000ms)) return -1;
     const double ms = clock.nsecsElapsed() / 1e6;
     for (const QString& line : context.logLines())
         if (line.contains("loading asset")) return -1;

@@ -26,6 +26,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -138,7 +139,7 @@ void BM_MasterDataFullLoad(benchmark::State& state) {
         auto start = std::chrono::steady_clock::now();
         api.fetch(MasterDataModeEnum::LOAD_ALL);
         http->last().respond(200, document);
-        context.scheduler().advance(0);
+        context.scheduler().advance(0ms);
         const double load = elapsedMs(start);
         http->clear();
         context.clearLog();
@@ -166,7 +167,7 @@ void BM_CategoryParents(benchmark::State& state) {
     auto& http = run.http;
     ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL);
     http->last().respond(200, makeDocument(300, 5000));
-    context.scheduler().advance(0);
+    context.scheduler().advance(0ms);
     for (auto _ : state) benchmark::DoNotOptimize(CategoryModel::instance().getAllParents());
 }
 BENCHMARK(BM_CategoryParents)->Unit(benchmark::kMillisecond);

@@ -99,6 +99,7 @@ using namespace core;
 using namespace views;
 using namespace games;
 using namespace shell;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -147,7 +148,7 @@ public:
             .install(context);
         if (!start) return;
         startUp();
-        run(30000);
+        run(30000ms);
         if (!main->started()) qFatal("the kiosk did not start");
     }
     ~Kiosk() {
@@ -158,11 +159,11 @@ public:
     void startUp() { main = Main::create(*stage); }
 
     // Moves time on, frame by frame, answering the back-end as it goes.
-    void run(double ms) {
-        for (double end = now() + ms; now() < end;) frame();
+    void run(Millis span) {
+        for (double end = now() + span.count(); now() < end;) frame();
     }
     void frame() {
-        context.scheduler().advance(1000.0 / 60);
+        context.scheduler().advance(1000ms / 60.0);
         serve();
     }
     double now() { return context.scheduler().now(); }
@@ -221,13 +222,13 @@ public:
         clock.reportPercentiles(state);
         if (reference) clock.reportReference(state, "memcpy");
     }
-    // Runs frames until `ready`, at most `ms`; false when it never was.
-    bool runUntil(const std::function<bool()>& ready, double ms) {
-        for (double end = now() + ms; now() < end && !ready();) frame();
+    // Runs frames until `ready`, at most `max`; false when it never was.
+    bool runUntil(const std::function<bool()>& ready, Millis max) {
+        for (double end = now() + max.count(); now() < end && !ready();) frame();
         return ready();
     }
-    void require(const std::function<bool()>& ready, double ms, const char* what) {
-        if (!runUntil(ready, ms)) qFatal("never came: %s", what);
+    void require(const std::function<bool()>& ready, Millis max, const char* what) {
+        if (!runUntil(ready, max)) qFatal("never came: %s", what);
     }
 
     Context context{std::make_unique<Scheduler>(Scheduler::Clock::Virtual)};
@@ -318,10 +319,10 @@ std::function<void()> throwUp(Kiosk& kiosk, QPointF at) {
 // The order menu's first category with products, its grid laid out.
 void openGrid(Kiosk& kiosk) {
     kiosk.main->actionSelected(ActionEnum::ORDER);
-    kiosk.run(1500);
+    kiosk.run(1500ms);
     for (int level = 0; level < 2 && !kiosk.centreOf<ProductItem>(); ++level) {
         if (auto tile = kiosk.centreOf<CategoryItem>()) kiosk.tap(*tile);
-        kiosk.run(1500);
+        kiosk.run(1500ms);
     }
     if (!kiosk.centreOf<ProductItem>()) qFatal("no products grid");
 }
@@ -329,7 +330,7 @@ void openGrid(Kiosk& kiosk) {
 // The page of `action`, its content loaded.
 void openPage(Kiosk& kiosk, const ActionEnum& action) {
     kiosk.main->actionSelected(action);
-    kiosk.run(2000);
+    kiosk.run(2000ms);
 }
 
 // The game page of `row` from the games list, the game started with Start
@@ -348,18 +349,18 @@ GamePage& openGame(Kiosk& kiosk, const GameEnum& row, bool start = true) {
                 kiosk.stage->pointerMove({700, 700 - below * i / 20});
                 kiosk.frame();
             }
-            kiosk.run(100);
+            kiosk.run(100ms);
             kiosk.stage->pointerUp({700, 700 - below});
-            kiosk.run(1500);
+            kiosk.run(1500ms);
         }
         kiosk.tapCentre(*tile);
     }
-    kiosk.run(1000);
+    kiosk.run(1000ms);
     if (!list.gamePage()) qFatal("no game page");
     GamePage& page = *list.gamePage();
     if (start) {
         kiosk.tapCentre(*page.getChildByName(u"btnStart"_s));
-        kiosk.run(500);
+        kiosk.run(500ms);
     }
     return page;
 }
@@ -434,7 +435,7 @@ void BM_ScreenSuperPongRally(benchmark::State& state) {
     openGame(kiosk, GameEnum::SUPER_PONG);
     auto& game = kiosk.the<sp_gameset>();
     for (auto _ : state) {
-        kiosk.require([&] { return game.inPlay(); }, 10000, "a serve");
+        kiosk.require([&] { return game.inPlay(); }, 10000ms, "a serve");
         // The finger follows the ball until the rally ends.
         kiosk.measure(
             state, 600,
@@ -467,7 +468,7 @@ void BM_ScreenCatchTheMakiLevel3(benchmark::State& state) {
                 followMakis(kiosk, game);
                 return game.level() == 3;
             },
-            200000, "the third level");
+            200000ms, "the third level");
         // Until its thirtieth maki, which ends the game.
         kiosk.measure(
             state, 1800, [&] { followMakis(kiosk, game); }, [&] { return !game.spawning(); });
@@ -484,13 +485,13 @@ void BM_ScreenCrackTheNutShow(benchmark::State& state) {
     for (auto _ : state) {
         // Every level found until the largest grid comes.
         while (game.levelRecord(game.level()).squares < largest) {
-            kiosk.require([&] { return game.takingTaps(); }, 60000, "the grid taking taps");
+            kiosk.require([&] { return game.takingTaps(); }, 60000ms, "the grid taking taps");
             const int next = game.level() + 1;
             for (int index : std::vector<int>(game.toFind()))
                 kiosk.tapCentre(*game.squares()[index]);
-            kiosk.require([&] { return game.level() == next; }, 20000, "the next level");
+            kiosk.require([&] { return game.level() == next; }, 20000ms, "the next level");
         }
-        kiosk.require([&] { return int(game.squares().size()) == largest; }, 20000,
+        kiosk.require([&] { return int(game.squares().size()) == largest; }, 20000ms,
                       "the largest grid");
         kiosk.measure(
             state, 1200, [&] { kiosk.frame(); }, [&] { return game.takingTaps(); });
@@ -533,7 +534,7 @@ void BM_ScreenCubeRolling(benchmark::State& state) {
     if (!way) qFatal("no way through the first level");
     for (auto _ : state) {
         tapLevel(kiosk, game, 0);
-        kiosk.require([&] { return settled(game); }, 5000, "the cube placed");
+        kiosk.require([&] { return settled(game); }, 5000ms, "the cube placed");
         // The solver's way, the next arrow tapped as soon as the cube rests.
         std::size_t next = 0;
         kiosk.measure(
@@ -574,7 +575,7 @@ void BM_ScreenTicTacToeGlow(benchmark::State& state) {
                 kiosk.frame();
                 return false;
             },
-            200000, "a round won by the guest");
+            200000ms, "a round won by the guest");
         kiosk.measure(
             state, 300, [&] { kiosk.frame(); }, [&] { return !set.roundEnding(); });
     }
@@ -612,7 +613,7 @@ void BM_ScreenHighScoreListFadeIn(benchmark::State& state) {
     GamePage& page = openGame(kiosk, GameEnum::TIC_TAC_TOE, false);
     for (auto _ : state) {
         kiosk.tapCentre(*page.getChildByName(u"btnHighScore"_s));
-        kiosk.require([&] { return page.highScorePage() != nullptr; }, 5000, "the list");
+        kiosk.require([&] { return page.highScorePage() != nullptr; }, 5000ms, "the list");
         kiosk.measure(state, 300, [&] { kiosk.frame(); });
     }
 }
@@ -631,7 +632,7 @@ void BM_ScreenLanguageReload(benchmark::State& state) {
     openGrid(kiosk);
     for (auto _ : state) {
         kiosk.tap(*kiosk.centreOf<MenuButton>());
-        kiosk.run(2000);
+        kiosk.run(2000ms);
         // English, the wheel's middle language arm.
         kiosk.tap(QPointF(NavigationProxy::XPOS, NavigationProxy::YPOS) +
                   WheelArt::polar(200, -WheelArt::LANGUAGE_SPREAD));

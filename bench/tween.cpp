@@ -18,7 +18,7 @@ static void BM_FrameWithRunningTweens(benchmark::State& state) {
         sprites.push_back(std::make_shared<platform::Sprite>());
         tw::to(sprites.back(), 1e6, tw::Vars{{"x", 100}, {"alpha", 0}});
     }
-    double interval = context.scheduler().frameInterval();
+    const platform::Millis interval = context.scheduler().frameInterval();
     for (auto _ : state) context.scheduler().advance(interval);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -27,7 +27,7 @@ BENCHMARK(BM_FrameWithRunningTweens)->Arg(100)->Arg(1000);
 static void BM_ReplacingTweenEachFrame(benchmark::State& state) {
     platform::Context context(std::make_unique<platform::Scheduler>());
     auto paddle = std::make_shared<platform::Sprite>();
-    double interval = context.scheduler().frameInterval();
+    const platform::Millis interval = context.scheduler().frameInterval();
     double y = 0;
     for (auto _ : state) {
         tw::to(paddle, 0.3, tw::Vars{{"y", y += 1}}.ease(tw::ease::linear));

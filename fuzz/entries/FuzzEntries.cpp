@@ -46,6 +46,7 @@ using namespace core;
 using namespace data;
 using namespace hub;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace fuzz {
 namespace {
@@ -71,12 +72,12 @@ struct Run {
                                                    {"devServer", "https://dev.test"},
                                                    {"socketHub", "RuzedazOzi"}});
     }
-    void advance(double ms) { context.scheduler().advance(ms); }
+    void advance(platform::Millis span) { context.scheduler().advance(span); }
     // Answers the newest request with the input.
     void answer(const QByteArray& body, int status = 200) {
         if (!http->count() || !http->last().running()) return;
         http->last().respond(status, body);
-        advance(0);
+        advance(0ms);
     }
 };
 
@@ -124,12 +125,12 @@ void loadPictures(Run& run) {
     for (const CategoryPtr& c : CategoryModel::instance().categories()) list.push_back(c.get());
     auto& assets = AssetManager::instance();
     assets.start(list);
-    run.advance(0);
+    run.advance(0ms);
     for (int rounds = 0; rounds < 10000 && assets.loading(); ++rounds) {
         auto running = run.http->running();
         if (running.empty()) break;
         for (auto* call : running) call->respond(200, QByteArrayLiteral("not a picture"));
-        run.advance(0);
+        run.advance(0ms);
     }
     assets.cancel();
 }
@@ -163,13 +164,13 @@ void hubFrames(const QByteArray& input) {
         if (!socket) break;
         if (socket->state() == net::WebSocket::State::Open)
             socket->serveText(QString::fromUtf8(line));
-        run.advance(0);
+        run.advance(0ms);
     }
     manager.callService(true);
     readCatalogue();
     if (auto& customer = ConfigManager::instance().customer) customer->accessToken();
     // Let the heartbeat and the reconnect loop see what the frames left.
-    run.advance(60000);
+    run.advance(60000ms);
 }
 
 void settings(const QByteArray& input) {
@@ -203,7 +204,7 @@ void locations(const QByteArray& input) {
     }
     auto& assets = AssetManager::instance();
     assets.start(LocationModel::instance().locations());
-    run.advance(0);
+    run.advance(0ms);
     assets.cancel();
 }
 
@@ -240,7 +241,7 @@ void intro(const QByteArray& input) {
     for (int i = 0; i < 2; ++i) {
         sync = std::make_unique<IntroSync>(*run.files, hooks);
         sync->answered(api.config());
-        run.advance(0);
+        run.advance(0ms);
     }
     (void)shown;
 }
@@ -275,7 +276,7 @@ void contentModule(const QByteArray& input) {
     stage.addChild(module);
     for (const LanguageEnum* language : LanguageEnum::values()) module->init(language->code);
     module->init(u"xx"_s);
-    run.advance(2000);
+    run.advance(2000ms);
     module->getBounds(&stage);
 }
 

@@ -39,7 +39,7 @@ public:
     static inline const QRect SCREEN{0, 0, 1280, 800};
     static constexpr unsigned ACCENT_COLOR = 0xC1C241;
     static constexpr unsigned ACCENT_COLOR2 = 0xF5984E;
-    static constexpr unsigned PULLING_INTERVAL = 900000;
+    static constexpr platform::Millis PULLING_INTERVAL{900000};
     static inline const QString CONFIG_FILE_NAME = QStringLiteral("config_dorv.txt");
     static inline const QString PATH_INTRO_DIRECTORY = QStringLiteral("img_intro/");
     static inline const QString MEDIA_QUERY =

@@ -6,7 +6,7 @@
 
 namespace core {
 
-ConfigSequence::ConfigSequence() : _timer(WINDOW_MS, 1) {
+ConfigSequence::ConfigSequence() : _timer(WINDOW, 1) {
     _windowEnd = _timer.addEventListener(_scope, platform::Timer::TIMER_COMPLETE,
                                          [this](platform::Event&) { onWindowEnd(); });
 }

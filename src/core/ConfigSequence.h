@@ -13,7 +13,7 @@ namespace core {
 // one window of 1500 ms dispatch "event-show-config" on this object.
 class ConfigSequence : public platform::EventDispatcher {
 public:
-    static constexpr double WINDOW_MS = 1500;
+    static constexpr platform::Millis WINDOW{1500};
 
     ConfigSequence();
     ~ConfigSequence() override;

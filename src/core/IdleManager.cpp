@@ -12,8 +12,8 @@ void IdleManager::reset() {
     _timer.start();
 }
 
-void IdleManager::init(double periodMs) {
-    _timer.setDelay(periodMs);
+void IdleManager::init(platform::Millis period) {
+    _timer.setDelay(period);
 }
 
 }  // namespace core

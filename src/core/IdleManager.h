@@ -11,7 +11,7 @@ namespace core {
 class IdleManager : public platform::EventDispatcher, public platform::Single<IdleManager> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use IdleManager.instance";
-    static constexpr double IDLE_TIME = 240000;
+    static constexpr platform::Millis IDLE_TIME{240000};
     // The platform's plain user-idle event type.
     static inline const QString USER_IDLE = QStringLiteral("userIdle");
 
@@ -20,7 +20,7 @@ public:
     // Stops the timer, sets its count back to zero and starts it again.
     void reset();
     // Sets the period (a running timer starts its new period at once).
-    void init(double periodMs);
+    void init(platform::Millis period);
 
     bool running() const { return _timer.running(); }
 

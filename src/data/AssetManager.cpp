@@ -141,7 +141,7 @@ void AssetManager::begin(const std::shared_ptr<Item>& item) {
     item->state = Item::State::Running;
     platform::net::HttpRequest request;
     request.url = item->url;
-    request.idleTimeoutMs = IDLE_TIMEOUT_MS;
+    request.idleTimeout = IDLE_TIMEOUT;
     std::weak_ptr<Item> weak = item;
     platform::net::HttpHandlers handlers;
     handlers.onStatus = [weak](int status, const platform::net::HttpHeaderList&) {

@@ -23,7 +23,7 @@ class AssetManager : public platform::EventDispatcher, public platform::Single<A
 public:
     static constexpr const char* kSingletonError = "Singleton - use AssetManager.instance";
     // A download that receives nothing for this long fails.
-    static constexpr int IDLE_TIMEOUT_MS = 30000;
+    static constexpr platform::Millis IDLE_TIMEOUT{30000};
 
     enum class Status { IDLE, LOADING };
 

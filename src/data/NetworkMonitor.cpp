@@ -10,7 +10,7 @@ namespace data {
 using platform::net::HttpLoader;
 using platform::net::HttpStatusEvent;
 
-NetworkMonitor::NetworkMonitor() : _timer(INTERVAL_MS) {
+NetworkMonitor::NetworkMonitor() : _timer(INTERVAL) {
     _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { check(); });
     _networkCheck.on<HttpStatusEvent>(
         _scope, HttpLoader::HTTP_RESPONSE_STATUS, [this](HttpStatusEvent& e) {

@@ -12,7 +12,7 @@ class NetworkMonitor : public platform::EventDispatcher, public platform::Single
 public:
     static constexpr const char* kSingletonError = "Singleton - use NetworkMonitor.instance";
     static inline const QString NETWORK_CHANGE = QStringLiteral("networkChange");
-    static constexpr double INTERVAL_MS = 5000;
+    static constexpr platform::Millis INTERVAL{5000};
 
     NetworkMonitor();
 

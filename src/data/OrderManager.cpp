@@ -14,7 +14,7 @@ using namespace core;
 
 namespace data {
 
-OrderManager::OrderManager() : _timer(SEND_DELAY_MS, 1) {
+OrderManager::OrderManager() : _timer(SEND_DELAY, 1) {
     _timer.addEventListener(_scope, platform::Timer::TIMER, [this](platform::Event&) { send(); });
 }
 

@@ -11,11 +11,11 @@
 namespace data {
 
 // The order basket: repeats of a product are merged, and the whole basket is
-// sent SEND_DELAY_MS after the last addition, so quick orders travel as one.
+// sent SEND_DELAY after the last addition, so quick orders travel as one.
 class OrderManager : public platform::Single<OrderManager> {
 public:
     static constexpr const char* kSingletonError = "Singleton - use OrderManager.instance";
-    static constexpr double SEND_DELAY_MS = 5000;
+    static constexpr platform::Millis SEND_DELAY{5000};
 
     OrderManager();
 

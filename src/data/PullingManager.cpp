@@ -27,7 +27,7 @@ PullingManager::PullingManager()
     // failed is tried again instead of leaving the kiosk waiting for good.
     _apiAppMode.addEventListener(_modeScope, HttpLoader::IO_ERROR, [this](platform::Event&) {
         Log::log(u"application mode not read; trying again"_s);
-        platform::Context::current().scheduler().callLater(_scope, platform::Millis(RETRY_MS),
+        platform::Context::current().scheduler().callLater(_scope, RETRY,
                                                            [this] { _apiAppMode.fetch(); });
     });
 }

@@ -19,7 +19,7 @@ public:
     static constexpr const char* kSingletonError = "Singleton - use PullingManager.instance";
     static inline const QString COMPLETE = QStringLiteral("complete");
     // A failed transfer of the document is tried again after this long.
-    static constexpr double RETRY_MS = 5000;
+    static constexpr platform::Millis RETRY{5000};
 
     PullingManager();
 

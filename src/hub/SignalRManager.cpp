@@ -22,6 +22,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace hub {
 
@@ -112,7 +113,8 @@ void SignalRManager::onStateChange(const ConnectionState* state) {
     }
     watchOutage();
     if (state != ConnectionState::DISCONNECTED || !_started) return;
-    if (_connectedAt >= 0 && scheduler.now() - _connectedAt >= HELD_MS) _restartPause.reset();
+    if (_connectedAt >= 0 && platform::Millis(scheduler.now() - _connectedAt) >= HELD)
+        _restartPause.reset();
     _connectedAt = -1;
     scheduleRestart();
 }
@@ -121,11 +123,11 @@ void SignalRManager::scheduleRestart() {
     if (_restart) return;
     auto& context = platform::Context::current();
     const bool byServer = _connection.endedByServer();
-    const double pause = byServer ? _restartPause.longest() : _restartPause.next();
+    const platform::Millis pause = byServer ? _restartPause.longest() : _restartPause.next();
     Log::log(u"SignalR: the connection has ended"_s +
              (byServer ? u" by the server's command"_s : QString()) +
-             u"; a fresh one in %1 s"_s.arg(qRound(pause / 1000)));
-    _restart = context.scheduler().callLater(_scope, platform::Millis(pause), [this] {
+             u"; a fresh one in %1 s"_s.arg(qRound(pause / 1s)));
+    _restart = context.scheduler().callLater(_scope, pause, [this] {
         Log::log(u"SignalR: starting a fresh connection"_s);
         start();
     });

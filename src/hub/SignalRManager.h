@@ -40,7 +40,7 @@ public:
     static inline const QString SEND_REGISTER_RESTAURANT = QStringLiteral("registerRestaurant");
 
     // A connection that stood this long starts the pauses over.
-    static constexpr double HELD_MS = 60000;
+    static constexpr platform::Millis HELD{60000};
 
     SignalRManager();
     ~SignalRManager() override;

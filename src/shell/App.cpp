@@ -23,6 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace shell {
 
@@ -46,10 +47,10 @@ AppOptions parseOptions(const QStringList& arguments) {
         } else if (a == u"--snap-after") {
             bool ok = false;
             QString v = value(i, a);
-            o.snapAfterMs = v.toDouble(&ok);
-            if (!ok || o.snapAfterMs < 0) {
+            o.snapAfter = platform::Millis(v.toDouble(&ok));
+            if (!ok || o.snapAfter < 0ms) {
                 o.errors << u"--snap-after needs milliseconds, not "_s + v;
-                o.snapAfterMs = 0;
+                o.snapAfter = 0ms;
             }
         } else if (a == u"--snap-on-entry") {
             o.snapOnEntry = true;
@@ -154,16 +155,16 @@ int runApp(int argc, char** argv) {
         if (options.quitAfterSnap) QCoreApplication::exit(exitCode);
     };
     if (!options.snapFile.isEmpty()) {
-        context.scheduler().callLater(options.snapAfterMs, snap);
+        context.scheduler().callLater(options.snapAfter, snap);
         if (options.snapOnEntry) {
             // Looked for a few times a second; the picture's fade-in is given time.
-            constexpr double kFadeInMs = 600;
+            constexpr platform::Millis kFadeIn{600};
             platform::TaskId watch = 0;
-            watch = context.scheduler().callEvery(100, [&] {
+            watch = context.scheduler().callEvery(100ms, [&] {
                 auto* entry = dynamic_cast<EntryPage*>(main->visibleView().get());
                 if (!entry || !entry->currentSlide()) return;
                 context.scheduler().cancel(watch);
-                context.scheduler().callLater(kFadeInMs, snap);
+                context.scheduler().callLater(kFadeIn, snap);
             });
         }
     }

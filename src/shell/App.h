@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Millis.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +21,12 @@ namespace shell {
 
 // The command line of dorv-kiosk.
 struct AppOptions {
-    QString controlPath;         // --control PATH: open the control channel there
-    bool fullscreen = false;     // --fullscreen
-    QString snapFile;            // --snap FILE: write a PNG of the stage
-    double snapAfterMs = 0;      // --snap-after MS: when to write it (at the latest)
-    bool snapOnEntry = false;    // --snap-on-entry: as soon as the entry page shows a picture
-    bool quitAfterSnap = false;  // --quit-after-snap
+    QString controlPath;            // --control PATH: open the control channel there
+    bool fullscreen = false;        // --fullscreen
+    QString snapFile;               // --snap FILE: write a PNG of the stage
+    platform::Millis snapAfter{0};  // --snap-after MS: when to write it (at the latest)
+    bool snapOnEntry = false;       // --snap-on-entry: as soon as the entry page shows a picture
+    bool quitAfterSnap = false;     // --quit-after-snap
     std::vector<std::pair<QString, QString>> settings;  // --set NAME=VALUE, repeatable
     QStringList errors;                                 // what could not be read
 };

@@ -223,7 +223,7 @@ void Main::loadMasterData() {
 
 void Main::watchLoad() {
     auto& scheduler = platform::Context::current().scheduler();
-    scheduler.callLater(_loadRetry, platform::Millis(_loadPause.next()), [this] {
+    scheduler.callLater(_loadRetry, _loadPause.next(), [this] {
         // A load still under way is given the next pause too.
         if (_apiMasterData->status() != DorvLoaderStatus::BUSY) {
             // Its failure was shown once; the retries only log theirs.

@@ -41,7 +41,7 @@ void AbstractExternalContent::fetch(Download& download, const QString& url) {
     platform::net::HttpRequest request;
     request.url = url;
     request.noCache = true;
-    request.idleTimeoutMs = IDLE_TIMEOUT_MS;
+    request.idleTimeout = IDLE_TIMEOUT;
     download.loader.on<platform::net::HttpStatusEvent>(
         _downloadScope, HttpLoader::HTTP_RESPONSE_STATUS,
         [&download](platform::net::HttpStatusEvent& e) { download.status = e.status; });

@@ -32,7 +32,7 @@ class NoContent;
 // stage, the page ends its downloads and tells the module nothing more.
 class AbstractExternalContent : public platform::Sprite {
 public:
-    static constexpr int IDLE_TIMEOUT_MS = 10000;
+    static constexpr platform::Millis IDLE_TIMEOUT{10000};
 
     explicit AbstractExternalContent(const core::ExternalMvxEnum& module);
     ~AbstractExternalContent() override;

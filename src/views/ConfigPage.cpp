@@ -37,8 +37,7 @@ platform::Context& context() {
 }  // namespace
 
 ConfigPage::ConfigPage()
-    : _configFile(ConfigManager::PATH_CONFIG_FILE()),
-      _rebootTimer(double(REBOOT_DELAY.count()), 1) {
+    : _configFile(ConfigManager::PATH_CONFIG_FILE()), _rebootTimer(REBOOT_DELAY, 1) {
     setName(u"ConfigPage"_s);
     removeChild(btnBack().get());
     mcBackground()->setTint(0x000000);

@@ -24,7 +24,7 @@ class IntroVideo;
 // stops everything and never starts its show.
 class EntryPage : public platform::Sprite {
 public:
-    static constexpr double SWAP_IMAGE_DELAY = IntroShow::SWAP_IMAGE_DELAY;
+    static constexpr platform::Millis SWAP_IMAGE_DELAY = IntroShow::SWAP_IMAGE_DELAY;
 
     EntryPage();
     ~EntryPage() override;

@@ -5,10 +5,11 @@
 #include <vector>
 
 using namespace core;
+using namespace std::chrono_literals;
 
 namespace {
 struct Tap {
-    double atMs;  // time since the start of the case
+    platform::Millis at;  // since the start of the case
     double x;
 };
 }  // namespace
@@ -22,10 +23,10 @@ protected:
             EXPECT_FALSE(e.bubbles());
             ++shown;
         });
-        double now = 0;
+        platform::Millis now{0};
         for (const Tap& t : taps) {
-            advance(t.atMs - now);
-            now = t.atMs;
+            advance(t.at - now);
+            now = t.at;
             seq.addClick(t.x, 100);
         }
         h.remove();
@@ -58,46 +59,52 @@ TEST_F(ConfigSequenceTest, FourTapsInOneWindow) {
         int shown;
     };
     const Case cases[] = {
-        {"match", {{0, 100}, {200, 1000}, {400, 100}, {600, 640}}, 1},
+        {"match", {{0ms, 100}, {200ms, 1000}, {400ms, 100}, {600ms, 640}}, 1},
         {"fourth tap at the window's last moment",
-         {{0, 100}, {10, 1000}, {20, 100}, {1499, 700}},
+         {{0ms, 100}, {10ms, 1000}, {20ms, 100}, {1499ms, 700}},
          1},
-        {"fourth in a new window", {{0, 100}, {200, 1000}, {400, 100}, {1500, 640}}, 0},
-        {"second tap outside its zone", {{0, 100}, {200, 640}, {400, 100}, {600, 640}}, 0},
-        {"x 640 is no L", {{0, 640}, {200, 1000}, {400, 100}, {600, 640}}, 0},
-        {"overlap: L and M at 500", {{0, 500}, {200, 700}, {400, 500}, {600, 500}}, 1},
+        {"fourth in a new window", {{0ms, 100}, {200ms, 1000}, {400ms, 100}, {1500ms, 640}}, 0},
+        {"second tap outside its zone", {{0ms, 100}, {200ms, 640}, {400ms, 100}, {600ms, 640}}, 0},
+        {"x 640 is no L", {{0ms, 640}, {200ms, 1000}, {400ms, 100}, {600ms, 640}}, 0},
+        {"overlap: L and M at 500", {{0ms, 500}, {200ms, 700}, {400ms, 500}, {600ms, 500}}, 1},
         {"spent window ignores a later match",
-         {{0, 1000},
-          {100, 1000},
-          {200, 100},
-          {300, 640},
-          {400, 100},
-          {500, 1000},
-          {600, 100},
-          {700, 640}},
+         {{0ms, 1000},
+          {100ms, 1000},
+          {200ms, 100},
+          {300ms, 640},
+          {400ms, 100},
+          {500ms, 1000},
+          {600ms, 100},
+          {700ms, 640}},
          0},
         {"new attempt after the window ended",
-         {{0, 1000},
-          {100, 1000},
-          {200, 100},
-          {300, 640},
-          {1600, 100},
-          {1700, 1000},
-          {1800, 100},
-          {1900, 640}},
+         {{0ms, 1000},
+          {100ms, 1000},
+          {200ms, 100},
+          {300ms, 640},
+          {1600ms, 100},
+          {1700ms, 1000},
+          {1800ms, 100},
+          {1900ms, 640}},
          1},
         {"three taps, a pause, then four",
-         {{0, 100}, {100, 1000}, {200, 100}, {1700, 100}, {1800, 1000}, {1900, 100}, {2000, 640}},
+         {{0ms, 100},
+          {100ms, 1000},
+          {200ms, 100},
+          {1700ms, 100},
+          {1800ms, 1000},
+          {1900ms, 100},
+          {2000ms, 640}},
          1},
         {"a fifth tap after a match shows nothing more",
-         {{0, 100}, {200, 1000}, {400, 100}, {600, 640}, {700, 640}},
+         {{0ms, 100}, {200ms, 1000}, {400ms, 100}, {600ms, 640}, {700ms, 640}},
          1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ConfigSequence seq;
         EXPECT_EQ(play(seq, c.taps), c.shown);
-        advance(2000);
+        advance(2000ms);
         EXPECT_TRUE(seq.clicks().isEmpty()) << "the window's end drops the taps";
     }
 }
@@ -111,9 +118,9 @@ TEST_F(ConfigSequenceTest, EachTapIsLoggedAsXAndY) {
 TEST_F(ConfigSequenceTest, TheAccessCodeIsASetting) {
     context.setSetting("accessCode", "MMRR");
     ConfigSequence seq;
-    EXPECT_EQ(play(seq, {{0, 100}, {100, 1000}, {200, 100}, {300, 640}}), 0);
-    advance(2000);
-    EXPECT_EQ(play(seq, {{0, 640}, {100, 600}, {200, 1000}, {300, 900}}), 1);
+    EXPECT_EQ(play(seq, {{0ms, 100}, {100ms, 1000}, {200ms, 100}, {300ms, 640}}), 0);
+    advance(2000ms);
+    EXPECT_EQ(play(seq, {{0ms, 640}, {100ms, 600}, {200ms, 1000}, {300ms, 900}}), 1);
 }
 
 TEST_F(ConfigSequenceTest, ResetStopsTheWindowAndKeepsItsTaps) {
@@ -121,6 +128,6 @@ TEST_F(ConfigSequenceTest, ResetStopsTheWindowAndKeepsItsTaps) {
     seq.addClick(100, 0);
     seq.reset();
     EXPECT_TRUE(seq.isCanceled());
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(seq.clicks().size(), 1);
 }

@@ -3,6 +3,7 @@
 #include "support/ContextFixture.h"
 
 using namespace core;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -24,9 +25,9 @@ TEST_F(IdleManagerTest, NeverFiresWithoutAReset) {
 
 TEST_F(IdleManagerTest, FiresExactlyOnceAfterTheFullPeriodOfQuiet) {
     IdleManager::instance().reset();
-    advance(IdleManager::IDLE_TIME - 1);
+    advance(IdleManager::IDLE_TIME - 1ms);
     EXPECT_EQ(idles, 0);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(idles, 1);
     advance(5 * IdleManager::IDLE_TIME);
     EXPECT_EQ(idles, 1);
@@ -36,7 +37,7 @@ TEST_F(IdleManagerTest, FiresExactlyOnceAfterTheFullPeriodOfQuiet) {
 TEST_F(IdleManagerTest, EveryResetStartsTheWholePeriodAgain) {
     IdleManager::instance().reset();
     for (int i = 0; i < 5; ++i) {
-        advance(IdleManager::IDLE_TIME - 1000);
+        advance(IdleManager::IDLE_TIME - 1000ms);
         IdleManager::instance().reset();
     }
     EXPECT_EQ(idles, 0);

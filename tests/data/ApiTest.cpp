@@ -16,6 +16,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(ApiTest, MasterDataForBranch98InFrenchCarriesExactlyItsThreeHeaders) {
                            "Accept-Language: fr"}));
     EXPECT_FALSE(platform::net::hasHeader(request.headers, "X-Dorv-Version"));
     EXPECT_TRUE(request.body.isEmpty());
-    EXPECT_EQ(request.idleTimeoutMs, 3000);
+    EXPECT_EQ(request.idleTimeout, 3000ms);
     EXPECT_TRUE(logContains("*** GET " + kMasterData));
 }
 
@@ -82,7 +83,7 @@ TEST_F(ApiTest, EveryRequestCarriesItsHeadersOnceInOrderCallAfterCall) {
         QString method, url;
         QStringList headers;
         QByteArray body;
-        int idleTimeoutMs = 3000;
+        platform::Millis idleTimeout{3000};
     };
     const QString code = AbstractApi::dayCodeFor(QDate(2024, 3, 5));
     const std::vector<Case> cases = {
@@ -118,7 +119,7 @@ TEST_F(ApiTest, EveryRequestCarriesItsHeadersOnceInOrderCallAfterCall) {
          "https://main.test/api/Orders",
          {"X-Dorv-Version: 2", "X-Dorv: " + code},
          R"({"clientTypeId":1})",
-         30000},
+         30000ms},
         {"master data in German",
          [] { ApiMasterData::instance().fetch(MasterDataModeEnum::LOAD_ALL); },
          "GET",
@@ -138,7 +139,7 @@ TEST_F(ApiTest, EveryRequestCarriesItsHeadersOnceInOrderCallAfterCall) {
             EXPECT_EQ(last().headerLines(), c.headers);
             EXPECT_EQ(r.body, c.body);
             EXPECT_EQ(r.contentType, "application/json");
-            EXPECT_EQ(r.idleTimeoutMs, c.idleTimeoutMs);
+            EXPECT_EQ(r.idleTimeout, c.idleTimeout);
             answer(200, "{}");
         }
     }
@@ -257,7 +258,7 @@ TEST_F(ApiTest, MasterDataAlertNamesTheLastStatusTheSwitchAndTheAddress) {
 TEST_F(ApiTest, AFailedTransferNamesItsReason) {
     ApiOrder::instance().save(QJsonObject{});
     last().fail("Host korvels.example not found");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(
         logContains("*** transfer failed: Host korvels.example not found | POST "
                     "https://main.test/api/Orders"));
@@ -282,7 +283,7 @@ TEST_F(ApiTest, IfModifiedSinceForFullPartialAndFirstPartialLoads) {
     api.fetch(MasterDataModeEnum::LOAD_ALL);
     answer(304);  // handled although not read
     ASSERT_TRUE(api.modifiedSince());
-    advance(60000);
+    advance(60000ms);
     api.fetch(MasterDataModeEnum::LOAD_PARTIAL);
     EXPECT_EQ(since(), "2024-03-05T07:04:09");
     answer(200, "not json");  // not handled: the time stays
@@ -449,7 +450,7 @@ TEST_F(ApiTest, ANewRequestAbandonsTheRunningOneWithoutAnyNotice) {
     api.fetch(MasterDataModeEnum::LOAD_ALL);
     auto& first = last();
     first.respondStatus(200);  // status arrives, the body not yet
-    advance(0);
+    advance(0ms);
     api.fetch(MasterDataModeEnum::LOAD_PARTIAL);
     EXPECT_TRUE(first.closed());
     EXPECT_EQ(api.status(), DorvLoaderStatus::BUSY);
@@ -466,7 +467,7 @@ TEST_F(ApiTest, CloseEndsWithNoNoticeAndIdle) {
         client.call();
         last().respond(200, "{}");
         client.api().close();
-        advance(10000);
+        advance(10000ms);
         EXPECT_TRUE(heard.isEmpty());
         EXPECT_EQ(client.api().status(), DorvLoaderStatus::IDLE);
         scope.clear();
@@ -511,16 +512,16 @@ TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSecondsAndASaveAfterThirty) {
         const char* what;
         AbstractApi& client;
         std::function<void()> send;
-        double idleMs;
+        platform::Millis idle;
     };
     const Case cases[] = {
         {"service call", ApiServiceCall::instance(),
-         [] { ApiServiceCall::instance().call(QJsonObject{}); }, 3000},
-        {"order", ApiOrder::instance(), [] { ApiOrder::instance().save(QJsonObject{}); }, 30000},
+         [] { ApiServiceCall::instance().call(QJsonObject{}); }, 3000ms},
+        {"order", ApiOrder::instance(), [] { ApiOrder::instance().save(QJsonObject{}); }, 30000ms},
         {"high-score save", ApiHighScore::instance(),
-         [] { ApiHighScore::instance().save(QJsonObject{}); }, 30000},
+         [] { ApiHighScore::instance().save(QJsonObject{}); }, 30000ms},
         {"high-score list after a save", ApiHighScore::instance(),
-         [] { ApiHighScore::instance().fetch(4); }, 3000},
+         [] { ApiHighScore::instance().fetch(4); }, 3000ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -528,9 +529,9 @@ TEST_F(ApiTest, AnIdleTransferFailsAfterThreeSecondsAndASaveAfterThirty) {
         scope.clear();
         listen(c.client);
         c.send();
-        advance(c.idleMs - 1);
+        advance(c.idle - 1ms);
         EXPECT_TRUE(heard.isEmpty());
-        advance(1);
+        advance(1ms);
         EXPECT_EQ(heard, QStringList({AbstractApi::CLEAR, HttpLoader::IO_ERROR}));
     }
 }
@@ -558,7 +559,7 @@ TEST_F(ApiTest, DayCodeChangesAtLocalMidnightAndIsNeverLogged) {
     setLocalNow(2024, 3, 5, 23, 59, 58);
     const QString before = orderCode();
     EXPECT_EQ(orderCode(), before);  // same day, same code
-    advance(2000);                   // 00:00:00 in Zurich
+    advance(2000ms);                 // 00:00:00 in Zurich
     const QString after = orderCode();
     EXPECT_NE(after, before);
     EXPECT_EQ(after, AbstractApi::dayCodeFor(QDate(2024, 3, 6)));

@@ -7,6 +7,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         for (auto* call : http->running())
             if (call->request.url.endsWith("/" + file)) {
                 call->respond(status, file.toUtf8());
-                advance(0);
+                advance(0ms);
                 return;
             }
         ADD_FAILURE() << "no download of " << file.toStdString();
@@ -108,7 +109,7 @@ TEST_F(AssetManagerTest, OneFileOneDownloadWhoeverAsksForIt) {
     assets().loadImage("shared.jpg", "https://media.test/media/shared.jpg");
     EXPECT_EQ(http->count(), 2u) << "a single picture joins the queued download";
     http->at(0).respond(200, "first");
-    advance(0);
+    advance(0ms);
     answer("shared.jpg");
     EXPECT_EQ(fs->read(Root::Storage, "x.jpg"), QByteArray("first"));
     EXPECT_EQ(fs->writeCount(), 2);
@@ -151,7 +152,7 @@ TEST_F(AssetManagerTest, FailedDownloadsCountUntilTheEndAndAreFetchedAgainLater)
     assets().start(
         std::vector<Asset>{asset("a.jpg"), asset("b.jpg"), asset("c.jpg"), asset("d.jpg")});
     http->running()[0]->fail("connection refused");
-    advance(0);
+    advance(0ms);
     answer("b.jpg", 404);
     answer("c.jpg");
     answer("d.jpg");
@@ -177,17 +178,17 @@ TEST_F(AssetManagerTest, FailedDownloadsCountUntilTheEndAndAreFetchedAgainLater)
 TEST_F(AssetManagerTest, AllFailingStillEndsTheQueue) {
     assets().start(std::vector<Asset>{asset("a.jpg"), asset("b.jpg")});
     for (auto* call : http->running()) call->fail();
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(heard, QStringList({"loaded"}));
-    advance(AssetManager::IDLE_TIMEOUT_MS * 2);
+    advance(AssetManager::IDLE_TIMEOUT * 2);
     EXPECT_EQ(heard, QStringList({"loaded"}));
 }
 
 TEST_F(AssetManagerTest, AStalledDownloadFailsAfterItsIdleTime) {
     assets().start(std::vector<Asset>{asset("a.jpg")});
-    advance(AssetManager::IDLE_TIMEOUT_MS - 1);
+    advance(AssetManager::IDLE_TIMEOUT - 1ms);
     EXPECT_TRUE(heard.isEmpty());
-    advance(2);
+    advance(2ms);
     EXPECT_EQ(heard, QStringList({"loaded"}));
     EXPECT_TRUE(logContains("*** ERROR loading asset"));
 }
@@ -196,7 +197,7 @@ TEST_F(AssetManagerTest, CancelDropsEverythingSilentlyAndLaterLoadsWork) {
     assets().start(std::vector<Asset>{asset("a.jpg"), asset("b.jpg")});
     http->at(0).respond(200, "a");  // on its way when the queue is cancelled
     assets().cancel();
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(heard.isEmpty());
     EXPECT_FALSE(assets().loading());
     EXPECT_TRUE(http->at(1).closed());

@@ -16,6 +16,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(ContentApiTest, EachCallSendsItsRowOfTheEndpointTable) {
         QString method, url;
         QStringList headers;
         QByteArray body;
-        int idleTimeoutMs = 3000;
+        platform::Millis idleTimeout{3000};
     };
     const std::vector<Case> cases = {
         {"plate",
@@ -114,7 +115,7 @@ TEST_F(ContentApiTest, EachCallSendsItsRowOfTheEndpointTable) {
          "https://main.test/api/Games/Highscore",
          {version, code},
          R"({"gameId":4,"score":10})",
-         30000},
+         30000ms},
         {"locations",
          [] { ApiLocations::instance().fetch(); },
          "GET",
@@ -138,7 +139,7 @@ TEST_F(ContentApiTest, EachCallSendsItsRowOfTheEndpointTable) {
             EXPECT_EQ(last().headerLines(), c.headers);
             EXPECT_EQ(r.headers.size(), c.headers.size());
             EXPECT_EQ(r.body, c.body);
-            EXPECT_EQ(r.idleTimeoutMs, c.idleTimeoutMs);
+            EXPECT_EQ(r.idleTimeout, c.idleTimeout);
             EXPECT_TRUE(logContains("*** " + c.method + " " + c.url));
             answer(200, "{}");
         }

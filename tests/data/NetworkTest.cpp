@@ -8,6 +8,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(NetworkTest, ProbeIsAnUncachedGetWithATimeOut) {
     EXPECT_EQ(r.method, "GET");
     EXPECT_EQ(r.url, "http://probe.test/");
     EXPECT_TRUE(r.noCache);
-    EXPECT_GT(r.idleTimeoutMs, 0);
+    EXPECT_GT(r.idleTimeout, 0ms);
 }
 
 TEST_F(NetworkTest, UpAtStartOneProbeOneChangeNoTimer) {
@@ -46,7 +47,7 @@ TEST_F(NetworkTest, UpAtStartOneProbeOneChangeNoTimer) {
     answer(200, "<html/>");
     EXPECT_TRUE(monitor.networkStatus());
     EXPECT_FALSE(monitor.timerRunning());
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(probes(), 1u);
     EXPECT_EQ(changes, std::vector<bool>({true}));
     EXPECT_TRUE(logContains("*** networkStatus: true"));
@@ -64,9 +65,9 @@ TEST_F(NetworkTest, OfflineAnswersProbeEveryFiveSecondsUntil200) {
             failTransfer();
         EXPECT_FALSE(monitor.networkStatus());
         EXPECT_TRUE(monitor.timerRunning());
-        advance(4999);
+        advance(4999ms);
         EXPECT_EQ(probes(), i + 1);
-        advance(1);
+        advance(1ms);
         EXPECT_EQ(probes(), i + 2);
     }
     EXPECT_TRUE(changes.empty());  // failing probes announce nothing
@@ -77,7 +78,7 @@ TEST_F(NetworkTest, OfflineAnswersProbeEveryFiveSecondsUntil200) {
         << "each reason once";
     answer(200);
     EXPECT_FALSE(monitor.timerRunning());
-    advance(30000);
+    advance(30000ms);
     EXPECT_EQ(probes(), offline.size() + 1);
     EXPECT_EQ(changes, std::vector<bool>({true}));
 }
@@ -86,14 +87,14 @@ TEST_F(NetworkTest, ATickWhileAProbeRunsIsSkippedAndAHungProbeTimesOut) {
     auto& monitor = NetworkMonitor::instance();
     monitor.start();
     answer(503);
-    advance(5000);  // second probe starts and hangs
+    advance(5000ms);  // second probe starts and hangs
     EXPECT_EQ(probes(), 2u);
     EXPECT_TRUE(monitor.flagBusy());
-    advance(NetworkCheck::PROBE_TIMEOUT_MS - 1);  // the 10 s tick is skipped
+    advance(NetworkCheck::PROBE_TIMEOUT - 1ms);  // the 10 s tick is skipped
     EXPECT_EQ(probes(), 2u);
-    advance(1);  // the hung probe fails
+    advance(1ms);  // the hung probe fails
     EXPECT_FALSE(monitor.flagBusy());
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(probes(), 3u);
 }
 
@@ -101,13 +102,13 @@ TEST_F(NetworkTest, A200WhoseTransferThenFailsGoesOfflineAndProbesAgain) {
     auto& monitor = NetworkMonitor::instance();
     monitor.start();
     last().respondStatus(200);
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(monitor.networkStatus());
     last().fail();
-    advance(0);
+    advance(0ms);
     EXPECT_FALSE(monitor.networkStatus());
     EXPECT_EQ(changes, std::vector<bool>({true, false}));
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(probes(), 2u);
 }
 
@@ -164,14 +165,14 @@ TEST_F(PullingTest, ApplicationModeSetsTheHubSwitchAndThePoll) {
                                                     [&](platform::Event&) { ++done; });
         NetworkMonitor::instance().start();
         port->last().respond(200);
-        run.scheduler().advance(0);
+        run.scheduler().advance(0ms);
         ASSERT_EQ(port->count(), 2u);
         port->last().respond(c.status, c.body);
-        run.scheduler().advance(0);
+        run.scheduler().advance(0ms);
         EXPECT_EQ(done, 1);
         EXPECT_EQ(ConfigManager::signal(), c.signal);
         EXPECT_EQ(PullingManager::instance().polling(), c.polling);
-        run.scheduler().advance(900000);
+        run.scheduler().advance(900000ms);
         EXPECT_EQ(port->count(), c.polling ? 3u : 2u);
         s.clear();
         run.dropSingles();
@@ -180,23 +181,23 @@ TEST_F(PullingTest, ApplicationModeSetsTheHubSwitchAndThePoll) {
 
 TEST_F(PullingTest, FirstPollComesFifteenMinutesAfterTheDocumentThenEveryFifteen) {
     comeOnline();
-    advance(1234);
+    advance(1234ms);
     answer(200, R"({"signal": false})");
     EXPECT_EQ(completes, 1);
     EXPECT_TRUE(logContains(R"(*** application mode: {"signal":false})"));
     EXPECT_TRUE(logContains("*** start pulling"));
-    advance(899999);
+    advance(899999ms);
     EXPECT_EQ(masterDataRequests(), 0u);
-    advance(1);
+    advance(1ms);
     ASSERT_EQ(masterDataRequests(), 1u);
     // Before any handled answer the poll asks for everything.
     EXPECT_EQ(platform::net::headerValue(last().request.headers, "If-Modified-Since"), "1900-01");
     answer(200, "{}");
-    advance(900000);
+    advance(900000ms);
     EXPECT_EQ(masterDataRequests(), 2u);
     EXPECT_NE(platform::net::headerValue(last().request.headers, "If-Modified-Since"), "1900-01");
     // An unanswered poll times out; the next one comes on time all the same.
-    advance(900000);
+    advance(900000ms);
     EXPECT_EQ(masterDataRequests(), 3u);
     EXPECT_EQ(completes, 1);
 }
@@ -205,7 +206,7 @@ TEST_F(PullingTest, TheModeIsFetchedOncePerRunAndAFailedTransferIsRetried) {
     comeOnline();
     failTransfer();
     EXPECT_EQ(completes, 0);
-    advance(PullingManager::RETRY_MS);
+    advance(PullingManager::RETRY);
     ASSERT_EQ(last().request.url, "https://static.test/signal.json");
     answer(200, R"({"signal": true})");
     EXPECT_EQ(completes, 1);

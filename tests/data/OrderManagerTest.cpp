@@ -7,6 +7,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -32,14 +33,15 @@ protected:
 TEST_F(OrderManagerTest, RepeatsMergeAndTheBasketGoesFiveSecondsAfterTheLastAddition) {
     struct Case {
         const char* name;
-        std::vector<std::tuple<double, QString, int>> additions;  // delay before, id, quantity
+        std::vector<std::tuple<platform::Millis, QString, int>>
+            additions;  // delay before, id, quantity
         QList<QPair<QString, int>> sent;
     };
     const std::vector<Case> cases = {
-        {"same product 2 s apart", {{0, "A", 1}, {2000, "A", 2}}, {{"A", 3}}},
-        {"A, B, A", {{0, "A", 1}, {1000, "B", 1}, {1000, "A", 4}}, {{"A", 5}, {"B", 1}}},
+        {"same product 2 s apart", {{0ms, "A", 1}, {2000ms, "A", 2}}, {{"A", 3}}},
+        {"A, B, A", {{0ms, "A", 1}, {1000ms, "B", 1}, {1000ms, "A", 4}}, {{"A", 5}, {"B", 1}}},
         {"a stream under 5 s apart",
-         {{0, "A", 1}, {4999, "B", 1}, {4999, "C", 1}},
+         {{0ms, "A", 1}, {4999ms, "B", 1}, {4999ms, "C", 1}},
          {{"A", 1}, {"B", 1}, {"C", 1}}},
     };
     for (const auto& c : cases) {
@@ -49,9 +51,9 @@ TEST_F(OrderManagerTest, RepeatsMergeAndTheBasketGoesFiveSecondsAfterTheLastAddi
             advance(delay);
             add(id, quantity);
         }
-        advance(4999);
+        advance(4999ms);
         EXPECT_EQ(http->count(), 0u);
-        advance(1);
+        advance(1ms);
         ASSERT_EQ(http->count(), 1u);
         EXPECT_EQ(lines(sentBody(0)), c.sent);
         EXPECT_TRUE(OrderManager::instance().lines().isEmpty());
@@ -62,7 +64,7 @@ TEST_F(OrderManagerTest, RepeatsMergeAndTheBasketGoesFiveSecondsAfterTheLastAddi
 TEST_F(OrderManagerTest, TheBodyCarriesBranchSeatAndTheLanguageAtSendingTime) {
     add("A", 2);
     L::instance().setLocale(&LanguageEnum::EN);
-    advance(5000);
+    advance(5000ms);
     const QJsonObject body = sentBody(0);
     EXPECT_EQ(body.keys(), QStringList({"clientTypeId", "languageId", "orderItems",
                                         "paymentMethodId", "restaurantId", "seatNumber"}));
@@ -76,29 +78,29 @@ TEST_F(OrderManagerTest, TheBodyCarriesBranchSeatAndTheLanguageAtSendingTime) {
 
 TEST_F(OrderManagerTest, AFailedOrderIsLostAndTheNextBasketStartsEmpty) {
     add("A", 1);
-    advance(5000);
+    advance(5000ms);
     failTransfer();
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, L::i18n(Index::DIALOG_ERROR_API_PRODUCT_ORDER));
     add("B", 1);
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(lines(sentBody(1)), (QList<QPair<QString, int>>{{"B", 1}}));
 }
 
 TEST_F(OrderManagerTest, ASlowAnswerIsNoFailureButSilenceForThirtySecondsIs) {
     add("A", 1);
-    advance(5000);
-    advance(4000);
+    advance(5000ms);
+    advance(4000ms);
     ASSERT_TRUE(http->last().running()) << "still waiting for a busy network";
     http->last().respond(200);
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(alerts().empty());
 
     add("B", 1);
-    advance(5000);
-    advance(29999);
+    advance(5000ms);
+    advance(29999ms);
     EXPECT_TRUE(alerts().empty());
-    advance(2);
+    advance(2ms);
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0].message, L::i18n(Index::DIALOG_ERROR_API_PRODUCT_ORDER));
 }

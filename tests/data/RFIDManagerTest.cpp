@@ -13,6 +13,7 @@ using namespace data;
 namespace {
 
 using namespace platform::device;
+using namespace std::chrono_literals;
 
 class RFIDManagerTest : public testsupport::DataTest {
 protected:
@@ -63,7 +64,7 @@ TEST_F(RFIDManagerTest, EveryEndOfALookupTakesTheCoverDownOnce) {
         seen.clear();
         platform::device::AlertRecorder::instance().clear();
         nfc->injectTag("04A1B2");
-        advance(0);
+        advance(0ms);
         ASSERT_EQ(seen, QStringList({"cover up"}));
         EXPECT_EQ(last().request.url, "https://main.test/api/KaitenProducts/98/04A1B2");
         if (c.status)
@@ -81,7 +82,7 @@ TEST_F(RFIDManagerTest, EveryEndOfALookupTakesTheCoverDownOnce) {
 TEST_F(RFIDManagerTest, ATagIdIsLoggedWithItsControlCharactersEscaped) {
     make();
     nfc->injectTag(QString("04\x1b[2J") + QChar(0) + "A\nforged");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(logContains("*** plateId: 04\\x1b[2J\\0A\\nforged"));
     for (const QString& line : context.logLines())
         EXPECT_FALSE(line.contains(QChar(0)) || line.contains(QChar(0x1b))) << line.toStdString();
@@ -90,15 +91,15 @@ TEST_F(RFIDManagerTest, ATagIdIsLoggedWithItsControlCharactersEscaped) {
 TEST_F(RFIDManagerTest, ATagDuringALookupStartsAnotherUnderTheSameCover) {
     make();
     nfc->injectTag("T1");
-    advance(0);
+    advance(0ms);
     auto& first = last();
     nfc->injectTag("T2");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(first.closed()) << "the first lookup is abandoned";
     EXPECT_EQ(seen, QStringList({"cover up", "cover up"}));
     answer(200, R"({"productId":"P2"})");
     EXPECT_EQ(seen, QStringList({"cover up", "cover up", "cover down", "show P2"}));
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(seen.size(), 4);
 }
 
@@ -107,7 +108,7 @@ TEST_F(RFIDManagerTest, AStartUpHandsANewCoverSwitch) {
     QStringList other;
     m.init([&](bool on) { other << (on ? "up" : "down"); });
     nfc->injectTag("T1");
-    advance(0);
+    advance(0ms);
     answer(204);
     EXPECT_EQ(other, QStringList({"up", "down"}));
     EXPECT_EQ(seen, QStringList({"show no id"}));

@@ -15,6 +15,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 using State = GamePage::State;
 
@@ -24,13 +25,13 @@ class EntertainmentPageTest : public testsupport::GamesTest {
 protected:
     EntertainmentPageTest() {
         stage.addChild(list);
-        advance(100);
+        advance(100ms);
     }
     void tapTile(int i) { tap(*list->tiles()[i]); }
     void flick(double fromY, double toY) {
         stage.pointerDown({800, fromY});
         for (int i = 1; i <= 5; ++i) {
-            advance(16);
+            advance(16ms);
             stage.pointerMove({800, fromY + (toY - fromY) * i / 5});
         }
         stage.pointerUp({800, toY});
@@ -71,18 +72,18 @@ TEST_F(EntertainmentPageTest, ATileTappedAfterADragOrDuringAThrowStartsNothing) 
     stage.pointerMove(on);
     stage.pointerDown(on);
     for (double dy : {30.0, 60.0, 30.0, 0.0}) {
-        advance(16);
+        advance(16ms);
         stage.pointerMove(on + QPointF(0, dy));
     }
     stage.pointerUp(on);
     EXPECT_FALSE(list->gamePage());
-    advance(3000);
+    advance(3000ms);
 
     flick(700, 400);
     EXPECT_FALSE(list->tapAllowed());
     tapTile(1);  // during the throw
     EXPECT_FALSE(list->gamePage());
-    advance(3000);
+    advance(3000ms);
     ASSERT_TRUE(list->tapAllowed());
     // The list rests on a snap point: a tile shown whole starts its game.
     for (const auto& tile : list->tiles()) {
@@ -112,7 +113,7 @@ TEST_F(EntertainmentPageTest, BackWhileAGameRunsEndsItAndTheTileStartsItAfreshAg
     EXPECT_FALSE(list->gamePage());
     EXPECT_FALSE(page->stage());
     EXPECT_FALSE(first.computerThinking());
-    advance(3000);
+    advance(3000ms);
     EXPECT_EQ(first.tile(5)->isSet(), u"X"_s);
     EXPECT_EQ(first.freeTiles().size(), 8u);
 
@@ -136,14 +137,14 @@ TEST_F(EntertainmentPageTest, TheMenuWhileTheFormIsShownDropsItUnsavedForAFreshI
     for (int round = 0; round < 10; ++round) {
         for (int n : {1, 3, 5, 9}) {
             tap(*set.tile(n));
-            if (!set.roundEnding()) advance(500);
+            if (!set.roundEnding()) advance(500ms);
         }
-        advance(1500);
+        advance(1500ms);
     }
     EXPECT_EQ(page->state(), State::Covered);
     ASSERT_TRUE(fetched(GameEnum::TIC_TAC_TOE.gameId));
     answer(200, scores({9000, 100}));
-    advance(2000);
+    advance(2000ms);
     ASSERT_TRUE(page->form());
     EXPECT_EQ(page->form()->score(), 5000u);
     EXPECT_EQ(page->form()->rank(), 2u);
@@ -154,7 +155,7 @@ TEST_F(EntertainmentPageTest, TheMenuWhileTheFormIsShownDropsItUnsavedForAFreshI
     EXPECT_NE(list->gamePage(), page);
     EXPECT_EQ(list->gamePage()->state(), State::Intro);
     EXPECT_EQ(list->gamePage()->game()->gameId(), GameEnum::TIC_TAC_TOE.gameId);
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(http->count(), 1u);  // only the fetch: nothing was saved
 
     // Without a game page the stop does nothing.
@@ -172,7 +173,7 @@ TEST_F(EntertainmentPageTest, TheListLeavingTheStageEndsItsGamePage) {
     stage.removeChild(list.get());
     EXPECT_FALSE(set.computerThinking());
     EXPECT_FALSE(list->gamePage());
-    advance(3000);
+    advance(3000ms);
     EXPECT_EQ(set.freeTiles().size(), 8u);
 }
 

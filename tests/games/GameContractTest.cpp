@@ -25,6 +25,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -53,7 +54,7 @@ protected:
     }
     // Crack the nut ends at the first square tapped that did not light up.
     void tapWrongSquare(cn_gameset& nut, platform::Stage& stage) {
-        scheduler().advanceUntil([&] { return nut.takingTaps(); }, 30000);
+        scheduler().advanceUntil([&] { return nut.takingTaps(); }, 30000ms);
         const auto& find = nut.toFind();
         for (const auto& square : nut.squares())
             if (std::find(find.begin(), find.end(), square->index()) == find.end()) {
@@ -144,10 +145,10 @@ TEST_F(GameContractTest, EveryGamePlayedReportsOnceAndTheCubeReportsFromInsideIt
         for (int played = 1; played <= 3; ++played) {
             game->reset();
             game->start();
-            advance(100);
+            advance(100ms);
             if (cube) saveCube(dynamic_cast<cu_initStartup&>(*game), stage);
             if (auto* nut = dynamic_cast<cn_gameset*>(view.get())) tapWrongSquare(*nut, stage);
-            scheduler().advanceUntil([&] { return ends.lost + ends.won >= played; }, 90000);
+            scheduler().advanceUntil([&] { return ends.lost + ends.won >= played; }, 90000ms);
             EXPECT_EQ(ends.lost, cube ? 0 : played);
             EXPECT_EQ(ends.won, cube ? played : 0);
         }
@@ -234,7 +235,7 @@ TEST_F(GameContractTest, AGameDestroyedBeforeItsEndSendsNothingLater) {
         game->reset();
         game->start();
         game->destroy();
-        advance(5000);
+        advance(5000ms);
         EXPECT_EQ(ends.lost + ends.won, 0);
     }
 }

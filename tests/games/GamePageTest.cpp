@@ -15,6 +15,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 using State = GamePage::State;
 
@@ -96,7 +97,7 @@ TEST_F(GamePageTest, AQualifyingScoreOpensTheFormAndItsCloseBringsTheIntroBack) 
     EXPECT_TRUE(shown(page->cover()));
     ASSERT_TRUE(fetched(6));
     answer(200, scores({900, 500, 500, 300}));
-    advance(2000);
+    advance(2000ms);
     ASSERT_TRUE(page->form());
     EXPECT_FALSE(shown(page->cover()));
     EXPECT_EQ(page->form()->rank(), 2u);
@@ -123,7 +124,7 @@ TEST_F(GamePageTest, AScoreOfZeroOrOneBelowAFullListLeadsToTheGameOverPanel) {
         SCOPED_TRACE(score);
         play(score);
         answer(200, scores(list));
-        advance(2000);
+        advance(2000ms);
         ASSERT_TRUE(page->gameOver());
         EXPECT_FALSE(page->form());
         tap(*page->gameOver(), u"btnRestart"_s);
@@ -133,16 +134,16 @@ TEST_F(GamePageTest, AScoreOfZeroOrOneBelowAFullListLeadsToTheGameOverPanel) {
 }
 
 TEST_F(GamePageTest, TheCoverStaysTwoSecondsFromTheFetchOrGoesAtALateAnswer) {
-    for (double answerAfter : {300.0, 2500.0}) {
-        SCOPED_TRACE(answerAfter);
+    for (platform::Millis answerAfter : {300ms, 2500ms}) {
+        SCOPED_TRACE(answerAfter.count());
         play(10);
         advance(answerAfter);
         answer(200, scores({}));
-        if (answerAfter < 2000) {
-            advance(2000 - answerAfter - 1);
+        if (answerAfter < 2000ms) {
+            advance(2000ms - answerAfter - 1ms);
             EXPECT_EQ(page->state(), State::Covered);
             EXPECT_TRUE(shown(page->cover()));
-            advance(1);
+            advance(1ms);
         }
         EXPECT_EQ(page->state(), State::Panel);
         EXPECT_FALSE(page->cover());
@@ -162,7 +163,7 @@ TEST_F(GamePageTest, AFailedFetchLeadsStraightBackToTheIntroWithoutAPanel) {
     const Failure failures[] = {
         {"status 500", [&] { answer(500, "{}"); }},
         {"a dropped connection", [&] { failTransfer(); }},
-        {"no answer within the idle time-out", [&] { advance(3000); }},
+        {"no answer within the idle time-out", [&] { advance(3000ms); }},
     };
     for (bool keepView : {false, true}) {
         for (const Failure& f : failures) {
@@ -186,7 +187,7 @@ TEST_F(GamePageTest, AFailedFetchLeadsStraightBackToTheIntroWithoutAPanel) {
             EXPECT_TRUE(shown(page->intro()->view()));
             EXPECT_TRUE(shown(page->getChildByName(u"btnStart"_s)));
             EXPECT_TRUE(shown(page->getChildByName(u"btnHighScore"_s)));
-            advance(5000);
+            advance(5000ms);
             EXPECT_EQ(page->state(), State::Intro) << "no panel follows later";
             EXPECT_FALSE(page->gameOver());
         }
@@ -199,7 +200,7 @@ TEST_F(GamePageTest, AFailedFetchLeadsStraightBackToTheIntroWithoutAPanel) {
 TEST_F(GamePageTest, AnAnswerWithoutAListLetsEveryScoreInAtRankOne) {
     play(10);
     answer(204);
-    advance(2000);
+    advance(2000ms);
     ASSERT_TRUE(page->form());
     EXPECT_EQ(page->form()->rank(), 1u);
 }
@@ -218,7 +219,7 @@ TEST_F(GamePageTest, APageRemovedWhileItFetchesOrWaitsShowsNothingLater) {
         EXPECT_EQ(game->set->destroys, 1);
         EXPECT_EQ(call.closed(), !answered);
         EXPECT_FALSE(page->cover());
-        advance(5000);
+        advance(5000ms);
         EXPECT_FALSE(page->form());
         EXPECT_FALSE(page->gameOver());
     }

@@ -16,6 +16,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 using platform::TextField;
 
@@ -86,7 +87,7 @@ TEST_F(HighScoreFormTest, TheBodySetsTheScoreAndThePlaceInBoldWhite) {
     EXPECT_TRUE(form->childAs<TextField>(u"tiUserName"_s)->text().isEmpty());
     // It fades in.
     EXPECT_EQ(form->alpha(), 0);
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(form->alpha(), 1);
 }
 
@@ -128,7 +129,7 @@ TEST_F(HighScoreFormTest, ASlowSaveWaitsThirtySecondsBeforeItCountsAsFailed) {
     auto form = show();
     typeName(*form, u"Mia"_s);
     tap(*form, u"btnSend"_s);
-    advance(4000);
+    advance(4000ms);
     EXPECT_TRUE(alerts().empty());
     EXPECT_EQ(closes, 0);
     // The guest taps Send again meanwhile: the save that waits is not sent twice.
@@ -142,9 +143,9 @@ TEST_F(HighScoreFormTest, ASlowSaveWaitsThirtySecondsBeforeItCountsAsFailed) {
     // No answer at all: the alert comes after 30 s, and the form stays open.
     form = show();
     tap(*form, u"btnSend"_s);
-    advance(29999);
+    advance(29999ms);
     EXPECT_TRUE(alerts().empty());
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(alerts().size(), 1u);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(form->stage());
@@ -163,7 +164,7 @@ TEST_F(HighScoreFormTest, CancelClosesWithoutSavingAndARemovedFormClosesItsSave)
     tap(*form, u"btnSend"_s);
     stage.removeChild(form.get());
     EXPECT_TRUE(last().closed());
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(closes, 1);
 }
 
@@ -185,7 +186,7 @@ TEST_F(HighScorePageTest, TenEntriesGiveTenRowsSeventyPixelsApartWithTheirSnapPo
     EXPECT_EQ(page->getChildAt(1)->name(), u"bmGamesBackground"_s);
     ASSERT_TRUE(page->intro());
     EXPECT_FALSE(page->intro()->view()->getChildByName(u"tfGameIntro"_s));
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(page->intro()->view()->x(), 80);
     EXPECT_EQ(page->intro()->view()->scaleX(), 0.8);
     EXPECT_EQ(page->intro()->view()->y(), 150);
@@ -231,7 +232,7 @@ TEST_F(HighScorePageTest, AnswersWithoutEntriesShowTheEmptyListNotice) {
         EXPECT_EQ(page->getChildIndex(page->btnBack().get()), page->numChildren() - 1);
         // Beside the intro picture, in the rows' column, once the picture has
         // come to rest.
-        advance(300);
+        advance(300ms);
         const QRectF notice = page->emptyNotice()->getBounds(&stage);
         EXPECT_FALSE(notice.intersects(page->intro()->view()->getBounds(&stage)));
         EXPECT_NEAR(notice.center().x(), 450 + 30 + 770 / 2, 1);

@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -44,12 +45,12 @@ protected:
     void playMoves(const Tiles& moves) {
         for (int n : moves) {
             tap(n);
-            if (!game->roundEnding()) advance(ttt_gameset::COMPUTER_DELAY_MS);
+            if (!game->roundEnding()) advance(ttt_gameset::COMPUTER_DELAY);
         }
     }
     void playRound(const Tiles& moves) {
         playMoves(moves);
-        advance(ttt_gameset::ROUND_END_DELAY_MS);
+        advance(ttt_gameset::ROUND_END_DELAY);
     }
     QString mark(int n) const { return game->tile(n)->isSet(); }
     QString text(const QString& field) const {
@@ -103,9 +104,9 @@ TEST_F(TicTacToeTest, NoTileCanBeTakenDuringTheComputersPause) {
     EXPECT_TRUE(game->computerThinking());
     tap(1);
     EXPECT_EQ(mark(1), ttt_tileManager::NOT_SET);
-    advance(ttt_gameset::COMPUTER_DELAY_MS - 1);
+    advance(ttt_gameset::COMPUTER_DELAY - 1ms);
     EXPECT_EQ(game->freeTiles().size(), 8u);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(mark(1), ttt_tileManager::O);
     EXPECT_EQ(game->freeTiles(), (Tiles{2, 3, 4, 6, 7, 8, 9}));
     tap(2);
@@ -153,10 +154,10 @@ TEST_F(TicTacToeTest, EachRoundCountsAfterItsPauseAndTheDecidingLineGlows) {
             EXPECT_EQ(glows, expected) << n;
             EXPECT_FALSE(t->takesInput()) << n;
         }
-        advance(ttt_gameset::ROUND_END_DELAY_MS - 1);
+        advance(ttt_gameset::ROUND_END_DELAY - 1ms);
         EXPECT_EQ(game->score(), 0);
         EXPECT_EQ(game->round(), 1);
-        advance(1);
+        advance(1ms);
         EXPECT_EQ(game->score(), c.score);
         EXPECT_EQ(game->lives(), c.lives);
         EXPECT_EQ(text(u"punkte_txt"_s), QString::number(c.score));
@@ -183,7 +184,7 @@ TEST_F(TicTacToeTest, ThreeLostRoundsTakeEveryLifeAndTheFourthEndsTheGame) {
     EXPECT_EQ(won, 0);
     EXPECT_EQ(game->score(), 100);
     EXPECT_EQ(game->round(), 5);
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(lost, 1);
 }
 
@@ -205,7 +206,7 @@ TEST_F(TicTacToeTest, ASecondGameOnTheSameGameSetStartsClean) {
     game->reset();
     game->start();
     expectStartOfGame();
-    advance(ttt_gameset::COMPUTER_DELAY_MS + ttt_gameset::ROUND_END_DELAY_MS);
+    advance(ttt_gameset::COMPUTER_DELAY + ttt_gameset::ROUND_END_DELAY);
     expectStartOfGame();
 }
 
@@ -223,7 +224,7 @@ TEST_F(TicTacToeTest, DestroyedDuringAPauseItChangesNothingAndSendsNothing) {
         }
         const auto free = game->freeTiles();
         game->destroy();
-        advance(60000);
+        advance(60000ms);
         EXPECT_EQ(game->freeTiles(), free);
         EXPECT_EQ(game->score(), 0);
         EXPECT_EQ(game->round(), 1);

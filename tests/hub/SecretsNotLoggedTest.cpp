@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 using namespace core;
 using namespace data;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -44,12 +45,12 @@ protected:
 
     void serveLogin(const QString& token) {
         serveCall("ssoLogin", QJsonObject{{"at", token}});
-        advance(0);
+        advance(0ms);
     }
     // Answers every request still running, as the given status.
     void answerAll(int status, const QByteArray& body = "{}") {
         for (auto* call : http->running()) call->respond(status, body);
-        advance(0);
+        advance(0ms);
     }
     // Every line that reached a log, whatever its way.
     QStringList everyLine() const { return context.logLines() + qtMessages; }
@@ -86,14 +87,14 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
         for (int n = 0; n < 3; ++n) {
             OrderManager::instance().add(
                 QJsonObject{{"productId", "p" + QString::number(n)}, {"quantity", n + 1}});
-            advance(OrderManager::SEND_DELAY_MS + 1);
+            advance(OrderManager::SEND_DELAY + 1ms);
             ASSERT_EQ(platform::net::headerValue(http->last().request.headers, "X-Dorv"),
                       dayCodes.last());
             if (n == 2)
                 http->last().fail();
             else
                 http->last().respond(n == 0 ? 200 : 503);
-            advance(0);
+            advance(0ms);
         }
         ApiPlate::instance().fetch(u"043A0000190380"_s);
         answerAll(404);
@@ -103,7 +104,7 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
         answerAll(200);
     }
     SignalRManager::instance().callService(true);
-    advance(0);
+    advance(0ms);
 
     const QStringList lines = everyLine();
     ASSERT_FALSE(lines.isEmpty());

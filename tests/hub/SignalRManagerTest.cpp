@@ -19,6 +19,7 @@
 using namespace core;
 using namespace data;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST_F(SignalRManagerTest, ConnectsAndRegistersTheIssuerCodeFirst) {
     }
     // A reconnect keeps the token: an answered registration is not repeated.
     socket().serveText(R"({"I":"0"})");
-    advance(22300);
+    advance(22300ms);
     socket().serveOpen();
     EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
     EXPECT_EQ(socket().sent.size(), 0);
@@ -95,7 +96,7 @@ TEST_F(SignalRManagerTest, RegistrationThatWentNowhereIsSentOnceASocketOpens) {
     socket().serveFail("refused");
     ASSERT_EQ(manager.state(), ConnectionState::CONNECTED) << "no socket, but connected";
     EXPECT_TRUE(socket().sent.isEmpty());
-    advance(22300);
+    advance(22300ms);
     ASSERT_EQ(manager.state(), ConnectionState::RECONNECTING);
     socket().serveOpen();
     ASSERT_EQ(socket().sent.size(), 1);
@@ -107,10 +108,10 @@ TEST_F(SignalRManagerTest, RegistrationThatWentNowhereIsSentOnceASocketOpens) {
 // The hub unreachable: every negotiation fails and every socket is refused.
 class HubOutageTest : public SignalRManagerTest {
 protected:
-    // Plays the outage for `ms`; returns the start times of the negotiations.
-    std::vector<double> down(double ms) {
+    // Plays the outage for the span; returns the start times of the negotiations.
+    std::vector<double> down(platform::Millis span) {
         std::vector<double> negotiations;
-        const double end = scheduler().now() + ms;
+        const double end = scheduler().now() + span.count();
         while (scheduler().now() < end) {
             for (auto* call : http->running())
                 if (call->request.url.contains("/negotiate?")) {
@@ -120,7 +121,7 @@ protected:
             for (std::size_t i = servedSockets; i < sockets->sockets.size(); ++i)
                 sockets->sockets[i]->serveFail("Connection refused");
             servedSockets = sockets->sockets.size();
-            advance(100);
+            advance(100ms);
         }
         return negotiations;
     }
@@ -140,7 +141,7 @@ protected:
 
 TEST_F(HubOutageTest, ABootWithoutNetworkStartsAgainWithAGrowingPause) {
     auto& manager = SignalRManager::instance();
-    const std::vector<double> starts = down(120000);
+    const std::vector<double> starts = down(120000ms);
     // At 0, then about 10, 20, 40 s later (a fifth either way).
     ASSERT_EQ(starts.size(), 4u);
     const double pauses[] = {10000, 20000, 40000};
@@ -153,7 +154,7 @@ TEST_F(HubOutageTest, ABootWithoutNetworkStartsAgainWithAGrowingPause) {
     EXPECT_FALSE(PullingManager::instance().polling()) << "down for less than the window";
 
     // The network is there at last: the next start connects and registers.
-    ASSERT_TRUE(scheduler().advanceUntil([&] { return !http->running().empty(); }, 120000));
+    ASSERT_TRUE(scheduler().advanceUntil([&] { return !http->running().empty(); }, 120000ms));
     answerNegotiation();
     socket().serveOpen();
     EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
@@ -166,19 +167,19 @@ TEST_F(HubOutageTest, AnOutageBeyondTheWindowPollsUntilTheHubIsBackAndCatchesUpO
     socket().serveText(R"({"I":"0"})");
     ASSERT_EQ(registrations(), 1u);
     for (int i = 0; i < 120; ++i) {  // a connection that holds, kept alive
-        advance(1000);
+        advance(1000ms);
         socket().serveText("{}");
     }
     ASSERT_EQ(manager.state(), ConnectionState::CONNECTED);
     // The network goes: no keep-alive any more, and nothing answers.
     servedSockets = sockets->sockets.size();
-    down(10 * 60000);
+    down(10min);
     EXPECT_TRUE(logContains("*** SignalR: the connection has ended; a fresh one in"));
     EXPECT_TRUE(PullingManager::instance().polling()) << "down for longer than the window";
     EXPECT_TRUE(logContains("hub down for longer than its reconnect window: polling"));
     const std::size_t polls = masterDataRequests();
 
-    ASSERT_TRUE(scheduler().advanceUntil([&] { return !http->running().empty(); }, 400000));
+    ASSERT_TRUE(scheduler().advanceUntil([&] { return !http->running().empty(); }, 400000ms));
     answerNegotiation();
     socket().serveOpen();
     EXPECT_EQ(manager.state(), ConnectionState::CONNECTED);
@@ -186,7 +187,7 @@ TEST_F(HubOutageTest, AnOutageBeyondTheWindowPollsUntilTheHubIsBackAndCatchesUpO
     EXPECT_EQ(masterDataRequests(), polls + 1) << "one poll catches up";
     EXPECT_FALSE(PullingManager::instance().polling());
     for (int i = 0; i < 16 * 60; ++i) {  // past a poll's interval, kept alive
-        advance(1000);
+        advance(1000ms);
         socket().serveText("{}");
     }
     EXPECT_EQ(masterDataRequests(), polls + 1) << "and the polling has stopped";
@@ -198,9 +199,9 @@ TEST_F(HubOutageTest, AfterTheServersDisconnectCommandTheLongestPause) {
     socket().serveText(R"({"D":1})");
     ASSERT_EQ(manager.state(), ConnectionState::DISCONNECTED);
     EXPECT_TRUE(logContains("by the server's command"));
-    advance(0.8 * 300000 - 1000);
+    advance(0.8 * 300000ms - 1000ms);
     EXPECT_EQ(http->count(), negotiations);
-    advance(0.4 * 300000 + 2000);
+    advance(0.4 * 300000ms + 2000ms);
     EXPECT_EQ(http->count(), negotiations + 1) << "a fresh start after about five minutes";
 }
 
@@ -294,7 +295,7 @@ TEST_F(SignalRManagerTest, ServiceCallsGoOnlyWhileConnected) {
             {{"timeStamp", "2027-01-04T12:30:00Z"},
              {"issuer", "098005"},
              {"data", QJsonObject{{"restaurantId", 98}, {"dorvNo", 5}, {"callState", true}}}}));
-    advance(22300);
+    advance(22300ms);
     ASSERT_EQ(manager.state(), ConnectionState::RECONNECTING);
     manager.callService(false);
     socket().serveOpen();

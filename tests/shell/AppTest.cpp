@@ -7,6 +7,7 @@
 #include "support/ContextFixture.h"
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(AppOptionsTest, ReadsTheFlags) {
     EXPECT_EQ(o.controlPath, "/tmp/c.sock");
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.snapFile, "out.png");
-    EXPECT_DOUBLE_EQ(o.snapAfterMs, 1500);
+    EXPECT_EQ(o.snapAfter, 1500ms);
     EXPECT_TRUE(o.quitAfterSnap);
     EXPECT_TRUE(o.snapOnEntry);
     ASSERT_EQ(o.settings.size(), 2u);

@@ -64,10 +64,11 @@ using namespace data;
 using namespace hub;
 using namespace views;
 using namespace shell;
+using namespace std::chrono_literals;
 
 namespace {
 
-constexpr double kDayMs = 24.0 * 3600 * 1000;
+constexpr platform::Millis kDay = std::chrono::hours(24);
 // Requests of pages; none may outlive its page.
 const QStringList kPageEndpoints{"locations.json", "favorites.json", "/Games/Highscore",
                                  "/QRCode",        "/Customers",     ".mvx"};
@@ -275,7 +276,7 @@ protected:
         if (!main->started() || main->mainLoadingBar()) return;
         ++customerActions;
         main->actionSelected(ActionEnum::MY_KORVELS);
-        run(300 + pick(3000));
+        run(platform::Millis(300 + pick(3000)));
         auto socket = sockets->last();
         if (chance() < 0.7 && socket && socket->state() == net::WebSocket::State::Open)
             serveCall(*socket, "ssoLogin",
@@ -326,7 +327,7 @@ protected:
         const QPointF p = somewhere();
         stage->pointerMove(p);
         stage->pointerDown(p);
-        run(40 + pick(120));
+        run(platform::Millis(40 + pick(120)));
         stage->pointerUp(p);
         ++taps;
     }
@@ -337,7 +338,7 @@ protected:
         stage->pointerDown(p);
         const QPointF step(pick(81) - 40, pick(81) - 40);
         for (int i = 0, n = 3 + pick(12); i < n; ++i) {
-            run(16 + pick(30));
+            run(platform::Millis(16 + pick(30)));
             p += step;
             stage->pointerMove(p);
         }
@@ -361,10 +362,10 @@ protected:
     // --- time ---
 
     // Moves time on in small steps, serving the back-end and the hub as it goes.
-    void run(double ms) {
-        const double end = now() + ms;
+    void run(platform::Millis span) {
+        const double end = now() + span.count();
         while (now() < end) {
-            advance(std::min(100.0, end - now()));
+            advance(platform::Millis(std::min(100.0, end - now())));
             serveHttp();
             serveHub();
             watchPages();
@@ -418,9 +419,9 @@ protected:
     // cover or menu over it and nothing in flight), the counts are read.
     void measure() {
         measureDue = false;
-        run(3000);
-        while (alerts->pressButton(0)) run(100);
-        run(4000);
+        run(3000ms);
+        while (alerts->pressButton(0)) run(100ms);
+        run(4000ms);
         if (!dynamic_cast<const EntryPage*>(main->visibleView().get())) return;
         for (int i = 0; i < stage->numChildren(); ++i) {
             auto child = stage->getChildAt(i);
@@ -448,7 +449,7 @@ protected:
         Level l = read();
         // An animation that is still ending settles; what leaked stays.
         for (int i = 0; i < 6 && !warmingUp() && above(l); ++i) {
-            run(5000);
+            run(5000ms);
             l = read();
         }
         levels.push_back(l);
@@ -480,8 +481,8 @@ protected:
     // Until then every page has been seen and the single instances that
     // live for the run have been made: the highest level of this time is
     // the level of the day.
-    static constexpr double kWarmUpMs = 4 * 3600 * 1000;
-    bool warmingUp() const { return now() < kWarmUpMs; }
+    static constexpr platform::Millis kWarmUp = std::chrono::hours(4);
+    bool warmingUp() const { return platform::Millis(now()) < kWarmUp; }
 
     backend::Store store;
     bool loaded = false;
@@ -527,7 +528,7 @@ protected:
 TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
     ASSERT_TRUE(loaded);
     main = Main::create(*stage);
-    run(60000);
+    run(60000ms);
     ASSERT_TRUE(main->started()) << "the start-up did not end within a minute";
     // The back-end clients and the basket live for the run once made. Made
     // now, their own listeners are in the level from the start, whichever
@@ -542,7 +543,7 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
     ApiServiceCall::instance();
     ApiUser::instance();
 
-    while (now() < kDayMs) {
+    while (platform::Millis(now()) < kDay) {
         const double r = chance();
         if (r < 0.45)
             tap();
@@ -554,7 +555,7 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
             plateTag();
         else if (r < 0.72) {
             ++idles;  // the guest walks away
-            run(241000 + pick(60000));
+            run(platform::Millis(241000 + pick(60000)));
         } else if (r < 0.73) {
             ++resets;
             AppEvent reset(AppEvent::RESET);
@@ -564,7 +565,7 @@ TEST_F(LongRunTest, ADayAtTheSeatEndsWhereItBegan) {
         } else if (r < 0.76) {
             customerRoad();
         }
-        run(200 + pick(8000));
+        run(platform::Millis(200 + pick(8000)));
         if (measureDue) measure();
         if (context.logLines().size() > 20000) context.clearLog();
         device::AlertRecorder::instance().clear();

@@ -32,6 +32,7 @@ using namespace hub;
 using namespace views;
 using namespace games;
 using namespace shell;
+using namespace std::chrono_literals;
 
 using platform::io::Permission;
 using platform::io::Root;
@@ -46,7 +47,7 @@ class MainStartTest : public ShellTest {};
 TEST_F(MainStartTest, NothingIsShownUntilTheApplicationModeIsRead) {
     writeGoodSettings();
     start();
-    advance(60000);  // no answers: offline
+    advance(60000ms);  // no answers: offline
     EXPECT_EQ(visible(), "");
     EXPECT_FALSE(main->mainLoadingBar());
     EXPECT_GE(http->count(), 1u);  // the probe
@@ -54,7 +55,7 @@ TEST_F(MainStartTest, NothingIsShownUntilTheApplicationModeIsRead) {
 
 TEST_F(MainStartTest, WithoutASettingsFileTheSetUpPageIsTheOnlyScreen) {
     start();
-    run(5000);
+    run(5000ms);
     EXPECT_EQ(visible(), "ConfigPage");
     EXPECT_FALSE(main->mainLoadingBar());
     EXPECT_FALSE(onStage(main->menuButton().get()));
@@ -83,7 +84,7 @@ TEST_F(MainStartTest, ARefusedPermissionAlertsAndStopsBeforeTheSettingsAreRead) 
         files->setAnswer(c.answer);
         writeGoodSettings();
         start();
-        run(2000);
+        run(2000ms);
         ASSERT_EQ(openAlerts().size(), 1u) << c.label;
         EXPECT_EQ(openAlerts()[0].title, "Achtung") << c.label;
         EXPECT_EQ(openAlerts()[0].message, "File Permission kann nicht abgelehnt werden")
@@ -119,7 +120,7 @@ TEST_F(MainStartTest, ASettingsFileThatCannotBeUsedAlertsAndOpensTheSetUpPage) {
         freshRun();
         c.write(*this);
         start();
-        run(20000);
+        run(20000ms);
         ASSERT_EQ(openAlerts().size(), 1u) << c.label;
         EXPECT_EQ(openAlerts()[0].title, "Achtung") << c.label;
         EXPECT_EQ(openAlerts()[0].message, "config_dorv.txt konnte nicht geladen werden")
@@ -139,10 +140,10 @@ TEST_F(MainStartTest, TheLoadingScreenFadesInAndTheMasterDataGoOutWhenItHasFaded
     EXPECT_TRUE(onStage(bar.get()));
     EXPECT_DOUBLE_EQ(bar->alpha(), 0);
     EXPECT_TRUE(bar->infoText().startsWith(kLoadingProducts));
-    advance(490);
+    advance(490ms);
     EXPECT_DOUBLE_EQ(bar->alpha(), 0);  // the delay
     EXPECT_EQ(masterDataRequests, 0);
-    advance(520);
+    advance(520ms);
     EXPECT_DOUBLE_EQ(bar->alpha(), 1);
     serve();
     EXPECT_EQ(masterDataRequests, 1);
@@ -196,7 +197,7 @@ TEST_F(MainStartTest, CachedPicturesOrAnEmptyMenuEndThePicturesStepAtOnce) {
         start();
         ASSERT_TRUE(runUntil([&] { return masterDataRequests > 0; })) << c.label;
         const double loaded = scheduler().now();
-        ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }, 2000)) << c.label;
+        ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }, 2000ms)) << c.label;
         // The fade-out (0.3 s) and a frame or two.
         EXPECT_LE(scheduler().now() - loaded, 400) << c.label;
         EXPECT_EQ(pictureRequests, 0) << c.label;
@@ -212,21 +213,21 @@ TEST_F(MainStartTest, AFailedFirstLoadIsTriedAgainWithAGrowingPauseAndAlertsOnce
         writeGoodSettings();
         start();
         ASSERT_TRUE(runUntil([&] { return masterDataRequests == 1; }));
-        run(1000);
+        run(1000ms);
         EXPECT_EQ(openAlerts().size(), 1u);
         EXPECT_TRUE(main->mainLoadingBar());
         // Tried again after about 10, 20 and 40 s (a fifth either way).
-        run(12500);
+        run(12500ms);
         EXPECT_EQ(masterDataRequests, 2);
-        run(24500);
+        run(24500ms);
         EXPECT_EQ(masterDataRequests, 3);
         EXPECT_TRUE(logContains("master data not loaded: trying again"));
         EXPECT_EQ(openAlerts().size(), 1u) << "the failure is shown once, not at every retry";
         EXPECT_EQ(visible(), "");
         masterDataStatus = 200;
-        ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }, 60000));
+        ASSERT_TRUE(runUntil([&] { return visible() == "EntryPage"; }, 60000ms));
         EXPECT_EQ(masterDataRequests, 4);
-        run(20 * 60000);
+        run(20min);
         EXPECT_LE(masterDataRequests, 6) << "no retry after the load succeeded";
     }
 }
@@ -303,12 +304,12 @@ TEST_F(MainRunTest, TheMenuButtonOpensTheWheelAtOnceOrAfterTheProductPageHasGone
     EXPECT_TRUE(menuOpen());
     EXPECT_EQ(stage.getChildIndex(main->menuButton().get()),
               stage.getChildIndex(wheel().view().get()) + 1);
-    advance(600);
+    advance(600ms);
     EXPECT_FALSE(main->menuButton()->visible());  // faded out with auto-alpha
     // Closing without an action brings the button back.
     wheel().close();
     EXPECT_FALSE(menuOpen());
-    advance(600);
+    advance(600ms);
     EXPECT_TRUE(main->menuButton()->visible());
     EXPECT_DOUBLE_EQ(main->menuButton()->alpha(), 1);
 
@@ -320,9 +321,9 @@ TEST_F(MainRunTest, TheMenuButtonOpensTheWheelAtOnceOrAfterTheProductPageHasGone
     tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
     EXPECT_FALSE(onStage(page.get()));
     EXPECT_FALSE(menuOpen());
-    advance(290);
+    advance(290ms);
     EXPECT_FALSE(menuOpen());
-    advance(20);
+    advance(20ms);
     EXPECT_TRUE(menuOpen());
 }
 
@@ -334,7 +335,7 @@ TEST_F(MainRunTest, OpeningTheMenuOverTheGamesListRebuildsAnOpenGamePageAtItsInt
     tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
     EXPECT_FALSE(games->gamePage());
     wheel().close();
-    advance(600);
+    advance(600ms);
 
     const auto& tile = *games->tiles()[1];
     tapAt(tile.localToGlobal({tile.width() / 2, tile.height() / 2}));
@@ -357,7 +358,7 @@ TEST_F(MainRunTest, TheWheelHandsItsActionOverAFrameAfterClosing) {
     tapAt({NavigationProxy::XPOS, NavigationProxy::YPOS});
     wheel().choose(ActionEnum::LOCATIONS);
     EXPECT_EQ(visible(), "EntryPage");
-    advance(40);
+    advance(40ms);
     EXPECT_EQ(visible(), "LocationsPage");
     EXPECT_FALSE(menuOpen());
     EXPECT_EQ(wheel().selectedAction(), &ActionEnum::LOCATIONS);
@@ -390,15 +391,15 @@ TEST_F(MainRunTest, ASecondNotIdentifiedNoticeReplacesTheFirstAndEachGoesAfter3s
     showNotIdentified();
     EXPECT_EQ(notices(), 1);
     auto first = stage.getChildByName(Main::NOTICE_NAME);
-    advance(2000);
+    advance(2000ms);
     showNotIdentified();
     EXPECT_EQ(notices(), 1);
     auto second = stage.getChildByName(Main::NOTICE_NAME);
     EXPECT_NE(first, second);
     EXPECT_FALSE(onStage(first.get()));
-    advance(1100);  // the first notice's 3 s are over: nothing to remove
+    advance(1100ms);  // the first notice's 3 s are over: nothing to remove
     EXPECT_EQ(notices(), 1);
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(notices(), 0);
     EXPECT_TRUE(logContains("*** show failed identification"));
 }
@@ -410,7 +411,7 @@ TEST_F(MainRunTest, ATagProductPageLiesOverEverythingAndItsBackButtonRemovesIt) 
         return true;
     };
     ASSERT_TRUE(ApiPlate::instance().fetch("043A"));
-    run(100);
+    run(100ms);
     ASSERT_TRUE(ApiPlate::instance().product());
     AppEvent e(AppEvent::SHOW_PRODUCT, u"p1"_s);
     RFIDManager::instance().dispatchEvent(e);
@@ -439,12 +440,12 @@ TEST_F(MainRunTest, APlateReadShowsTheCoverUntilTheLookupEndsAndReusesIt) {
     EXPECT_FALSE(main->loadingCover());
     for (int i = 1; i <= 2; ++i) {
         ASSERT_TRUE(extensions->injectTag("043A0000190380"));
-        advance(0);
+        advance(0ms);
         ASSERT_TRUE(main->loadingCover()) << i;
         EXPECT_TRUE(onStage(main->loadingCover().get())) << i;
         EXPECT_TRUE(main->loadingCover()->turning()) << i;
         auto cover = main->loadingCover();
-        run(50);
+        run(50ms);
         EXPECT_EQ(lookups, i);
         EXPECT_FALSE(onStage(cover.get())) << i;
         EXPECT_FALSE(cover->turning()) << i;
@@ -461,9 +462,9 @@ TEST_F(MainRunTest, IdleComesOnceAfterFourMinutesOfQuietAndBringsTheEntryPageBac
     EXPECT_EQ(idles, 0);  // no movement yet
     auto entry = main->visibleView();
     stage.pointerMove({300, 300});
-    advance(IdleManager::IDLE_TIME - 1);
+    advance(IdleManager::IDLE_TIME - 1ms);
     EXPECT_EQ(idles, 0);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(idles, 1);
     EXPECT_EQ(main->visibleView(), entry);  // the same entry page stays
     advance(3 * IdleManager::IDLE_TIME);
@@ -530,7 +531,7 @@ TEST_F(MainRunTest, AProductWithOrderComesFromTheSingleProductAnswer) {
         return true;
     };
     ApiProduct::instance().fetch("p2");
-    run(50);
+    run(50ms);
     AppEvent e(AppEvent::SHOW_PRODUCT_WITH_ORDER, u"p2"_s, true);
     dispatchOnPage(e);
     auto page = stage.childAs<ProductPage>(ProductPage::NAME);
@@ -547,19 +548,19 @@ TEST_F(MainRunTest, ATagReadAndAnIdleTimeOutDuringAResetsReloadAreOvertakenByIts
         return true;
     };
     stage.pointerMove({5, 5});  // arms the idle timer
-    advance(IdleManager::IDLE_TIME - 500);
+    advance(IdleManager::IDLE_TIME - 500ms);
     stage.addChild(wheel().view());
     Event reset(AppEvent::RESET, true);
     wheel().view()->dispatchEvent(reset);
     ASSERT_TRUE(main->mainLoadingBar());
     // The idle time-out comes during the reload and shows an entry page...
     masterDataStatus = 0;  // the reload's master data wait
-    run(600);
+    run(600ms);
     EXPECT_EQ(visible(), "EntryPage");
     auto idleEntry = main->visibleView();
     // ...a plate is read and its page lies above the loading screen...
     ASSERT_TRUE(extensions->injectTag("043A0000190380"));
-    run(100);
+    run(100ms);
     auto page = stage.childAs<ProductPage>(ProductPage::NAME);
     ASSERT_TRUE(page);
     EXPECT_GT(stage.getChildIndex(page.get()), stage.getChildIndex(main->mainLoadingBar().get()));
@@ -607,7 +608,7 @@ protected:
     void expectTheWheelCanBeOpened() {
         if (menuOpen()) {
             wheel().close();
-            run(1000);
+            run(1000ms);
         }
         ASSERT_FALSE(menuOpen());
         auto button = main->menuButton();
@@ -617,7 +618,7 @@ protected:
         tapAt(menuButton());
         EXPECT_TRUE(menuOpen()) << "the button takes the tap";
         wheel().close();
-        run(1000);
+        run(1000ms);
     }
 };
 
@@ -643,7 +644,7 @@ TEST_F(MainTwoTapsTest, TheMenuButtonAndAPageTapInOneFrameLeaveTheWheelWithinRea
         {"the back button of a subcategory page",
          [&] {
              select(ActionEnum::ORDER);
-             run(200);
+             run(200ms);
              tapAt(centre(*categories()->tiles().at(0)));
          },
          [&] { return centre(*categories()->btnBack()); }},
@@ -660,10 +661,10 @@ TEST_F(MainTwoTapsTest, TheMenuButtonAndAPageTapInOneFrameLeaveTheWheelWithinRea
              if (!browser) return;  // the wheel's cover took the tap
              if (menuOpen()) {
                  wheel().close();
-                 run(1000);
+                 run(1000ms);
              }
              page->removeChild(browser.get());  // its close button
-             run(1000);
+             run(1000ms);
          }},
     };
     for (const Case& c : cases) {
@@ -671,7 +672,7 @@ TEST_F(MainTwoTapsTest, TheMenuButtonAndAPageTapInOneFrameLeaveTheWheelWithinRea
             SCOPED_TRACE(std::string(c.what) +
                          (menuFirst ? ", the menu button first" : ", the page first"));
             c.prepare();
-            run(1000);
+            run(1000ms);
             const QPointF target = c.target();
             // One frame: no time passes between the taps.
             if (menuFirst) {
@@ -681,7 +682,7 @@ TEST_F(MainTwoTapsTest, TheMenuButtonAndAPageTapInOneFrameLeaveTheWheelWithinRea
                 tapAt(target);
                 tapAt(menuButton());
             }
-            run(1000);
+            run(1000ms);
             c.leave();
             expectTheWheelCanBeOpened();
         }

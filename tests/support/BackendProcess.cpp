@@ -18,8 +18,8 @@ using namespace Qt::StringLiterals;
 namespace testsupport {
 
 namespace {
-constexpr double kStartBoundMs = 60000;
-constexpr double kControlBoundMs = 20000;
+constexpr platform::Millis kStartBound{60000};
+constexpr platform::Millis kControlBound{20000};
 
 }  // namespace
 
@@ -61,7 +61,7 @@ bool BackendProcess::start(const QStringList& extraArgs, const QString& tlsDir) 
     auto& scheduler = platform::Context::current().scheduler();
     const bool gotLine = scheduler.waitFor(
         [this] { return _process->canReadLine() || _process->state() == QProcess::NotRunning; },
-        kStartBoundMs);
+        kStartBound);
     if (!gotLine || !_process->canReadLine()) {
         _stderr += _process->readAllStandardError();
         return false;
@@ -104,7 +104,7 @@ QJsonDocument BackendProcess::control(const QByteArray& method, const QString& p
     const QByteArray payload = body.isNull() ? QByteArray() : body.toJson(QJsonDocument::Compact);
     QNetworkReply* reply = manager.sendCustomRequest(request, method, payload);
     platform::Context::current().scheduler().waitFor([reply] { return reply->isFinished(); },
-                                                     kControlBoundMs);
+                                                     kControlBound);
     if (status) *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QJsonDocument out = QJsonDocument::fromJson(reply->readAll());
     reply->deleteLater();

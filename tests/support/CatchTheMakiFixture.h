@@ -18,7 +18,7 @@ namespace testsupport {
 class CatchTheMakiTest : public ContextTest {
 protected:
     // Steps of the guest's play: one per frame of the scheduler's 20 ms grid.
-    static constexpr double STEP_MS = 20;
+    static constexpr platform::Millis STEP{20};
 
     CatchTheMakiTest() {
         stage->addChild(game);
@@ -71,19 +71,19 @@ protected:
             }
         }
     }
-    // Plays with `step` until `done` holds or `maxMs` have passed; false on the time-out.
+    // Plays with `step` until `done` holds or `max` has passed; false on the time-out.
     bool playUntil(const std::function<void()>& step, const std::function<bool()>& done,
-                   double maxMs) {
-        const double end = scheduler().now() + maxMs;
+                   platform::Millis max) {
+        const double end = scheduler().now() + max.count();
         while (!done()) {
             if (scheduler().now() >= end) return false;
             step();
-            advance(std::min(STEP_MS, end - scheduler().now()));
+            advance(std::min(STEP, platform::Millis(end - scheduler().now())));
         }
         return true;
     }
-    void catchFor(double ms) {
-        playUntil([this] { catchStep(); }, [] { return false; }, ms);
+    void catchFor(platform::Millis span) {
+        playUntil([this] { catchStep(); }, [] { return false; }, span);
     }
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();

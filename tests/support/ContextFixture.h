@@ -25,7 +25,7 @@ protected:
     }
 
     platform::Scheduler& scheduler() { return context.scheduler(); }
-    void advance(double ms) { context.scheduler().advance(ms); }
+    void advance(platform::Millis span) { context.scheduler().advance(span); }
     bool logContains(const QString& needle) const {
         for (const auto& line : context.logLines())
             if (line.contains(needle)) return true;

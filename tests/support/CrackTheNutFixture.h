@@ -11,6 +11,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // A crack-the-nut game set on a stage, reset and started, with a guest who
 // taps the squares on virtual time.
 class CrackTheNutTest : public ContextTest {
@@ -45,7 +47,7 @@ protected:
     }
     // Until the show sequence has ended and the grid takes taps.
     bool waitForTaps() {
-        return scheduler().advanceUntil([this] { return game->takingTaps(); }, 60000);
+        return scheduler().advanceUntil([this] { return game->takingTaps(); }, 60000ms);
     }
     void findAll() {
         const auto indices = game->toFind();
@@ -57,7 +59,7 @@ protected:
         const int next = game->level() + 1;
         findAll();
         return scheduler().advanceUntil(
-            [&] { return text(QStringLiteral("level_txt")) == QString::number(next); }, 10000);
+            [&] { return text(QStringLiteral("level_txt")) == QString::number(next); }, 10000ms);
     }
     QString text(const QString& name) const {
         return game->child<platform::TextField>(name)->text();

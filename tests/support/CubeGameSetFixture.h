@@ -14,6 +14,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // A cube game set on a stage, reset and started, driven by taps on its drawn
 // buttons on virtual time.
 class CubeGameSetTest : public ContextTest {
@@ -72,7 +74,7 @@ protected:
                 return gameset->block() && gameset->block()->isStanding() &&
                        gameset->block()->alpha() == 1;
             },
-            5000);
+            5000ms);
     }
     // Starts level `index` and plays the solver's way through it, tap by tap.
     void solveLevel(int index) {

@@ -22,6 +22,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // The customer pages on a stage: branch 98 at seat 5 against https://main.test
 // with the hub off, fake HTTP and sockets that answer nothing by themselves, and
 // the native alerts kept. Records the navigation events that reach the stage.
@@ -62,7 +64,7 @@ protected:
             call->fail();
         else
             call->respond(status, body);
-        advance(0);
+        advance(0ms);
     }
     static QByteArray json(const QJsonObject& o) {
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -75,12 +77,12 @@ protected:
         if (!_connected) {
             ASSERT_NE(waiting("/signalr/negotiate"), nullptr);
             waiting("/signalr/negotiate")->respond(200, negotiation());
-            advance(0);
+            advance(0ms);
             socket().serveOpen();
             _connected = true;
         }
         serveCall("ssoLogin", QJsonObject{{"at", token}});
-        advance(0);
+        advance(0ms);
     }
     // Removes `page` while its request of `part` waits: the request is closed,
     // the client idle, and no alert follows however long it would have taken.
@@ -90,7 +92,7 @@ protected:
         stage.removeChild(&page);
         EXPECT_TRUE(request->closed());
         EXPECT_EQ(data::ApiUser::instance().status(), core::DorvLoaderStatus::IDLE);
-        advance(10000);
+        advance(10000ms);
         EXPECT_TRUE(alerts->open().empty());
     }
     void tap(QPointF p) { stage.tap(p); }

@@ -18,6 +18,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // A run with the fake HTTP port, branch 98 ("Probenau") at seat 5 on the
 // production servers, local time in Zurich and a fixed date.
 class DataTest : public ContextTest {
@@ -48,11 +50,11 @@ protected:
     // Answers the last request and lets the answer arrive.
     void answer(int status, const QByteArray& body = {}) {
         last().respond(status, body);
-        advance(0);
+        advance(0ms);
     }
     void failTransfer() {
         last().fail();
-        advance(0);
+        advance(0ms);
     }
     static QByteArray json(const QJsonValue& v) {
         return v.isArray() ? QJsonDocument(v.toArray()).toJson()

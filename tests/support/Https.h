@@ -13,6 +13,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // What a plain Qt client got back.
 struct Reply {
     bool finished = false;
@@ -36,14 +38,14 @@ public:
     using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
     Reply send(const QByteArray& method, const QString& url, const Headers& headers = {},
-               const QByteArray& body = {}, int transferTimeoutMs = 0) {
+               const QByteArray& body = {}, std::chrono::milliseconds transferTimeout = {}) {
         QNetworkRequest request{QUrl(url)};
         for (const auto& h : headers) request.setRawHeader(h.first, h.second);
-        if (transferTimeoutMs > 0) request.setTransferTimeout(transferTimeoutMs);
+        if (transferTimeout > 0ms) request.setTransferTimeout(int(transferTimeout.count()));
         QNetworkReply* reply = _manager.sendCustomRequest(request, method, body);
         Reply out;
         out.finished = platform::Context::current().scheduler().waitFor(
-            [reply] { return reply->isFinished(); }, 30000);
+            [reply] { return reply->isFinished(); }, 30000ms);
         out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         out.error = reply->error();
         out.body = reply->readAll();

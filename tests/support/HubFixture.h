@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(negotiationCall) << "no negotiation is open";
         negotiationCall->respond(200, body);
         negotiationCall = nullptr;
-        advance(0);
+        advance(platform::Millis(0));
     }
     platform::net::FakeHttpCall* negotiationCall = nullptr;
     platform::net::FakeWebSocket& socket() { return *sockets->last(); }

@@ -19,7 +19,7 @@ namespace testsupport {
 // Scheduler::waitFor with generous bounds.
 class IntegrationTest : public ::testing::Test {
 protected:
-    static constexpr double kBoundMs = 20000;
+    static constexpr platform::Millis kBound{20000};
 
     IntegrationTest()
         : context(std::make_unique<platform::Scheduler>(platform::Scheduler::Clock::Real)) {
@@ -46,8 +46,8 @@ protected:
         platform::PortSet{.files = files}.install(context);
         return files;
     }
-    bool waitFor(const std::function<bool()>& pred, double maxMs = kBoundMs) {
-        return context.scheduler().waitFor(pred, maxMs);
+    bool waitFor(const std::function<bool()>& pred, platform::Millis max = kBound) {
+        return context.scheduler().waitFor(pred, max);
     }
 
     platform::Context context;

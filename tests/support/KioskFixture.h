@@ -21,6 +21,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // The kiosk binary, offscreen, against a stand-in back-end of the test's own,
 // with its folders in a temporary folder; driven through its control channel.
 class KioskTest : public IntegrationTest {
@@ -98,14 +100,14 @@ protected:
     }
     QString tree() { return QString::fromUtf8(QJsonDocument(ask("tree")).toJson()); }
     // Polls the tree until it contains `needle`; returns the tree that did.
-    QString waitForTree(const QString& needle, double maxMs = 30000) {
+    QString waitForTree(const QString& needle, platform::Millis max = 30s) {
         QString last;
         waitFor(
             [&] {
                 last = tree();
                 return last.contains(needle);
             },
-            maxMs);
+            max);
         return last;
     }
     QJsonArray alerts() { return ask("alerts").value("alerts").toArray(); }
@@ -152,14 +154,14 @@ protected:
     }
     // Waits until the tree holds a node that `match` accepts.
     std::optional<Node> waitForNode(const std::function<bool(const QJsonObject&)>& match,
-                                    double maxMs = 30000) {
+                                    platform::Millis max = 30s) {
         std::optional<Node> found;
         waitFor(
             [&] {
                 found = find(ask("tree").value("tree").toObject(), match);
                 return found.has_value();
             },
-            maxMs);
+            max);
         return found;
     }
     bool tap(QPointF p) {
@@ -194,7 +196,7 @@ protected:
     static QString at(QPointF p) { return QStringLiteral("%1 %2").arg(p.x()).arg(p.y()); }
     // Opens the wheel with the menu button and taps action arm i once it has opened.
     bool chooseFromWheel(int arm) {
-        auto button = waitForNode(named("mcMenuOpen"), 60000);
+        auto button = waitForNode(named("mcMenuOpen"), 60000ms);
         if (!button || !tap(button->stage)) return false;
         if (!waitForNode(named("mcNavigation"))) return false;
         // Past the wheel's opening.
@@ -205,7 +207,7 @@ protected:
     // From the wheel to the games list, the tile at `index` (from the top, from
     // 0) of its five and the game page's Start button.
     bool startGame(int index) {
-        if (!chooseFromWheel(2) || !waitForNode(typed("EntertainmentPage"), 60000)) return false;
+        if (!chooseFromWheel(2) || !waitForNode(typed("EntertainmentPage"), 60000ms)) return false;
         settle();
         const auto tiles = collect(root(), "GameItem");
         if (tiles.size() != 5 || !tap(tiles[index].stage + QPointF(200, 50))) return false;

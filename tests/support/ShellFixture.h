@@ -22,6 +22,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // One kiosk run on virtual time: a stage, the fake HTTP port answered as the
 // back-end would (probe, application mode, master data, pictures), files in
 // memory and the native alert drawn on the stage.
@@ -117,21 +119,21 @@ public:
             }
         }
     }
-    // Runs the kiosk for ms, answering requests as they come.
-    void run(double ms) {
-        const double end = scheduler().now() + ms;
+    // Runs the kiosk for the span, answering requests as they come.
+    void run(platform::Millis span) {
+        const double end = scheduler().now() + span.count();
         while (scheduler().now() < end) {
             serve();
-            advance(std::min(16.0, end - scheduler().now()));
+            advance(platform::Millis(std::min(16.0, end - scheduler().now())));
         }
         serve();
-        advance(0);
+        advance(0ms);
     }
-    bool runUntil(const std::function<bool()>& pred, double maxMs = 10000) {
-        const double end = scheduler().now() + maxMs;
+    bool runUntil(const std::function<bool()>& pred, platform::Millis max = 10s) {
+        const double end = scheduler().now() + max.count();
         while (!pred()) {
             if (scheduler().now() >= end) return false;
-            run(16);
+            run(16ms);
         }
         return true;
     }

@@ -13,6 +13,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // The game set of a super pong made by the factory, on a stage at the stage's
 // origin, reset, on virtual time; its "won" and "lost" and its adapter's
 // GameEvents are counted. The finger is put on the field's coordinates. Points
@@ -51,11 +53,11 @@ protected:
     // that the screens' times count from it.
     void frames(int n) {
         const auto end = scheduler().frameCount() + n;
-        scheduler().advanceUntil([&] { return scheduler().frameCount() >= end; }, 1000.0 * n, 1);
+        scheduler().advanceUntil([&] { return scheduler().frameCount() >= end; }, 1000ms * n, 1ms);
     }
     // Waits, at most through a screen and its fades, until a serve is in play.
     bool untilServe() {
-        return scheduler().advanceUntil([&] { return game->inPlay(); }, 6000);
+        return scheduler().advanceUntil([&] { return game->inPlay(); }, 6000ms);
     }
     // Starts a game as the game page does, through the adapter.
     void start() {
@@ -100,7 +102,7 @@ protected:
     }
     // From the round-end screen of round 1 to the first serve of the final.
     void toTheFinal() {
-        advance(games::sp_gameset::SCREEN_MS);
+        advance(games::sp_gameset::SCREEN);
         ASSERT_TRUE(untilServe());
     }
 

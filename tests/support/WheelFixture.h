@@ -22,6 +22,8 @@
 
 namespace testsupport {
 
+using namespace std::chrono_literals;
+
 // A wheel on a stage, branch 98 at seat 5, service calls over HTTP unless a test
 // switches the hub on; the fake ports answer nothing by themselves.
 class WheelTest : public HubTest {
@@ -43,7 +45,7 @@ protected:
     // Adds the view and lets the opening run to its end.
     void open() {
         stage->addChild(nav().view());
-        advance(2000);
+        advance(2000ms);
     }
     static QPointF corner() { return {views::NavigationProxy::XPOS, views::NavigationProxy::YPOS}; }
     // A point on action arm i of the open wheel (not turned), r px out.

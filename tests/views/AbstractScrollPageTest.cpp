@@ -17,6 +17,7 @@
 using namespace platform;
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -66,17 +67,18 @@ protected:
         stage.addChild(p);
         return p;
     }
-    // A drag from `from` by (dx, dy) in `steps` moves spread over `ms`.
-    void drag(QPointF from, double dx, double dy, int steps, double ms, bool release = true) {
+    // A drag from `from` by (dx, dy) in `steps` moves spread over `span`.
+    void drag(QPointF from, double dx, double dy, int steps, platform::Millis span,
+              bool release = true) {
         stage.pointerDown(from);
         for (int i = 1; i <= steps; ++i) {
-            advance(ms / steps);
+            advance(span / steps);
             stage.pointerMove(from + QPointF(dx * i / steps, dy * i / steps));
         }
         if (release) stage.pointerUp(from + QPointF(dx, dy));
     }
     void runThrow(ListPage& p) {
-        for (int i = 0; i < 400 && p.flingPhase() != &FlingPhaseEnum::ENDED; ++i) advance(16);
+        for (int i = 0; i < 400 && p.flingPhase() != &FlingPhaseEnum::ENDED; ++i) advance(16ms);
     }
     std::vector<std::shared_ptr<LoadingBar>> bars() const {
         std::vector<std::shared_ptr<LoadingBar>> out;
@@ -105,7 +107,7 @@ TEST_F(ScrollPageTest, APressThatMovesAtMost20PixelsIsATap) {
                           {15, -15, true}, {20, 0, false}, {0, 20, false}};
     for (const Case& c : cases) {
         auto p = page(20);
-        drag({640, 500}, c.dx, c.dy, 1, 10, false);
+        drag({640, 500}, c.dx, c.dy, 1, 10ms, false);
         EXPECT_EQ(p->touchPhase() == &TouchPhaseEnum::MOVED, c.drag) << c.dx << "," << c.dy;
         if (c.drag)
             EXPECT_DOUBLE_EQ(p->listY(), kTop + c.dy) << "the whole movement since the press";
@@ -123,7 +125,7 @@ TEST_F(ScrollPageTest, APressThatMovesAtMost20PixelsIsATap) {
 
 TEST_F(ScrollPageTest, DraggingDownAtTheTopLeavesTheListAtItsTop) {
     auto p = page(20);
-    drag({640, 300}, 0, 250, 10, 200, false);
+    drag({640, 300}, 0, 250, 10, 200ms, false);
     EXPECT_DOUBLE_EQ(p->listY(), kTop);
     stage.pointerUp({640, 550});
     runThrow(*p);
@@ -135,17 +137,17 @@ TEST_F(ScrollPageTest, AFreeThrowEndsWithinItsLimits) {
     const double lower = AbstractScrollPage::lowerLimit(kTop, p->listHeight());
     EXPECT_DOUBLE_EQ(p->listHeight(), 30 * kRow - 4);
     // A quick flick up would carry the list far past its end.
-    drag({640, 700}, 0, -600, 6, 60);
+    drag({640, 700}, 0, -600, 6, 60ms);
     runThrow(*p);
     EXPECT_DOUBLE_EQ(p->listY(), lower);
     EXPECT_FALSE(p->hasMoved());
     // A quick flick down from further up ends below the top, at most at 450.
     p->setListY(kTop - 1000);
-    drag({640, 200}, 0, 500, 5, 50);
+    drag({640, 200}, 0, 500, 5, 50ms);
     runThrow(*p);
     EXPECT_DOUBLE_EQ(p->listY(), AbstractScrollPage::THROW_TOP_LIMIT);
     // The first move beyond 20 px of the next drag brings it back to its top.
-    drag({640, 600}, 0, 30, 1, 10, false);
+    drag({640, 600}, 0, 30, 1, 10ms, false);
     EXPECT_DOUBLE_EQ(p->listY(), kTop);
     stage.pointerUp({640, 630});
 }
@@ -153,7 +155,7 @@ TEST_F(ScrollPageTest, AFreeThrowEndsWithinItsLimits) {
 TEST_F(ScrollPageTest, AListShorterThanTheScreenComesToRestAtItsTop) {
     auto p = page(3);
     p->setListY(kTop - 200);
-    drag({640, 200}, 0, -100, 4, 40);
+    drag({640, 200}, 0, -100, 4, 40ms);
     runThrow(*p);
     EXPECT_DOUBLE_EQ(p->listY(), kTop);
 }
@@ -163,7 +165,7 @@ TEST_F(ScrollPageTest, AThrowWithSnapPointsEndsOnOneEvenWithoutSpeed) {
     for (int i = 0; i < 20; ++i) snaps.push_back(kTop - i * kRow);
     {
         auto p = page(20, snaps);
-        drag({640, 700}, 0, -437, 5, 50);
+        drag({640, 700}, 0, -437, 5, 50ms);
         runThrow(*p);
         EXPECT_NE(std::find(snaps.begin(), snaps.end(), p->listY()), snaps.end()) << p->listY();
         EXPECT_LT(p->listY(), kTop - 437);  // it went on with the finger's speed
@@ -171,10 +173,10 @@ TEST_F(ScrollPageTest, AThrowWithSnapPointsEndsOnOneEvenWithoutSpeed) {
     }
     // Held still before the release: no speed, the nearest snap point.
     auto p = page(20, snaps);
-    drag({640, 600}, 0, -135, 1, 10, false);
-    advance(100);
+    drag({640, 600}, 0, -135, 1, 10ms, false);
+    advance(100ms);
     stage.pointerMove({640, 465});
-    advance(100);
+    advance(100ms);
     stage.pointerMove({640, 465});
     stage.pointerUp({640, 465});
     runThrow(*p);
@@ -186,12 +188,12 @@ TEST_F(ScrollPageTest, AFlickAfterTheFingerRestedIsThrownWithTheFlicksSpeed) {
     stage.pointerDown({640, 700});
     // About a second of small movements within the threshold...
     for (int i = 0; i < 60; ++i) {
-        advance(16);
+        advance(16ms);
         stage.pointerMove({640, i % 2 ? 705.0 : 695.0});
     }
     // ...then one move of 200 px and the release: a flick of about 200 px in
     // 16 ms, not 200 px over the whole second.
-    advance(16);
+    advance(16ms);
     stage.pointerMove({640, 500});
     stage.pointerUp({640, 500});
     runThrow(*p);
@@ -200,14 +202,14 @@ TEST_F(ScrollPageTest, AFlickAfterTheFingerRestedIsThrownWithTheFlicksSpeed) {
 
 TEST_F(ScrollPageTest, APressDuringAThrowChangesNothing) {
     auto p = page(30);
-    drag({640, 700}, 0, -300, 3, 30);
+    drag({640, 700}, 0, -300, 3, 30ms);
     ASSERT_EQ(p->flingPhase(), &FlingPhaseEnum::BEGAN);
-    advance(100);
+    advance(100ms);
     const double during = p->listY();
     stage.pointerDown({640, 400});
     EXPECT_EQ(p->touchPhase(), &TouchPhaseEnum::ENDED);
     EXPECT_FALSE(p->tapAllowed());
-    advance(100);
+    advance(100ms);
     EXPECT_NE(p->listY(), during);  // the throw runs on
     stage.pointerUp({640, 400});
     runThrow(*p);
@@ -221,16 +223,16 @@ TEST_F(ScrollPageTest, ALanguageChangeReloadsBehindABarAndThenRelabels) {
     auto bar = bars()[0];
     EXPECT_DOUBLE_EQ(bar->alpha(), 0);
     EXPECT_EQ(bar->tfInfo()->text(), "PRODUKTE WERDEN GELADEN…");
-    advance(990);
+    advance(990ms);
     EXPECT_EQ(http->count(), 0u);
-    advance(30);
+    advance(30ms);
     ASSERT_EQ(http->count(), 1u);
     EXPECT_TRUE(http->last().request.url.contains("/api/MasterData"));
     http->last().respond(200, menu());
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(p->localized, 1);
     EXPECT_TRUE(bar->parent());  // fading out
-    advance(320);
+    advance(320ms);
     EXPECT_FALSE(bar->parent());
     EXPECT_FALSE(p->reloading());
 }
@@ -240,15 +242,15 @@ TEST_F(ScrollPageTest, AFailedReloadTakesTheBarDownAfterTheAlertAndKeepsThePage)
         auto p = page(5);
         device::AlertRecorder::instance().clear();
         L::instance().dispatchChangeEvent();
-        advance(1020);
+        advance(1020ms);
         ASSERT_FALSE(http->running().empty());
         if (transferFails)
             http->last().fail();
         else
             http->last().respond(500, "{}");
-        advance(0);
+        advance(0ms);
         EXPECT_FALSE(device::AlertRecorder::instance().shownAlerts().empty()) << transferFails;
-        advance(320);
+        advance(320ms);
         EXPECT_TRUE(bars().empty()) << transferFails;
         EXPECT_EQ(p->localized, 0) << transferFails;
         p->clean();
@@ -264,11 +266,11 @@ TEST_F(ScrollPageTest, TwoOpenListPagesReloadTwiceAndACleanedPageNotAtAll) {
     stage.removeChild(gone.get());
     L::instance().dispatchChangeEvent();
     EXPECT_EQ(bars().size(), 2u);
-    advance(1020);
+    advance(1020ms);
     // The second fetch abandons the first; its one completion ends both.
     ASSERT_EQ(http->running().size(), 1u);
     http->last().respond(200, menu());
-    advance(400);
+    advance(400ms);
     EXPECT_TRUE(bars().empty());
     EXPECT_EQ(below->localized, 1);
     EXPECT_EQ(over->localized, 1);
@@ -278,12 +280,12 @@ TEST_F(ScrollPageTest, TwoOpenListPagesReloadTwiceAndACleanedPageNotAtAll) {
 TEST_F(ScrollPageTest, TheBarComesDownEvenWhenThePageLeftInTheMeantime) {
     auto p = page(5);
     L::instance().dispatchChangeEvent();
-    advance(1020);
+    advance(1020ms);
     p->clean();
     stage.removeChild(p.get());
     p.reset();
     http->last().respond(200, menu());
-    advance(400);
+    advance(400ms);
     EXPECT_TRUE(bars().empty());
 }
 

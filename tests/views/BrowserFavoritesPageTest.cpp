@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 using namespace core;
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(BrowserFavoritesTest, OneSectionOpensAtATimeAndTheListGoesBackToItsTop) {
     EXPECT_EQ(page->accordion()->lastIndex(), 0);
     auto header = at(*page, 0).header();
     EXPECT_EQ(header->tfLabel()->textColor(), 0xFFFFFFu);
-    advance(400);
+    advance(400ms);
     EXPECT_DOUBLE_EQ(header->mcArrow()->rotation(), -180);
     EXPECT_DOUBLE_EQ(header->mcArrow()->y(), 30);
 
@@ -143,7 +144,7 @@ TEST_F(BrowserFavoritesTest, OneSectionOpensAtATimeAndTheListGoesBackToItsTop) {
     EXPECT_TRUE(at(*page, 2).isOpen());
     for (int i = 0; i < 3; ++i) EXPECT_EQ(at(*page, i).y(), 58.0 * i);
     for (const auto& row : at(*page, 0).rows()) EXPECT_FALSE(row->visible());
-    advance(400);
+    advance(400ms);
     EXPECT_DOUBLE_EQ(header->mcArrow()->rotation(), 0);
     EXPECT_DOUBLE_EQ(header->mcArrow()->y(), 26);
     EXPECT_EQ(header->tfLabel()->textColor(), 0x999999u);
@@ -192,7 +193,7 @@ TEST_F(BrowserFavoritesTest, ATapRightAtTheEndOfADragOpensNothing) {
     // The list follows the finger, so the release is on the same row.
     stage->pointerDown(row);
     for (int i = 1; i <= 5; ++i) {
-        advance(16);
+        advance(16ms);
         stage->pointerMove(row - QPointF(0, 8 * i));
     }
     stage->pointerUp(row - QPointF(0, 40));
@@ -226,7 +227,7 @@ TEST_F(BrowserFavoritesTest, LeavingBeforeTheDocumentEndsTheRequestAndTheLanguag
     EXPECT_EQ(ApiFavorites::instance().status(), DorvLoaderStatus::IDLE);
     L::instance().setLocale(&LanguageEnum::FR);
     L::instance().dispatchChangeEvent();
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(http->count(), 1u) << "no reload for a page that is gone";
     EXPECT_EQ(stage->numChildren(), 0);
     EXPECT_FALSE(page->accordion());

@@ -12,6 +12,7 @@
 
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -34,20 +35,20 @@ protected:
     std::shared_ptr<BrowserPage> open(const QString& url = kStart) {
         auto page = std::make_shared<BrowserPage>(url);
         holder->addChild(page);
-        advance(0);
+        advance(0ms);
         return page;
     }
     FakeWebView& view() { return *webViews->last(); }
     void tap(QPointF p) {
         stage->tap(p);
-        advance(0);
+        advance(0ms);
     }
     void enter(const QString& typed) {
         tap(kInput);
         page->tfUrl()->setText(typed);
         stage->keyDown(13, platform::Keyboard::ENTER);
         stage->keyUp(13, platform::Keyboard::ENTER);
-        advance(0);
+        advance(0ms);
     }
     double alphaOf(const char* holder) { return page->child<platform::Sprite>(holder)->alpha(); }
 
@@ -74,7 +75,7 @@ TEST_F(BrowserPageTest, MakesItsWebViewOnTheStageBelowTheToolbar) {
     EXPECT_TRUE(view().shown());
     EXPECT_EQ(view().viewPort(), QRectF(0, 85, 1280, 715));
     EXPECT_EQ(view().loads(), QStringList{kStart});
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(view().location(), kStart);
 }
 
@@ -100,7 +101,7 @@ TEST_F(BrowserPageTest, BackForwardAndRefreshAreDimmedUntilTheFirstLocationChang
     EXPECT_EQ(view().location(), kStart);
 
     view().followLink("https://www.srf.ch/sport");
-    advance(0);
+    advance(0ms);
     EXPECT_DOUBLE_EQ(alphaOf("mcBack"), 1);
     EXPECT_DOUBLE_EQ(alphaOf("mcForward"), 0.5);
     tap(kBack);
@@ -138,7 +139,7 @@ TEST_F(BrowserPageTest, EnterLoadsTheTypedAddressWithAScheme) {
     page->tfUrl()->setText(QString());
     stage->typeText("sbb.ch");
     stage->keyDown(13, platform::Keyboard::ENTER);
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(view().loads().last(), "http://sbb.ch");
     EXPECT_EQ(view().location(), "http://sbb.ch");
     EXPECT_EQ(page->tfUrl()->text(), "http://sbb.ch");
@@ -162,16 +163,16 @@ TEST_F(BrowserPageTest, EveryAddressThatNamesAVideoServiceOpensTheVideoPage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         view().loadURL(kStart);
-        advance(0);
+        advance(0ms);
         c.go();
-        advance(0);
+        advance(0ms);
         EXPECT_EQ(view().location(), kVideo);
         EXPECT_EQ(page->tfUrl()->text(), kVideo);
         EXPECT_EQ(view().loads().last(), kVideo);
     }
     // Any other address goes through and is shown.
     view().followLink("https://www.sbb.ch/en");
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(view().location(), "https://www.sbb.ch/en");
     EXPECT_EQ(page->tfUrl()->text(), "https://www.sbb.ch/en");
 }
@@ -185,7 +186,7 @@ TEST_F(BrowserPageTest, AVideoFavouriteOpensOnTheVideoPage) {
 TEST_F(BrowserPageTest, TheVideoPageIsLoadedOnceWhereItsOwnAddressNamesAService) {
     context.setSetting("staticBase", "https://static.vineyard.test/");
     page = open("https://www.youtube.com/watch?v=korvels01");
-    advance(100);
+    advance(100ms);
     const QString video = "https://static.vineyard.test/dorv-video-page.html";
     EXPECT_EQ(view().location(), video);
     EXPECT_EQ(view().loads().count(video), 1);
@@ -228,7 +229,7 @@ TEST_F(BrowserPageTest, AnAddressOfAnotherSchemeIsRefused) {
     EXPECT_TRUE(logContains("refused an address of the scheme file"));
     EXPECT_EQ(view().location(), QString());
     view().followLink("intent://settings#Intent;end");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(logContains("refused an address of the scheme intent"));
     EXPECT_EQ(view().history(), QStringList());
 }
@@ -242,13 +243,13 @@ TEST_F(BrowserPageTest, TouchesInTheWebViewRestartTheIdleTimer) {
     page = open();
     IdleManager::instance().reset();  // the tap that opened the page
     for (int minute = 0; minute < 10; ++minute) {
-        advance(60000);
+        advance(60000ms);
         view().touch();
     }
     EXPECT_EQ(idle, 0);
-    advance(IdleManager::IDLE_TIME - 1);
+    advance(IdleManager::IDLE_TIME - 1ms);
     EXPECT_EQ(idle, 0);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(idle, 1) << "idle 240 s after the last touch in the view";
 }
 

@@ -21,6 +21,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::io::Permission;
 using platform::io::Root;
@@ -192,7 +193,7 @@ TEST_F(ConfigPageTest, SaveAppliesAndWritesTheFormWithoutQuittingOrRelabelling) 
     EXPECT_EQ(L::instance().locale(), &LanguageEnum::EN);
     EXPECT_EQ(broadcasts, 0) << "the screens shown keep their texts";
 
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(application->quits(), 0);
     EXPECT_TRUE(alerts->open().empty());
 
@@ -201,7 +202,7 @@ TEST_F(ConfigPageTest, SaveAppliesAndWritesTheFormWithoutQuittingOrRelabelling) 
     tap(*page->btnSave());
     EXPECT_EQ(files->writeCount(), writes + 1);
     tap(*page->btnReboot());
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(application->quits(), 1);
 }
 
@@ -223,14 +224,14 @@ TEST_F(ConfigPageTest, RebootAsksForAnUndecidedPermissionAndQuitsTwoSecondsAfter
     EXPECT_EQ(files->permissionRequests(), 1);
     EXPECT_FALSE(written()) << "the write waits for the answer";
 
-    advance(0);
+    advance(0ms);
     ASSERT_TRUE(written());
     EXPECT_EQ(page->pending(), ConfigPage::REBOOT);
-    advance(1999);
+    advance(1999ms);
     EXPECT_EQ(application->quits(), 0);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(application->quits(), 1);
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(application->quits(), 1);
 }
 
@@ -244,7 +245,7 @@ TEST_F(ConfigPageTest, WithFileAccessRefusedNothingIsWrittenShownOrQuit) {
         open();
         tap(*page->btnReboot());
         tap(*page->btnSave());
-        advance(5000);
+        advance(5000ms);
         EXPECT_FALSE(written());
         EXPECT_EQ(files->writeCount(), 0);
         EXPECT_EQ(application->quits(), 0);
@@ -260,7 +261,7 @@ TEST_F(ConfigPageTest, AWriteThatFailsSaysSoWithThePathAndARebootDoesNotQuit) {
     open();
     page->comboRestaurant()->setSelectedIndex(0);
     tap(*page->btnReboot());
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(application->quits(), 0);
     ASSERT_EQ(alerts->open().size(), 1u);
     EXPECT_EQ(alerts->open()[0].alert.title, "Achtung");
@@ -287,7 +288,7 @@ TEST_F(ConfigPageTest, SaveOnAFullDiskAlertsAndKeepsTheOldSettingsFile) {
     open();
     for (const auto& button : {page->btnSave(), page->btnReboot()}) {
         tap(*button);
-        advance(5000);
+        advance(5000ms);
     }
     EXPECT_EQ(alerts->open().size(), 2u);
     EXPECT_FALSE(logContains("Config File saved"));
@@ -301,7 +302,7 @@ TEST_F(ConfigPageTest, ALeftPageNeitherQuitsNorWritesLater) {
     tap(*page->btnReboot());
     stage.removeChild(page.get());
     page.reset();
-    advance(5000);
+    advance(5000ms);
     EXPECT_FALSE(written()) << "the answer came after the page had gone";
 
     files->setPermission(Permission::Granted);
@@ -309,7 +310,7 @@ TEST_F(ConfigPageTest, ALeftPageNeitherQuitsNorWritesLater) {
     tap(*page->btnReboot());
     ASSERT_TRUE(page->rebooting());
     stage.removeChild(page.get());
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(application->quits(), 0);
     // Removed, the page takes no taps.
     const int writes = files->writeCount();

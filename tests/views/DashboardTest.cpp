@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 using namespace core;
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::TextField;
 using platform::library::childOf;
@@ -128,7 +129,7 @@ TEST_F(DashboardTest, AFailedTransferShowsTheNoticeAnErrorAnswerLeavesTheSpinner
     EXPECT_DOUBLE_EQ(page->noContent()->x(), (1280 - NoContent::WIDTH) / 2);
     EXPECT_EQ(page->noContent()->y(), 400);
     EXPECT_DOUBLE_EQ(page->noContent()->alpha(), 0);
-    advance(510);
+    advance(510ms);
     EXPECT_DOUBLE_EQ(page->noContent()->alpha(), 1);
     stage.removeChild(page.get());
 
@@ -157,17 +158,17 @@ TEST_F(DashboardTest, ALanguageChangeReloadsWhileShownAndNotAfterTheShownPageWas
     L::instance().setLocale(&LanguageEnum::EN);
     L::instance().dispatchChangeEvent();
     // The reload behind the loading bar asks once the bar has faded in.
-    advance(1100);
+    advance(1100ms);
     ASSERT_EQ(masterDataRequests(), 1);
     answer("/MasterData", 200,
            R"({"categories":[],"products":[],"filters":[],"plateCategories":[]})");
-    advance(1000);
+    advance(1000ms);
 
     stage.removeChild(page.get());
     const std::size_t before = http->calls().size();
     L::instance().setLocale(&LanguageEnum::FR);
     L::instance().dispatchChangeEvent();
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(masterDataRequests(), 1);
     EXPECT_EQ(http->calls().size(), before);
     EXPECT_TRUE(alerts->open().empty());
@@ -183,7 +184,7 @@ TEST_F(DashboardTest, TheGuestsTokenReachesNoLogLine) {
     stage.addChild(login);
     answerCode();
     this->login(token);
-    advance(2300);
+    advance(2300ms);
     stage.removeChild(login.get());
     open();
     ASSERT_NE(waiting("/Customers"), nullptr);

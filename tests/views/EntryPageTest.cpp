@@ -18,6 +18,7 @@
 
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::io::Root;
 
@@ -67,7 +68,7 @@ protected:
     void answerIntro(const QJsonObject& config) {
         ASSERT_NE(call(kIntro), nullptr);
         call(kIntro)->respond(200, text(config).toUtf8());
-        advance(0);
+        advance(0ms);
     }
     // Answers every download of the intro folder: pictures for pictures, some
     // bytes for videos.
@@ -79,7 +80,7 @@ protected:
             c->respond(200, video ? QByteArray("mp4 bytes") : picture(640, 400, Qt::darkCyan));
             ++n;
         }
-        advance(0);
+        advance(0ms);
         return n;
     }
     void putMedia(const QString& name, const QByteArray& bytes) {
@@ -115,7 +116,7 @@ TEST_F(EntryPageTest, FirstRunFetchesTheMediaAndShowsThemInTurn) {
               "{\"lastUpdate\":0}")
         << "the first copy is written before any download ends";
     EXPECT_EQ(answerMedia(), 3);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(files->readText(Root::Documents, ConfigManager::PATH_INTRO_CONFIG_FILE()),
               text(config));
 
@@ -128,19 +129,19 @@ TEST_F(EntryPageTest, FirstRunFetchesTheMediaAndShowsThemInTurn) {
     EXPECT_EQ(first->bitmapData().width(), 1280);
     EXPECT_EQ(first->bitmapData().height(), 800);
     EXPECT_TRUE(first->smoothing());
-    advance(400);
+    advance(400ms);
     EXPECT_DOUBLE_EQ(first->alpha(), 1.0) << "faded in over 0.3 s";
 
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(current(), "picture 2");
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(current(), "img_intro/v.mp4");
     ASSERT_NE(videos->playing(), nullptr);
     EXPECT_EQ(videos->playing()->path(), "img_intro/v.mp4");
-    advance(20000);
+    advance(20000ms);
     EXPECT_EQ(current(), "img_intro/v.mp4") << "a video stays until its end";
     videos->playing()->finish();
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(current(), "picture 1");
     EXPECT_EQ(page->numChildren(), 1) << "one slide on the page at a time";
 }
@@ -149,12 +150,12 @@ TEST_F(EntryPageTest, TheGestureOpensTheSetUpPageOnlyFromThePageOnTheStage) {
     putMedia("a.jpg", picture(1280, 800, Qt::darkGreen));
     open();
     call(kIntro)->fail();
-    advance(1);
+    advance(1ms);
     ASSERT_EQ(current(), "picture 0");
     EXPECT_TRUE(logContains("*** ERROR fetching update time json"));
 
     for (double x : {100.0, 1000.0, 200.0, 900.0}) tap(x);  // L R L R: no match
-    advance(2000);
+    advance(2000ms);
     EXPECT_TRUE(selected.empty());
     for (double x : {100.0, 1000.0, 200.0, 640.0}) tap(x);  // L R L M
     ASSERT_EQ(selected.size(), 1u);
@@ -162,7 +163,7 @@ TEST_F(EntryPageTest, TheGestureOpensTheSetUpPageOnlyFromThePageOnTheStage) {
     EXPECT_TRUE(logContains("*** onShowConfig: "));
 
     // Off the stage the page hears no taps and asks for nothing.
-    advance(2000);
+    advance(2000ms);
     stage.removeChild(page);
     for (double x : {100.0, 1000.0, 200.0, 640.0}) {
         platform::MouseEvent click(platform::MouseEvent::CLICK, true, {x, 300}, {x, 300});
@@ -186,7 +187,7 @@ TEST_F(EntryPageTest, RemovalDuringTheSyncStopsEverything) {
         stage.removeChild(page);
         if (!c.answerFirst) answerIntro(config);
         answerMedia();
-        advance(30000);
+        advance(30000ms);
         EXPECT_TRUE(page->slides().empty());
         EXPECT_EQ(page->show(), nullptr);
         const auto copy = files->readText(Root::Documents, ConfigManager::PATH_INTRO_CONFIG_FILE());
@@ -202,19 +203,19 @@ TEST_F(EntryPageTest, RemovalStopsTheShowAndDisposesOfTheVideos) {
     putMedia("w.mp4", "y");
     open();
     call(kIntro)->fail();
-    advance(1);
+    advance(1ms);
     ASSERT_EQ(current(), "img_intro/w.mp4");
     ASSERT_EQ(videos->live().size(), 2u);
     stage.removeChild(page);
     EXPECT_EQ(videos->live().size(), 0u) << "every video is disposed of";
-    advance(120000);
+    advance(120000ms);
     EXPECT_FALSE(page->show()->timerRunning());
 }
 
 TEST_F(EntryPageTest, AnEmptyFolderKeepsTheSpinnerWhichAloneTakesTaps) {
     open();
     call(kIntro)->fail();
-    advance(60000);
+    advance(60000ms);
     EXPECT_NE(page->spinner(), nullptr);
     EXPECT_TRUE(page->slides().empty());
 
@@ -235,7 +236,7 @@ TEST_F(EntryPageTest, ALanguageChangeReloadsTheMasterDataBehindABarAndTheShowGoe
     putMedia("b.jpg", picture(1280, 800, Qt::darkBlue));
     open();
     call(kIntro)->fail();
-    advance(1);
+    advance(1ms);
     const int before = stage.numChildren();
     L::instance().dispatchChangeEvent();
     EXPECT_EQ(stage.numChildren(), before + 1) << "the bar lies on top of the stage";
@@ -244,16 +245,16 @@ TEST_F(EntryPageTest, ALanguageChangeReloadsTheMasterDataBehindABarAndTheShowGoe
             if (c->request.url.contains("/api/MasterData")) return c;
         return nullptr;
     };
-    advance(999);
+    advance(999ms);
     EXPECT_EQ(masterDataCall(), nullptr) << "the fetch waits for the bar's fade-in";
-    advance(20);
+    advance(20ms);
     auto* masterData = masterDataCall();
     ASSERT_NE(masterData, nullptr);
     masterData->respond(200, "{}");
-    advance(250);
+    advance(250ms);
     EXPECT_EQ(stage.numChildren(), before + 1) << "the bar fades out over 0.3 s";
-    advance(100);
+    advance(100ms);
     EXPECT_EQ(stage.numChildren(), before);
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(current(), "picture 0") << "the show went on";
 }

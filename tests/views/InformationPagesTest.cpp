@@ -23,6 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::library::ContentModule;
 using platform::net::FakeHttpCall;
@@ -74,7 +75,7 @@ protected:
         ASSERT_TRUE(call(file) && call(file + ".sig")) << file.toStdString();
         call(file)->respond(200, module);
         call(file + ".sig")->respond(200, signature);
-        advance(0);
+        advance(0ms);
     }
     void serveGood(const QString& file = u"mc_guaranty.mvx"_s) {
         serve(file, module, signer.signatureFile(file, module));
@@ -198,7 +199,7 @@ TEST_F(InformationPagesTest, AModuleThatMayNotRunShowsTheNoContentPanel) {
         {"no signature beside it",
          [&] {
              call("mc_guaranty.mvx.sig")->respond(404, "not found");
-             advance(0);
+             advance(0ms);
          }},
         {"an empty signature", [&] { serve(u"mc_guaranty.mvx"_s, module, ""); }},
         {"signed bytes that are no module",
@@ -209,7 +210,7 @@ TEST_F(InformationPagesTest, AModuleThatMayNotRunShowsTheNoContentPanel) {
         {"a module answered with an error status",
          [&] {
              call("mc_guaranty.mvx")->respond(500, module);
-             advance(0);
+             advance(0ms);
          }},
         {"no trusted key", [&] { serveGood(); },
          [&] { context.setSetting("contentModuleKey", ""); }},
@@ -260,18 +261,18 @@ TEST_F(InformationPagesTest, ASignedModuleThatWouldExhaustTheKioskShowsTheNoCont
 
 TEST_F(InformationPagesTest, WithoutANetworkTheSpinnerTurnsUntilTheTransferFails) {
     auto page = open();
-    advance(AbstractExternalContent::IDLE_TIMEOUT_MS - 1);
+    advance(AbstractExternalContent::IDLE_TIMEOUT - 1ms);
     ASSERT_TRUE(page->spinner());
     EXPECT_TRUE(page->spinner()->turning());
     EXPECT_FALSE(page->noContent());
-    advance(1);
+    advance(1ms);
     expectNoContent(*page);
 
     // A transfer refused at once ends the same way.
     http->clear();
     auto other = open<BrisalPage>();
     call("mc_brisal.mvx")->fail("host not found");
-    advance(0);
+    advance(0ms);
     expectNoContent(*other);
     EXPECT_TRUE(http->running().empty());
 }
@@ -281,7 +282,7 @@ TEST_F(InformationPagesTest, APageLeftDuringTheDownloadEndsItAndShowsNothingLate
     auto calls = http->running();
     stage.removeChild(page.get());
     for (auto* c : calls) EXPECT_TRUE(c->closed());
-    advance(60000);
+    advance(60000ms);
     EXPECT_FALSE(page->content());
     EXPECT_FALSE(page->noContent());
 }

@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 using namespace core;
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::TextField;
 
@@ -194,7 +195,7 @@ TEST_F(LocationsTest, AFailedTransferShowsTheNoContentPanelAndNoTitle) {
     EXPECT_TRUE(page->rows().empty());
     EXPECT_FALSE(page->mcContainer);
     EXPECT_EQ(page->tfPageTitle()->text(), "");
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(http->count(), 1u) << "not retried";
     // Nor after a language change's reload.
     changeLanguage(LanguageEnum::FR, QJsonObject{});
@@ -205,7 +206,7 @@ TEST_F(LocationsTest, ATapOnARowOpensItsLocationAndBackKeepsTheScrollPosition) {
     QJsonArray rows;
     for (int i = 1; i <= 20; ++i) rows.append(location(i, "Korvel's Ort " + QString::number(i)));
     auto page = openWith(rows);
-    drag({700, 600}, -250, 100);
+    drag({700, 600}, -250, 100ms);
     runThrow(*page);
     const double scrolled = page->mcContainer->y();
     ASSERT_LT(scrolled, 134);
@@ -236,7 +237,7 @@ TEST_F(LocationsTest, ATapDuringAThrowOpensNothing) {
     QJsonArray rows;
     for (int i = 1; i <= 20; ++i) rows.append(location(i, "Korvel's Ort " + QString::number(i)));
     auto page = openWith(rows);
-    drag({700, 600}, -250, 60);
+    drag({700, 600}, -250, 60ms);
     ASSERT_FALSE(page->tapAllowed());
     tap(onRow(1));
     EXPECT_FALSE(page->locationPage());
@@ -313,10 +314,10 @@ TEST_F(LocationsTest, ALanguageChangeWithALocationOpenReloadsTwiceAndKeepsItsCat
     int bars = 0;
     for (const auto& c : stage->children()) bars += bool(std::dynamic_pointer_cast<LoadingBar>(c));
     EXPECT_EQ(bars, 2) << "one reload for each page";
-    advance(1100);
+    advance(1100ms);
     EXPECT_EQ(http->count(), before + 2);
     answer(200, json(QJsonObject{}));
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(single->detail()->tfDescription()->text(), "Au lac\n\nLu–Di");
     ASSERT_EQ(single->detail()->categories().size(), 2u);
     EXPECT_EQ(single->detail()->categories()[0]->childAs<TextField>("tfCategory")->text(),
@@ -332,7 +333,7 @@ TEST_F(LocationsTest, LeavingWhileTheDocumentLoadsClosesTheRequest) {
     stage->removeChild(page.get());
     EXPECT_TRUE(call.closed());
     EXPECT_EQ(ApiLocations::instance().status(), DorvLoaderStatus::IDLE);
-    advance(10000);
+    advance(10000ms);
     EXPECT_TRUE(page->rows().empty());
     EXPECT_TRUE(page->spinner()) << "nothing heard after leaving";
     // The next opening works as the first.

@@ -14,6 +14,7 @@
 using namespace core;
 using namespace hub;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::library::Library;
 
@@ -124,9 +125,9 @@ TEST_F(LoginPageTest, AFailedTransferBringsTheAlertThenTheNoticeAnErrorAnswerOnl
     expectNoContentBelowTheDescription();
     // It fades in from transparent in 0.5 s.
     EXPECT_DOUBLE_EQ(page->noContent()->alpha(), 0);
-    advance(250);
+    advance(250ms);
     EXPECT_GT(page->noContent()->alpha(), 0.5);
-    advance(260);
+    advance(260ms);
     EXPECT_DOUBLE_EQ(page->noContent()->alpha(), 1);
     stage.removeChild(page.get());
 
@@ -148,7 +149,7 @@ TEST_F(LoginPageTest, AFailedTransferBringsTheAlertThenTheNoticeAnErrorAnswerOnl
         EXPECT_TRUE(page->spinner()->turning());
         EXPECT_EQ(page->noContent(), nullptr);
         EXPECT_EQ(page->code(), nullptr);
-        advance(5000);
+        advance(5000ms);
         EXPECT_NE(page->spinner(), nullptr);
         stage.removeChild(page.get());
     }
@@ -171,33 +172,33 @@ TEST_F(LoginPageTest, ALoginPlaysTheConfirmationAndAsksForTheCustomerPage225sLat
     EXPECT_TRUE(ring->visible());
     EXPECT_FALSE(mark->visible());
 
-    advance(375);
+    advance(375ms);
     // An even pace: half-way at half the time.
     EXPECT_NEAR(ring->rotation(), 80, 4);
-    advance(360);
+    advance(360ms);
     EXPECT_TRUE(ring->visible());
-    advance(30);
+    advance(30ms);
     EXPECT_FALSE(ring->visible());
     EXPECT_TRUE(mark->visible());
     EXPECT_TRUE(logo->visible());
-    advance(220);
+    advance(220ms);
     EXPECT_FALSE(logo->visible());
     EXPECT_TRUE(selected.empty());
 
     // 0.75 s + 1.5 s after the announcement.
-    advance(2235 - 985);
+    advance(2235ms - 985ms);
     EXPECT_TRUE(selected.empty());
-    advance(30);
+    advance(30ms);
     EXPECT_EQ(selected, std::vector<const ActionEnum*>{&ActionEnum::MY_KORVELS});
-    advance(5000);
+    advance(5000ms);
     EXPECT_EQ(selected.size(), 1u);
 }
 
 TEST_F(LoginPageTest, LeavingDuringTheConfirmationOpensNothingAfterwards) {
     const struct {
         const char* name;
-        double leaveAfterMs;
-    } cases[] = {{"while the ring turns", 300}, {"while the switch waits", 1000}};
+        platform::Millis leaveAfter;
+    } cases[] = {{"while the ring turns", 300ms}, {"while the switch waits", 1000ms}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open();
@@ -205,14 +206,14 @@ TEST_F(LoginPageTest, LeavingDuringTheConfirmationOpensNothingAfterwards) {
         page->addEventListener(AppEvent::ACTION_SELECTED, [&](platform::Event&) { ++asked; });
         answerCode();
         login();
-        advance(c.leaveAfterMs);
+        advance(c.leaveAfter);
         auto ring = confirmPart("mcLoadingAni");
         auto mark = confirmPart("mcCircle");
         const double rotation = ring->rotation();
         const bool marked = mark->visible();
         stage.removeChild(page.get());
         EXPECT_EQ(page->header(), nullptr);
-        advance(5000);
+        advance(5000ms);
         EXPECT_EQ(asked, 0);
         EXPECT_TRUE(selected.empty());
         EXPECT_EQ(ring->rotation(), rotation);
@@ -220,7 +221,7 @@ TEST_F(LoginPageTest, LeavingDuringTheConfirmationOpensNothingAfterwards) {
 
         // Nor does a later login reach the removed page.
         login("guest-token-2");
-        advance(5000);
+        advance(5000ms);
         EXPECT_EQ(asked, 0);
     }
 }
@@ -244,7 +245,7 @@ TEST_F(LoginPageTest, ALoginWithNoCodeShownConfirmsAtTheScreensCentre) {
         ASSERT_NE(page->confirmation(), nullptr);
         EXPECT_EQ(page->confirmation()->x(), 640);
         EXPECT_EQ(page->confirmation()->y(), 400);
-        advance(2300);
+        advance(2300ms);
         EXPECT_EQ(selected, std::vector<const ActionEnum*>{&ActionEnum::MY_KORVELS});
         stage.removeChild(page.get());
         while (alerts->press(0)) {

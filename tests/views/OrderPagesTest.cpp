@@ -15,6 +15,7 @@
 using namespace core;
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -46,14 +47,14 @@ protected:
     template <class Page>
     std::shared_ptr<Page> show(std::shared_ptr<Page> page) {
         stage->addChild(page);
-        advance(100);
+        advance(100ms);
         return page;
     }
     void tap(QPointF p) { stage->tap(p); }
     void flick(double fromY, double toY) {
         stage->pointerDown({640, fromY});
         for (int i = 1; i <= 5; ++i) {
-            advance(16);
+            advance(16ms);
             stage->pointerMove({640, fromY + (toY - fromY) * i / 5});
         }
         stage->pointerUp({640, toY});
@@ -87,11 +88,11 @@ TEST_F(OrderPagesTest, RowsAndSnapPointsForFourFiveAndNineCategories) {
         auto page = std::make_shared<CategoryPage>();
         stage->addChild(page);
         EXPECT_TRUE(page->tiles().empty());
-        advance(20);  // one frame: the tiles
+        advance(20ms);  // one frame: the tiles
         ASSERT_EQ(page->tiles().size(), std::size_t(n + 1));
         EXPECT_EQ(page->tiles()[4 % (n + 1)]->x(), 16 + (4 % (n + 1) % 4) * 313);
         EXPECT_EQ(snapsOf(page->tiles()), rows);
-        advance(20);  // two frames: the scroller
+        advance(20ms);  // two frames: the scroller
         ASSERT_NE(page->mcContainer, nullptr);
         EXPECT_EQ(page->mcContainer->y(), 135);
         EXPECT_TRUE(page->mcLogo()->visible());
@@ -138,18 +139,18 @@ TEST_F(OrderPagesTest, SelectedTileAfterTapsAndAfterClosingTheOverlay) {
     EXPECT_FALSE(page->tiles()[0]->isSelected());
     ASSERT_NE(page->productsPage(), nullptr);
     EXPECT_FALSE(c0->isSelected());
-    advance(60);
+    advance(60ms);
     EXPECT_TRUE(c0->isSelected());
 
     // The overlay's back button runs its callback: the first tile lights again.
     auto overlay = page->productsPage();
-    advance(100);
+    advance(100ms);
     ASSERT_EQ(overlay->tiles().size(), 5u);
     tap({40, 40});
     EXPECT_EQ(page->productsPage(), nullptr);
     EXPECT_EQ(overlay->parent(), nullptr);
     EXPECT_FALSE(c0->isSelected());
-    advance(60);
+    advance(60ms);
     EXPECT_TRUE(page->tiles()[0]->isSelected());
     EXPECT_FALSE(c0->isSelected());
 }
@@ -162,7 +163,7 @@ TEST_F(OrderPagesTest, ProductGridDetailAndTheSelectedTileAfterClosing) {
     auto page = show(std::make_shared<CategoryPage>());
     tap(tileCentre(1, 256, 236));
     auto overlay = page->productsPage();
-    advance(100);
+    advance(100ms);
     ASSERT_EQ(overlay->tiles().size(), 5u);
     EXPECT_EQ(overlay->tiles()[4]->name(), "productItem_4");
     EXPECT_EQ(overlay->tiles()[4]->y(), 300);
@@ -173,12 +174,12 @@ TEST_F(OrderPagesTest, ProductGridDetailAndTheSelectedTileAfterClosing) {
     ASSERT_NE(overlay->detail(), nullptr);
     EXPECT_FALSE(overlay->tiles()[0]->isSelected());
     EXPECT_FALSE(tile->isSelected());
-    advance(2000);
+    advance(2000ms);
     EXPECT_NE(overlay->detail()->getChildByName("bmp_vegan"), nullptr);
 
     // Closing by the cover: the tapped tile is selected, its lit icon back on it.
     tap({100, 400});
-    advance(600);
+    advance(600ms);
     EXPECT_EQ(overlay->detail(), nullptr);
     EXPECT_TRUE(tile->isSelected());
     EXPECT_NE(tile->getChildByName("bmp_vegan"), nullptr);
@@ -214,13 +215,13 @@ TEST_F(OrderPagesTest, AHugeCategoryBuildsOnlyTheTilesInView) {
     // Dragged down the list, tiles further on are built and the first go.
     stage->pointerDown({640, 700});
     for (int y = 680; y >= 100; y -= 20) {
-        advance(16);
+        advance(16ms);
         stage->pointerMove({640, double(y)});
     }
     EXPECT_LE(page->tiles().size(), 24u);
     EXPECT_GT(page->tiles().front()->y(), 0) << "the top rows were given back";
     stage->pointerUp({640, 100});
-    advance(3000);
+    advance(3000ms);
     EXPECT_LE(page->tiles().size(), 24u);
     EXPECT_EQ(page->mcContainer->y() - 135, -300 * std::round((135 - page->mcContainer->y()) / 300))
         << "the throw still ends on a row";
@@ -240,7 +241,7 @@ TEST_F(OrderPagesTest, TapsDuringAThrowAreIgnoredButTheBackButtonAnswers) {
     ASSERT_NE(page->flingPhase(), &FlingPhaseEnum::ENDED);
     tap(tileCentre(1, 256, 236));
     EXPECT_EQ(page->productsPage(), nullptr);
-    advance(3000);
+    advance(3000ms);
     EXPECT_EQ(page->flingPhase(), &FlingPhaseEnum::ENDED);
     // The throw ended on a snap point.
     const double y = page->mcContainer->y();
@@ -252,7 +253,7 @@ TEST_F(OrderPagesTest, UnavailableProductKeepsItsTileAndUpdatesReachTheGrid) {
     auto page = show(std::make_shared<CategoryPage>());
     tap(tileCentre(1, 256, 236));
     auto overlay = page->productsPage();
-    advance(100);
+    advance(100ms);
     ProductModel::instance().updateAvailability("p3", false);
     ASSERT_EQ(overlay->tiles().size(), 5u);
     EXPECT_FALSE(overlay->tiles()[2]->getChildByName("tfPrice")->visible());
@@ -273,11 +274,11 @@ TEST_F(OrderPagesTest, ProductPageBackButtonVersusClosingItsDetail) {
     });
     stage->addChild(page);
     EXPECT_EQ(page->name(), "productPage");
-    advance(20);
+    advance(20ms);
     EXPECT_EQ(page->detail(), nullptr);
-    advance(20);
+    advance(20ms);
     ASSERT_NE(page->detail(), nullptr);
-    advance(2000);
+    advance(2000ms);
     EXPECT_FALSE(page->detail()->orderWidget()->parent() &&
                  page->detail()->orderWidget()->visible());
     tap({40, 40});
@@ -287,10 +288,10 @@ TEST_F(OrderPagesTest, ProductPageBackButtonVersusClosingItsDetail) {
 
     auto second = std::make_shared<ProductPage>(product, true);
     stage->addChild(second);
-    advance(2000);
+    advance(2000ms);
     EXPECT_TRUE(second->detail()->orderWidget()->visible());
     tap({100, 400});  // the cover
-    advance(600);
+    advance(600ms);
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0], &ActionEnum::ORDER);
     EXPECT_EQ(second->parent(), nullptr);

@@ -15,6 +15,7 @@ using namespace Qt::StringLiterals;
 using namespace core;
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::io::Root;
 
@@ -127,7 +128,7 @@ TEST_F(PlatePricesTest, ALanguageChangeRelabelsTitleAndRowsOnceReloaded) {
     L::instance().setLocale(&LanguageEnum::FR);
     L::instance().dispatchChangeEvent();
     EXPECT_EQ(page->rows()[0]->tfName()->text(), "Teller 1") << "not before the reload";
-    advance(1100);
+    advance(1100ms);
     ASSERT_TRUE(last().request.url.contains("/api/MasterData"));
     answer(200, json(QJsonObject{{"plateCategories", reloaded}}));
     EXPECT_EQ(page->tfPageTitle()->text(), "Prix assiette");
@@ -175,7 +176,7 @@ TEST_F(PlatePricesTest, PicturesFromTheCacheOrTheirDownload) {
     EXPECT_TRUE(calls[0]->request.url.contains("width=90"));
     calls[1]->respond(404);
     calls[0]->respond(200, png(90, 90));
-    advance(0);
+    advance(0ms);
     EXPECT_FALSE(rows[1]->waiting());
     ASSERT_TRUE(rows[1]->picture());
     EXPECT_EQ(rows[1]->picture()->bitmapData().width(), 90);
@@ -280,7 +281,7 @@ TEST_F(PlatePricesTest, LeavingWhileDownloadingCancelsTheCacheAndReleasesThePict
     PlateModel::instance().update(plate("1", 20, "Orange"));
     EXPECT_EQ(rows[0]->tfPrice()->text(), "CHF 4.00");
     L::instance().dispatchChangeEvent();
-    advance(1100);
+    advance(1100ms);
     EXPECT_EQ(http->count(), 1u) << "no reload";
 }
 

@@ -19,6 +19,7 @@
 using namespace platform;
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::io::Root;
 
@@ -77,16 +78,16 @@ TEST_F(WidgetsTest, ASpinnerTurnsOnceIn2sWhileOnTheStageAndAgainWhenShownAgain) 
     EXPECT_FALSE(bar->turning());
     stage.addChild(bar);
     EXPECT_TRUE(bar->turning());
-    advance(500);
+    advance(500ms);
     EXPECT_NEAR(bar->spinner()->rotation(), 90, 6);
     stage.removeChild(bar.get());
     EXPECT_FALSE(bar->turning());
     const double stopped = bar->spinner()->rotation();
-    advance(700);
+    advance(700ms);
     EXPECT_DOUBLE_EQ(bar->spinner()->rotation(), stopped);
     stage.addChild(bar);
     EXPECT_TRUE(bar->turning());
-    advance(1000);
+    advance(1000ms);
     EXPECT_NEAR(std::abs(bar->spinner()->rotation() - stopped), 180, 6);
 }
 
@@ -130,19 +131,19 @@ TEST_F(WidgetsTest, TheNoContentNoticeGrowsWithItsTextAndFadesInUntilRemoved) {
     stage.addChild(shortNotice);
     shortNotice->fadeIn();
     EXPECT_DOUBLE_EQ(shortNotice->alpha(), 0);
-    advance(250);
+    advance(250ms);
     // Quadratic ease-out: more than half-way at half the time.
     EXPECT_GT(shortNotice->alpha(), 0.6);
     EXPECT_LT(shortNotice->alpha(), 1);
-    advance(300);
+    advance(300ms);
     EXPECT_DOUBLE_EQ(shortNotice->alpha(), 1);
 
     stage.addChild(longNotice);
     longNotice->fadeIn();
-    advance(100);
+    advance(100ms);
     const double at = longNotice->alpha();
     stage.removeChild(longNotice.get());
-    advance(1000);
+    advance(1000ms);
     EXPECT_DOUBLE_EQ(longNotice->alpha(), at);
 }
 
@@ -178,7 +179,7 @@ TEST_F(PictureBoxTest, ACachedPictureShowsAfterOneFrameWithoutASpinner) {
     auto item = box("a.jpg");
     EXPECT_FALSE(item->waiting());
     EXPECT_FALSE(item->picture());
-    advance(40);
+    advance(40ms);
     ASSERT_TRUE(item->picture());
     EXPECT_EQ(item->picture()->bitmapData().width(), 309);
     EXPECT_EQ(http->count(), 0u);
@@ -190,7 +191,7 @@ TEST_F(PictureBoxTest, AMissingPictureIsFetchedBehindASmallSpinner) {
     EXPECT_TRUE(item->waiting());
     ASSERT_EQ(http->count(), 1u);
     http->last().respond(200, png(309, 173));
-    advance(40);
+    advance(40ms);
     EXPECT_FALSE(item->waiting());
     EXPECT_TRUE(item->picture());
     EXPECT_TRUE(files->exists(Root::Storage, "b.jpg"));
@@ -200,13 +201,13 @@ TEST_F(PictureBoxTest, BadOrMissingPicturesEndInThePlaceholderOrTheGreyBox) {
     files->write(Root::Storage, "broken.jpg", "not a picture");
     auto broken = box("broken.jpg");
     auto none = box("", "");
-    advance(40);
+    advance(40ms);
     EXPECT_TRUE(broken->showsPlaceholder());
     EXPECT_FALSE(files->exists(Root::Storage, "broken.jpg"));  // fetched again next time
     EXPECT_TRUE(none->showsPlaceholder());
     auto failed = box("gone.jpg");
     http->last().respond(404);
-    advance(40);
+    advance(40ms);
     EXPECT_FALSE(failed->waiting());
     EXPECT_FALSE(failed->picture());
     EXPECT_FALSE(failed->showsPlaceholder());
@@ -219,21 +220,21 @@ TEST_F(PictureBoxTest, RemovingOneBoxWhileTheCacheLoadsCancelsEveryWaitingDownlo
     stage.removeChild(one.get());
     EXPECT_FALSE(AssetManager::instance().loading());
     EXPECT_TRUE(http->running().empty());
-    advance(1000);
+    advance(1000ms);
     EXPECT_TRUE(two->waiting());  // its picture comes with the next build
 }
 
 TEST_F(PictureBoxTest, RemovingABoxThatShowsItsPictureLeavesTheOthersLoading) {
     files->write(Root::Storage, "a.jpg", png(309, 173));
     auto shown = box("a.jpg");
-    advance(40);
+    advance(40ms);
     ASSERT_TRUE(shown->picture());
     auto waiting = box("w.jpg");
     ASSERT_TRUE(AssetManager::instance().loading());
     stage.removeChild(shown.get());
     EXPECT_TRUE(AssetManager::instance().loading());
     http->last().respond(200, png(309, 173));
-    advance(40);
+    advance(40ms);
     EXPECT_TRUE(waiting->picture());
 }
 
@@ -244,14 +245,14 @@ TEST_F(PictureBoxTest, AnUpdateShowsANewPictureOverTheOldOneOnlyWhenItsNameChang
     auto item = std::make_shared<HeaderItem>(record);
     stage.addChild(item);
     item->init(309, 173);
-    advance(40);
+    advance(40ms);
     const int children = item->numChildren();
     item->update();
-    advance(40);
+    advance(40ms);
     EXPECT_EQ(item->numChildren(), children);
     *record = Asset("id", "https://m/b", "b.jpg");
     item->update();
-    advance(40);
+    advance(40ms);
     EXPECT_EQ(item->numChildren(), children + 1);
     EXPECT_EQ(item->picture()->bitmapData().width(), 100);
 }

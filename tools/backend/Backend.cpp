@@ -82,7 +82,7 @@ const char* kNotJsonBody =
 QJsonObject Fault::toJson() const {
     QJsonObject o{{"endpoint", endpoint}, {"count", remaining}};
     if (status) o.insert("status", status);
-    if (delayMs > 0) o.insert("delayMs", delayMs);
+    if (delay > platform::Millis(0)) o.insert("delayMs", delay.count());
     if (drop) o.insert("drop", true);
     if (truncate) o.insert("truncate", true);
     if (noAnswer) o.insert("noAnswer", true);
@@ -101,7 +101,7 @@ std::optional<Fault> Fault::fromJson(const QJsonObject& o, QString* error) {
     }
     f.remaining = o.value("count").toInt(1);
     f.status = o.value("status").toInt(0);
-    f.delayMs = o.value("delayMs").toDouble(0);
+    f.delay = platform::Millis(o.value("delayMs").toDouble(0));
     f.drop = o.value("drop").toBool();
     f.truncate = o.value("truncate").toBool();
     f.noAnswer = o.value("noAnswer").toBool();
@@ -109,11 +109,12 @@ std::optional<Fault> Fault::fromJson(const QJsonObject& o, QString* error) {
     if (o.contains("body")) f.body = o.value("body").toString().toUtf8();
     f.contentType = o.value("contentType").toString().toLatin1();
     if (f.remaining == 0 || (f.status != 0 && (f.status < 100 || f.status > 599)) ||
-        f.delayMs < 0) {
+        f.delay < platform::Millis(0)) {
         *error = u"bad fault: count must not be 0, status 100..599, delayMs >= 0"_s;
         return std::nullopt;
     }
-    if (!f.status && !f.delayMs && !f.drop && !f.truncate && !f.noAnswer && !f.notJson && !f.body) {
+    if (!f.status && f.delay == platform::Millis(0) && !f.drop && !f.truncate && !f.noAnswer &&
+        !f.notJson && !f.body) {
         *error = u"a fault needs one of status, delayMs, drop, truncate, noAnswer, notJson, body"_s;
         return std::nullopt;
     }
@@ -234,7 +235,7 @@ HttpResponse Backend::applyFault(const Fault& f, HttpResponse real) const {
     }
     if (f.truncate && out.kind == HttpResponse::Kind::Answer)
         out.kind = HttpResponse::Kind::Truncate;
-    out.delayMs += f.delayMs;
+    out.delay += f.delay;
     return out;
 }
 

@@ -30,13 +30,13 @@ struct BackendOptions {
 // A fault armed for the next requests of one endpoint.
 struct Fault {
     QString endpoint;
-    int remaining = 1;  // < 0: until cleared
-    int status = 0;     // 0: the endpoint's own status
-    double delayMs = 0;
-    bool drop = false;      // close the connection without an answer
-    bool truncate = false;  // the real answer's head and half its body, then close
-    bool noAnswer = false;  // keep the connection open and never answer
-    bool notJson = false;   // a body that is not JSON
+    int remaining = 1;          // < 0: until cleared
+    int status = 0;             // 0: the endpoint's own status
+    platform::Millis delay{0};  // "delayMs"
+    bool drop = false;          // close the connection without an answer
+    bool truncate = false;      // the real answer's head and half its body, then close
+    bool noAnswer = false;      // keep the connection open and never answer
+    bool notJson = false;       // a body that is not JSON
     std::optional<QByteArray> body;
     QByteArray contentType;
 

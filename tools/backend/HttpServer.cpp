@@ -248,10 +248,10 @@ private:
     }
 
     void handle(HttpResponse response) {
-        if (response.delayMs > 0) {
+        if (response.delay > platform::Millis(0)) {
             QPointer<HttpConnection> self(this);
-            const double delay = response.delayMs;
-            response.delayMs = 0;
+            const platform::Millis delay = response.delay;
+            response.delay = platform::Millis(0);
             platform::Context::current().scheduler().callLater(delay, [self, response] {
                 if (self) self->handle(response);
             });

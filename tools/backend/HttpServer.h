@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Millis.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -46,7 +48,7 @@ struct HttpResponse {
     int status = 200;
     HeaderList headers;
     QByteArray body;
-    double delayMs = 0;
+    platform::Millis delay{0};
 
     static HttpResponse json(const QJsonDocument& doc, int status = 200);
     static HttpResponse bytes(QByteArray body, const QByteArray& contentType, int status = 200);

@@ -13,6 +13,7 @@
 #include <QWebSocketServer>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace backend {
 
@@ -68,7 +69,7 @@ HubServer::HubServer(Backend& backend, QObject* parent)
       _keepAlive(new QTimer(this)) {
     connect(_sockets, &QWebSocketServer::newConnection, this, &HubServer::takeSocket);
     connect(_keepAlive, &QTimer::timeout, this, &HubServer::sendKeepAlives);
-    _keepAlive->start(int(_keepAliveTimeoutSeconds * 1000 / 3));
+    _keepAlive->start(std::chrono::duration_cast<std::chrono::milliseconds>(_keepAliveTimeout / 3));
 }
 
 HubServer::~HubServer() = default;
@@ -141,8 +142,9 @@ void HubServer::attach() {
         route("hubKeepAliveTimeout", "PUT", "/hub/keepalive-timeout", [this](R r, M) {
             double seconds = bodyObject(r).value(u"seconds"_s).toDouble();
             if (seconds <= 0) return HttpResponse::error(400, u"seconds must be above 0"_s);
-            _keepAliveTimeoutSeconds = seconds;
-            _keepAlive->start(std::max(50, int(seconds * 1000 / 3)));
+            _keepAliveTimeout = platform::Seconds(seconds);
+            _keepAlive->start(std::max(50ms, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                 _keepAliveTimeout / 3)));
             return HttpResponse::json(QJsonDocument(QJsonObject{{"seconds", seconds}}));
         }));
     _backend.addControlRoute(route("hubStop", "POST", "/hub/stop", [this](R, M) {
@@ -174,7 +176,7 @@ HttpResponse HubServer::negotiate(const HttpRequest& r) {
     QJsonObject answer{{"Url", "/signalr"},
                        {"ConnectionToken", c.token},
                        {"ConnectionId", c.connectionId},
-                       {"KeepAliveTimeout", _keepAliveTimeoutSeconds},
+                       {"KeepAliveTimeout", _keepAliveTimeout.count()},
                        {"DisconnectTimeout", 30.0},
                        {"ConnectionTimeout", 110.0},
                        {"TryWebSockets", true},

@@ -76,7 +76,7 @@ private:
     std::map<QString, Client> _clients;  // by token
     std::map<QWebSocket*, QString> _tokenOf;
     QJsonArray _invocations;
-    double _keepAliveTimeoutSeconds = 20;
+    platform::Seconds _keepAliveTimeout{20};
     bool _keepAlivesOn = true;
     bool _refuseReconnects = false;
     // Stopped from the control port: out of reach, its connections' records

@@ -11,12 +11,13 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
-// Plays catch the maki on its game page for `ms`, the bowl kept under the
+// Plays catch the maki on its game page for the span, the bowl kept under the
 // lowest maki still falling but for the makis numbered in `misses` (from 1).
-void play(Stage& stage, double ms, const QList<int>& misses) {
+void play(Stage& stage, Millis span, const QList<int>& misses) {
     auto game = GameFactory::getInstance().create(GameEnum::CATCH_THE_MAKI);
     auto page = std::make_shared<GamePage>();
     page->addGame(game);
@@ -24,7 +25,7 @@ void play(Stage& stage, double ms, const QList<int>& misses) {
     stage.tap(page->getChildByName(u"btnStart"_s)->getBounds(&stage).center());
     auto gameset = std::dynamic_pointer_cast<ctm_gameset>(dynamic_cast<IOldGame&>(*game).view());
     auto& scheduler = Context::current().scheduler();
-    const double end = scheduler.now() + ms;
+    const double end = scheduler.now() + span.count();
     while (scheduler.now() < end) {
         std::shared_ptr<ctm_maki> lowest;
         int index = 0;
@@ -35,7 +36,7 @@ void play(Stage& stage, double ms, const QList<int>& misses) {
             if (!lowest || maki->y() > lowest->y()) lowest = maki;
         }
         if (lowest) stage.tap({lowest->x() + ctm_gameset::POPUP_DX, 400});
-        scheduler.advance(20);
+        scheduler.advance(20ms);
     }
 }
 
@@ -46,7 +47,7 @@ snap::SnapRegistry::Registration inPlay(
     [](Stage& stage) {
         bool ok = false;
         const double seconds = Context::current().setting(u"seconds"_s).toDouble(&ok);
-        play(stage, (ok ? seconds : 51.15) * 1000, {6, 17});
+        play(stage, Seconds(ok ? seconds : 51.15), {6, 17});
     });
 
 }  // namespace

@@ -15,6 +15,7 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -39,7 +40,7 @@ snap::SnapRegistry::Registration inPlay(
         const int level = settingOr(u"level"_s, 5);
         const int found = settingOr(u"found"_s, 3);
         for (;;) {
-            if (!scheduler.advanceUntil([&] { return gameset->takingTaps(); }, 60000)) return;
+            if (!scheduler.advanceUntil([&] { return gameset->takingTaps(); }, 60000ms)) return;
             const auto toFind = gameset->toFind();
             const bool last = gameset->level() >= level;
             const int taps = last ? std::min(found, int(toFind.size()) - 1) : int(toFind.size());
@@ -47,7 +48,7 @@ snap::SnapRegistry::Registration inPlay(
                 stage.tap(gameset->squares()[toFind[i]]->getBounds(&stage).center());
             if (last) break;
         }
-        scheduler.advance(400);  // the found squares' colour settles
+        scheduler.advance(400ms);  // the found squares' colour settles
     });
 
 }  // namespace

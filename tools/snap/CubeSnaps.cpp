@@ -17,6 +17,7 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -69,7 +70,7 @@ private:
                 return _game->block() && _game->block()->isStanding() &&
                        _game->block()->alpha() == 1;
             },
-            5000);
+            5000ms);
     }
 
     Stage& _stage;

@@ -18,6 +18,7 @@ using namespace core;
 using namespace data;
 using namespace hub;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,7 +52,7 @@ std::shared_ptr<LoginPage> loginPage(platform::Stage& stage, bool fail = false) 
     auto page = std::make_shared<LoginPage>();
     stage.addChild(page);
     answer(*http, "/QRCode", kCode, fail);
-    platform::Context::current().scheduler().advance(0);
+    platform::Context::current().scheduler().advance(0ms);
     return page;
 }
 

@@ -15,6 +15,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -55,6 +56,6 @@ std::shared_ptr<EntryPage> snap::addEntryPage(platform::Stage& stage) {
     auto page = std::make_shared<EntryPage>();
     stage.addChild(page);
     snap::ports().http->last().fail();
-    context.scheduler().advance(1000);
+    context.scheduler().advance(1000ms);
     return page;
 }

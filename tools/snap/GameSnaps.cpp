@@ -23,6 +23,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -93,11 +94,11 @@ snap::SnapRegistry::Registration ticTacToe(
         for (int moves = 0; moves < 200 && set->round() <= ttt_gameset::TOTAL_GAMES; ++moves) {
             if (set->roundEnding()) {
                 if (set->winner() == ttt_gameset::Winner::Guest) break;
-                scheduler.advance(1600);
+                scheduler.advance(1600ms);
                 continue;
             }
             if (set->turn() % 2 == 0) {
-                scheduler.advance(600);
+                scheduler.advance(600ms);
                 continue;
             }
             std::vector<int> guest, computer;
@@ -109,7 +110,7 @@ snap::SnapRegistry::Registration ticTacToe(
             const bool centre = std::find(free.begin(), free.end(), 5) != free.end();
             tapTile(stage, *set, centre ? 5 : ttt_gameset::choose(guest, computer, free, 0));
         }
-        scheduler.advance(400);
+        scheduler.advance(400ms);
     });
 
 }  // namespace
@@ -141,14 +142,14 @@ snap::SnapRegistry::Registration highScoreList(
                                     {"userName", QString::fromUtf8(name)},
                                     {"score", score}});
         http->last().respond(200, QJsonDocument(body).toJson());
-        platform::Context::current().scheduler().advance(500);
+        platform::Context::current().scheduler().advance(500ms);
     });
 
 snap::SnapRegistry::Registration highScoreListEmpty(
     u"highscore-list-empty"_s, u"the empty high-score list of super pong over its game page"_s,
     [](platform::Stage& stage) {
         listOver(stage, GameEnum::SUPER_PONG)->last().respond(200, "[]");
-        platform::Context::current().scheduler().advance(500);
+        platform::Context::current().scheduler().advance(500ms);
     });
 
 }  // namespace

@@ -13,6 +13,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -45,7 +46,7 @@ void addInfoPage(platform::Stage& stage) {
             200, sourceFile(u"tools/backend/data/static/dorv2_landscape_assets/mvx/"_s + file));
     }
     // Past the module's opening.
-    context.scheduler().advance(1000);
+    context.scheduler().advance(1000ms);
 }
 
 snap::SnapRegistry::Registration guarantee(

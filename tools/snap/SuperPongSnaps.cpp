@@ -11,6 +11,7 @@
 using namespace Qt::StringLiterals;
 using namespace platform;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -36,7 +37,7 @@ snap::SnapRegistry::Registration matchup(u"superpong-matchup"_s,
                                          u"super pong's \"Round 1\" screen with the hint arrows"_s,
                                          [](Stage& stage) {
                                              startPong(stage);
-                                             Context::current().scheduler().advance(600);
+                                             Context::current().scheduler().advance(600ms);
                                          });
 
 snap::SnapRegistry::Registration rally(
@@ -46,7 +47,7 @@ snap::SnapRegistry::Registration rally(
         Context::current().random().seed(7);
         auto game = startPong(stage);
         auto& scheduler = Context::current().scheduler();
-        scheduler.advanceUntil([&] { return game->inPlay(); }, 10000);
+        scheduler.advanceUntil([&] { return game->inPlay(); }, 10000ms);
         const int frames = settingOr(u"frames"_s, 40);
         for (int i = 0; i < frames && game->inPlay(); ++i) {
             const auto& ball = *game->layout()->ball;
@@ -61,7 +62,7 @@ snap::SnapRegistry::Registration pointWon(
         Context::current().random().seed(7);
         auto game = startPong(stage);
         auto& scheduler = Context::current().scheduler();
-        scheduler.advanceUntil([&] { return game->inPlay(); }, 10000);
+        scheduler.advanceUntil([&] { return game->inPlay(); }, 10000ms);
         // The finger keeps the guest's paddle away from the ball.
         scheduler.advanceUntil(
             [&] {
@@ -71,8 +72,8 @@ snap::SnapRegistry::Registration pointWon(
                     field.localToGlobal({1100, game->layout()->ball->y() < 281 ? 530.0 : 30.0}));
                 return false;
             },
-            60000);
-        scheduler.advance(600);
+            60000ms);
+        scheduler.advance(600ms);
     });
 
 }  // namespace

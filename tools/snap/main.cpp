@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     auto& registry = snap::SnapRegistry::instance();
 
     QStringList positional;
-    double advanceMs = 100;  // lets pages that lay out a frame later settle
+    platform::Millis settle{100};  // lets pages that lay out a frame later settle
     QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == u"--list") {
@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         }
         if (args[i] == u"--advance" && i + 1 < args.size()) {
             bool ok = false;
-            advanceMs = args[++i].toDouble(&ok);
-            if (!ok || advanceMs < 0) return usage();
+            settle = platform::Millis(args[++i].toDouble(&ok));
+            if (!ok || settle < platform::Millis(0)) return usage();
         } else if (args[i] == u"--set" && i + 1 < args.size()) {
             QString v = args[++i];
             int eq = int(v.indexOf(u'='));
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     }
     auto stage = std::make_shared<platform::Stage>();
     (*fn)(*stage);
-    context.scheduler().advance(advanceMs);
+    context.scheduler().advance(settle);
     QImage img = platform::Renderer::renderStage(*stage);
     if (!img.save(positional[1], "PNG")) {
         std::fprintf(stderr, "dorv-snap: cannot write %s\n", qPrintable(positional[1]));

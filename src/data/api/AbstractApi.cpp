@@ -26,7 +26,7 @@ using platform::net::HttpHeader;
 using platform::net::HttpStatusEvent;
 
 AbstractApi::AbstractApi() {
-    urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
+    urlRequest.idleTimeout = IDLE_TIMEOUT;
     urlRequest.contentType = JSON;
     urlRequest.headers = {standingHeader()};
     addEventListener(HTTP_RESPONSE_STATUS, [this](Event& e) {

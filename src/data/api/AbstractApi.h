@@ -28,11 +28,11 @@ class AbstractApi : public platform::net::HttpLoader {
 public:
     static inline const QString CLEAR = QStringLiteral("clear");
     // A request that receives nothing for this long ends as a failed transfer.
-    static constexpr int IDLE_TIMEOUT_MS = 3000;
+    static constexpr platform::Millis IDLE_TIMEOUT{3000};
     // The same for a save (an order, a high-score entry). A busy restaurant
     // network may answer it late after the server has taken it: reported as
     // failed, it would make the guest send it twice.
-    static constexpr int SAVE_IDLE_TIMEOUT_MS = 30000;
+    static constexpr platform::Millis SAVE_IDLE_TIMEOUT{30000};
 
     // When a client reads the body of an answer below 400.
     enum class ReadWhen { Status200, StatusNot204, Never };

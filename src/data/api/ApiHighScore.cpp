@@ -21,7 +21,7 @@ void ApiHighScore::fetch(quint32 gameId, const QVariant&) {
     auto& config = ConfigManager::instance();
     if (!config.restaurant) return;
     urlRequest.headers = {standingHeader(), acceptHeader()};
-    urlRequest.idleTimeoutMs = IDLE_TIMEOUT_MS;
+    urlRequest.idleTimeout = IDLE_TIMEOUT;
     send(ApiEndpoints::HIGH_SCORES, config.getUrl(3) + u"/Games/Highscore/"_s +
                                         QString::number(gameId) + QLatin1Char('/') +
                                         QString::number(config.restaurant->id) + u"?topCounter="_s +
@@ -33,7 +33,7 @@ void ApiHighScore::save(const QJsonObject& entry) {
     Log::log(u"save highscore: "_s + QString::fromUtf8(body));
     urlRequest.headers = {standingHeader(), dayCodeHeader()};
     // A save waits as long as an order.
-    urlRequest.idleTimeoutMs = SAVE_IDLE_TIMEOUT_MS;
+    urlRequest.idleTimeout = SAVE_IDLE_TIMEOUT;
     send(ApiEndpoints::HIGH_SCORE_SAVE, ConfigManager::instance().getUrl(3) + u"/Games/Highscore"_s,
          body);
 }

@@ -12,7 +12,7 @@ using namespace core;
 namespace data {
 
 ApiOrder::ApiOrder() {
-    urlRequest.idleTimeoutMs = SAVE_IDLE_TIMEOUT_MS;
+    urlRequest.idleTimeout = SAVE_IDLE_TIMEOUT;
 }
 
 void ApiOrder::save(const QJsonObject& order) {

@@ -10,7 +10,7 @@ void NetworkCheck::start() {
     platform::net::HttpRequest request;
     request.url = ConfigManager::probeUrl();
     request.noCache = true;
-    request.idleTimeoutMs = PROBE_TIMEOUT_MS;
+    request.idleTimeout = PROBE_TIMEOUT;
     load(request);
 }
 

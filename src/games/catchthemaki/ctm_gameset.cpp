@@ -82,7 +82,7 @@ void ctm_gameset::destroy() {
 void ctm_gameset::startLevel() {
     const Level& level = LEVELS[_level - 1];
     _spawnTimer.reset();
-    _spawnTimer.setDelay(double(level.interval.count()));
+    _spawnTimer.setDelay(level.interval);
     _spawnTimer.setRepeatCount(level.makis);
     _spawnTimer.start();
 }

@@ -99,7 +99,7 @@ private:
     std::array<std::shared_ptr<platform::DisplayObject>, LIVES> _lifeSymbols;
     std::vector<Falling> _makis;
     std::vector<Popup> _popups;
-    platform::Timer _spawnTimer{double(LEVELS[0].interval.count()), LEVELS[0].makis};
+    platform::Timer _spawnTimer{LEVELS[0].interval, LEVELS[0].makis};
     // The listeners on the makis and popups of this game.
     platform::Scope _pieceScope;
     platform::Scope _scope;  // last

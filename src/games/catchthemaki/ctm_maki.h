@@ -65,7 +65,7 @@ private:
     int _points = 0;
     bool _caught = false;
     double _offset = 0;
-    platform::Timer _movement{double(TICK.count())};
+    platform::Timer _movement{TICK};
     platform::Scope _scope;  // last
 };
 

@@ -232,10 +232,10 @@ void cu_gameset::leaveCell(QPoint cell, CubeBoard::Leave leave) {
 }
 
 void cu_gameset::finish(QPoint target) {
-    scheduler().callLater(_finish, Millis(FINISH_STEP_MS), [this, target] {
+    scheduler().callLater(_finish, FINISH_STEP, [this, target] {
         if (auto clip = ground(target.x(), target.y())) clip->gotoAndPlay(2);
         removeBlock();
-        scheduler().callLater(_finish, Millis(FINISH_STEP_MS), [this] {
+        scheduler().callLater(_finish, FINISH_STEP, [this] {
             removeBoard();
             showLevelSelect();
         });
@@ -260,8 +260,7 @@ void cu_gameset::onSave() {
 
 void cu_gameset::schedulePlacement(QPoint cell, std::optional<CubeDirection> roll) {
     _placement.clear();
-    scheduler().callLater(_placement, Millis(PLACEMENT_MS),
-                          [this, cell, roll] { placeBlock(cell, roll); });
+    scheduler().callLater(_placement, PLACEMENT, [this, cell, roll] { placeBlock(cell, roll); });
 }
 
 void cu_gameset::placeBlock(QPoint cell, std::optional<CubeDirection> roll) {

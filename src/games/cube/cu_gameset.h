@@ -35,8 +35,8 @@ public:
     static constexpr int LEVEL_PLACES = 24;
     static constexpr int LEVEL_COLUMNS = 6;
     // Delays of the cube's placement and of the two steps of the finish.
-    static constexpr double PLACEMENT_MS = 250;
-    static constexpr double FINISH_STEP_MS = 400;
+    static constexpr platform::Millis PLACEMENT{250};
+    static constexpr platform::Millis FINISH_STEP{400};
     static constexpr double FADE_IN_SECONDS = 0.5;
 
     cu_gameset();

@@ -363,7 +363,7 @@ void sp_gameset::fadeOut(DisplayObject& screen, double seconds, tween::Animation
 }
 
 void sp_gameset::afterScreen(tween::Animation::Callback fn) {
-    scheduler().callLater(_scope, Millis(SCREEN_MS), std::move(fn));
+    scheduler().callLater(_scope, SCREEN, std::move(fn));
 }
 
 }  // namespace games

@@ -3,6 +3,7 @@
 #include "games/gamelib/GameSet.h"
 #include "games/superpong/sp_maincontainer.h"
 #include "platform/display/DisplayEvents.h"
+#include "platform/runtime/Millis.h"
 #include "platform/runtime/Scope.h"
 #include "platform/tween/Tween.h"
 
@@ -49,7 +50,7 @@ public:
     static constexpr double FINAL_TURN = 373;
     static constexpr double ROUND_ONE_BARRIER_Y = 30;
     static constexpr unsigned POINTS_TO_WIN = 5;
-    static constexpr double SCREEN_MS = 4000;
+    static constexpr platform::Millis SCREEN{4000};
     static constexpr double FADE_SECONDS = 0.5;
     static constexpr double ARROWS_FADE_SECONDS = 1;
     static constexpr double RETURN_SECONDS = 0.3;

@@ -25,8 +25,8 @@ public:
     static constexpr int LIVES = 3;
     static constexpr int WIN_POINTS = 500;
     static constexpr int DRAW_POINTS = 100;
-    static constexpr double COMPUTER_DELAY_MS = 500;
-    static constexpr double ROUND_END_DELAY_MS = 1500;
+    static constexpr platform::Millis COMPUTER_DELAY{500};
+    static constexpr platform::Millis ROUND_END_DELAY{1500};
     // Tile n (1 to 9, row by row) stands at TILE_POSITIONS[n - 1].
     static const std::array<QPointF, 9> TILE_POSITIONS;
     // The lines in the order they are tested.
@@ -90,8 +90,8 @@ private:
     std::array<std::shared_ptr<ttt_tileManager>, 9> _tiles;
     std::shared_ptr<platform::Sprite> _board;
     std::function<double()> _random;
-    platform::Timer _computerTimer{COMPUTER_DELAY_MS, 1};
-    platform::Timer _roundEndTimer{ROUND_END_DELAY_MS, 1};
+    platform::Timer _computerTimer{COMPUTER_DELAY, 1};
+    platform::Timer _roundEndTimer{ROUND_END_DELAY, 1};
     // The board's tiles; cleared with the board.
     platform::Scope _tileScope;
     platform::Scope _scope;  // last

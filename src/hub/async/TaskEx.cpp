@@ -79,7 +79,7 @@ TaskPtr awaitAny(const std::vector<TaskPtr>& tasks) {
     return out;
 }
 
-TaskPtr withTimeout(const TaskPtr& task, double timeoutMilliseconds) {
+TaskPtr withTimeout(const TaskPtr& task, platform::Millis timeoutMilliseconds) {
     auto out = TaskSource::create();
     auto& scheduler = platform::Context::current().scheduler();
     auto timer = scheduler.callLater(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hub/async/TaskSource.h"
+#include "platform/runtime/Millis.h"
 
 #include <QVariantList>
 
@@ -22,7 +23,7 @@ TaskPtr awaitAll(const std::vector<TaskPtr>& tasks);
 // Settles like the first task to settle.
 TaskPtr awaitAny(const std::vector<TaskPtr>& tasks);
 // Faults with "Timeout" unless the task settles first; the task runs on.
-TaskPtr withTimeout(const TaskPtr& task, double timeoutMilliseconds);
+TaskPtr withTimeout(const TaskPtr& task, platform::Millis timeoutMilliseconds);
 TaskPtr startMany(const QVariantList& items, const std::function<TaskPtr(const QVariant&)>& start);
 // The callback gets the results as one list, in input order.
 TaskPtr continueWithMany(const std::vector<TaskPtr>& tasks,

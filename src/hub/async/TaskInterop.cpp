@@ -18,10 +18,10 @@ namespace hub {
 namespace TaskInterop {
 
 TaskPtr defer(const QVariant& result) {
-    return delay(0, result);
+    return delay(platform::Millis(0), result);
 }
 
-TaskPtr delay(double delayMilliseconds, const QVariant& result) {
+TaskPtr delay(platform::Millis delayMilliseconds, const QVariant& result) {
     auto task = TaskSource::create();
     Util::delay(delayMilliseconds, [task, result] { task->trySetResult(result); });
     return task;
@@ -118,11 +118,11 @@ TaskPtr listenForEventOrErrorEvents(platform::EventDispatcher& source, const QSt
     return winner;
 }
 
-TaskPtr loadText(const QString& address, double timeoutMilliseconds,
+TaskPtr loadText(const QString& address, platform::Millis timeoutMilliseconds,
                  const platform::net::HttpHeaderList& headers, const CancelTokenPtr& token) {
     platform::net::HttpRequest request;
     request.url = address;
-    request.idleTimeoutMs = int(timeoutMilliseconds);
+    request.idleTimeout = timeoutMilliseconds;
     request.headers = headers;
     return loadTextRequest(request, token);
 }

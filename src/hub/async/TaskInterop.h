@@ -24,7 +24,7 @@ namespace hub {
 // the task (and closes a running request).
 namespace TaskInterop {
 TaskPtr defer(const QVariant& result = {});
-TaskPtr delay(double delayMilliseconds, const QVariant& result = {});
+TaskPtr delay(platform::Millis delayMilliseconds, const QVariant& result = {});
 
 // The notice becomes the result (a copy of it, see eventValue).
 TaskPtr listenForEvent(platform::EventDispatcher& source, const QString& type,
@@ -53,7 +53,7 @@ TaskPtr listenForExitEndFrame(platform::MovieClip& clip, const CancelTokenPtr& t
 // Requests the address as text; completes with the response text and faults
 // with the loader's error notice (an HttpErrorEvent), also for an answer with
 // an error status (400 or more).
-TaskPtr loadText(const QString& address, double timeoutMilliseconds = 0,
+TaskPtr loadText(const QString& address, platform::Millis timeoutMilliseconds = {},
                  const platform::net::HttpHeaderList& headers = {},
                  const CancelTokenPtr& token = nullptr);
 // The same for a request given whole (method, body, user agent).

@@ -21,10 +21,10 @@ platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& sou
 }
 
 void defer(std::function<void()> callback) {
-    delay(0, std::move(callback));
+    delay(platform::Millis(0), std::move(callback));
 }
 
-void delay(double delayMilliseconds, std::function<void()> callback) {
+void delay(platform::Millis delayMilliseconds, std::function<void()> callback) {
     platform::Context::current().scheduler().callLater(delayMilliseconds, std::move(callback));
 }
 

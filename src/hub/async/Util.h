@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/runtime/Millis.h"
 
 #include <functional>
 
@@ -13,7 +14,7 @@ platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& sou
                                                   const QString& type,
                                                   std::function<void(platform::Event&)> callback);
 void defer(std::function<void()> callback);
-void delay(double delayMilliseconds, std::function<void()> callback);
+void delay(platform::Millis delayMilliseconds, std::function<void()> callback);
 }  // namespace Util
 
 }  // namespace hub

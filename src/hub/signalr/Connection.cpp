@@ -22,6 +22,7 @@
 #include <QSysInfo>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace hub {
 
@@ -75,8 +76,8 @@ void Connection::init(const QString& url, const QString& queryString, bool loggi
     _url = QUrl(url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/'));
     _queryString = queryString;
     _logging = logging;
-    _reconnectWindow = 0;
-    _transportConnectTimeout = 0;
+    _reconnectWindow = platform::Millis(0);
+    _transportConnectTimeout = platform::Millis(0);
     _items.clear();
     _headers.clear();
     changeState(nullptr, ConnectionState::DISCONNECTED);
@@ -109,14 +110,14 @@ TaskPtr Connection::negotiationChain() {
             NegotiationResponse response = NegotiationResponse::fromText(text);
             _connectionId = response.connectionId;
             _connectionToken = response.connectionToken;
-            _disconnectTimeout = response.disconnectTimeout * 1000;
-            _transportConnectTimeout = response.transportConnectTimeout * 1000;
-            double beatInterval = 0;
-            if (response.keepAliveTimeout > 0) {
+            _disconnectTimeout = response.disconnectTimeout;
+            _transportConnectTimeout = response.transportConnectTimeout;
+            platform::Millis beatInterval{0};
+            if (response.keepAliveTimeout > 0s) {
                 _keepAliveData = KeepAliveData(response.keepAliveTimeout);
                 beatInterval = _keepAliveData->checkInterval;
             }
-            _reconnectWindow = platform::Settings::hubReconnectWindow().count();
+            _reconnectWindow = platform::Settings::hubReconnectWindow();
             _monitor = std::make_unique<HeartbeatMonitor>(*this, beatInterval);
             return transportStep();
         })
@@ -140,7 +141,7 @@ void Connection::stop() {
     }
     log(u"Stop"_s);
     if (_monitor) _monitor->stop();
-    _transport->abort(*this, 30000, _connectionData);
+    _transport->abort(*this, 30s, _connectionData);
     // A transport without a socket gives the task that never settles.
     _transport->stop(*this)->continueWith([this] { disconnect(); });
 }

@@ -22,10 +22,12 @@ public:
 
     const Version& protocol() const override { return _protocol; }
     void setProtocol(const Version& v) { _protocol = v; }
-    double transportConnectTimeout() const override { return _transportConnectTimeout; }
-    void setTransportConnectTimeout(double ms) { _transportConnectTimeout = ms; }
-    double reconnectWindow() const override { return _reconnectWindow; }
-    void setReconnectWindow(double ms) override { _reconnectWindow = ms; }
+    platform::Millis transportConnectTimeout() const override { return _transportConnectTimeout; }
+    void setTransportConnectTimeout(platform::Millis timeout) {
+        _transportConnectTimeout = timeout;
+    }
+    platform::Millis reconnectWindow() const override { return _reconnectWindow; }
+    void setReconnectWindow(platform::Millis window) override { _reconnectWindow = window; }
     const std::optional<KeepAliveData>& keepAliveData() const override { return _keepAliveData; }
     QString messageId() const override { return _messageId; }
     void setMessageId(const QString& id) override { _messageId = id; }
@@ -43,7 +45,7 @@ public:
     const platform::net::HttpHeaderList& headers() const override { return _headers; }
     HeartbeatMonitor* monitor() const override { return _monitor.get(); }
     QString version() const override;
-    double disconnectTimeout() const { return _disconnectTimeout; }
+    platform::Millis disconnectTimeout() const { return _disconnectTimeout; }
     TaskController& receiveQueue() { return _receiveQueue; }
     // The log's date and time: default locale, short date, medium time.
     QString dateFormatter() const;
@@ -80,8 +82,8 @@ private:
     double now() const;
 
     Version _protocol;
-    double _transportConnectTimeout = 0;
-    double _reconnectWindow = 0;
+    platform::Millis _transportConnectTimeout{0};
+    platform::Millis _reconnectWindow{0};
     std::optional<KeepAliveData> _keepAliveData;
     QString _messageId;
     QString _groupsToken;
@@ -100,7 +102,7 @@ private:
     TaskPtr _connectTask;
     CancelTokenSourcePtr _disconnectToken;
     QString _connectionData;
-    double _disconnectTimeout = 0;
+    platform::Millis _disconnectTimeout{0};
     bool _endedByServer = false;
     TaskController _receiveQueue;
     std::function<void(const QString&)> _logOutput;

@@ -15,7 +15,7 @@ platform::Scheduler& scheduler() {
 }
 }  // namespace
 
-HeartbeatMonitor::HeartbeatMonitor(IConnection& connection, double beatInterval)
+HeartbeatMonitor::HeartbeatMonitor(IConnection& connection, platform::Millis beatInterval)
     : _connection(connection), _beatInterval(beatInterval) {}
 
 void HeartbeatMonitor::start() {
@@ -27,7 +27,7 @@ void HeartbeatMonitor::start() {
     _hasBeenWarned = false;
     _timedOut = false;
     stop();
-    scheduler().callEvery(_timer, platform::Millis(_beatInterval), [this] { beat(); });
+    scheduler().callEvery(_timer, _beatInterval, [this] { beat(); });
 }
 
 void HeartbeatMonitor::stop() {
@@ -40,13 +40,14 @@ void HeartbeatMonitor::dispose() {
 }
 
 void HeartbeatMonitor::beat() {
-    double elapsed = platform::Context::current().scheduler().wallNow().toMSecsSinceEpoch() -
-                     _connection.lastMessageAt();
+    const platform::Millis elapsed(
+        platform::Context::current().scheduler().wallNow().toMSecsSinceEpoch() -
+        _connection.lastMessageAt());
     if (_keepAlive) checkKeepAlive(elapsed);
     _connection.markActive();
 }
 
-void HeartbeatMonitor::checkKeepAlive(double elapsed) {
+void HeartbeatMonitor::checkKeepAlive(platform::Millis elapsed) {
     if (_connection.state() != ConnectionState::CONNECTED) return;
     const KeepAliveData& data = *_connection.keepAliveData();
     if (elapsed >= data.timeout) {

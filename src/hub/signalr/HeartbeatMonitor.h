@@ -12,7 +12,7 @@ class IConnection;
 // the whole time-out passed.
 class HeartbeatMonitor {
 public:
-    HeartbeatMonitor(IConnection& connection, double beatInterval);
+    HeartbeatMonitor(IConnection& connection, platform::Millis beatInterval);
     HeartbeatMonitor(const HeartbeatMonitor&) = delete;
     HeartbeatMonitor& operator=(const HeartbeatMonitor&) = delete;
 
@@ -27,13 +27,13 @@ public:
     bool running() const { return !_timer.empty(); }
 
 private:
-    void checkKeepAlive(double elapsed);
+    void checkKeepAlive(platform::Millis elapsed);
 
     bool _hasBeenWarned = false;
     bool _timedOut = false;
     bool _isDisposed = false;
     IConnection& _connection;
-    double _beatInterval;
+    platform::Millis _beatInterval;
     bool _keepAlive = false;
     platform::Scope _timer;
 };

@@ -1,25 +1,27 @@
 #pragma once
 
+#include "platform/runtime/Millis.h"
+
 namespace hub {
 
-// The keep-alive times of a connection, in ms.
+// The keep-alive times of a connection.
 struct KeepAliveData {
     KeepAliveData() = default;
-    // From the negotiated keep-alive time-out in seconds: the warning after two
-    // thirds of it, a check every ninth of it.
-    explicit KeepAliveData(double timeoutSeconds)
-        : timeout(timeoutSeconds * 1000),
+    // From the negotiated keep-alive time-out: the warning after two thirds of
+    // it, a check every ninth of it.
+    explicit KeepAliveData(platform::Seconds timeoutSeconds)
+        : timeout(timeoutSeconds),
           timeoutWarning(timeout * 2 / 3),
           checkInterval((timeout - timeoutWarning) / 3) {}
-    void setValues(double t, double warning, double interval) {
+    void setValues(platform::Millis t, platform::Millis warning, platform::Millis interval) {
         timeout = t;
         timeoutWarning = warning;
         checkInterval = interval;
     }
 
-    double timeout = 0;
-    double timeoutWarning = 0;
-    double checkInterval = 0;
+    platform::Millis timeout{0};
+    platform::Millis timeoutWarning{0};
+    platform::Millis checkInterval{0};
 };
 
 }  // namespace hub

@@ -19,9 +19,9 @@ public:
 
     void play() override;
     void stop() override;
-    double durationMs() const override { return _duration; }
+    Millis duration() const override { return _duration; }
 
-    void setDuration(double ms) { _duration = ms; }
+    void setDuration(Millis duration) { _duration = duration; }
     // Reports the end, as the player does at the end of the file.
     void finish();
     void fail(const QString& text);
@@ -36,7 +36,7 @@ private:
     FakeVideoPort& _port;
     io::Root _root;
     QString _path;
-    double _duration;
+    Millis _duration;
     bool _playing = false;
     int _playCount = 0;
 };
@@ -54,14 +54,14 @@ public:
     FakeVideoPlayback* playing() const;
     // Every path opened, in order.
     const QStringList& opened() const { return _opened; }
-    void setDefaultDuration(double ms) { _defaultDuration = ms; }
-    double defaultDuration() const { return _defaultDuration; }
+    void setDefaultDuration(Millis duration) { _defaultDuration = duration; }
+    Millis defaultDuration() const { return _defaultDuration; }
 
 private:
     friend class FakeVideoPlayback;
     std::vector<FakeVideoPlayback*> _live;
     QStringList _opened;
-    double _defaultDuration = -1;
+    Millis _defaultDuration{-1};
 };
 
 }  // namespace platform::device

@@ -73,10 +73,10 @@ public:
         if (_player) _player->stop();
     }
 
-    double durationMs() const override {
-        if (!_player) return -1;
+    Millis duration() const override {
+        if (!_player) return Millis(-1);
         const qint64 d = _player->duration();
-        return d > 0 ? double(d) : -1;
+        return Millis(d > 0 ? double(d) : -1);
     }
 
 private:

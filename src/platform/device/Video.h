@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/io/FileSystem.h"
+#include "platform/runtime/Millis.h"
 
 #include <QImage>
 #include <QString>
@@ -20,8 +21,8 @@ public:
     // Plays from the start (again, when it played before).
     virtual void play() = 0;
     virtual void stop() = 0;
-    // The length in milliseconds, or a negative number while unknown.
-    virtual double durationMs() const = 0;
+    // The length, or negative while unknown.
+    virtual Millis duration() const = 0;
 
     std::function<void(const QImage&)> onFrame;
     // The playback reached the end of the file.

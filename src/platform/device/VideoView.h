@@ -27,7 +27,7 @@ public:
 
     bool playing() const { return _playing; }
     // Negative while unknown.
-    double durationMs() const { return _playback ? _playback->durationMs() : -1; }
+    Millis duration() const { return _playback ? _playback->duration() : Millis(-1); }
     const std::shared_ptr<Bitmap>& frame() const { return _frame; }
 
     std::function<void()> onEnd;

@@ -72,7 +72,7 @@ std::vector<DisplayObject*> chainOf(DisplayObject* o) {
 
 Stage::Stage(int width, int height) : _width(width), _height(height) {
     _isStage = true;
-    _doubleClickMs = Settings::doubleClickInterval().count();
+    _doubleClickInterval = Settings::doubleClickInterval();
 }
 
 Stage::~Stage() = default;
@@ -179,7 +179,7 @@ void Stage::pointerUp(QPointF p) {
     if (auto* o = ref.get(); o && pressed.get() == o) {
         double now = Context::hasCurrent() ? Context::current().scheduler().now() : 0;
         if (o->doubleClickEnabled() && _lastClickTarget.get() == o &&
-            now - _lastClickTime <= _doubleClickMs) {
+            now - _lastClickTime <= _doubleClickInterval.count()) {
             _lastClickTarget = {};
             dispatchPointer(MouseEvent::DOUBLE_CLICK, *o, true);
         } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/runtime/Millis.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,10 +55,10 @@ public:
     bool pointerIsDown() const { return _down; }
     // The object that takes input at a stage point (the stage when none does).
     DisplayObject* inputTargetAt(QPointF p);
-    // Milliseconds within which a second click counts as a double click
-    // (setting "doubleClickInterval", default 500).
-    double doubleClickInterval() const { return _doubleClickMs; }
-    void setDoubleClickInterval(double ms) { _doubleClickMs = ms; }
+    // Within this a second click counts as a double click
+    // (setting "doubleClickInterval", default 500 ms).
+    Millis doubleClickInterval() const { return _doubleClickInterval; }
+    void setDoubleClickInterval(Millis interval) { _doubleClickInterval = interval; }
 
     // --- keyboard ---
     // The object that receives key events (null: the stage itself).
@@ -93,7 +94,7 @@ private:
     DisplayRef _overTarget;
     DisplayRef _lastClickTarget;
     double _lastClickTime = -1e18;
-    double _doubleClickMs = 500;
+    Millis _doubleClickInterval{500};
     DisplayRef _focus;
 };
 

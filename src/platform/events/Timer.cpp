@@ -4,8 +4,8 @@
 
 namespace platform {
 
-Timer::Timer(double delayMs, int repeatCount)
-    : _scheduler(Context::current().scheduler()), _delay(delayMs), _repeatCount(repeatCount) {}
+Timer::Timer(Millis delay, int repeatCount)
+    : _scheduler(Context::current().scheduler()), _delay(delay), _repeatCount(repeatCount) {}
 
 Timer::~Timer() {
     stop();
@@ -27,8 +27,8 @@ void Timer::reset() {
     _currentCount = 0;
 }
 
-void Timer::setDelay(double ms) {
-    _delay = ms;
+void Timer::setDelay(Millis delay) {
+    _delay = delay;
     if (running()) {
         stop();
         start();

@@ -5,14 +5,14 @@
 
 namespace platform {
 
-// A timer that dispatches "timer" every delay ms and, after its repeat count
+// A timer that dispatches "timer" every delay and, after its repeat count
 // (0: forever), "timerComplete". It runs on the current Context's scheduler.
 class Timer : public EventDispatcher {
 public:
     static inline const QString TIMER = QStringLiteral("timer");
     static inline const QString TIMER_COMPLETE = QStringLiteral("timerComplete");
 
-    explicit Timer(double delayMs, int repeatCount = 0);
+    explicit Timer(Millis delay, int repeatCount = 0);
     ~Timer() override;
 
     void start();
@@ -24,15 +24,15 @@ public:
     int currentCount() const { return _currentCount; }
     int repeatCount() const { return _repeatCount; }
     void setRepeatCount(int n) { _repeatCount = n; }
-    double delay() const { return _delay; }
+    Millis delay() const { return _delay; }
     // Takes effect at the next start, or at once when running.
-    void setDelay(double ms);
+    void setDelay(Millis delay);
 
 private:
     void tick();
 
     Scheduler& _scheduler;
-    double _delay;
+    Millis _delay;
     int _repeatCount;
     int _currentCount = 0;
     TaskId _task = 0;

@@ -45,9 +45,9 @@ void FakeHttpCall::deliver(std::function<void()> fn) {
 void FakeHttpCall::armIdle() {
     if (_idleTask) scheduler().cancel(_idleTask);
     _idleTask = 0;
-    if (request.idleTimeoutMs <= 0) return;
+    if (request.idleTimeout <= Millis(0)) return;
     auto weak = _self;
-    _idleTask = scheduler().callLater(request.idleTimeoutMs, [weak] {
+    _idleTask = scheduler().callLater(request.idleTimeout, [weak] {
         auto keep = weak.lock();
         if (!keep || !keep->_running) return;
         keep->_idleTask = 0;

@@ -64,8 +64,8 @@ void FakeWebSocket::serveDebug(const QString& text) {
     dispatchEvent(e);
 }
 
-WebSocketPtr FakeWebSocketPort::create(const QUrl& address, const QString& origin, int timeoutMs) {
-    auto socket = std::make_shared<FakeWebSocket>(address, origin, timeoutMs);
+WebSocketPtr FakeWebSocketPort::create(const QUrl& address, const QString& origin, Millis timeout) {
+    auto socket = std::make_shared<FakeWebSocket>(address, origin, timeout);
     sockets.push_back(socket);
     socket->openOnConnect = openOnConnect;
     return socket;

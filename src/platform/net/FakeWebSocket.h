@@ -13,8 +13,8 @@ namespace platform::net {
 // dispatched at once.
 class FakeWebSocket : public WebSocket {
 public:
-    FakeWebSocket(const QUrl& address, const QString& origin, int timeoutMs)
-        : _address(address), _origin(origin), _timeoutMs(timeoutMs) {}
+    FakeWebSocket(const QUrl& address, const QString& origin, Millis timeout)
+        : _address(address), _origin(origin), _timeout(timeout) {}
 
     void connect() override;
     void sendText(const QString& text) override;
@@ -22,7 +22,7 @@ public:
     State state() const override { return _state; }
     QUrl address() const override { return _address; }
     QString origin() const override { return _origin; }
-    int timeoutMs() const override { return _timeoutMs; }
+    Millis timeout() const override { return _timeout; }
 
     // The server's side.
     void serveOpen();
@@ -44,14 +44,14 @@ public:
 private:
     QUrl _address;
     QString _origin;
-    int _timeoutMs;
+    Millis _timeout;
     State _state = State::Idle;
 };
 
 // Hands out fake sockets and keeps them in order of creation.
 class FakeWebSocketPort : public WebSocketPort {
 public:
-    WebSocketPtr create(const QUrl& address, const QString& origin, int timeoutMs) override;
+    WebSocketPtr create(const QUrl& address, const QString& origin, Millis timeout) override;
     std::shared_ptr<FakeWebSocket> last() const {
         return sockets.empty() ? nullptr : sockets.back();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Millis.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -30,7 +32,7 @@ struct HttpRequest {
     QString userAgent;
     QByteArray body;
     // No data for this long ends the transfer as a failure; 0: no limit.
-    int idleTimeoutMs = 0;
+    Millis idleTimeout{0};
     // Neither the request nor its answer goes through a cache.
     bool noCache = false;
 };

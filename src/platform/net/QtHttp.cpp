@@ -53,7 +53,7 @@ public:
                    HttpHandlers handlers)
         : _state(std::make_shared<State>()) {
         _state->handlers = std::move(handlers);
-        _state->idleMs = request.idleTimeoutMs;
+        _state->idleTimeout = request.idleTimeout;
 
         QNetworkRequest r(QUrl(request.url, QUrl::TolerantMode));
         for (const auto& h : uniqueHeaders(request.headers))
@@ -125,7 +125,7 @@ private:
         QPointer<QNetworkReply> reply;
         QByteArray body;
         QStringList tlsErrors;
-        int idleMs = 0;
+        Millis idleTimeout{0};
         bool running = true;
         bool statusSent = false;
         TaskId idleTask = 0;
@@ -140,9 +140,9 @@ private:
             }));
         }
         void armIdle(const std::weak_ptr<State>& weak) {
-            if (!running || idleMs <= 0) return;
+            if (!running || idleTimeout <= Millis(0)) return;
             if (idleTask) scheduler().cancel(idleTask);
-            idleTask = scheduler().callLater(idleMs, [weak] {
+            idleTask = scheduler().callLater(idleTimeout, [weak] {
                 auto s = weak.lock();
                 if (!s || !s->running) return;
                 s->idleTask = 0;

@@ -17,14 +17,14 @@ namespace platform::net {
 namespace {
 
 // How long a close waits for the server's closing reply.
-constexpr int kCloseReplyMs = 5000;
+constexpr Millis kCloseReply{5000};
 
 class QtWebSocket : public WebSocket, public std::enable_shared_from_this<QtWebSocket> {
 public:
-    QtWebSocket(const QUrl& address, const QString& origin, int timeoutMs)
+    QtWebSocket(const QUrl& address, const QString& origin, Millis timeout)
         : _address(address),
           _origin(origin),
-          _timeoutMs(timeoutMs),
+          _timeout(timeout),
           _scheduler(Context::current().scheduler()),
           _socket(std::make_unique<QWebSocket>(origin)) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
@@ -68,7 +68,7 @@ public:
         QObject::connect(s, &QWebSocket::binaryMessageReceived, [weak](const QByteArray& bytes) {
             if (auto self = weak.lock()) self->post(WebSocketEvent(MESSAGE, {}, bytes, true));
         });
-        _timer = _scheduler.callLater(_timeoutMs, [weak] {
+        _timer = _scheduler.callLater(_timeout, [weak] {
             if (auto self = weak.lock()) self->timedOut();
         });
         _socket->open(QNetworkRequest(_address));
@@ -89,7 +89,7 @@ public:
             _socket->close();
             // A server that never answers the close must not hold the socket.
             std::weak_ptr<QtWebSocket> weak = weak_from_this();
-            _timer = _scheduler.callLater(kCloseReplyMs, [weak] {
+            _timer = _scheduler.callLater(kCloseReply, [weak] {
                 if (auto self = weak.lock()) self->closeReplyMissing();
             });
             return;
@@ -103,7 +103,7 @@ public:
     State state() const override { return _state; }
     QUrl address() const override { return _address; }
     QString origin() const override { return _origin; }
-    int timeoutMs() const override { return _timeoutMs; }
+    Millis timeout() const override { return _timeout; }
 
 private:
     void stopTimer() {
@@ -149,7 +149,7 @@ private:
     void timedOut() {
         _timer = 0;
         if (_state != State::Connecting) return;
-        failWith(u"Connection timed out after %1 ms"_s.arg(_timeoutMs));
+        failWith(u"Connection timed out after %1 ms"_s.arg(qint64(_timeout.count())));
         QObject::disconnect(_socket.get(), nullptr, nullptr, nullptr);
         _socket->abort();
     }
@@ -169,7 +169,7 @@ private:
 
     QUrl _address;
     QString _origin;
-    int _timeoutMs;
+    Millis _timeout;
     Scheduler& _scheduler;
     std::unique_ptr<QWebSocket> _socket;
     State _state = State::Idle;
@@ -180,9 +180,9 @@ private:
 
 }  // namespace
 
-WebSocketPtr QtWebSocketPort::create(const QUrl& address, const QString& origin, int timeoutMs) {
+WebSocketPtr QtWebSocketPort::create(const QUrl& address, const QString& origin, Millis timeout) {
     installCaBundle(Settings::caBundle());
-    return std::make_shared<QtWebSocket>(address, origin, timeoutMs);
+    return std::make_shared<QtWebSocket>(address, origin, timeout);
 }
 
 }  // namespace platform::net

@@ -9,7 +9,7 @@ namespace platform::net {
 // verification of the certificate and the host name is never switched off.
 class QtWebSocketPort : public WebSocketPort {
 public:
-    WebSocketPtr create(const QUrl& address, const QString& origin, int timeoutMs) override;
+    WebSocketPtr create(const QUrl& address, const QString& origin, Millis timeout) override;
 };
 
 }  // namespace platform::net

@@ -2,6 +2,7 @@
 
 #include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/runtime/Millis.h"
 
 #include <QByteArray>
 #include <QString>
@@ -59,7 +60,7 @@ public:
 
     virtual QUrl address() const = 0;
     virtual QString origin() const = 0;
-    virtual int timeoutMs() const = 0;
+    virtual Millis timeout() const = 0;
 };
 
 using WebSocketPtr = std::shared_ptr<WebSocket>;
@@ -69,7 +70,7 @@ using WebSocketPtr = std::shared_ptr<WebSocket>;
 class WebSocketPort {
 public:
     virtual ~WebSocketPort();
-    virtual WebSocketPtr create(const QUrl& address, const QString& origin, int timeoutMs) = 0;
+    virtual WebSocketPtr create(const QUrl& address, const QString& origin, Millis timeout) = 0;
 };
 
 }  // namespace platform::net

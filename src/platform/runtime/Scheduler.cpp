@@ -13,23 +13,23 @@
 namespace platform {
 
 namespace {
-qint64 monotonicMs() {
+std::chrono::milliseconds monotonic() {
     static QElapsedTimer timer = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
-    return timer.elapsed();
+    return std::chrono::milliseconds(timer.elapsed());
 }
 // Virtual runs start on a fixed, ordinary day so that dates in tests repeat.
-const qint64 kVirtualEpochMs =
-    QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch();
+const std::chrono::milliseconds kVirtualEpoch(
+    QDateTime(QDate(2027, 1, 4), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch());
 }  // namespace
 
 Scheduler::Scheduler(Clock clock, int frameRate) : _clock(clock), _frameRate(frameRate) {
     if (_clock == Clock::Real) {
-        _realStart = monotonicMs();
-        _wallBaseMs = QDateTime::currentMSecsSinceEpoch();
+        _realStart = monotonic();
+        _wallBase = std::chrono::milliseconds(QDateTime::currentMSecsSinceEpoch());
         _wake = std::make_unique<QTimer>();
         _wake->setSingleShot(true);
         _wake->setTimerType(Qt::PreciseTimer);
@@ -38,7 +38,7 @@ Scheduler::Scheduler(Clock clock, int frameRate) : _clock(clock), _frameRate(fra
             rearm();
         });
     } else {
-        _wallBaseMs = kVirtualEpochMs;
+        _wallBase = kVirtualEpoch;
     }
 }
 
@@ -47,28 +47,28 @@ Scheduler::~Scheduler() {
 }
 
 double Scheduler::now() const {
-    if (_clock == Clock::Real) return double(monotonicMs() - _realStart);
+    if (_clock == Clock::Real) return double((monotonic() - _realStart).count());
     return _virtualNow;
 }
 
 QDateTime Scheduler::wallNow() const {
-    return QDateTime::fromMSecsSinceEpoch(_wallBaseMs + qint64(std::floor(now())));
+    return QDateTime::fromMSecsSinceEpoch(_wallBase.count() + qint64(std::floor(now())));
 }
 
 void Scheduler::setWallNow(const QDateTime& wall) {
-    _wallBaseMs = wall.toMSecsSinceEpoch() - qint64(std::floor(now()));
+    _wallBase = std::chrono::milliseconds(wall.toMSecsSinceEpoch() - qint64(std::floor(now())));
 }
 
-TaskId Scheduler::callLater(double delayMs, std::function<void()> fn) {
+TaskId Scheduler::callLater(Millis delay, std::function<void()> fn) {
     TaskId id = _nextId++;
     _live.emplace(id, Entry{std::move(fn), -1});
-    push(id, now() + std::max(0.0, delayMs));
+    push(id, now() + std::max(0.0, delay.count()));
     return id;
 }
 
-TaskId Scheduler::callEvery(double intervalMs, std::function<void()> fn) {
+TaskId Scheduler::callEvery(Millis every, std::function<void()> fn) {
     TaskId id = _nextId++;
-    double interval = std::max(1.0, intervalMs);
+    double interval = std::max(1.0, every.count());
     _live.emplace(id, Entry{std::move(fn), interval});
     push(id, now() + interval);
     return id;
@@ -83,13 +83,13 @@ bool Scheduler::isPending(TaskId id) const {
 }
 
 TaskId Scheduler::callLater(Scope& scope, Millis delay, std::function<void()> fn) {
-    TaskId id = callLater(delay.count(), scope.guard(std::move(fn)));
+    TaskId id = callLater(delay, scope.guard(std::move(fn)));
     tieTask(scope, id);
     return id;
 }
 
 TaskId Scheduler::callEvery(Scope& scope, Millis interval, std::function<void()> fn) {
-    TaskId id = callEvery(interval.count(), scope.guard(std::move(fn)));
+    TaskId id = callEvery(interval, scope.guard(std::move(fn)));
     tieTask(scope, id);
     return id;
 }
@@ -149,12 +149,12 @@ void Scheduler::scheduleFrame() {
     if (_frameTask != 0 || _frameListeners.empty()) return;
     // Frames fall on the grid of the frame interval so that they interleave with
     // timers the same way in every run.
-    double interval = frameInterval();
+    double interval = frameInterval().count();
     // The small bias keeps a frame that ran exactly on the grid from being
     // rescheduled for the same moment when the division rounds down.
     double due = (std::floor(now() / interval + 1e-9) + 1) * interval;
     if (due <= now()) due += interval;
-    _frameTask = callLater(due - now(), [this] { runFrame(); });
+    _frameTask = callLater(Millis(due - now()), [this] { runFrame(); });
 }
 
 void Scheduler::runFrame() {
@@ -189,8 +189,8 @@ bool Scheduler::runOne(double limit) {
     return false;
 }
 
-void Scheduler::advance(double ms) {
-    double end = _virtualNow + std::max(0.0, ms);
+void Scheduler::advance(Millis span) {
+    double end = _virtualNow + std::max(0.0, span.count());
     _running = true;
     while (runOne(end)) {
     }
@@ -206,20 +206,20 @@ void Scheduler::runDue() {
     _running = false;
 }
 
-bool Scheduler::advanceUntil(const std::function<bool()>& pred, double maxMs, double stepMs) {
-    if (_clock == Clock::Real) return waitFor(pred, maxMs);
-    double step = stepMs > 0 ? stepMs : frameInterval();
-    double end = _virtualNow + maxMs;
+bool Scheduler::advanceUntil(const std::function<bool()>& pred, Millis max, Millis step) {
+    if (_clock == Clock::Real) return waitFor(pred, max);
+    double stride = step.count() > 0 ? step.count() : frameInterval().count();
+    double end = _virtualNow + max.count();
     while (!pred()) {
         if (_virtualNow >= end) return false;
-        advance(std::min(step, end - _virtualNow));
+        advance(Millis(std::min(stride, end - _virtualNow)));
     }
     return true;
 }
 
-bool Scheduler::waitFor(const std::function<bool()>& pred, double maxMs) {
-    if (_clock == Clock::Virtual) return advanceUntil(pred, maxMs);
-    double end = now() + maxMs;
+bool Scheduler::waitFor(const std::function<bool()>& pred, Millis max) {
+    if (_clock == Clock::Virtual) return advanceUntil(pred, max);
+    double end = now() + max.count();
     // A short-lived timer bounds each blocking wait, so the loop sleeps until an
     // event or the next check instead of spinning.
     QTimer tick;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Millis.h"
+
 #include <QDateTime>
 
 #include <chrono>
@@ -17,8 +19,6 @@ namespace platform {
 class Scope;
 
 using TaskId = std::uint64_t;
-// A span of time in milliseconds, fractions allowed: `500ms` and `Millis(delay)` both serve.
-using Millis = std::chrono::duration<double, std::milli>;
 
 // The one queue of due work of a run: timers, deferred calls, frame ticks and the
 // completions of outside work. On real time a QTimer wakes it; on virtual time
@@ -41,11 +41,11 @@ public:
     QDateTime wallNow() const;
     void setWallNow(const QDateTime& wall);
 
-    // A one-shot call after delayMs (0: on a later turn, after what is already due).
-    TaskId callLater(double delayMs, std::function<void()> fn);
-    TaskId defer(std::function<void()> fn) { return callLater(0, std::move(fn)); }
-    // A repeating call every intervalMs, the first after one interval.
-    TaskId callEvery(double intervalMs, std::function<void()> fn);
+    // A one-shot call after the delay (0: on a later turn, after what is already due).
+    TaskId callLater(Millis delay, std::function<void()> fn);
+    TaskId defer(std::function<void()> fn) { return callLater(Millis(0), std::move(fn)); }
+    // A repeating call every interval, the first after one interval.
+    TaskId callEvery(Millis interval, std::function<void()> fn);
     void cancel(TaskId id);
     bool isPending(TaskId id) const;
     // The same calls tied to an owner's scope: cancelled when the scope goes.
@@ -64,24 +64,24 @@ public:
     bool hasFrame(TaskId id) const;
     int frameRate() const { return _frameRate; }
     void setFrameRate(int fps);
-    double frameInterval() const { return 1000.0 / _frameRate; }
+    Millis frameInterval() const { return Millis(1000.0 / _frameRate); }
     std::uint64_t frameCount() const { return _frameCount; }
 
-    // Virtual time: run everything due within ms, then set now() to the end.
-    void advance(double ms);
+    // Virtual time: run everything due within the span, then set now() to its end.
+    void advance(Millis span);
     // Run what is due now without moving time (both clocks).
     void runDue();
-    // Virtual time: advance frame by frame until pred() holds or maxMs passed.
-    bool advanceUntil(const std::function<bool()>& pred, double maxMs, double stepMs = 0);
+    // Virtual time: advance frame by frame (or by step) until pred() holds or max passed.
+    bool advanceUntil(const std::function<bool()>& pred, Millis max, Millis step = Millis(0));
 
     // Number of queued one-shot and repeating calls (frames not counted).
     std::size_t pendingCount() const { return _live.size(); }
     // Number of registered frame listeners.
     std::size_t frameListenerCount() const { return _frameListeners.size(); }
 
-    // Real time: blocks in a local Qt event loop until pred() holds or maxMs
+    // Real time: blocks in a local Qt event loop until pred() holds or max
     // passed (for integration tests). Virtual time: advanceUntil.
-    bool waitFor(const std::function<bool()>& pred, double maxMs);
+    bool waitFor(const std::function<bool()>& pred, Millis max);
 
 private:
     struct Item {
@@ -105,7 +105,7 @@ private:
     Clock _clock;
     int _frameRate;
     double _virtualNow = 0;
-    qint64 _wallBaseMs;
+    std::chrono::milliseconds _wallBase{0};  // the date of now() == 0, since the epoch
     std::uint64_t _seq = 0;
     TaskId _nextId = 1;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> _queue;
@@ -115,7 +115,7 @@ private:
     double _nextFrameDue = 0;
     std::uint64_t _frameCount = 0;
     std::unique_ptr<QTimer> _wake;
-    qint64 _realStart = 0;
+    std::chrono::milliseconds _realStart{0};
     bool _running = false;
     // Expires with the scheduler, so a scope that outlives it ends nothing here.
     std::shared_ptr<char> _life = std::make_shared<char>();

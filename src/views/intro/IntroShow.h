@@ -16,7 +16,7 @@ namespace views {
 // adds a slide, fades it in and plays it when it is a video.
 class IntroShow {
 public:
-    static constexpr double SWAP_IMAGE_DELAY = 10000;
+    static constexpr platform::Millis SWAP_IMAGE_DELAY{10000};
 
     struct Hooks {
         std::function<void(int index, std::function<void()> done)> hide;

@@ -47,15 +47,17 @@ void IntroVideo::ended(const QString& why) {
 void IntroVideo::armWatch() {
     _watch.clear();
     auto& scheduler = platform::Context::current().scheduler();
-    const double duration = durationMs();
-    const double bound = _startedAt + (duration >= 0 ? duration + END_GRACE_MS : UNKNOWN_LENGTH_MS);
-    double wait = bound - scheduler.now();
-    if (wait <= 0) {
+    const platform::Millis length = duration();
+    const bool known = length >= platform::Millis(0);
+    const platform::Millis bound =
+        platform::Millis(_startedAt) + (known ? length + END_GRACE : UNKNOWN_LENGTH);
+    platform::Millis wait = bound - platform::Millis(scheduler.now());
+    if (wait <= platform::Millis(0)) {
         ended(u"video did not report its end: "_s + _path);
         return;
     }
-    if (duration < 0) wait = std::min(wait, 1000.0);
-    scheduler.callLater(_watch, platform::Millis(wait), [this] {
+    if (!known) wait = std::min(wait, platform::Millis(1000));
+    scheduler.callLater(_watch, wait, [this] {
         if (_running) armWatch();
     });
 }

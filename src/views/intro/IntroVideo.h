@@ -9,13 +9,13 @@ namespace views {
 
 // One intro video of the app storage folder: a 1280 x 800 area that plays the
 // file silently from its start and calls `complete` at its end. A video that
-// fails, or does not report its end within its duration plus END_GRACE_MS
-// (UNKNOWN_LENGTH_MS when the duration is unknown), counts as ended, so the
+// fails, or does not report its end within its duration plus END_GRACE
+// (UNKNOWN_LENGTH when the duration is unknown), counts as ended, so the
 // show never stops on one file.
 class IntroVideo : public platform::device::VideoView {
 public:
-    static constexpr double END_GRACE_MS = 5000;
-    static constexpr double UNKNOWN_LENGTH_MS = 60000;
+    static constexpr platform::Millis END_GRACE{5000};
+    static constexpr platform::Millis UNKNOWN_LENGTH{60000};
 
     IntroVideo(QString path, std::function<void()> complete);
     QString typeName() const override { return QStringLiteral("IntroVideo"); }

@@ -8,6 +8,7 @@
 using namespace platform;
 using namespace platform::device;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(NfcTagReaderTest, ReportsTagsFromTheDesktopReaderOnceStarted) {
     reader.initNfcReader();
     port->injectTag("04A1B2");
     port->injectTag("04C3D4");
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(tags, QStringList({"04A1B2", "04C3D4"}));
 }
 

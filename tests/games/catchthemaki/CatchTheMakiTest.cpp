@@ -10,6 +10,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 using testsupport::CatchTheMakiTest;
 
@@ -28,13 +29,13 @@ TEST_F(CatchTheMakiTest, AFullGameWithoutMissesLasts84SecondsOverThreeLevelsAndS
                           {69000, 3, 60}, {69500, 3, 61}, {83999, 3, 89}};
     for (const Mark& mark : marks) {
         SCOPED_TRACE(mark.at);
-        catchFor(mark.at - scheduler().now());
+        catchFor(platform::Millis(mark.at - scheduler().now()));
         EXPECT_EQ(game->level(), mark.level);
         EXPECT_EQ(text(u"level_txt"_s), QString::number(mark.level));
         EXPECT_EQ(game->makis().size(), mark.makis);
         EXPECT_EQ(lost, 0);
     }
-    catchFor(1);
+    catchFor(1ms);
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(lostBubbles);
     EXPECT_FALSE(game->spawning());
@@ -52,7 +53,7 @@ TEST_F(CatchTheMakiTest, AFullGameWithoutMissesLasts84SecondsOverThreeLevelsAndS
     EXPECT_EQ(text(u"punkte_txt"_s), QString::number(points));
     EXPECT_EQ(game->lives(), 3);
     // The game is over: nothing more comes.
-    catchFor(5000);
+    catchFor(5000ms);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(game->makis().size(), 90u);
 }
@@ -62,7 +63,7 @@ TEST_F(CatchTheMakiTest, EachKindFallsAtItsLevelsSpeedTheGoldMakiThreePixelsFast
     std::set<std::pair<int, QString>> seen;  // level and kind
     std::size_t checked = 0;
     while (lost == 0) {
-        catchFor(20);
+        catchFor(20ms);
         // No maki is missed, so the list holds them in spawn order, 30 per level.
         const auto makis = game->makis();
         for (; checked < makis.size(); ++checked) {
@@ -80,7 +81,7 @@ TEST_F(CatchTheMakiTest, EachKindFallsAtItsLevelsSpeedTheGoldMakiThreePixelsFast
             EXPECT_LT(maki->x(), ctm_maki::MAX_X);
             // Each tick takes it its speed lower.
             const double y = maki->y();
-            scheduler().advanceUntil([&] { return maki->y() != y || !maki->falling(); }, 100);
+            scheduler().advanceUntil([&] { return maki->y() != y || !maki->falling(); }, 100ms);
             if (maki->falling()) EXPECT_EQ(maki->y() - y, maki->speed());
             seen.insert({level, maki->symbolName()});
         }
@@ -93,14 +94,14 @@ TEST_F(CatchTheMakiTest, EachKindFallsAtItsLevelsSpeedTheGoldMakiThreePixelsFast
 
 TEST_F(CatchTheMakiTest, AMakiMeetingTheCatchZoneOnlyAtY590OrBelowFallsOnAndIsMissedAtY770) {
     game->start();
-    advance(1500);
+    advance(1500ms);
     ASSERT_EQ(game->makis().size(), 1u);
     auto maki = game->makis()[0];
     moveBowlTo(maki->x() < 640 ? 1180 : 100);
     // Tick by tick, until the next tick would take it to 590 or more.
-    while (maki->y() + maki->speed() < ctm_maki::CATCH_LIMIT_Y) advance(40);
+    while (maki->y() + maki->speed() < ctm_maki::CATCH_LIMIT_Y) advance(40ms);
     moveBowlTo(maki->x() + ctm_gameset::POPUP_DX);
-    advance(40);
+    advance(40ms);
     EXPECT_GE(maki->y(), ctm_maki::CATCH_LIMIT_Y);
     EXPECT_TRUE(maki->picture()->hitTestObject(*game->schale()->getChildByName(u"hitmask"_s)));
     EXPECT_FALSE(maki->caught());
@@ -112,7 +113,7 @@ TEST_F(CatchTheMakiTest, AMakiMeetingTheCatchZoneOnlyAtY590OrBelowFallsOnAndIsMi
         EXPECT_GE(maki->y(), ctm_maki::MISS_Y);
         EXPECT_LT(maki->y() - maki->speed(), ctm_maki::MISS_Y);
     });
-    scheduler().advanceUntil([&] { return killed > 0; }, 3000);
+    scheduler().advanceUntil([&] { return killed > 0; }, 3000ms);
     EXPECT_EQ(killed, 1);
     EXPECT_FALSE(maki->parent());
     const auto left = game->makis();
@@ -125,13 +126,13 @@ TEST_F(CatchTheMakiTest, AMakiMeetingTheCatchZoneOnlyAtY590OrBelowFallsOnAndIsMi
 
 TEST_F(CatchTheMakiTest, ACaughtMakiScoresShowsItsPointsAndSinksIntoTheBowlFollowingIt) {
     game->start();
-    advance(1500);
+    advance(1500ms);
     auto maki = game->makis()[0];
     moveBowlTo(maki->x() < 640 ? 1180 : 100);
     // Under it one tick before its last tick above the limit.
-    while (maki->y() + 2 * maki->speed() < ctm_maki::CATCH_LIMIT_Y) advance(40);
+    while (maki->y() + 2 * maki->speed() < ctm_maki::CATCH_LIMIT_Y) advance(40ms);
     moveBowlTo(maki->x() + ctm_gameset::POPUP_DX);
-    advance(40);
+    advance(40ms);
     ASSERT_TRUE(maki->caught());
     EXPECT_LT(maki->y(), ctm_maki::CATCH_LIMIT_Y);
     EXPECT_EQ(maki->offset(), maki->x() - game->schale()->x());
@@ -150,7 +151,7 @@ TEST_F(CatchTheMakiTest, ACaughtMakiScoresShowsItsPointsAndSinksIntoTheBowlFollo
         ++faded;
         EXPECT_EQ(popup->currentFrame(), 32);
     });
-    scheduler().advanceUntil([&] { return faded > 0; }, 2000);
+    scheduler().advanceUntil([&] { return faded > 0; }, 2000ms);
     EXPECT_EQ(faded, 1);
     EXPECT_TRUE(game->popups().empty());
     EXPECT_FALSE(popup->parent());
@@ -159,11 +160,11 @@ TEST_F(CatchTheMakiTest, ACaughtMakiScoresShowsItsPointsAndSinksIntoTheBowlFollo
     // picture sinks; it stays on the board.
     const double y = maki->y(), pictureY = maki->picture()->y();
     moveBowlTo(300);
-    advance(40);
+    advance(40ms);
     EXPECT_EQ(maki->x(), 300 + maki->offset());
     EXPECT_EQ(maki->y(), y);
     EXPECT_GT(maki->picture()->y(), pictureY);
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(maki->y(), y);
     EXPECT_EQ(maki->parent(), game.get());
     EXPECT_EQ(game->score(), maki->getMakiType());
@@ -175,21 +176,21 @@ TEST_F(CatchTheMakiTest, ThreeMissesHideTheLivesAndStopNewMakisTheFourthEndsTheG
     for (int miss = 1; miss <= 3; ++miss) {
         SCOPED_TRACE(miss);
         ASSERT_TRUE(
-            playUntil([this] { avoidStep(); }, [&] { return game->lives() == 3 - miss; }, 20000));
+            playUntil([this] { avoidStep(); }, [&] { return game->lives() == 3 - miss; }, 20000ms));
         for (int n = 1; n <= 3; ++n) EXPECT_EQ(lifeShown(n), n < 4 - miss) << n;
         EXPECT_EQ(lost, 0);
     }
     EXPECT_TRUE(game->spawning());
     spawnedAtThird = game->makis().size();
     ASSERT_GE(spawnedAtThird, 1u);  // still in the air
-    ASSERT_TRUE(playUntil([this] { avoidStep(); }, [&] { return lost > 0; }, 20000));
+    ASSERT_TRUE(playUntil([this] { avoidStep(); }, [&] { return lost > 0; }, 20000ms));
     EXPECT_EQ(lost, 1);
     EXPECT_TRUE(game->makis().size() < spawnedAtThird);
     EXPECT_FALSE(game->spawning());
     EXPECT_EQ(game->score(), 0);
     // Whatever was still falling stops with the game.
     const auto left = game->makis();
-    advance(30000);
+    advance(30000ms);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(game->makis(), left);
     for (const auto& maki : left) EXPECT_FALSE(maki->falling());
@@ -197,9 +198,9 @@ TEST_F(CatchTheMakiTest, ThreeMissesHideTheLivesAndStopNewMakisTheFourthEndsTheG
 
 TEST_F(CatchTheMakiTest, AfterThreeMissesTheGameEndsWithLevelThreeWhenTheRestIsCaught) {
     game->start();
-    ASSERT_TRUE(playUntil([this] { avoidStep(); }, [&] { return game->lives() == 0; }, 30000));
+    ASSERT_TRUE(playUntil([this] { avoidStep(); }, [&] { return game->lives() == 0; }, 30000ms));
     const std::size_t spawned = game->makis().size();
-    ASSERT_TRUE(playUntil([this] { catchStep(); }, [&] { return lost > 0; }, 90000));
+    ASSERT_TRUE(playUntil([this] { catchStep(); }, [&] { return lost > 0; }, 90000ms));
     EXPECT_EQ(scheduler().now(), 84000);
     EXPECT_EQ(game->makis().size(), spawned);
     EXPECT_EQ(game->level(), 3);
@@ -222,13 +223,13 @@ TEST_F(CatchTheMakiTest, EveryNextGameStartsAtLevelOneWithAnEmptyBoardAndOneSpaw
         const double begin = scheduler().now();
         game->start();
         for (std::size_t n = 0; n <= 3; ++n) {
-            catchFor(begin + n * 1500.0 - scheduler().now());
+            catchFor(platform::Millis(begin + n * 1500.0 - scheduler().now()));
             EXPECT_EQ(game->makis().size(), n);
         }
         // This game scores, misses and ends, leaving pieces on the board.
-        catchFor(20000);
+        catchFor(20000ms);
         EXPECT_GT(game->score(), 0);
-        ASSERT_TRUE(playUntil([this] { avoidStep(); }, [&] { return lost == played; }, 60000));
+        ASSERT_TRUE(playUntil([this] { avoidStep(); }, [&] { return lost == played; }, 60000ms));
     }
 }
 
@@ -254,13 +255,13 @@ TEST_F(CatchTheMakiTest, ALabelsAndLaterLabelsFillTheScoreAndLifeFields) {
 
 TEST_F(CatchTheMakiTest, ADestroyedGameStopsEveryMakiAndPopupAndSendsNothing) {
     game->start();
-    catchFor(9000);
+    catchFor(9000ms);
     ASSERT_FALSE(game->makis().empty());
     game->destroy();
     std::map<ctm_maki*, QPointF> places;
     for (const auto& maki : game->makis()) places[maki.get()] = place(*maki);
     const int score = game->score();
-    advance(100000);
+    advance(100000ms);
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(game->score(), score);
     for (const auto& maki : game->makis()) {
@@ -272,11 +273,11 @@ TEST_F(CatchTheMakiTest, ADestroyedGameStopsEveryMakiAndPopupAndSendsNothing) {
 
 TEST_F(CatchTheMakiTest, AMakiTakenOffTheScreenStopsFalling) {
     game->start();
-    advance(1600);
+    advance(1600ms);
     auto maki = game->makis()[0];
     stage->removeChild(game);
     const double y = maki->y();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(maki->y(), y);
     EXPECT_FALSE(maki->falling());
 }

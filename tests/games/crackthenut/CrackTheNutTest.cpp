@@ -5,12 +5,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace games;
+using namespace std::chrono_literals;
 
 using testsupport::CrackTheNutTest;
 
 namespace {
 
-constexpr double FRAME = 17;  // a little more than one frame at 60 per second
+constexpr platform::Millis FRAME{17};  // a little more than one frame at 60 per second
 
 TEST_F(CrackTheNutTest, TheShowSequenceFadesInLightsUpInTheOrderDrawnAndGoesDarkBeforeTaps) {
     const auto& squares = game->squares();
@@ -24,12 +25,12 @@ TEST_F(CrackTheNutTest, TheShowSequenceFadesInLightsUpInTheOrderDrawnAndGoesDark
     const auto order = game->toFind();
     ASSERT_EQ(order.size(), 4u);
 
-    advance(50);  // square 0 fading in, square 1 not yet
+    advance(50ms);  // square 0 fading in, square 1 not yet
     EXPECT_GT(squares[0]->alpha(), 0);
     EXPECT_LT(squares[0]->alpha(), 1);
     EXPECT_EQ(squares[1]->alpha(), 0);
 
-    advance(1650 - 50);  // every square in, the first to find lighting up
+    advance(1650ms - 50ms);  // every square in, the first to find lighting up
     for (const auto& square : squares) EXPECT_EQ(square->alpha(), 1);
     EXPECT_TRUE(squares[order[0]]->lit());
     EXPECT_FALSE(squares[order[1]]->lit());
@@ -38,14 +39,14 @@ TEST_F(CrackTheNutTest, TheShowSequenceFadesInLightsUpInTheOrderDrawnAndGoesDark
     EXPECT_FALSE(squares[order[0]]->tapped());
     EXPECT_EQ(game->score(), 0);
 
-    advance(3050 - 1650);  // the third lighting up, the fourth not yet
+    advance(3050ms - 1650ms);  // the third lighting up, the fourth not yet
     EXPECT_TRUE(squares[order[2]]->lit());
     EXPECT_FALSE(squares[order[3]]->lit());
-    advance(3650 - 3050);  // all four lit, nothing else
+    advance(3650ms - 3050ms);  // all four lit, nothing else
     for (int i = 0; i < 16; ++i) EXPECT_EQ(squares[i]->lit(), isToFind(i)) << i;
     EXPECT_FALSE(game->takingTaps());
 
-    advance(3700 + FRAME - 3650);  // dark together, and the grid takes taps
+    advance(3700ms + FRAME - 3650ms);  // dark together, and the grid takes taps
     for (const auto& square : squares) EXPECT_FALSE(square->lit());
     EXPECT_TRUE(game->takingTaps());
 }
@@ -95,7 +96,7 @@ TEST_F(CrackTheNutTest, EveryLevelLaysItsGridAtX392Y225Over496PxAndShowsItsFigur
                       u"+"_s + QString::number(f.points));
         }
         ASSERT_TRUE(scheduler().advanceUntil(
-            [&] { return text(u"level_txt"_s) == QString::number(next); }, 10000));
+            [&] { return text(u"level_txt"_s) == QString::number(next); }, 10000ms));
     }
     EXPECT_EQ(game->level(), 12);
     EXPECT_EQ(lost, 0);
@@ -115,7 +116,7 @@ TEST_F(CrackTheNutTest, AFoundSquareScoresShowsItsPointsOverItAndASecondTapChang
     EXPECT_NEAR(game->popup()->x(), centre.x(), 1e-6);
     EXPECT_NEAR(game->popup()->y(), centre.y(), 1e-6);
     EXPECT_TRUE(inFront(*game->popup()));
-    advance(300 + FRAME);
+    advance(300ms + FRAME);
     EXPECT_TRUE(square->lit());
 
     tapSquare(index);
@@ -123,7 +124,7 @@ TEST_F(CrackTheNutTest, AFoundSquareScoresShowsItsPointsOverItAndASecondTapChang
     EXPECT_EQ(game->leftToFind(), 3);
     // Found first, then a wrong one: the game ends all the same.
     tapSquare(firstWrong());
-    advance(2000 + FRAME);
+    advance(2000ms + FRAME);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(game->score(), 10);
 }
@@ -139,16 +140,16 @@ TEST_F(CrackTheNutTest, TheDoneBannerSlidesInWaitsAndSlidesOutBeforeTheNextLevel
     EXPECT_EQ(game->banner()->x(), -620);
     const double width = game->banner()->width();
 
-    advance(1000 + FRAME);
+    advance(1000ms + FRAME);
     EXPECT_NEAR(game->banner()->x(), (1280 - width) / 2, 1e-6);
     EXPECT_EQ(game->popup()->x(), -300);
     tapSquare(firstWrong());  // ignored
     EXPECT_EQ(game->score(), 40);
 
-    advance(1000 - 2 * FRAME);  // the pause
+    advance(1000ms - 2 * FRAME);  // the pause
     EXPECT_NEAR(game->banner()->x(), (1280 - width) / 2, 1e-6);
     EXPECT_EQ(text(u"level_txt"_s), u"1"_s);
-    advance(1000 + 2 * FRAME);  // slid out; the next level shows
+    advance(1000ms + 2 * FRAME);  // slid out; the next level shows
     EXPECT_EQ(game->banner()->x(), -width);
     EXPECT_LE(game->banner()->getBounds(stage.get()).right(), 0);
     EXPECT_EQ(text(u"level_txt"_s), u"2"_s);
@@ -173,7 +174,7 @@ TEST_F(CrackTheNutTest, AWrongTapEndsTheGameAfterTwoSecondsOfGameOverAndKeepsThe
     EXPECT_FALSE(game->takingTaps());
     EXPECT_EQ(lost, 0);
 
-    advance(2000 - FRAME);
+    advance(2000ms - FRAME);
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(text(u"score_txt"_s), u"10"_s);
     advance(2 * FRAME);
@@ -189,7 +190,7 @@ TEST_F(CrackTheNutTest, AWrongTapEndsTheGameAfterTwoSecondsOfGameOverAndKeepsThe
         const auto notice = game->child(name);
         EXPECT_NEAR(notice->x(), (1280 - notice->width()) / 2, 1e-6) << name.toStdString();
     }
-    advance(20000);
+    advance(20000ms);
     EXPECT_EQ(lost, 1);
 }
 
@@ -198,7 +199,7 @@ TEST_F(CrackTheNutTest, EachNextGameStartsCleanAndAWrongFirstTapReportsZero) {
     tapSquare(game->toFind()[0]);
     tapSquare(game->toFind()[1]);
     tapSquare(firstWrong());
-    advance(2000 + FRAME);
+    advance(2000ms + FRAME);
     ASSERT_EQ(lost, 1);
     EXPECT_EQ(game->score(), 20);
 
@@ -222,7 +223,7 @@ TEST_F(CrackTheNutTest, EachNextGameStartsCleanAndAWrongFirstTapReportsZero) {
         EXPECT_EQ(game->squares().size(), 16u);
         ASSERT_TRUE(waitForTaps());
         tapSquare(firstWrong());
-        advance(2000 + FRAME);
+        advance(2000ms + FRAME);
         EXPECT_EQ(lost, played);
         EXPECT_EQ(game->score(), 0);
     }
@@ -234,18 +235,18 @@ TEST_F(CrackTheNutTest, ADestroyedGameStartsNoLevelChangesNothingAndSendsNothing
         std::function<void()> until;
     };
     const Case cases[] = {
-        {"during the show sequence", [this] { advance(2000); }},
+        {"during the show sequence", [this] { advance(2000ms); }},
         {"during the Done banner",
          [this] {
              waitForTaps();
              findAll();
-             advance(1500);
+             advance(1500ms);
          }},
         {"during the Game Over banner",
          [this] {
              waitForTaps();
              tapSquare(firstWrong());
-             advance(1000);
+             advance(1000ms);
          }},
     };
     for (const Case& c : cases) {
@@ -258,7 +259,7 @@ TEST_F(CrackTheNutTest, ADestroyedGameStartsNoLevelChangesNothingAndSendsNothing
         const double bannerX = game->banner()->x();
         std::vector<double> alphas;
         for (const auto& square : game->squares()) alphas.push_back(square->alpha());
-        advance(20000);
+        advance(20000ms);
         EXPECT_EQ(lost, 0);
         EXPECT_EQ(text(u"level_txt"_s), level);
         EXPECT_EQ(game->banner()->x(), bannerX);

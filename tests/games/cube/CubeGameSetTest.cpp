@@ -5,6 +5,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace games;
+using namespace std::chrono_literals;
 
 using D = CubeDirection;
 
@@ -83,9 +84,9 @@ TEST_F(CubeGameSetTest, TheCubeIsPlacedAfterAQuarterSecondAndFadesIn) {
     tapLevel(0);
     tapArrow(D::Right);
     EXPECT_EQ(gameset->game().usedSteps(), 0);  // not placed yet: ignored
-    advance(249);
+    advance(249ms);
     EXPECT_FALSE(gameset->block());
-    advance(1);
+    advance(1ms);
     auto block = gameset->block();
     ASSERT_TRUE(block);
     EXPECT_EQ(block->alpha(), 0);
@@ -93,9 +94,9 @@ TEST_F(CubeGameSetTest, TheCubeIsPlacedAfterAQuarterSecondAndFadesIn) {
     expectNear(block->localToGlobal({0, 0}), onGameSet(start.x(), start.y()) - QPointF(0, 49));
     EXPECT_EQ(gameset->gameSprite()->getChildIndex(block.get()),
               gameset->gameSprite()->numChildren() - 1);
-    advance(250);
+    advance(250ms);
     EXPECT_NEAR(block->alpha(), 0.5, 0.05);
-    advance(300);
+    advance(300ms);
     EXPECT_EQ(block->alpha(), 1);
 }
 
@@ -110,7 +111,7 @@ TEST_F(CubeGameSetTest, MovesRollTheCubeAndTapsDuringARollAreIgnored) {
     EXPECT_EQ(gameset->block()->currentLabel(), u"right"_s);
     EXPECT_TRUE(startPlate->isPlaying());
     EXPECT_EQ(text(u"score_txt"_s), u"20"_s);
-    advance(50);
+    advance(50ms);
     fader->setAlpha(0.3);
     tapArrow(D::Right);  // still rolling
     EXPECT_EQ(fader->alpha(), 1);
@@ -120,7 +121,7 @@ TEST_F(CubeGameSetTest, MovesRollTheCubeAndTapsDuringARollAreIgnored) {
     expectNear(gameset->block()->localToGlobal({0, 0}),
                onGameSet(start.x() + 1, start.y()) - QPointF(0, 49));
     EXPECT_EQ(gameset->steuerung()->getMovementDirection(), u"right"_s);
-    advance(1600);
+    advance(1600ms);
     EXPECT_EQ(fader->alpha(), 0);
     EXPECT_FALSE(startPlate->isPlaying());
     EXPECT_EQ(startPlate->currentFrame(), startPlate->totalFrames());
@@ -155,17 +156,17 @@ TEST_F(CubeGameSetTest, TheFinishSinksTheCubeAndBringsBackTheLevelSelect) {
     auto targetClip = gameset->ground(target.x(), target.y());
     tapArrow(D::Right);
     EXPECT_EQ(text(u"score_txt"_s), u"620"_s);
-    advance(399);
+    advance(399ms);
     tapRestart();  // does nothing while the level finishes
     EXPECT_EQ(gameset->game().score(), 620);
     EXPECT_EQ(targetClip->currentFrame(), 1);
     EXPECT_TRUE(gameset->block());
-    advance(1);
+    advance(1ms);
     EXPECT_GE(targetClip->currentFrame(), 2);
     EXPECT_FALSE(gameset->block());
-    advance(399);
+    advance(399ms);
     EXPECT_TRUE(gameset->gameSprite());
-    advance(1);
+    advance(1ms);
     EXPECT_FALSE(gameset->gameSprite());
     ASSERT_TRUE(gameset->levelContainer());
     EXPECT_TRUE(cockpit().visible());
@@ -189,23 +190,23 @@ TEST_F(CubeGameSetTest, ARestartShowsTheBoardAsAtTheStart) {
     ASSERT_TRUE(settle());
     tapArrow(D::Right);
     ASSERT_TRUE(settle());
-    advance(500);
+    advance(500ms);
     EXPECT_NE(gameset->ground(start.x(), start.y())->currentFrame(), 1);
     tapRestart();
     EXPECT_EQ(text(u"score_txt"_s), u"0"_s);
     EXPECT_EQ(gameset->ground(start.x(), start.y())->currentFrame(), 1);
     EXPECT_EQ(gameset->ground(start.x() + 1, start.y())->currentFrame(), 1);
     EXPECT_FALSE(gameset->block());
-    advance(250);
+    advance(250ms);
     ASSERT_TRUE(gameset->block());
     EXPECT_EQ(gameset->block()->alpha(), 0);
     expectNear(gameset->block()->localToGlobal({0, 0}),
                onGameSet(start.x(), start.y()) - QPointF(0, 49));
     // A restart while the cube waits to be placed places it once.
     tapRestart();
-    advance(100);
+    advance(100ms);
     tapRestart();
-    advance(250);
+    advance(250ms);
     EXPECT_EQ(gameset->gameSprite()->numChildren(), 8);  // seven cells and the cube
 }
 
@@ -244,7 +245,7 @@ TEST_F(CubeGameSetTest, APortalTakesTheCubeToItsPartnerAndRollsItOnto) {
         EXPECT_EQ(gameset->ground(m.partner.x(), m.partner.y())->currentLabel(), u"up"_s);
         EXPECT_EQ(gameset->score(), score + 20);
         tapArrow(d);  // ignored during the transit
-        advance(250);
+        advance(250ms);
         ASSERT_TRUE(gameset->block());
         EXPECT_EQ(gameset->block()->alpha(), 1);
         EXPECT_EQ(gameset->block()->currentLabel(), cube::rollLabel(d));
@@ -275,7 +276,7 @@ TEST_F(CubeGameSetTest, ABluePlateTurnsPlainThenVanishes) {
         tapArrow(d);
         ASSERT_TRUE(settle());
         if (!blue) continue;
-        advance(500);
+        advance(500ms);
         auto clip = gameset->ground(from.x(), from.y());
         if (!clip) break;  // the finish took the board away
         EXPECT_EQ(clip->currentFrame(), ++departures == 1 ? 12 : 24);
@@ -294,7 +295,7 @@ TEST_F(CubeGameSetTest, DestroyStopsWhatTheGameRuns) {
     tapArrow(D::Right);  // the finish is under way, the arrow's light fading
     gameset->destroy();
     EXPECT_LE(scheduler().pendingCount(), idle);
-    advance(3000);
+    advance(3000ms);
     EXPECT_TRUE(gameset->gameSprite());
     EXPECT_FALSE(gameset->levelContainer());
     auto fader = gameset->steuerung()->child(u"fader_right"_s);
@@ -302,7 +303,7 @@ TEST_F(CubeGameSetTest, DestroyStopsWhatTheGameRuns) {
     // The pad takes no more taps: no new light, no new fade.
     fader->setAlpha(0.5);
     tapArrow(D::Right);
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(fader->alpha(), 0.5);
     tapSave();
     EXPECT_EQ(won, 0);
@@ -313,6 +314,6 @@ TEST_F(CubeGameSetTest, DestroyWhileTheCubeWaitsOrFadesIn) {
     tapLevel(0);
     gameset->destroy();
     EXPECT_LE(scheduler().pendingCount(), idle);
-    advance(1000);
+    advance(1000ms);
     EXPECT_FALSE(gameset->block());
 }

@@ -14,6 +14,7 @@
 using namespace Qt::StringLiterals;
 using namespace core;
 using namespace games;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -40,18 +41,18 @@ TEST_F(SuperPongTest, ANewGameShowsRoundOneForFourSecondsThenTheFieldFadesInAndT
     EXPECT_TRUE(matchup.visible());
     EXPECT_EQ(matchup.alpha(), 0);
     EXPECT_EQ(text(layout().matchupTxt), u"Runde 1"_s);
-    advance(250);
+    advance(250ms);
     EXPECT_NEAR(matchup.alpha(), 0.5, 0.05);
-    advance(3740);
+    advance(3740ms);
     EXPECT_EQ(matchup.alpha(), 1);
     EXPECT_EQ(layout().info_arrow_player_mc->alpha(), 1);
     EXPECT_FALSE(layout().gameScreen->visible());
     // The timer ends: the screen fades in 0.5 s, the arrows in 1 s.
-    advance(260);
+    advance(260ms);
     EXPECT_NEAR(matchup.alpha(), 0.5, 0.05);
     EXPECT_NEAR(layout().info_arrow_player_mc->alpha(), 0.75, 0.05);
     EXPECT_FALSE(layout().gameScreen->visible());
-    advance(260);
+    advance(260ms);
     EXPECT_FALSE(matchup.visible());
     EXPECT_TRUE(layout().gameScreen->visible());
     EXPECT_LT(layout().gameScreen->alpha(), 0.1);
@@ -376,11 +377,11 @@ TEST_F(SuperPongTest, APointShowsItsScreenForFourSecondsThenTheNextServeFollows)
             // Nothing moves under the screen.
             const double barrierY = layout().roundoneBarrier->y();
             finger(600, 100);
-            advance(3990);
+            advance(3990ms);
             EXPECT_EQ(screen.alpha(), 1);
             EXPECT_EQ(layout().roundoneBarrier->y(), barrierY);
             EXPECT_EQ(layout().playerPaddle->y(), paddleY);
-            advance(250);
+            advance(250ms);
             EXPECT_NEAR(screen.alpha(), 0.5, 0.05);
             ASSERT_TRUE(untilServe());
             EXPECT_FALSE(screen.visible());
@@ -400,7 +401,7 @@ TEST_F(SuperPongTest, AServeMovesTheComputersPaddleAFifthOfTheWayFromTheGuestsPa
     layout().playerPaddle->setY(400);
     point(true);
     finger(600, 100);  // no serve in play: the guest's paddle stays
-    advance(2000);
+    advance(2000ms);
     const double before = layout().oppPaddle->y();
     layout().oppPaddle->setX(60);
     ASSERT_TRUE(untilServe());
@@ -438,16 +439,16 @@ TEST_F(SuperPongTest, LosingRoundOneEndsTheGameWithLostAndKeepsTheScore) {
     EXPECT_EQ(text(layout().score_txt), u"420"_s);
     expectRoundEnd(u"Korvel's gewinnt!"_s, u"Game Over!"_s, 0);
     auto& screen = *layout().roundwonScreen;
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(screen.alpha(), 1);
-    advance(3490);
+    advance(3490ms);
     EXPECT_EQ(lost, 0);
-    advance(20);
+    advance(20ms);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(won, 0);
     EXPECT_FALSE(screen.visible());
     EXPECT_FALSE(game->inPlay());
-    advance(30000);
+    advance(30000ms);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(game->score(), 420);
     EXPECT_EQ(game->level(), 1);
@@ -460,10 +461,10 @@ TEST_F(SuperPongTest,
     EXPECT_EQ(game->score(), 700);
     expectRoundEnd(u"Du gewinnst diese Runde!"_s, u"Das Finale"_s, 1);  // at once
     auto& screen = *layout().roundwonScreen;
-    advance(3990);
+    advance(3990ms);
     EXPECT_EQ(game->score(), 700);
     EXPECT_EQ(game->level(), 1);
-    advance(20);
+    advance(20ms);
     EXPECT_FALSE(screen.visible());
     EXPECT_EQ(game->level(), 2);
     EXPECT_EQ(game->score(), 1700);
@@ -503,14 +504,14 @@ TEST_F(SuperPongTest, WinningTheFinalShowsTheChampionForFourSecondsThenEndsWithW
     EXPECT_EQ(game->score(), 500 + 1000 + 10 + 500);
     expectRoundEnd(u"Du gewinnst das Finale!"_s, u"Du bist der Champion!"_s, 1);
     auto& screen = *layout().roundwonScreen;
-    advance(3990);
+    advance(3990ms);
     EXPECT_EQ(won, 0);
-    advance(20);
+    advance(20ms);
     EXPECT_EQ(won, 1);
     EXPECT_EQ(lost, 0);
     EXPECT_FALSE(screen.visible());
     EXPECT_EQ(game->score(), 2010);
-    advance(30000);
+    advance(30000ms);
     EXPECT_EQ(won, 1);
 }
 
@@ -519,7 +520,7 @@ TEST_F(SuperPongTest, LosingTheFinalEndsWithLost) {
     ASSERT_NO_FATAL_FAILURE(toTheFinal());
     points(false, 5);
     expectRoundEnd(u"Korvel's gewinnt!"_s, u"Game Over!"_s, 0);
-    advance(4010);
+    advance(4010ms);
     EXPECT_EQ(lost, 1);
     EXPECT_EQ(won, 0);
     EXPECT_EQ(game->score(), 1500);
@@ -602,7 +603,7 @@ TEST_F(SuperPongTest, AGameDestroyedOrResetWhilePendingSendsNothingAndLeavesNoth
             else
                 game->reset();
             const double ballX = ball().x();
-            advance(60000);
+            advance(60000ms);
             EXPECT_EQ(lost + won, 0);
             EXPECT_FALSE(game->inPlay());
             EXPECT_EQ(ball().x(), ballX);
@@ -622,7 +623,7 @@ TEST_F(SuperPongTest, ASecondGameOnTheSameGameSetStartsAfresh) {
     winRoundOne();
     ASSERT_NO_FATAL_FAILURE(toTheFinal());
     points(false, 5);
-    advance(4010);
+    advance(4010ms);
     ASSERT_EQ(lost, 1);
     const auto first = game->layout();
 
@@ -640,7 +641,7 @@ TEST_F(SuperPongTest, ASecondGameOnTheSameGameSetStartsAfresh) {
     EXPECT_EQ(game->opponentpaddleSpeed, 0.24);
     point(true);
     EXPECT_EQ(game->score(), 100);
-    advance(4600);
+    advance(4600ms);
     EXPECT_EQ(lost, 1);
 }
 
@@ -659,10 +660,10 @@ TEST_F(SuperPongTest, EachGameOnTheAdapterReportsItsEndOnceWhetherLostOrWon) {
         SCOPED_TRACE(g.how);
         adapter->reset();
         g.play();
-        advance(sp_gameset::SCREEN_MS + 10);
+        advance(sp_gameset::SCREEN + 10ms);
         EXPECT_EQ(gameEvents, ++played);
         EXPECT_EQ(adapter->score(), quint32(game->score()));
-        advance(30000);
+        advance(30000ms);
         EXPECT_EQ(gameEvents, played);
     }
     EXPECT_EQ(won, 1);
@@ -675,7 +676,7 @@ TEST_F(SuperPongTest, TakenOffTheStageTheGameSetDropsItsLayoutAndStops) {
     EXPECT_EQ(game->layout(), nullptr);
     EXPECT_EQ(game->getChildByName(u"maincontainer"_s), nullptr);
     EXPECT_FALSE(game->inPlay());
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(lost + won, 0);
     EXPECT_EQ(scheduler().frameListenerCount(), 0u);
     stage->addChild(game);

@@ -9,6 +9,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST_F(CombinatorTest, WrapIsAtOnceAndWrapFaultDeferredByDefault) {
     auto fault = TaskEx::wrapFault(Error("no"));
     fault->catchWith([] {});
     EXPECT_TRUE(fault->isRunning());
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(later->isCompleted());
     EXPECT_TRUE(fault->isFaulted());
     auto now = TaskEx::wrapFault(u"now"_s, false);
@@ -88,11 +89,11 @@ TEST_F(CombinatorTest, AwaitAnyFollowsTheFirstToSettle) {
 
 TEST_F(CombinatorTest, WithTimeout) {
     auto slow = TaskSource::create();
-    auto timed = TaskEx::withTimeout(slow, 100);
+    auto timed = TaskEx::withTimeout(slow, 100ms);
     timed->catchWith([] {});
-    advance(99);
+    advance(99ms);
     EXPECT_TRUE(timed->isRunning());
-    advance(1);
+    advance(1ms);
     ASSERT_TRUE(timed->isFaulted());
     EXPECT_EQ(asError(timed->fault())->message(), "Timeout");
     EXPECT_TRUE(slow->isRunning()) << "the task itself is not stopped";
@@ -100,9 +101,9 @@ TEST_F(CombinatorTest, WithTimeout) {
     EXPECT_TRUE(timed->isFaulted());
 
     auto quick = TaskSource::create();
-    auto timed2 = TaskEx::withTimeout(quick, 100);
+    auto timed2 = TaskEx::withTimeout(quick, 100ms);
     quick->setResult(2);
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(timed2->result().toInt(), 2);
 }
 
@@ -128,10 +129,10 @@ TEST_F(CombinatorTest, ManyAndOrderedByCompletion) {
 
 TEST_F(CombinatorTest, DoWhileRunsPassesUntilFalseOrFault) {
     int passes = 0;
-    auto loop = TaskEx::doWhile([&] { return TaskInterop::delay(10, ++passes < 3); });
-    advance(25);
+    auto loop = TaskEx::doWhile([&] { return TaskInterop::delay(10ms, ++passes < 3); });
+    advance(25ms);
     EXPECT_TRUE(loop->isRunning());
-    advance(5);
+    advance(5ms);
     EXPECT_EQ(passes, 3);
     EXPECT_FALSE(loop->result().toBool());
 
@@ -156,20 +157,20 @@ TEST_F(CombinatorTest, CancelDefersEachCallbackOnce) {
     EXPECT_EQ(token->toString(), "Cancelled");
     token->onCancelled([&] { calls << "late"; });
     EXPECT_TRUE(calls.isEmpty());
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(calls, QStringList({"first", "second", "late"}));
     EXPECT_EQ(raisedText([&] { token->onCancelled(nullptr); }), "callback == null");
 }
 
 TEST_F(CombinatorTest, DeferAndDelayRunInOrder) {
     QStringList order;
-    TaskInterop::delay(5, 1)->continueWith([&] { order << "delay"; });
+    TaskInterop::delay(5ms, 1)->continueWith([&] { order << "delay"; });
     TaskInterop::defer(u"a"_s)->continueWith([&](const QVariant& v) { order << v.toString(); });
     TaskInterop::defer(u"b"_s)->continueWith([&](const QVariant& v) { order << v.toString(); });
     EXPECT_TRUE(order.isEmpty());
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(order, QStringList({"a", "b"}));
-    advance(5);
+    advance(5ms);
     EXPECT_EQ(order, QStringList({"a", "b", "delay"}));
 }
 

@@ -14,6 +14,7 @@
 #include "support/Pictures.h"
 
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(InteropTest, RaceEndsTheLosersAndHonoursTheCallersToken) {
     source.dispatchEvent("ioError");
     ASSERT_TRUE(race->isFaulted());
     EXPECT_EQ(asEvent(race->fault())->type(), "ioError");
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(source.listenerCount(), 0u) << "the losing listeners stop (deferred)";
 
     auto token = CancelTokenSource::create();
@@ -63,9 +64,9 @@ TEST_F(InteropTest, RaceEndsTheLosersAndHonoursTheCallersToken) {
     cancelled->catchWith([] {});
     token->cancel();
     EXPECT_TRUE(cancelled->isRunning());
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(cancelled->isCancelled());
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(source.listenerCount(), 0u);
     source.dispatchEvent("complete");
     EXPECT_TRUE(cancelled->isCancelled());
@@ -79,7 +80,7 @@ TEST_F(InteropTest, FrameListenersWaitForTheirFrame) {
     auto left3 = TaskInterop::listenForExitFrame(*clip, 3);
     auto enteredEnd = TaskInterop::listenForEnterEndFrame(*clip);
     auto leftEnd = TaskInterop::listenForExitEndFrame(*clip);
-    auto frames = [&](int n) { advance(n * scheduler().frameInterval() + 0.01); };
+    auto frames = [&](int n) { advance(n * scheduler().frameInterval() + 0.01ms); };
     frames(1);
     EXPECT_TRUE(entered3->isRunning());
     frames(1);
@@ -94,20 +95,20 @@ TEST_F(InteropTest, FrameListenersWaitForTheirFrame) {
 }
 
 TEST_F(InteropTest, LoadTextCompletesWithTheBodyOrFaultsWithTheNotice) {
-    auto text = TaskInterop::loadText("https://host/a", 10000, {{"X-One", "1"}});
+    auto text = TaskInterop::loadText("https://host/a", 10000ms, {{"X-One", "1"}});
     ASSERT_EQ(http->count(), 1u);
     auto& call = http->at(0);
     EXPECT_EQ(call.request.url, "https://host/a");
-    EXPECT_EQ(call.request.idleTimeoutMs, 10000);
+    EXPECT_EQ(call.request.idleTimeout, 10000ms);
     EXPECT_EQ(call.request.headers, platform::net::HttpHeaderList({{"X-One", "1"}}));
     call.respond(200, "{\"a\":1}");
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(text->result().toString(), "{\"a\":1}");
 
     auto failed = TaskInterop::loadText("https://host/b");
     failed->catchWith([] {});
     http->at(1).fail("Connection refused");
-    advance(0);
+    advance(0ms);
     ASSERT_TRUE(failed->isFaulted());
     auto notice =
         std::dynamic_pointer_cast<platform::net::HttpErrorEvent>(asEvent(failed->fault()));
@@ -118,23 +119,23 @@ TEST_F(InteropTest, LoadTextCompletesWithTheBodyOrFaultsWithTheNotice) {
     auto status = TaskInterop::loadText("https://host/c");
     status->catchWith([] {});
     http->at(2).respond(500, "oops");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(status->isFaulted()) << "an error status is an I/O error";
 
-    auto idle = TaskInterop::loadText("https://host/d", 10000);
+    auto idle = TaskInterop::loadText("https://host/d", 10000ms);
     idle->catchWith([] {});
-    advance(9999);
+    advance(9999ms);
     EXPECT_TRUE(idle->isRunning());
-    advance(2);
+    advance(2ms);
     EXPECT_TRUE(idle->isFaulted());
 }
 
 TEST_F(InteropTest, CancellingLoadTextClosesTheRequest) {
     auto token = CancelTokenSource::create();
-    auto text = TaskInterop::loadText("https://host/slow", 0, {}, token);
+    auto text = TaskInterop::loadText("https://host/slow", 0ms, {}, token);
     text->catchWith([] {});
     token->cancel();
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(text->isCancelled());
     EXPECT_TRUE(http->at(0).closed());
 }
@@ -144,7 +145,7 @@ TEST_F(InteropTest, LoadGivesTheLoaderWithItsDecodedPicture) {
     auto picture = TaskInterop::load("https://host/p.png");
     ASSERT_EQ(http->count(), 1u);
     http->at(0).respond(200, testsupport::pngBytes(12, 7));
-    advance(0);
+    advance(0ms);
     ASSERT_TRUE(picture->isCompleted());
     auto loader = picture->result().value<std::shared_ptr<ContentLoader>>();
     ASSERT_TRUE(loader && loader->content());
@@ -152,7 +153,7 @@ TEST_F(InteropTest, LoadGivesTheLoaderWithItsDecodedPicture) {
 
     auto fromBytes = TaskInterop::loadFromBytes(testsupport::pngBytes(3, 4));
     EXPECT_TRUE(fromBytes->isRunning()) << "never inside the call";
-    advance(0);
+    advance(0ms);
     ASSERT_TRUE(fromBytes->isCompleted());
     EXPECT_EQ(fromBytes->result().value<std::shared_ptr<ContentLoader>>()->content()->width(), 3);
 }
@@ -182,7 +183,7 @@ TEST_F(InteropTest, LoadFaultsWithItsNotice) {
         auto task = c.start();
         task->catchWith([] {});
         c.serve();
-        advance(0);
+        advance(0ms);
         ASSERT_TRUE(task->isFaulted());
         EXPECT_EQ(faultType(task), c.type);
     }
@@ -194,7 +195,7 @@ TEST_F(InteropTest, CancellingALoadClosesItsRequest) {
     auto picture = TaskInterop::load("https://host/slow.png", token);
     picture->catchWith([] {});
     token->cancel();
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(picture->isCancelled());
     EXPECT_TRUE(http->at(0).closed());
 }
@@ -203,7 +204,7 @@ TEST_F(InteropTest, SoundsLoadAndPlayToTheirEnd) {
     using platform::device::Sound;
     auto loaded = TaskInterop::loadSound("https://host/ding.mp3");
     http->at(0).respond(200, "ID3-bytes");
-    advance(0);
+    advance(0ms);
     ASSERT_TRUE(loaded->isCompleted());
     auto sound = loaded->result().value<std::shared_ptr<Sound>>();
     ASSERT_TRUE(sound);
@@ -215,7 +216,7 @@ TEST_F(InteropTest, SoundsLoadAndPlayToTheirEnd) {
     sounds->live()[0]->finish();
     ASSERT_TRUE(played->isCompleted());
     EXPECT_EQ(asEvent(played->result())->type(), platform::device::SoundChannel::SOUND_COMPLETE);
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(sounds->live().empty()) << "the channel goes once it has ended";
 
     auto broken = TaskInterop::playSound(*sound);
@@ -225,7 +226,7 @@ TEST_F(InteropTest, SoundsLoadAndPlayToTheirEnd) {
     auto missing = TaskInterop::loadSound("https://host/none.mp3");
     missing->catchWith([] {});
     http->last().respond(404);
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(faultType(missing), Sound::IO_ERROR);
 }
 
@@ -236,9 +237,9 @@ TEST_F(InteropTest, CancellingPlaySoundStopsIt) {
     played->catchWith([] {});
     ASSERT_EQ(sounds->live().size(), 1u);
     token->cancel();
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(played->isCancelled());
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(sounds->live().empty());
 }
 

@@ -6,6 +6,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(TaskSourceTest, UnwrapOfANonTaskNeverSettlesAndReportsTheFault) {
     auto outer = TaskSource::create();
     auto unwrapped = outer->unwrap();
     outer->setResult(5);
-    advance(1);
+    advance(1ms);
     EXPECT_TRUE(unwrapped->isRunning());
     EXPECT_TRUE(logContains("Attempted to unwrap a task that did not wrap a task."));
 }
@@ -190,11 +191,11 @@ TEST_F(TaskSourceTest, UnattendedFaultWritesExactlyOneLine) {
         lonely->setFault(IllegalOperationError("lost"));
     }
     EXPECT_EQ(unhandledLines(), 0) << "the check waits for a later turn";
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(unhandledLines(), 1);
     EXPECT_TRUE(logContains("Task fault may not have been handled: IllegalOperationError: lost"));
     EXPECT_FALSE(logContains("*** "));
-    advance(100);
+    advance(100ms);
     EXPECT_EQ(unhandledLines(), 1);
 }
 
@@ -205,7 +206,7 @@ TEST_F(TaskSourceTest, FaultAttendedInTheSameTurnWritesNothing) {
     after->setFault(u"later attended"_s);
     after->catchWith([] {});
     before->setFault(u"x"_s);
-    advance(0);
+    advance(0ms);
     // Only `before`'s continuation task faulted with nothing attached to it.
     EXPECT_EQ(unhandledLines(), 1);
     EXPECT_TRUE(logContains("Task fault may not have been handled: x"));
@@ -225,7 +226,7 @@ TEST_F(TaskSourceTest, EmptyTaskNeverSettlesNorCallsBack) {
     EXPECT_EQ(empty.continueWith([&] { called = true; }), nullptr);
     EXPECT_EQ(empty.catchWith([&] { called = true; }), nullptr);
     EXPECT_EQ(empty.unwrap(), nullptr);
-    advance(1000);
+    advance(1000ms);
     EXPECT_FALSE(called);
 }
 

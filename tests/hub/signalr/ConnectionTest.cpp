@@ -12,6 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ConnectionTest, InitAppendsSlashRefusesQueryAndAnnouncesDisconnected) {
     EXPECT_EQ(connection.state(), ConnectionState::DISCONNECTED);
     EXPECT_EQ(notices, QStringList({"state:Disconnected"}));
     EXPECT_EQ(connection.protocol().toString(), "1.3");
-    EXPECT_EQ(connection.reconnectWindow(), 0);
+    EXPECT_EQ(connection.reconnectWindow(), 0ms);
 }
 
 TEST(ValueTablesTest, StatesVersionsAndKeepAliveTimes) {
@@ -71,10 +72,10 @@ TEST(ValueTablesTest, StatesVersionsAndKeepAliveTimes) {
               ConnectionState::CONNECTING);
     EXPECT_EQ(Version(1, 3).toString(), "1.3");
     EXPECT_EQ(Version(2, 0, 1, 38).toString(), "2.0.1.38");
-    KeepAliveData data(20);
-    EXPECT_EQ(data.timeout, 20000);
-    EXPECT_NEAR(data.timeoutWarning, 13333.3, 0.1);
-    EXPECT_NEAR(data.checkInterval, 2222.2, 0.1);
+    KeepAliveData data(20s);
+    EXPECT_EQ(data.timeout, 20000ms);
+    EXPECT_NEAR(data.timeoutWarning.count(), 13333.3, 0.1);
+    EXPECT_NEAR(data.checkInterval.count(), 2222.2, 0.1);
 }
 
 TEST(NegotiationResponseTest, KeysBecomeFieldsAndNumbersAreRead) {
@@ -82,10 +83,10 @@ TEST(NegotiationResponseTest, KeysBecomeFieldsAndNumbersAreRead) {
         R"({"ConnectionToken":"007","KeepAliveTimeout":"20","DisconnectTimeout":null,)"
         R"("TryWebSockets":true,"TransportConnectTimeout":"","Extra":"x"})");
     EXPECT_EQ(r.connectionToken, "007") << "a token keeps its text";
-    EXPECT_EQ(r.keepAliveTimeout, 20);
-    EXPECT_EQ(r.disconnectTimeout, 0);
+    EXPECT_EQ(r.keepAliveTimeout, 20s);
+    EXPECT_EQ(r.disconnectTimeout, 0s);
     EXPECT_TRUE(r.tryWebSockets);
-    EXPECT_EQ(r.transportConnectTimeout, 0);
+    EXPECT_EQ(r.transportConnectTimeout, 0s);
     EXPECT_EQ(r.fields.value("extra").toString(), "x");
     EXPECT_EQ(r.fields.value("keepAliveTimeout").toDouble(), 20);
     EXPECT_THROW(NegotiationResponse::fromText("not json"), Error);
@@ -101,7 +102,7 @@ TEST_F(ConnectionTest, NegotiationAndConnectAddresses) {
     EXPECT_EQ(http->last().request.url,
               "https://host/signalr/negotiate?clientProtocol=1.3&connectionData=%5B%7B%22name%22%"
               "3A%22kiosk%22%7D%5D");
-    EXPECT_EQ(http->last().request.idleTimeoutMs, 10000);
+    EXPECT_EQ(http->last().request.idleTimeout, 10000ms);
     answerNegotiation();
     ASSERT_EQ(sockets->sockets.size(), 1u);
     QString address = socket().address().toString(QUrl::FullyEncoded);
@@ -111,12 +112,12 @@ TEST_F(ConnectionTest, NegotiationAndConnectAddresses) {
         << address.toStdString();
     EXPECT_FALSE(address.contains("groupsToken"));
     EXPECT_EQ(socket().origin(), "*");
-    EXPECT_EQ(socket().timeoutMs(), 5000);
+    EXPECT_EQ(socket().timeout(), 5000ms);
     EXPECT_EQ(socket().connects, 1);
     EXPECT_EQ(connection.connectionId(), "cid-1");
-    EXPECT_EQ(connection.reconnectWindow(), 300000) << "the disconnect time-out plays no part";
-    EXPECT_EQ(connection.disconnectTimeout(), 30000);
-    EXPECT_EQ(connection.transportConnectTimeout(), 5000);
+    EXPECT_EQ(connection.reconnectWindow(), 300000ms) << "the disconnect time-out plays no part";
+    EXPECT_EQ(connection.disconnectTimeout(), 30000ms);
+    EXPECT_EQ(connection.transportConnectTimeout(), 5000ms);
 }
 
 TEST_F(ConnectionTest, SchemeDecidesWsOrWss) {
@@ -140,7 +141,7 @@ TEST_F(ConnectionTest, AHugeKeepAliveTimeOutIsBoundedForTheSocket) {
     connection.start();
     answerNegotiation(negotiation(1e12));
     ASSERT_EQ(sockets->sockets.size(), 1u);
-    EXPECT_EQ(socket().timeoutMs(), 2147483647);
+    EXPECT_EQ(socket().timeout(), 2147483647ms);
 }
 
 TEST_F(ConnectionTest, SecondStartGivesTheFirstTask) {
@@ -185,7 +186,7 @@ TEST_F(ConnectionTest, UnusableNegotiationsEndDisconnected) {
         other.init("https://host/signalr");
         auto task = other.start();
         c.answer(http->last());
-        advance(0);
+        advance(0ms);
         EXPECT_EQ(other.state(), ConnectionState::DISCONNECTED) << c.name;
         EXPECT_TRUE(task->isCompleted()) << c.name;
     }
@@ -193,30 +194,30 @@ TEST_F(ConnectionTest, UnusableNegotiationsEndDisconnected) {
     TestConnection silent;
     silent.init("https://host/signalr");
     silent.start();
-    advance(9999);
+    advance(9999ms);
     EXPECT_EQ(silent.state(), ConnectionState::CONNECTING);
-    advance(2);
+    advance(2ms);
     EXPECT_EQ(silent.state(), ConnectionState::DISCONNECTED);
 }
 
 TEST_F(ConnectionTest, SlowWarningOncePerGapAndLossAtTheTimeOut) {
     connect();
     double t0 = scheduler().now();
-    advance(13000);
+    advance(13000ms);
     EXPECT_EQ(count("signalR_onConnectionSlow"), 0);
-    advance(2600);  // the first tick past two thirds of 20 s
+    advance(2600ms);  // the first tick past two thirds of 20 s
     EXPECT_EQ(count("signalR_onConnectionSlow"), 1);
-    advance(2300);
+    advance(2300ms);
     EXPECT_EQ(count("signalR_onConnectionSlow"), 1) << "one warning per gap";
     socket().serveText("{}");
-    advance(2300);
+    advance(2300ms);
     EXPECT_FALSE(connection.monitor()->hasBeenWarned()) << "a frame in time rearms";
-    advance(13333 + 2300);
+    advance(13333ms + 2300ms);
     EXPECT_EQ(count("signalR_onConnectionSlow"), 2);
     // Nothing more came: the connection is lost one time-out after the last frame.
     double lastFrame = t0 + 13000 + 2600 + 2300;
     EXPECT_EQ(connection.state(), ConnectionState::CONNECTED);
-    advance(lastFrame + 20000 + 2300 - scheduler().now());
+    advance(platform::Millis(lastFrame + 20000 + 2300 - scheduler().now()));
     EXPECT_EQ(connection.state(), ConnectionState::RECONNECTING);
     EXPECT_EQ(count("signalR_onReconnecting"), 1);
     EXPECT_TRUE(
@@ -228,7 +229,7 @@ TEST_F(ConnectionTest, LossClosesWithoutWaitingAndReconnectsWithTheGroupsToken) 
     auto first = sockets->last();
     first->serveText(R"({"C":"c1","G":"grp/1","M":[]})");
     EXPECT_EQ(connection.groupsToken(), "grp/1");
-    advance(22300);
+    advance(22300ms);
     ASSERT_EQ(connection.state(), ConnectionState::RECONNECTING);
     EXPECT_EQ(first->closes, std::vector<bool>({false}));
     ASSERT_EQ(sockets->sockets.size(), 2u) << "the first reconnect attempt starts at once";
@@ -244,7 +245,7 @@ TEST_F(ConnectionTest, LossClosesWithoutWaitingAndReconnectsWithTheGroupsToken) 
     EXPECT_EQ(count("signalR_onReconnected"), 1);
     EXPECT_TRUE(connection.monitor()->running());
     // The window timer went with the success.
-    advance(300000);
+    advance(300000ms);
     socket().serveText("{}");
     EXPECT_NE(connection.state(), ConnectionState::DISCONNECTED);
 }
@@ -254,7 +255,7 @@ TEST_F(ConnectionTest, ReconnectLoopPausesAndEndsAfterTheWindow) {
     double lostAt = -1;
     connection.addEventListener(SignalREvent::RECONNECTING,
                                 [&](platform::Event&) { lostAt = scheduler().now(); });
-    advance(22300);
+    advance(22300ms);
     ASSERT_EQ(connection.state(), ConnectionState::RECONNECTING);
     EXPECT_GE(lostAt, 20000);
     // Each failure is followed by a pause of a quarter of the keep-alive time-out.
@@ -267,7 +268,7 @@ TEST_F(ConnectionTest, ReconnectLoopPausesAndEndsAfterTheWindow) {
             attempts.push_back(scheduler().now());
         }
         socket().serveFail("refused");
-        advance(100);
+        advance(100ms);
     }
     EXPECT_EQ(connection.state(), ConnectionState::DISCONNECTED);
     EXPECT_NEAR(scheduler().now() - lostAt, 300000, 100);
@@ -281,7 +282,7 @@ TEST_F(ConnectionTest, ReconnectLoopPausesAndEndsAfterTheWindow) {
 TEST_F(ConnectionTest, FramesAndBatches) {
     connect();
     double before = connection.lastMessageAt();
-    advance(1000);
+    advance(1000ms);
     socket().serveText("{}");
     EXPECT_EQ(connection.lastMessageAt(), before + 1000);
     notices.clear();
@@ -316,7 +317,7 @@ TEST_F(ConnectionTest, DisconnectCommandDropsTheBatchAndEndsTheConnection) {
     EXPECT_EQ(connection.messageId(), "");
     connection.disconnect();
     EXPECT_EQ(count("signalR_onClosed"), 1) << "a second disconnect does nothing";
-    advance(100000);
+    advance(100000ms);
     EXPECT_EQ(sockets->sockets.size(), 1u) << "nothing reconnects after the command";
 }
 
@@ -326,7 +327,7 @@ TEST_F(ConnectionTest, FramesOfTheDisconnectsTurnAreDropped) {
     socket().serveText(R"({"C":"x","D":1})");
     socket().serveText(R"({"C":"y","M":[{"n":2}]})");
     socket().serveText(R"({"I":"0","R":5})");
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(notices,
               QStringList({"state:Disconnected", "signalR_onDisconnected", "signalR_onClosed"}));
 }
@@ -391,7 +392,7 @@ TEST_F(ConnectionTest, StopAbortsOnceClosesAndThenDisconnects) {
     socket().serveClose();
     EXPECT_EQ(connection.state(), ConnectionState::DISCONNECTED);
     http->last().fail("ignored");
-    advance(0);
+    advance(0ms);
 
     startTask = connection.start();
     answerNegotiation();
@@ -406,11 +407,11 @@ TEST_F(ConnectionTest, StopAbortsOnceClosesAndThenDisconnects) {
 
 TEST_F(ConnectionTest, StalledHeartbeatStopsTheConnection) {
     connect();
-    advance(1000);
+    advance(1000ms);
     // The device slept five minutes: the wall clock jumps, and a frame comes first.
     scheduler().setWallNow(scheduler().wallNow().addMSecs(300000));
     socket().serveText("{}");
-    advance(2300);
+    advance(2300ms);
     EXPECT_TRUE(
         logged("There has not been an active server connection for an extended period "
                "of time. Stopping connection."));

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(BackendFaultsTest, NoAnswerEndsInTheClientsTimeOut) {
     ASSERT_TRUE(backend.armFault({{"endpoint", "MasterData"}, {"noAnswer", true}}));
     const Reply r =
         https.send("GET", backend.serverBase() + "/api/MasterData?clienttypeid=1&restaurantid=98",
-                   {}, {}, 300);
+                   {}, {}, 300ms);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.error, QNetworkReply::OperationCanceledError);  // Qt's transfer time-out

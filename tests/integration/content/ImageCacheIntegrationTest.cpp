@@ -17,6 +17,7 @@
 
 using namespace core;
 using namespace data;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(ImageCacheIntegrationTest, DownloadsTheMenusPicturesIntoTheStorageFolder)
                          [&](AssetEvent& e) { progress << e.progress(); });
     cache.addEventListener(scope, AssetEvent::ASSETS_LOADED, [&](platform::Event&) { ++loaded; });
     cache.start(pictures);
-    ASSERT_TRUE(waitFor([&] { return loaded > 0; }, 120000));
+    ASSERT_TRUE(waitFor([&] { return loaded > 0; }, 120000ms));
     EXPECT_EQ(loaded, 1);
 
     ASSERT_FALSE(progress.isEmpty());

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
             if (done()) return true;
             port->pointer(NativeOverlay::Pointer::Down, link(row));
             port->pointer(NativeOverlay::Pointer::Up, link(row));
-            return context.scheduler().waitFor(done, 1500);
+            return context.scheduler().waitFor(done, 1500ms);
         });
     }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(StageWindowTest, RepaintsOnlyWhenTheStageChanged) {
     box->graphics().drawRect(0, 0, 100, 100);
     StageWindow window(stage);
     window.show();
-    ASSERT_TRUE(scheduler.waitFor([&] { return window.paintCount() >= 1; }, 10000));
+    ASSERT_TRUE(scheduler.waitFor([&] { return window.paintCount() >= 1; }, 10000ms));
     ASSERT_FALSE(stage->isDirty());
 
     int painted = window.paintCount();
@@ -37,7 +38,7 @@ TEST(StageWindowTest, RepaintsOnlyWhenTheStageChanged) {
 
     box->setX(200);
     EXPECT_TRUE(stage->isDirty());
-    ASSERT_TRUE(scheduler.waitFor([&] { return window.paintCount() > painted; }, 10000));
+    ASSERT_TRUE(scheduler.waitFor([&] { return window.paintCount() > painted; }, 10000ms));
     EXPECT_FALSE(stage->isDirty());
 
     painted = window.paintCount();

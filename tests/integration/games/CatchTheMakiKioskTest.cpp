@@ -4,6 +4,8 @@
 // lets the rest fall until the game ends and the high-score step follows.
 #include "support/KioskFixture.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 using CatchTheMakiKioskTest = testsupport::KioskTest;
@@ -36,7 +38,7 @@ TEST_F(CatchTheMakiKioskTest, TheGameIsStartedFromTheGamesListAndMakisAreCaught)
             if (lowest) tap({lowest->stage.x() + 55, 400});
             return caught >= 3;
         },
-        90000));
+        90000ms));
     const QJsonObject tree = root();
     EXPECT_GE(text(tree, "punkte_txt").toInt(), 150);
     const auto bowl = find(tree, named("ctm_schale_mc"));
@@ -50,7 +52,7 @@ TEST_F(CatchTheMakiKioskTest, TheGameIsStartedFromTheGamesListAndMakisAreCaught)
             const QJsonObject now = root();
             return find(now, typed("HighScoreForm")) || find(now, typed("GameOver"));
         },
-        120000));
+        120000ms));
     EXPECT_FALSE(find(root(), named("ctm_gameset")));
     EXPECT_TRUE(alerts().isEmpty());
 }

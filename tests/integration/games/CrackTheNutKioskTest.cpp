@@ -7,6 +7,7 @@
 #include <set>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
                     }
                 return int(lit.size()) == toFind && !anyLit;
             },
-            60000);
+            60000ms);
         ask("wait 500");  // past the darkening: the grid takes taps
         return lit;
     }
@@ -45,7 +46,7 @@ TEST_F(CrackTheNutKioskTest, TheGameIsStartedFromTheGamesListAndPlayedUntilAWron
     writeGoodSettings();
     startKiosk();
     ASSERT_TRUE(chooseFromWheel(2));
-    ASSERT_TRUE(waitForNode(typed("EntertainmentPage"), 60000));
+    ASSERT_TRUE(waitForNode(typed("EntertainmentPage"), 60000ms));
     settle();
     // Crack the nut's tile, the last, lies below the screen's edge: the list
     // is dragged up and left to come to rest first.
@@ -71,7 +72,7 @@ TEST_F(CrackTheNutKioskTest, TheGameIsStartedFromTheGamesListAndPlayedUntilAWron
     for (const QString& name : first) ASSERT_TRUE(tapSquare(name));
     EXPECT_TRUE(waitFor([&] { return text(root(), "score_txt") == "40"; }));
     EXPECT_EQ(text(root(), "TXT"), "+10");
-    ASSERT_TRUE(waitFor([&] { return text(root(), "level_txt") == "2"; }, 30000));
+    ASSERT_TRUE(waitFor([&] { return text(root(), "level_txt") == "2"; }, 30000ms));
 
     // Level 2: a square that did not light up ends the game.
     const auto second = watchSequence(4);

@@ -6,6 +6,7 @@
 #include "support/KioskFixture.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(SuperPongKioskTest, SuperPongIsStartedFromTheGamesListAndPlayed) {
 
     // The finger on the glass, as a guest's would be.
     ASSERT_TRUE(ask("press 1100 300").value("ok").toBool());
-    ASSERT_TRUE(waitFor([&] { return ballInPlay(root()).has_value(); }, 30000))
+    ASSERT_TRUE(waitFor([&] { return ballInPlay(root()).has_value(); }, 30000ms))
         << tree().toStdString();
 
     // A while of play: the finger follows the ball until a point is decided.
@@ -51,7 +52,7 @@ TEST_F(SuperPongKioskTest, SuperPongIsStartedFromTheGamesListAndPlayed) {
             }
             return text(tree, "playerscoreTxt") != "0" || text(tree, "oppscoreTxt") != "0";
         },
-        60000);
+        60000ms);
     ASSERT_TRUE(decided) << tree().toStdString();
     EXPECT_TRUE(ballMoved);
     EXPECT_LT(lowestPaddle, highestPaddle) << "the guest's paddle followed the finger";
@@ -69,7 +70,7 @@ TEST_F(SuperPongKioskTest, SuperPongIsStartedFromTheGamesListAndPlayed) {
                      QPointF(1100, ball->node.value("y").toDouble() < 281 ? 530 : 30));
             return find(tree, typed("HighScoreForm")) || find(tree, typed("GameOver"));
         },
-        240000))
+        240000ms))
         << tree().toStdString();
     ask("release 1100 300");
     EXPECT_FALSE(find(root(), named("maincontainer"))) << "the game's view is gone";

@@ -8,6 +8,8 @@
 
 #include <array>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class TicTacToeKioskTest : public testsupport::KioskTest {
@@ -91,7 +93,7 @@ TEST_F(TicTacToeKioskTest, ATicTacToeGamePlayedToItsEndEntersItsScoreInTheList) 
         }
         ask("wait 700");
     }
-    if (!form) form = waitForNode(named("HighScoreForm"), 30000);
+    if (!form) form = waitForNode(named("HighScoreForm"), 30000ms);
     ASSERT_TRUE(form) << tree().toStdString();
     ask("wait 500");  // its fade-in
 

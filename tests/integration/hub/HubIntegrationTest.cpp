@@ -18,6 +18,7 @@
 using namespace core;
 using namespace data;
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(HubIntegrationTest, DisconnectCommandEndsTheConnection) {
     auto& manager = startConnected();
     hubControl("POST", "/hub/disconnect");
     ASSERT_TRUE(waitForState(manager, ConnectionState::DISCONNECTED));
-    context.scheduler().waitFor([] { return false; }, 3000);
+    context.scheduler().waitFor([] { return false; }, 3000ms);
     EXPECT_EQ(manager.state(), ConnectionState::DISCONNECTED) << "nothing reconnects";
 }
 
@@ -183,7 +184,7 @@ TEST_F(HubIntegrationTest, AfterTheHubWasStoppedBeyondTheWindowAFreshConnectionR
     hubControl("DELETE", "/hub/invocations");
     hubControl("POST", "/hub/start");
     // The first pause after the end is about 10 s.
-    ASSERT_TRUE(waitFor([&] { return manager.state() == ConnectionState::CONNECTED; }, 40000));
+    ASSERT_TRUE(waitFor([&] { return manager.state() == ConnectionState::CONNECTED; }, 40000ms));
     ASSERT_TRUE(waitFor([&] { return !invocationsOf("registerRestaurant").isEmpty(); }));
     const QJsonObject registration = invocationsOf("registerRestaurant").first().toObject();
     const QString fresh = registration.value("connectionId").toString();

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class KioskStartupTest : public testsupport::KioskTest {};
@@ -33,7 +35,7 @@ TEST_F(KioskStartupTest, LoadsTheMenuAndItsPicturesWithProgressThenShowsTheEntry
     EXPECT_TRUE(progress.contains("BILDER WERDEN GELADEN") || progress.contains("%"))
         << progress.toStdString();
 
-    QString entry = waitForTree("EntryPage", 60000);
+    QString entry = waitForTree("EntryPage", 60000ms);
     ASSERT_TRUE(entry.contains("EntryPage")) << entry.toStdString();
     EXPECT_FALSE(entry.contains("MainLoadingBar"));
     EXPECT_TRUE(entry.contains("mcMenuOpen"));

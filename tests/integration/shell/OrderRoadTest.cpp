@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class OrderRoadTest : public testsupport::KioskTest {
@@ -28,7 +30,7 @@ protected:
     }
     // Opens the menu and chooses the order action; returns once the grid is there.
     void openOrderMenu() {
-        auto button = waitForNode(named("mcMenuOpen"), 60000);
+        auto button = waitForNode(named("mcMenuOpen"), 60000ms);
         ASSERT_TRUE(button);
         ASSERT_TRUE(tap(button->stage));
         auto order = waitForNode(named("action_1"));

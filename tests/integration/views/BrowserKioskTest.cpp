@@ -9,6 +9,7 @@
 #include <numbers>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
 TEST_F(BrowserKioskTest, AFavouriteOpensTheWebViewAndAVideoLinkLandsOnTheVideoPage) {
     writeGoodSettings();
     startKiosk();
-    ASSERT_TRUE(waitForTree("EntryPage", 90000).contains("EntryPage"));
+    ASSERT_TRUE(waitForTree("EntryPage", 90000ms).contains("EntryPage"));
 
     // The wheel's last arm: the web browser.
     ASSERT_TRUE(ask("tap 1218 62").value("ok").toBool());
@@ -77,7 +78,7 @@ TEST_F(BrowserKioskTest, AFavouriteOpensTheWebViewAndAVideoLinkLandsOnTheVideoPa
             ask("wait 500");
             return false;
         },
-        60000);
+        60000ms);
     ASSERT_TRUE(landed) << addressField().toStdString();
     EXPECT_TRUE(alerts().isEmpty());
 

@@ -4,6 +4,8 @@
 // settings.
 #include "support/KioskFixture.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class ConfigPageKioskTest : public testsupport::KioskTest {
@@ -20,7 +22,7 @@ protected:
 
 TEST_F(ConfigPageKioskTest, TheFormSavedWritesTheSettingsThatTheNextStartReads) {
     startKiosk();
-    QString shown = waitForTree("ConfigPage", 60000);
+    QString shown = waitForTree("ConfigPage", 60000ms);
     ASSERT_TRUE(shown.contains("ConfigPage")) << shown.toStdString();
     EXPECT_TRUE(shown.contains(backend.serverBase())) << "the built-in address is shown";
     EXPECT_TRUE(shown.contains("RuzedazOzi"));
@@ -60,7 +62,7 @@ TEST_F(ConfigPageKioskTest, TheFormSavedWritesTheSettingsThatTheNextStartReads) 
     socket.abort();
     backend.clearRequests();
     startKiosk();
-    shown = waitForTree("EntryPage", 90000);
+    shown = waitForTree("EntryPage", 90000ms);
     ASSERT_TRUE(shown.contains("EntryPage")) << shown.toStdString();
     const QJsonArray loads = backend.requestsOf("MasterData");
     ASSERT_FALSE(loads.isEmpty());

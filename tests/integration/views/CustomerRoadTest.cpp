@@ -31,7 +31,7 @@ using namespace shell;
 
 namespace {
 
-constexpr double kStartupBoundMs = 180000;
+constexpr platform::Millis kStartupBound{180000};
 
 class CustomerRoadTest : public testsupport::IntegrationTest {
 protected:
@@ -92,7 +92,7 @@ protected:
 TEST_F(CustomerRoadTest, TheCodeALoginOverTheHubTheCustomerPageAndTheLogout) {
     main = Main::create(stage);
     ASSERT_TRUE(
-        waitFor([&] { return main->started() && visible() == "EntryPage"; }, kStartupBoundMs));
+        waitFor([&] { return main->started() && visible() == "EntryPage"; }, kStartupBound));
     // The stand-in starts with the hub off: nothing has connected yet.
     EXPECT_FALSE(context.findSingle<SignalRManager>());
 

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QImage>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class EntryPageKioskTest : public testsupport::KioskTest {};
@@ -16,7 +18,7 @@ TEST_F(EntryPageKioskTest, ShowsTheIntroPicturesInTurnAndTheGestureOpensTheSetUp
 
     // The folder lists the video first, then the pictures in name order; the
     // show begins with the second slide, the first picture.
-    QString shown = waitForTree("intro-belt.jpg", 90000);
+    QString shown = waitForTree("intro-belt.jpg", 90000ms);
     ASSERT_TRUE(shown.contains("EntryPage")) << shown.toStdString();
     ASSERT_TRUE(shown.contains("intro-belt.jpg")) << shown.toStdString();
     const QStringList media =
@@ -32,7 +34,7 @@ TEST_F(EntryPageKioskTest, ShowsTheIntroPicturesInTurnAndTheGestureOpensTheSetUp
     ASSERT_TRUE(ask("snap " + first).value("ok").toBool());
 
     // Ten seconds later the next picture.
-    shown = waitForTree("intro-games.jpg", 30000);
+    shown = waitForTree("intro-games.jpg", 30000ms);
     ASSERT_TRUE(shown.contains("intro-games.jpg")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("intro-belt.jpg"));
     ASSERT_TRUE(ask("wait 500").value("ok").toBool());

@@ -4,6 +4,8 @@
 // them; a module that does not arrive shows the no-content panel.
 #include "support/KioskFixture.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class InformationPagesKioskTest : public testsupport::KioskTest {
@@ -20,7 +22,7 @@ protected:
 TEST_F(InformationPagesKioskTest, TheWheelOpensTheSignedModulesAndAFailedOneShowsThePanel) {
     writeGoodSettings();
     startKiosk();
-    QString shown = waitForTree("EntryPage", 90000);
+    QString shown = waitForTree("EntryPage", 90000ms);
     ASSERT_TRUE(shown.contains("EntryPage")) << shown.toStdString();
 
     openFromWheel(kGuarantee);

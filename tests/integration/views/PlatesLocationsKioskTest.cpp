@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class PlatesLocationsKioskTest : public testsupport::KioskTest {
@@ -42,7 +44,7 @@ protected:
 TEST_F(PlatesLocationsKioskTest, ThePlatePriceListShowsEveryColourWithItsPictureAndPrice) {
     writeGoodSettings();
     startKiosk();
-    ASSERT_TRUE(waitForTree("EntryPage", 90000).contains("EntryPage"));
+    ASSERT_TRUE(waitForTree("EntryPage", 90000ms).contains("EntryPage"));
     ASSERT_TRUE(chooseFromWheel(1));
     ASSERT_TRUE(waitForNode(named("PlatePricesPage")));
 
@@ -78,7 +80,7 @@ TEST_F(PlatesLocationsKioskTest, ThePlatePriceListShowsEveryColourWithItsPicture
 TEST_F(PlatesLocationsKioskTest, TheLocationsListOpensARestaurantAndGoesBack) {
     writeGoodSettings();
     startKiosk();
-    ASSERT_TRUE(waitForTree("EntryPage", 90000).contains("EntryPage"));
+    ASSERT_TRUE(waitForTree("EntryPage", 90000ms).contains("EntryPage"));
     ASSERT_TRUE(chooseFromWheel(4));
 
     const QJsonArray locations = sample("static/dorv2_landscape_assets/locations.json");

@@ -3,6 +3,8 @@
 // opens that action's page and closes the wheel.
 #include "support/KioskFixture.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 class WheelKioskTest : public testsupport::KioskTest {};
@@ -10,7 +12,7 @@ class WheelKioskTest : public testsupport::KioskTest {};
 TEST_F(WheelKioskTest, TheMenuButtonOpensTheWheelAndAnArmOpensItsPage) {
     writeGoodSettings();
     startKiosk();
-    QString shown = waitForTree("EntryPage", 90000);
+    QString shown = waitForTree("EntryPage", 90000ms);
     ASSERT_TRUE(shown.contains("EntryPage")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("mcNavigation"));
 

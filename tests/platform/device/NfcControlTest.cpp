@@ -7,6 +7,7 @@
 
 using namespace platform;
 using namespace platform::device;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(NfcControlTest, TagCommandHandsTheIdToTheReader) {
     const QJsonObject answer = run("tag 04A1B2");
     EXPECT_TRUE(answer.value("ok").toBool());
     EXPECT_EQ(answer.value("tag").toString(), "04A1B2");
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(tags, QStringList({"04A1B2"}));
     EXPECT_EQ(port->nfc().call(nfc::GET_TAG_INFO).toString(), "04A1B2");
 
@@ -44,7 +45,7 @@ TEST_F(NfcControlTest, TagCommandHandsTheIdToTheReader) {
         EXPECT_FALSE(run(bad).value("ok").toBool()) << bad;
         EXPECT_TRUE(run(bad).value("error").toString().contains("usage")) << bad;
     }
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(tags.size(), 1);
 }
 

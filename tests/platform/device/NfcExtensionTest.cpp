@@ -4,6 +4,7 @@
 
 using namespace platform;
 using namespace platform::device;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(DesktopNfcTest, IsSupportedAnswersTheChannelFlag) {
 
 TEST_F(DesktopNfcTest, TagsBeforeReadTagAreDropped) {
     EXPECT_FALSE(port.injectTag("A1"));
-    advance(10);
+    advance(10ms);
     EXPECT_TRUE(seen.isEmpty());
     EXPECT_TRUE(logContains("tag dropped: A1"));
     EXPECT_EQ(_context->call(nfc::GET_TAG_INFO).toString(), "");
@@ -60,7 +61,7 @@ TEST_F(DesktopNfcTest, ReportsEachTagOnALaterTurnWithItsOwnId) {
     EXPECT_TRUE(port.injectTag("A1"));
     EXPECT_TRUE(port.injectTag("B2"));
     EXPECT_TRUE(seen.isEmpty()) << "a reader reports on a later turn";
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(seen, QStringList({"tagReceived A1", "tagReceived B2"}));
     EXPECT_EQ(_context->call(nfc::GET_TAG_INFO).toString(), "B2");
 }
@@ -69,7 +70,7 @@ TEST_F(DesktopNfcTest, DisposeDropsTagsStillOnTheirWay) {
     _context->call(nfc::READ_TAG, {QString()});
     port.injectTag("A1");
     _context->dispose();
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(seen.isEmpty());
     _context->call(nfc::READ_TAG, {QString()});
     EXPECT_FALSE(port.injectTag("B2"));
@@ -89,7 +90,7 @@ TEST_F(DesktopNfcTest, AContextGoneBeforeItsTagIsReportedIsNotCalled) {
     own->call(nfc::READ_TAG, {QString()});
     own->injectTag("A1");
     own.reset();
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(heard, 0);
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 class QtVideoTest : public ::testing::Test {
 protected:
@@ -47,17 +48,17 @@ TEST_F(QtVideoTest, PlaysTheFileSilentlyIntoFramesAndReportsItsEnd) {
     playback->onEnd = [&] { ++ends; };
     playback->onError = [&](const QString& text) { error = text; };
     playback->play();
-    ASSERT_TRUE(context.scheduler().waitFor([&] { return ends > 0 || !error.isEmpty(); }, 30000))
+    ASSERT_TRUE(context.scheduler().waitFor([&] { return ends > 0 || !error.isEmpty(); }, 30000ms))
         << "no end reported";
     EXPECT_EQ(error, QString());
     EXPECT_EQ(ends, 1);
     EXPECT_GT(frames, 10);
     EXPECT_EQ(size, QSize(640, 400));
-    EXPECT_NEAR(playback->durationMs(), 4000, 200);
+    EXPECT_NEAR(playback->duration().count(), 4000, 200);
 
     // Played again, it starts from the beginning and ends once more.
     playback->play();
-    ASSERT_TRUE(context.scheduler().waitFor([&] { return ends > 1 || !error.isEmpty(); }, 30000));
+    ASSERT_TRUE(context.scheduler().waitFor([&] { return ends > 1 || !error.isEmpty(); }, 30000ms));
     EXPECT_EQ(ends, 2);
 }
 
@@ -74,7 +75,8 @@ TEST_F(QtVideoTest, AFileThatIsNoVideoOrLeavesItsFolderReportsAnError) {
         playback->onError = [&](const QString& text) { error = text.isEmpty() ? "?" : text; };
         playback->onEnd = [&] { ended = true; };
         playback->play();
-        ASSERT_TRUE(context.scheduler().waitFor([&] { return !error.isEmpty() || ended; }, 30000));
+        ASSERT_TRUE(
+            context.scheduler().waitFor([&] { return !error.isEmpty() || ended; }, 30000ms));
         EXPECT_FALSE(ended);
     }
 }

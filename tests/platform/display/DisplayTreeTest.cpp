@@ -6,6 +6,7 @@
 #include <QStringList>
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -184,15 +185,15 @@ TEST_F(DisplayTreeTest, LiveCountFollowsOwnership) {
 TEST_F(DisplayTreeTest, EnterFrameRunsOnlyWhileSomeoneListens) {
     auto s = std::make_shared<Sprite>();  // also off stage, as display objects do
     int frames = 0;
-    advance(100);
+    advance(100ms);
     auto idleFrames = scheduler().frameCount();
     EXPECT_EQ(idleFrames, 0u);
     auto h = s->addEventListener(DisplayEvent::ENTER_FRAME, [&](Event&) { ++frames; });
-    advance(1000);
+    advance(1000ms);
     EXPECT_NEAR(frames, 60, 1);
     h.remove();
     auto stopped = scheduler().frameCount();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(scheduler().frameCount(), stopped);
     EXPECT_NEAR(frames, 60, 1);
 }
@@ -202,11 +203,11 @@ TEST_F(DisplayTreeTest, EnterFrameStopsWhenTheListeningObjectGoes) {
     {
         auto s = std::make_shared<Sprite>();
         s->addEventListener(DisplayEvent::ENTER_FRAME, [&](Event&) { ++frames; });
-        advance(100);
+        advance(100ms);
     }
     int seen = frames;
     auto count = scheduler().frameCount();
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(frames, seen);
     EXPECT_EQ(scheduler().frameCount(), count);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -69,18 +70,18 @@ TEST_F(InputTest, DoubleClickNeedsTheFlagAndTheInterval) {
 
     log.clear();
     a->setDoubleClickEnabled(true);
-    advance(1000);
+    advance(1000ms);
     tap(10, 10);
-    advance(300);
+    advance(300ms);
     tap(10, 10);
     tap(10, 10);  // a third starts over
     EXPECT_EQ(log, QStringList({"a:click", "a:doubleClick", "a:click"}));
 
     log.clear();
-    stage->setDoubleClickInterval(200);
-    advance(1000);
+    stage->setDoubleClickInterval(200ms);
+    advance(1000ms);
     tap(10, 10);
-    advance(250);
+    advance(250ms);
     tap(10, 10);
     EXPECT_EQ(log, QStringList({"a:click", "a:click"}));
 }
@@ -88,7 +89,7 @@ TEST_F(InputTest, DoubleClickNeedsTheFlagAndTheInterval) {
 TEST_F(InputTest, DoubleClickIntervalComesFromTheSettings) {
     context.setSetting("doubleClickInterval", "120");
     Stage s;
-    EXPECT_DOUBLE_EQ(s.doubleClickInterval(), 120);
+    EXPECT_EQ(s.doubleClickInterval(), 120ms);
 }
 
 TEST_F(InputTest, OverAndOutFollowThePointer) {

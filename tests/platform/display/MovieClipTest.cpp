@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 using platform::MovieClip;
 using platform::Shape;
 
@@ -51,7 +53,7 @@ protected:
         clip->addKeyframe("box", k21);
         clip->start();
     }
-    void frames(int n) { advance(n * scheduler().frameInterval() + 0.01); }
+    void frames(int n) { advance(n * scheduler().frameInterval() + 0.01ms); }
     std::shared_ptr<MovieClip> clip;
     std::shared_ptr<Shape> box;
 };
@@ -169,7 +171,7 @@ TEST_F(MovieClipTest, LoopsWithoutAStopAndNotifiesFramesLeftAndEntered) {
 
 TEST_F(MovieClipTest, AStoppedClipTakesNoFrames) {
     auto before = scheduler().frameCount();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(scheduler().frameCount(), before) << "nothing plays, so no frames run";
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace std::chrono_literals;
+
 using platform::Event;
 using platform::EventDispatcher;
 using platform::EventPhase;
@@ -152,13 +154,13 @@ TEST_F(EventDispatcherTest, TypedListenerSkipsOtherEventClasses) {
 class TimerTest : public testsupport::ContextTest {};
 
 TEST_F(TimerTest, RepeatCountAndComplete) {
-    platform::Timer t(100, 3);
+    platform::Timer t(100ms, 3);
     std::vector<QString> log;
     t.addEventListener(platform::Timer::TIMER,
                        [&](Event&) { log.push_back(QString("t%1").arg(t.currentCount())); });
     t.addEventListener(platform::Timer::TIMER_COMPLETE, [&](Event&) { log.push_back("done"); });
     t.start();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(log, (std::vector<QString>{"t1", "t2", "t3", "done"}));
     EXPECT_FALSE(t.running());
     t.reset();
@@ -166,13 +168,13 @@ TEST_F(TimerTest, RepeatCountAndComplete) {
 }
 
 TEST_F(TimerTest, StopKeepsCountResetClearsIt) {
-    platform::Timer t(50);
+    platform::Timer t(50ms);
     t.start();
-    advance(120);
+    advance(120ms);
     t.stop();
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(t.currentCount(), 2);
     t.start();
-    advance(50);
+    advance(50ms);
     EXPECT_EQ(t.currentCount(), 3);
 }

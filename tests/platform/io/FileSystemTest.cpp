@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 using namespace platform::io;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_P(FileSystemContract, PermissionIsUndecidedUntilAskedAndAnsweredLater) {
     std::optional<Permission> heard;
     fs->requestPermission([&](Permission p) { heard = p; });
     EXPECT_FALSE(heard);
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(heard, Permission::Granted);
     EXPECT_EQ(fs->permission(), Permission::Granted);
 }
@@ -182,7 +183,7 @@ TEST_F(QtFileSystemTest, TakesThePermissionAndTheAnswerToARequestFromTheSettings
         EXPECT_EQ(fs->permission(), c.start) << label;
         std::optional<Permission> heard;
         fs->requestPermission([&](Permission p) { heard = p; });
-        local.scheduler().advance(0);
+        local.scheduler().advance(0ms);
         EXPECT_EQ(heard, c.afterRequest) << label;
         EXPECT_EQ(fs->permission(), c.afterRequest) << label;
     }

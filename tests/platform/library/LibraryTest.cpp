@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace lib = platform::library;
 using platform::Bitmap;
 using platform::MovieClip;
@@ -123,7 +125,7 @@ TEST_F(LibraryTest, TheTimelineOfTheSymbol) {
     badge->addEventListener("pulsed", [&](platform::Event&) { ++pulsed; });
     auto dot = badge->getChildByName("mcDot");
     badge->gotoAndPlay("pulse");
-    advance(5 * scheduler().frameInterval() + 1);
+    advance(5 * scheduler().frameInterval() + 1ms);
     EXPECT_EQ(badge->currentFrame(), 7);
     EXPECT_GT(dot->scaleX(), 1);
     EXPECT_LT(dot->scaleX(), 2);

@@ -5,6 +5,7 @@
 
 using namespace platform;
 using namespace platform::net;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -20,10 +21,10 @@ protected:
             seen << "ioError " + static_cast<HttpErrorEvent&>(e).text;
         });
     }
-    HttpRequest request(int idle = 0) {
+    HttpRequest request(Millis idle = {}) {
         HttpRequest r;
         r.url = "https://example.test/a";
-        r.idleTimeoutMs = idle;
+        r.idleTimeout = idle;
         return r;
     }
 
@@ -36,7 +37,7 @@ TEST_F(FakeHttpTest, AnswersArriveThroughTheSchedulerStatusFirst) {
     loader.load(request());
     http->last().respond(404, "gone", {{"X-A", "1"}});
     EXPECT_TRUE(seen.isEmpty());
-    advance(0);
+    advance(0ms);
     EXPECT_EQ(seen, QStringList({"status 404", "complete gone"}));
     EXPECT_FALSE(loader.loading());
 }
@@ -59,20 +60,20 @@ TEST_F(FakeHttpTest, CloseAndNewLoadDropEveryNoticeOfTheOldExchange) {
         auto& first = *http->calls().front();
         first.respond(200, "old");
         c.act();
-        advance(0);
+        advance(0ms);
         EXPECT_EQ(seen, c.expected);
         EXPECT_TRUE(first.closed());
     }
 }
 
 TEST_F(FakeHttpTest, IdleTimeOutFailsOnlyAfterSilence) {
-    loader.load(request(3000));
-    advance(2999);
+    loader.load(request(3000ms));
+    advance(2999ms);
     EXPECT_TRUE(seen.isEmpty());
     http->last().respondStatus(200);
-    advance(2999);  // the status restarted the idle clock
+    advance(2999ms);  // the status restarted the idle clock
     EXPECT_EQ(seen, QStringList({"status 200"}));
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(seen, QStringList({"status 200", "ioError idle time-out"}));
     EXPECT_FALSE(http->last().running());
 }
@@ -85,7 +86,7 @@ TEST_F(FakeHttpTest, AListenerMayStartTheNextLoadFromComplete) {
     loader.load(request());
     for (int i = 0; i < 3; ++i) {
         http->last().respond(200, QByteArray::number(i));
-        advance(0);
+        advance(0ms);
     }
     EXPECT_EQ(loads, 3);
     EXPECT_EQ(http->count(), 3u);

@@ -3,13 +3,14 @@
 #include "support/ContextFixture.h"
 
 using namespace platform::net;
+using namespace std::chrono_literals;
 
 namespace {
 
 TEST(FakeWebSocketTest, PlaysTheServersPartAndRecordsTheClients) {
     FakeWebSocketPort port;
     auto socket =
-        std::static_pointer_cast<FakeWebSocket>(port.create(QUrl("wss://h/x"), "*", 5000));
+        std::static_pointer_cast<FakeWebSocket>(port.create(QUrl("wss://h/x"), "*", 5000ms));
     QStringList seen;
     for (const auto& type :
          {WebSocket::OPENED, WebSocket::CLOSED, WebSocket::CONNECTION_FAILED, WebSocket::MESSAGE})
@@ -28,7 +29,7 @@ TEST(FakeWebSocketTest, PlaysTheServersPartAndRecordsTheClients) {
     EXPECT_EQ(socket->sent, QStringList({"a"}));
     EXPECT_EQ(socket->closes, std::vector<bool>({true}));
     EXPECT_EQ(port.last(), socket);
-    EXPECT_EQ(socket->timeoutMs(), 5000);
+    EXPECT_EQ(socket->timeout(), 5000ms);
 }
 
 }  // namespace

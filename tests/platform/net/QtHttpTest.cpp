@@ -10,6 +10,7 @@
 
 using namespace platform;
 using namespace platform::net;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -74,7 +75,7 @@ protected:
     }
     bool waitForEnd() {
         return context.scheduler().waitFor(
-            [this] { return !seen.isEmpty() && !seen.last().startsWith("status"); }, 10000);
+            [this] { return !seen.isEmpty() && !seen.last().startsWith("status"); }, 10000ms);
     }
 
     Context context;
@@ -154,7 +155,7 @@ TEST_F(QtHttpTest, ErrorStatusesAndRedirectsAreAnswers) {
 TEST_F(QtHttpTest, FailuresIdleTimeOutAndClose) {
     HttpRequest r;
     r.url = server.url("/slow");
-    r.idleTimeoutMs = 300;
+    r.idleTimeout = 300ms;
     auto exchange = start(r);  // the server never answers
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(seen, QStringList({"failure"}));
@@ -169,11 +170,11 @@ TEST_F(QtHttpTest, FailuresIdleTimeOutAndClose) {
     // close() ends the exchange with no notice at all.
     seen.clear();
     r.url = server.url("/closed");
-    r.idleTimeoutMs = 200;
+    r.idleTimeout = 200ms;
     exchange = start(r);
     exchange->close();
     EXPECT_FALSE(exchange->running());
-    context.scheduler().waitFor([] { return false; }, 500);
+    context.scheduler().waitFor([] { return false; }, 500ms);
     EXPECT_TRUE(seen.isEmpty());
 }
 

@@ -18,6 +18,7 @@
 
 using namespace platform;
 using namespace platform::net;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -95,8 +96,8 @@ protected:
     QtWebSocketTest() : context(std::make_unique<Scheduler>(Scheduler::Clock::Real)) {
         context.setLogToStderr(false);
     }
-    WebSocketPtr open(const QUrl& url, int timeoutMs = 5000) {
-        auto socket = port.create(url, "*", timeoutMs);
+    WebSocketPtr open(const QUrl& url, Millis timeout = 5000ms) {
+        auto socket = port.create(url, "*", timeout);
         for (const auto& type : {WebSocket::OPENED, WebSocket::CLOSED, WebSocket::CONNECTION_FAILED,
                                  WebSocket::IO_ERROR, WebSocket::MESSAGE, WebSocket::DEBUG}) {
             socket->on<WebSocketEvent>(type, [this](WebSocketEvent& e) {
@@ -107,7 +108,7 @@ protected:
         return socket;
     }
     bool waitForSeen(int n) {
-        return context.scheduler().waitFor([&] { return seen.size() >= n; }, 15000);
+        return context.scheduler().waitFor([&] { return seen.size() >= n; }, 15000ms);
     }
     Context context;
     QtWebSocketPort port;
@@ -143,7 +144,7 @@ TEST_F(QtWebSocketTest, ServerCloseIsAnnouncedAndCloseWithoutWaitingIsSilent) {
     auto second = open(server.url("ws"));
     ASSERT_TRUE(waitForSeen(1));
     second->close(false);
-    context.scheduler().waitFor([] { return false; }, 300);
+    context.scheduler().waitFor([] { return false; }, 300ms);
     EXPECT_EQ(seen, QStringList({"opened "}));
     second->sendText("dropped");  // not open: no error, nothing sent
 }
@@ -154,7 +155,7 @@ TEST_F(QtWebSocketTest, ADroppedConnectionIsClosedWithADebugNotice) {
     ASSERT_TRUE(waitForSeen(1));
     socket->sendText("drop");
     ASSERT_TRUE(context.scheduler().waitFor(
-        [&] { return !seen.filter(QRegularExpression("^closed")).isEmpty(); }, 15000));
+        [&] { return !seen.filter(QRegularExpression("^closed")).isEmpty(); }, 15000ms));
     EXPECT_EQ(seen.filter("debug WebSocket closed abnormally: The remote host closed").size(), 1)
         << seen.join(" | ").toStdString();
     EXPECT_TRUE(seen.last().startsWith("closed")) << "the close comes last";
@@ -163,7 +164,7 @@ TEST_F(QtWebSocketTest, ADroppedConnectionIsClosedWithADebugNotice) {
 TEST_F(QtWebSocketTest, RefusedAndSilentServersFail) {
     QTcpServer silent;
     silent.listen(QHostAddress::LocalHost, 0);
-    auto stalled = open(QUrl(QString("ws://127.0.0.1:%1/hub").arg(silent.serverPort())), 300);
+    auto stalled = open(QUrl(QString("ws://127.0.0.1:%1/hub").arg(silent.serverPort())), 300ms);
     ASSERT_TRUE(waitForSeen(1));
     EXPECT_TRUE(seen[0].startsWith("connectionFailed Connection timed out after 300 ms"));
 

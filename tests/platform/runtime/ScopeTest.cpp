@@ -60,16 +60,16 @@ protected:
              [this] { dispatcher.dispatchEvent(NumberEvent(1)); }},
             {"delayed call",
              [this, count](Scope& s, int& calls) { scheduler().callLater(s, 100ms, count(calls)); },
-             [this] { advance(200); }},
+             [this] { advance(200ms); }},
             {"deferred call",
              [this, count](Scope& s, int& calls) { scheduler().defer(s, count(calls)); },
-             [this] { advance(0); }},
+             [this] { advance(0ms); }},
             {"repeating call",
              [this, count](Scope& s, int& calls) { scheduler().callEvery(s, 50ms, count(calls)); },
-             [this] { advance(200); }},
+             [this] { advance(200ms); }},
             {"frame listener",
              [this, count](Scope& s, int& calls) { scheduler().onFrame(s, count(calls)); },
-             [this] { advance(100); }},
+             [this] { advance(100ms); }},
             {"tween",
              [this](Scope& s, int& calls) {
                  tw::to(
@@ -78,25 +78,25 @@ protected:
                          ++calls;
                      }));
              },
-             [this] { advance(300); }},
+             [this] { advance(300ms); }},
             {"from tween",
              [this](Scope& s, int& calls) {
                  tw::from(s, tw::Target::value(number), 0.1,
                           tw::Vars({{"value", 1}}).onComplete([&calls] { ++calls; }));
              },
-             [this] { advance(300); }},
+             [this] { advance(300ms); }},
             {"from-to tween",
              [this](Scope& s, int& calls) {
                  tw::fromTo(s, tw::Target::value(number), 0.1, tw::Vars({{"value", 1}}),
                             tw::Vars({{"value", 2}}).onComplete([&calls] { ++calls; }));
              },
-             [this] { advance(300); }},
+             [this] { advance(300ms); }},
             {"delayed tween call",
              [count](Scope& s, int& calls) { tw::delayedCall(s, 0.1, count(calls)); },
-             [this] { advance(300); }},
+             [this] { advance(300ms); }},
             {"frame-delayed call",
              [count](Scope& s, int& calls) { tw::delayedCallFrames(s, 2, count(calls)); },
-             [this] { advance(100); }},
+             [this] { advance(100ms); }},
             {"timeline",
              [this, count](Scope& s, int& calls) {
                  auto timeline = tw::Timeline::create(s);
@@ -104,7 +104,7 @@ protected:
                  timeline->call(count(calls));
                  timeline->setOnComplete(count(calls));
              },
-             [this] { advance(300); }},
+             [this] { advance(300ms); }},
             {"throw",
              [this, count](Scope& s, int& calls) {
                  tw::ThrowVars vars;
@@ -113,7 +113,7 @@ protected:
                  vars.onComplete = count(calls);
                  tw::throwProps(s, tw::Target::value(number), vars);
              },
-             [this] { advance(1500); }},
+             [this] { advance(1500ms); }},
             {"HTTP exchange",
              [this, count](Scope& s, int& calls) {
                  platform::net::HttpHandlers handlers;
@@ -125,7 +125,7 @@ protected:
              [this] {
                  for (auto& call : http->calls())
                      if (call->running()) call->respond(200, "{}");
-                 advance(0);
+                 advance(0ms);
              }},
             {"alert answer",
              [count](Scope& s, int& calls) {
@@ -141,7 +141,7 @@ protected:
                  files.setPermission(platform::io::Permission::Undecided);
                  files.requestPermission(s, [&calls](platform::io::Permission) { ++calls; });
              },
-             [this] { advance(0); }},
+             [this] { advance(0ms); }},
             {"frame script",
              [this, count](Scope& s, int& calls) {
                  clip.setTotalFrames(3);
@@ -212,7 +212,7 @@ TEST_F(ScopeTest, AScopeThatGoesMidWayStopsARunningRegistration) {
         int calls = 0;
         auto scope = std::make_unique<Scope>();
         kind.make(*scope, calls);
-        advance(50);  // half of most delays; frames have begun
+        advance(50ms);  // half of most delays; frames have begun
         int seen = calls;
         scope.reset();
         kind.fire();
@@ -237,7 +237,7 @@ TEST_F(ScopeTest, EndingFreesWhatTheRegistrationsHeld) {
     EXPECT_EQ(tw::Engine::instance().activeCount(), 0u);
     ASSERT_EQ(exchanges.size(), 1u);
     EXPECT_TRUE(http->last().closed());
-    advance(1000);  // the engine's frame listener goes with its last animation
+    advance(1000ms);  // the engine's frame listener goes with its last animation
     EXPECT_EQ(scheduler().pendingCount(), pending);
     EXPECT_EQ(scheduler().frameListenerCount(), frames);
 }
@@ -262,7 +262,7 @@ TEST_F(ScopeTest, ALongLivedScopeForgetsWhatHasEndedByItself) {
     for (int i = 0; i < 1000; ++i) {
         scheduler().defer(scope, [&] { ++calls; });
         tw::delayedCall(scope, 0, [&] { ++calls; });
-        advance(20);
+        advance(20ms);
     }
     EXPECT_EQ(calls, 2000);
     EXPECT_LT(scope.size(), 64u);

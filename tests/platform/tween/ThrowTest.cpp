@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace std::chrono_literals;
+
 namespace tw = platform::tween;
 namespace ease = platform::tween::ease;
 
@@ -41,7 +43,7 @@ protected:
         done = false;
         auto tween = tw::throwProps(target(), vars);
         double duration = tween->duration();
-        scheduler().advanceUntil([this] { return done; }, (maxD + overshoot + 1) * 1000);
+        scheduler().advanceUntil([this] { return done; }, platform::Seconds(maxD + overshoot + 1));
         EXPECT_TRUE(done);
         return duration;
     }
@@ -100,7 +102,7 @@ TEST_F(ThrowTest, LeavesAtTheStartVelocity) {
     vars.minDuration = 0.25;
     tw::throwProps(target(), vars);
     advance(scheduler().frameInterval());
-    double measured = y / (scheduler().frameInterval() / 1000);
+    double measured = y / platform::Seconds(scheduler().frameInterval()).count();
     EXPECT_NEAR(measured, 600, 30);
 }
 
@@ -123,7 +125,7 @@ TEST_F(ThrowTest, ThrownAwayFromItsLimitItOvershootsAndComesBack) {
     vars.onComplete = [&] { done = true; };
     auto tween = tw::throwProps(target(), vars);
     EXPECT_LE(tween->duration(), 3);
-    scheduler().advanceUntil([&] { return done; }, 4000);
+    scheduler().advanceUntil([&] { return done; }, 4000ms);
     EXPECT_GT(furthest, 480);
     EXPECT_EQ(y, 450);
 }
@@ -133,10 +135,10 @@ TEST_F(ThrowTest, APressStopsAThrowWhereItIs) {
     tw::ThrowVars vars;
     vars.properties = {prop(900, 250)};
     tw::throwProps(target(), vars);
-    advance(300);
+    advance(300ms);
     tw::killTweensOf(&y);
     double at = y;
-    advance(3000);
+    advance(3000ms);
     EXPECT_EQ(y, at);
     EXPECT_GT(at, 0);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace tw = platform::tween;
 namespace ease = platform::tween::ease;
 
@@ -41,14 +43,14 @@ protected:
 
 TEST_F(TimelineTest, PausedWhenBuiltAndPlaysItsChildrenAtTheirTimes) {
     EXPECT_NEAR(timeline->duration(), 1.9, 1e-9);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(cover.alpha, 0);
     timeline->play();
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(cover.alpha, 0.8);
     EXPECT_EQ(mask.size, 682);
     EXPECT_EQ(arm.rotation, -100);
-    advance(1500);
+    advance(1500ms);
     EXPECT_EQ(mask.size, 1372);
     EXPECT_EQ(arm.rotation, -30);
     EXPECT_EQ(arm.alpha, 1);
@@ -65,7 +67,7 @@ TEST_F(TimelineTest, SeekRendersEveryChildAtThatTimeBothWays) {
     timeline->seek(0);
     EXPECT_EQ(mask.size, 90);
     EXPECT_EQ(cover.alpha, 0);
-    advance(3000);
+    advance(3000ms);
     EXPECT_EQ(mask.size, 90) << "seeking does not start a paused timeline";
 }
 
@@ -73,18 +75,18 @@ TEST_F(TimelineTest, ReverseAtAnotherSpeedReachesTheStartAndReportsIt) {
     int reverseCompleted = 0;
     timeline->setOnReverseComplete([&] { ++reverseCompleted; });
     timeline->play();
-    advance(2000);
+    advance(2000ms);
     timeline->setTimeScale(2.5);
     timeline->reverse();
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(reverseCompleted, 0) << "1.9 s at 2.5 times is 0.76 s";
     EXPECT_GT(mask.size, 90);
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(reverseCompleted, 1);
     EXPECT_EQ(mask.size, 90);
     EXPECT_EQ(cover.alpha, 0);
     EXPECT_EQ(arm.rotation, -100);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(reverseCompleted, 1);
 }
 
@@ -92,12 +94,12 @@ TEST_F(TimelineTest, ReverseFromTheMiddleGoesBackFromWhereItStands) {
     int reverseCompleted = 0;
     timeline->setOnReverseComplete([&] { ++reverseCompleted; });
     timeline->play();
-    advance(600);
+    advance(600ms);
     timeline->setTimeScale(2.5);
     timeline->reverse();
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(reverseCompleted, 0);
-    advance(100);  // 0.6 s at 2.5 times: 0.24 s
+    advance(100ms);  // 0.6 s at 2.5 times: 0.24 s
     EXPECT_EQ(reverseCompleted, 1);
     EXPECT_EQ(mask.size, 90);
 }
@@ -106,42 +108,42 @@ TEST_F(TimelineTest, RestartReplaysFromTheStartWithTheSameStartValues) {
     int completed = 0;
     timeline->setOnComplete([&] { ++completed; });
     timeline->play();
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(completed, 1);
     timeline->restart();
     EXPECT_EQ(mask.size, 90);
     EXPECT_EQ(arm.alpha, 0);
-    advance(1150);
+    advance(1150ms);
     EXPECT_EQ(mask.size, 1372);
     EXPECT_EQ(arm.alpha, 0);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(completed, 2);
     EXPECT_EQ(arm.alpha, 1);
 }
 
 TEST_F(TimelineTest, BackToTheStartAndStopped) {
     timeline->play();
-    advance(1000);
+    advance(1000ms);
     timeline->seek(0);
     timeline->pause();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(mask.size, 90);
     EXPECT_EQ(cover.alpha, 0);
     // Opening again plays the whole sequence.
     timeline->play(0);
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(mask.size, 1372);
 }
 
 TEST_F(TimelineTest, PauseHoldsThePlayHeadAndResumeGoesOn) {
     timeline->play();
-    advance(250);
+    advance(250ms);
     timeline->pause();
     double t = timeline->time();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(timeline->time(), t);
     timeline->resume();
-    advance(300);
+    advance(300ms);
     EXPECT_NEAR(timeline->time(), t + 0.3, 0.02);
 }
 
@@ -153,13 +155,13 @@ TEST_F(TimelineTest, ChildCompletionAndCallsRunForwardOnly) {
     tl->call([&] { log.push_back("call at 0.3"); }, 0.3);
     tl->call([&] { log.push_back("call at 0"); }, 0.0);
     tl->play();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(log, (std::vector<QString>{"call at 0", "call at 0.3", "faded"}));
     tl->reverse();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(log.size(), 3u) << log.back().toStdString();
     tl->restart();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(log.size(), 6u);
 }
 
@@ -173,9 +175,9 @@ TEST_F(TimelineTest, AppendedTweensFollowEachOther) {
     tl->to(bell.target(), 0.5, tw::Vars{{"rotation", 0}}.ease(ease::elasticOut));
     EXPECT_NEAR(tl->duration(), 2.1, 1e-9);
     tl->restart();
-    advance(610);
+    advance(610ms);
     EXPECT_EQ(bell.rotation, 40);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(bell.rotation, -40);
     tl->seek(0);
     tl->pause();
@@ -184,11 +186,11 @@ TEST_F(TimelineTest, AppendedTweensFollowEachOther) {
 
 TEST_F(TimelineTest, AStandaloneTweenTakesAPropertyOnlyFromTheRunningStep) {
     timeline->play();
-    advance(300);  // the first mask step runs
+    advance(300ms);  // the first mask step runs
     tw::to(mask.target(), 0.1, tw::Vars{{"size", 10}});
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(mask.size, 10) << "the first step no longer writes the mask";
-    advance(1500);
+    advance(1500ms);
     EXPECT_EQ(mask.size, 1372) << "the second step had not started and runs from 10";
 }
 
@@ -199,7 +201,7 @@ TEST_F(TimelineTest, KillingAChildsTargetInsideACallbackLeavesTheTimelineRunning
     tl->to(arm.target(), 0.2, tw::Vars{{"alpha", 1}}, 0.5);
     tl->setOnComplete([&] { ++completed; });
     tl->play();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(cover.alpha, 1);
     EXPECT_EQ(arm.alpha, 0);
     EXPECT_EQ(completed, 1);
@@ -239,10 +241,10 @@ TEST_F(TimelineTest, ATimelineInsideATimelinePlaysAndReversesWithIt) {
     int reversed = 0;
     outer->setOnReverseComplete([&] { ++reversed; });
     outer->play();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(arm.rotation, 45);
     outer->reverse();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(arm.rotation, -100);
     EXPECT_EQ(cover.alpha, 0);
     EXPECT_EQ(reversed, 1);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace tw = platform::tween;
 namespace ease = platform::tween::ease;
 
@@ -33,12 +35,12 @@ TEST_F(TweenTest, MovesToTheEndValueOnFramesAndCompletesOnce) {
     tw::to(thing.target(), 1.0,
            tw::Vars{{"x", 100}}.ease(ease::linear).onComplete([&] { ++completed; }));
     EXPECT_EQ(thing.x, 0);  // nothing moves before a frame
-    advance(500);
+    advance(500ms);
     EXPECT_NEAR(thing.x, 50, 2);
-    advance(520);
+    advance(520ms);
     EXPECT_EQ(thing.x, 100);
     EXPECT_EQ(completed, 1);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(tw::Engine::instance().activeCount(), 0u);
 }
@@ -47,10 +49,10 @@ TEST_F(TweenTest, DelayHoldsTheStartAndFromShowsItsStartDuringTheDelay) {
     tw::to(thing.target(), 0.5, tw::Vars{{"x", 10}}.delay(0.5));
     tw::from(thing.target(), 0.5, tw::Vars{{"y", 40}}.delay(0.5));
     EXPECT_EQ(thing.y, 40);  // at once, before any frame
-    advance(490);
+    advance(490ms);
     EXPECT_EQ(thing.x, 0);
     EXPECT_EQ(thing.y, 40);
-    advance(600);
+    advance(600ms);
     EXPECT_EQ(thing.x, 10);
     EXPECT_EQ(thing.y, 0);
 }
@@ -62,7 +64,7 @@ TEST_F(TweenTest, UpdateRunsAfterEveryStep) {
         ++updates;
         seen = thing.x;  // the step is written before the callback
     }));
-    advance(1000);
+    advance(1000ms);
     // 100 ms at 60 frames per second: six frames, the last one lands on the end.
     EXPECT_GE(updates, 6);
     EXPECT_LE(updates, 7);
@@ -74,11 +76,11 @@ TEST_F(TweenTest, ANewTweenOfAPropertyReplacesTheRunningOneOnlyForThatProperty) 
     tw::to(thing.target(), 1.0, tw::Vars{{"x", 100}, {"y", 100}}.ease(ease::linear).onComplete([&] {
         ++firstCompleted;
     }));
-    advance(500);
+    advance(500ms);
     tw::to(thing.target(), 0.2, tw::Vars{{"x", -10}});
-    advance(300);
+    advance(300ms);
     EXPECT_EQ(thing.x, -10);
-    advance(300);
+    advance(300ms);
     EXPECT_EQ(thing.x, -10) << "the first tween no longer writes x";
     EXPECT_EQ(thing.y, 100) << "but still runs y to its end";
     EXPECT_EQ(firstCompleted, 1);
@@ -89,9 +91,9 @@ TEST_F(TweenTest, OfTwoTweensOfAPropertyMadeInOneFrameTheLaterWins) {
         SCOPED_TRACE(later ? "the second made a frame later" : "both in one frame");
         thing.x = 50;
         tw::to(thing.target(), 0.5, tw::Vars{{"x", 0}});
-        if (later) advance(17);
+        if (later) advance(17ms);
         tw::to(thing.target(), 0.5, tw::Vars{{"x", 100}});
-        advance(1000);
+        advance(1000ms);
         EXPECT_EQ(thing.x, 100);
         EXPECT_FALSE(tw::isTweening(thing.target()));
     }
@@ -101,9 +103,9 @@ TEST_F(TweenTest, ATweenThatLosesEveryPropertyStopsWithoutCompleting) {
     bool completed = false;
     auto first =
         tw::to(thing.target(), 1.0, tw::Vars{{"x", 100}}.onComplete([&] { completed = true; }));
-    advance(100);
+    advance(100ms);
     tw::to(thing.target(), 1.0, tw::Vars{{"x", 5}});
-    advance(2000);
+    advance(2000ms);
     EXPECT_TRUE(first->isKilled());
     EXPECT_FALSE(completed);
     EXPECT_EQ(thing.x, 5);
@@ -117,7 +119,7 @@ TEST_F(TweenTest, AFollowingTweenMadeEachFrameTrailsItsTarget) {
         goal += 10;
         tw::to(thing.target(), 0.3, tw::Vars{{"x", goal}}.ease(ease::linear));
     });
-    advance(1000);
+    advance(1000ms);
     scheduler().removeFrame(frame);
     EXPECT_GT(thing.x, 0);
     EXPECT_LT(thing.x, goal);
@@ -129,12 +131,12 @@ TEST_F(TweenTest, KillTweensOfStopsEveryTweenOfTheTargetAndOnlyThose) {
     tw::to(thing.target(), 1.0, tw::Vars{{"x", 100}});
     tw::to(thing.target(), 1.0, tw::Vars{{"y", 100}}.delay(0.5));
     tw::to(other.target(), 1.0, tw::Vars{{"x", 100}});
-    advance(200);
+    advance(200ms);
     double x = thing.x;
     EXPECT_TRUE(tw::isTweening(thing.target()));
     tw::killTweensOf(thing.target());
     EXPECT_FALSE(tw::isTweening(thing.target()));
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(thing.x, x);
     EXPECT_EQ(thing.y, 0);
     EXPECT_EQ(other.x, 100);
@@ -154,7 +156,7 @@ TEST_F(TweenTest, KillingFromInsideACallbackStopsAtOnce) {
                    }
                })
                .onComplete([&] { completed = true; }));
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(updates, 3);
     EXPECT_FALSE(completed);
     EXPECT_LT(thing.x, 100);
@@ -165,7 +167,7 @@ TEST_F(TweenTest, CompletionCallbackMayStartTheNextTweenOfTheSameProperty) {
     tw::to(thing.target(), 0.2, tw::Vars{{"x", 10}}.onComplete([&] {
         tw::to(thing.target(), 0.2, tw::Vars{{"x", 20}});
     }));
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(thing.x, 20);
 }
 
@@ -177,15 +179,15 @@ TEST_F(TweenTest, ATweenOfAGoneOwnerStopsSilently) {
         "x", [raw] { return raw->x; }, [raw](double v) { raw->x = v; });
     bool completed = false;
     tw::to(target, 0.5, tw::Vars{{"x", 1}}.onComplete([&] { completed = true; }));
-    advance(100);
+    advance(100ms);
     owner.reset();
-    advance(1000);  // would write through a dangling pointer if it ran on
+    advance(1000ms);  // would write through a dangling pointer if it ran on
     EXPECT_FALSE(completed);
 }
 
 TEST_F(TweenTest, UnknownPropertyIsLoggedAndSkipped) {
     tw::to(thing.target(), 0.2, tw::Vars{{"z", 1}, {"x", 3}});
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(thing.x, 3);
     EXPECT_TRUE(logContains("no property z"));
 }
@@ -194,7 +196,7 @@ TEST_F(TweenTest, PlainNumberTarget) {
     double volume = 0;
     tw::fromTo(tw::Target::value(volume), 0.2, tw::Vars{{"value", 2}}, tw::Vars{{"value", 4}});
     EXPECT_EQ(volume, 2);
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(volume, 4);
     tw::set(tw::Target::value(volume), tw::Vars{{"value", 7}});
     EXPECT_EQ(volume, 7);
@@ -205,21 +207,21 @@ TEST_F(TweenTest, ReverseAndRestartOfATween) {
     auto t = tw::to(
         thing.target(), 0.5,
         tw::Vars{{"x", 100}}.ease(ease::linear).onReverseComplete([&] { ++reverseCompleted; }));
-    advance(300);
+    advance(300ms);
     t->reverse();
-    advance(400);
+    advance(400ms);
     EXPECT_EQ(thing.x, 0);
     EXPECT_EQ(reverseCompleted, 1);
     t->restart();
-    advance(600);
+    advance(600ms);
     EXPECT_EQ(thing.x, 100);
 }
 
 TEST_F(TweenTest, NoFrameListenerWhileNothingPlays) {
     tw::to(thing.target(), 0.1, tw::Vars{{"x", 1}});
-    advance(500);
+    advance(500ms);
     auto frames = scheduler().frameCount();
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(scheduler().frameCount(), frames);
 }
 
@@ -227,11 +229,11 @@ class DelayedCallTest : public testsupport::ContextTest {};
 
 TEST_F(DelayedCallTest, FramesCountTicksAndSecondsCountTime) {
     std::vector<QString> order;
-    double interval = scheduler().frameInterval();
+    platform::Millis interval = scheduler().frameInterval();
     tw::delayedCallFrames(3, [&] { order.push_back("3 frames"); });
     tw::delayedCall(0.04, [&] { order.push_back("40 ms"); });
     tw::delayedCallFrames(1, [&] { order.push_back("1 frame"); });
-    advance(interval * 2 + 1);
+    advance(interval * 2 + 1ms);
     EXPECT_EQ(order, (std::vector<QString>{"1 frame"}));
     advance(interval);
     // 40 ms have passed at the third frame (50 ms), which is also the third tick.
@@ -243,10 +245,10 @@ TEST_F(DelayedCallTest, SlowerFramesDelayAFrameCountButNotASecondCount) {
     bool frames = false, seconds = false;
     tw::delayedCallFrames(2, [&] { frames = true; });
     tw::delayedCall(0.1, [&] { seconds = true; });
-    advance(150);
+    advance(150ms);
     EXPECT_TRUE(seconds);
     EXPECT_FALSE(frames);
-    advance(100);
+    advance(100ms);
     EXPECT_TRUE(frames);
 }
 
@@ -256,7 +258,7 @@ TEST_F(DelayedCallTest, AFrameCallMadeDuringAFrameCountsFromTheNextOne) {
         madeAt = scheduler().frameCount();
         tw::delayedCallFrames(1, [&] { calledAt = scheduler().frameCount(); });
     });
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(calledAt, madeAt + 1);
 }
 
@@ -268,9 +270,9 @@ TEST_F(DelayedCallTest, KillDelayedCallsToItsOwner) {
     tw::delayedCallFrames(
         2, [&] { ++mine; }, &owner);
     tw::delayedCall(0.1, [&] { ++others; });
-    advance(16);
+    advance(16ms);
     tw::killDelayedCallsTo(&owner);
-    advance(500);
+    advance(500ms);
     EXPECT_EQ(mine, 0);
     EXPECT_EQ(others, 1);
 }
@@ -279,7 +281,7 @@ TEST_F(DelayedCallTest, HandleKillsOneCall) {
     bool called = false;
     auto call = tw::delayedCall(0.1, [&] { called = true; });
     call->kill();
-    advance(500);
+    advance(500ms);
     EXPECT_FALSE(called);
 }
 

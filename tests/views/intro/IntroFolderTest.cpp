@@ -6,6 +6,7 @@
 #include <QImage>
 
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::io::Root;
 
@@ -52,7 +53,7 @@ TEST_F(IntroFolderTest, VideosComeFirstThenDecodedPicturesInListingOrder) {
     put("d.mp4", "x");
     folder.read({});
     EXPECT_EQ(readyCalls, 0) << "pictures decode on a later turn";
-    advance(1);
+    advance(1ms);
     ASSERT_EQ(readyCalls, 1);
     EXPECT_EQ(slides.videos, (QStringList{"img_intro/b.mp4", "img_intro/d.mp4"}));
     EXPECT_EQ(pictureNames(), (QStringList{"img_intro/a.jpg", "img_intro/c.png"}));
@@ -68,7 +69,7 @@ TEST_F(IntroFolderTest, UpperCaseMp4IsAPictureThatFailsAndIsDeletedAtTheEnd) {
                                26));
     put("p.png", png(10, 10));
     folder.read({});
-    advance(1);
+    advance(1ms);
     ASSERT_EQ(readyCalls, 1);
     EXPECT_TRUE(slides.videos.isEmpty());
     EXPECT_EQ(pictureNames(), QStringList{"img_intro/p.png"});
@@ -83,7 +84,7 @@ TEST_F(IntroFolderTest, UnreadableAndEmptyFilesAreDeletedAndLeftOut) {
     folder.read({});
     EXPECT_TRUE(logContains("*** ERROR reading bytes img_intro/empty.jpg"));
     EXPECT_TRUE(logContains("*** ERROR reading bytes img_intro/folder"));
-    advance(1);
+    advance(1ms);
     ASSERT_EQ(readyCalls, 1) << "the show starts although the last file was left out";
     EXPECT_EQ(slides.videos, QStringList{"img_intro/z.mp4"});
     EXPECT_TRUE(slides.pictures.empty());
@@ -92,7 +93,7 @@ TEST_F(IntroFolderTest, UnreadableAndEmptyFilesAreDeletedAndLeftOut) {
 
 TEST_F(IntroFolderTest, AnEmptyFolderNeverGetsReady) {
     folder.read({});
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(readyCalls, 0);
     EXPECT_TRUE(files.exists(Root::Storage, "img_intro"));
 }
@@ -101,7 +102,7 @@ TEST_F(IntroFolderTest, CancelDropsTheDecodingsStillToCome) {
     put("a.jpg", png(8, 8));
     folder.read({});
     folder.cancel();
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(readyCalls, 0);
     EXPECT_FALSE(folder.decoders().front()->decoded());
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -18,7 +19,7 @@ struct ShowRecord {
 IntroShow::Hooks recordingHooks(ShowRecord& r) {
     return {[&r](int, std::function<void()> done) {
                 ++r.hides;
-                platform::Context::current().scheduler().callLater(200, std::move(done));
+                platform::Context::current().scheduler().callLater(200ms, std::move(done));
             },
             [&r](int index) { r.shown.append(r.names.at(index)); }};
 }
@@ -32,24 +33,24 @@ TEST_F(IntroShowTest, VideoThenTwoPicturesRunFromTheSecondSlideAndWrap) {
     IntroShow show({true, false, false}, recordingHooks(r));
     show.start();
     EXPECT_EQ(r.shown, QStringList{"B"});
-    advance(9999);
+    advance(9999ms);
     EXPECT_EQ(r.shown, QStringList{"B"});
-    advance(1 + 200);
+    advance(1ms + 200ms);
     EXPECT_EQ(r.shown, (QStringList{"B", "C"}));
-    advance(10000 + 200);
+    advance(10000ms + 200ms);
     EXPECT_EQ(r.shown, (QStringList{"B", "C", "A"}));
     EXPECT_FALSE(show.timerRunning());
 
     // The video stays however long it runs, and the next slide follows its end.
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(r.shown.size(), 3);
     show.videoEnded(0);
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(r.shown, (QStringList{"B", "C", "A", "B"}));
     EXPECT_TRUE(show.timerRunning());
-    advance(9999 - 200);
+    advance(9999ms - 200ms);
     EXPECT_EQ(r.shown.size(), 4);
-    advance(1 + 200);
+    advance(1ms + 200ms);
     EXPECT_EQ(r.shown.last(), "C");
 }
 
@@ -59,12 +60,12 @@ TEST_F(IntroShowTest, OneSlideGoesOutAndComesBackEveryInterval) {
     show.start();
     EXPECT_EQ(r.shown, QStringList{"only"});
     EXPECT_EQ(r.hides, 0);
-    advance(10000);
+    advance(10000ms);
     EXPECT_EQ(r.hides, 1);
     EXPECT_EQ(show.shown(), -1);
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(r.shown.size(), 2);
-    advance(20000);
+    advance(20000ms);
     EXPECT_EQ(r.hides, 3);
     EXPECT_EQ(r.shown.size(), 4);
 }
@@ -75,10 +76,10 @@ TEST_F(IntroShowTest, AVideoShownFirstKeepsTheTimerStopped) {
     show.start();
     EXPECT_EQ(r.shown, QStringList{"V"});
     EXPECT_FALSE(show.timerRunning());
-    advance(30000);
+    advance(30000ms);
     EXPECT_EQ(r.shown.size(), 1);
     show.videoEnded(1);
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(r.shown, (QStringList{"V", "P"}));
 }
 
@@ -88,15 +89,15 @@ TEST_F(IntroShowTest, EndsOfOtherSlidesAndAfterStopChangeNothing) {
     show.start();
     ASSERT_EQ(r.shown, QStringList{"V2"});
     show.videoEnded(0);  // not the slide shown
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(r.shown.size(), 1);
     show.videoEnded(1);
     show.videoEnded(1);  // a second report while the slide goes out
-    advance(200);
+    advance(200ms);
     EXPECT_EQ(r.shown, (QStringList{"V2", "V1"}));
     show.stop();
     show.videoEnded(0);
-    advance(60000);
+    advance(60000ms);
     EXPECT_EQ(r.shown.size(), 2);
 }
 
@@ -104,7 +105,7 @@ TEST_F(IntroShowTest, NoSlideNoShow) {
     ShowRecord r;
     IntroShow show({}, recordingHooks(r));
     show.start();
-    advance(30000);
+    advance(30000ms);
     EXPECT_TRUE(r.shown.isEmpty());
     EXPECT_FALSE(show.timerRunning());
 }

@@ -3,6 +3,7 @@
 #include "views/intro/IntroVideo.h"
 
 using namespace views;
+using namespace std::chrono_literals;
 
 using platform::device::FakeVideoPlayback;
 using platform::device::FakeVideoPort;
@@ -41,21 +42,21 @@ TEST_F(IntroVideoTest, PlaysFromTheStartEachTimeAndCallsBackAtItsEnd) {
 
 TEST_F(IntroVideoTest, AVideoThatNeverEndsCountsAsEndedAfterItsBound) {
     struct Case {
-        double duration;  // negative: unknown
-        double bound;
+        platform::Millis duration;  // negative: unknown
+        platform::Millis bound;
     };
-    for (const Case c : {Case{4000, 9000}, Case{-1, 60000}}) {
-        SCOPED_TRACE(c.duration);
+    for (const Case c : {Case{4000ms, 9000ms}, Case{-1ms, 60000ms}}) {
+        SCOPED_TRACE(c.duration.count());
         completed = 0;
         port->setDefaultDuration(c.duration);
         auto video = make();
         video->start();
-        advance(c.bound - 1);
+        advance(c.bound - 1ms);
         EXPECT_EQ(completed, 0);
-        advance(1);
+        advance(1ms);
         EXPECT_EQ(completed, 1);
         EXPECT_FALSE(playback()->playing());
-        advance(120000);
+        advance(120000ms);
         EXPECT_EQ(completed, 1);
     }
 }
@@ -63,11 +64,11 @@ TEST_F(IntroVideoTest, AVideoThatNeverEndsCountsAsEndedAfterItsBound) {
 TEST_F(IntroVideoTest, ADurationLearnedLateSetsTheBound) {
     auto video = make();
     video->start();
-    advance(2000);
-    playback()->setDuration(3000);
-    advance(5999);
+    advance(2000ms);
+    playback()->setDuration(3000ms);
+    advance(5999ms);
     EXPECT_EQ(completed, 0);
-    advance(1);
+    advance(1ms);
     EXPECT_EQ(completed, 1);
 }
 
@@ -81,6 +82,6 @@ TEST_F(IntroVideoTest, AFailureCountsAsTheEndAndDisposedVideosStaySilent) {
     video->start();
     video->disposeVideo();
     EXPECT_EQ(playback(), nullptr) << "the playback is released";
-    advance(120000);
+    advance(120000ms);
     EXPECT_EQ(completed, 1);
 }

@@ -8,6 +8,7 @@
 
 using namespace core;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(NavigationProxyTest, OpeningRunsTheTimelineAsTabled) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     const double t0 = scheduler().now();
     for (auto& [at, check] : checks) {
-        if (at > 0) advance(t0 + at * 1000 - scheduler().now());
+        if (at > 0) advance(platform::Millis(t0 + at * 1000 - scheduler().now()));
         check();
     }
     EXPECT_TRUE(nav().closeButton()->visible());
@@ -135,7 +136,7 @@ TEST_F(NavigationProxyTest, ATapOnAnArmClosesAndHandsTheActionOverAFrameLater) {
     EXPECT_EQ(arm(2).alpha(), 0);
     EXPECT_EQ(language(0).alpha(), 0);
     const std::uint64_t closedAt = scheduler().frameCount();
-    advance(50);
+    advance(50ms);
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen[0], &ActionEnum::ENTERTAINMENT);
     EXPECT_EQ(chosenAtFrame, closedAt + 1);
@@ -148,7 +149,7 @@ TEST_F(NavigationProxyTest, ATapOnAnArmClosesAndHandsTheActionOverAFrameLater) {
     open();
     EXPECT_TRUE(arm(2).isSelected());
     tap(onArm(0));
-    advance(50);
+    advance(50ms);
     EXPECT_FALSE(arm(2).isSelected());
     EXPECT_TRUE(arm(0).isSelected());
 }
@@ -169,10 +170,10 @@ TEST_F(NavigationProxyTest, APressThatMovedTenPixelsDoesNotChoose) {
         stage->pointerMove(start);
         stage->pointerDown(start);
         stage->pointerMove(end);
-        advance(20);
+        advance(20ms);
         stage->pointerUp(end);
         EXPECT_EQ(nav().pressDistance(), c.distance);
-        advance(50);
+        advance(50ms);
         EXPECT_EQ(chosen.size(), c.chooses ? 1u : 0u);
         if (!c.chooses) nav().close();
         stage->removeChild(nav().view());
@@ -186,18 +187,18 @@ TEST_F(NavigationProxyTest, TheWheelFollowsTheFingerAndIsThrownOnlyWhenStillTurn
     stage->pointerDown(a);
     EXPECT_TRUE(nav().dragging());
     stage->pointerMove(b);
-    advance(17);
+    advance(17ms);
     // The finger went 15 degrees the other way round: so did the wheel.
     EXPECT_NEAR(nav().wheel()->rotation(), -15, 1e-6);
     stage->pointerMove(c);
-    advance(17);
+    advance(17ms);
     EXPECT_NEAR(nav().wheel()->rotation(), -30, 1e-6);
     // Held still for a frame: the last two samples agree, so no throw.
-    advance(17);
+    advance(17ms);
     stage->pointerUp(c);
     EXPECT_FALSE(nav().dragging());
     EXPECT_FALSE(wheelThrown());
-    advance(500);
+    advance(500ms);
     EXPECT_NEAR(nav().wheel()->rotation(), -30, 1e-6);
     EXPECT_TRUE(chosen.empty()) << "a drag does not choose";
 
@@ -205,25 +206,25 @@ TEST_F(NavigationProxyTest, TheWheelFollowsTheFingerAndIsThrownOnlyWhenStillTurn
     stage->pointerMove(c);
     stage->pointerDown(c);
     stage->pointerMove(b);
-    advance(17);
+    advance(17ms);
     stage->pointerMove(a);
-    advance(17);
+    advance(17ms);
     const double released = nav().wheel()->rotation();
     EXPECT_NEAR(released, 0, 1e-6);
     stage->pointerUp(a);
     EXPECT_TRUE(wheelThrown());
-    advance(100);
+    advance(100ms);
     EXPECT_GT(nav().wheel()->rotation(), released) << "goes on the way it turned";
-    advance(11000);
+    advance(11000ms);
     EXPECT_FALSE(wheelThrown());
     // A press stops a throw where it is.
     nav().wheel()->setRotation(0);
     stage->pointerMove(c);
     stage->pointerDown(c);
     stage->pointerMove(a);
-    advance(17);
+    advance(17ms);
     stage->pointerUp(a);
-    advance(50);
+    advance(50ms);
     ASSERT_TRUE(wheelThrown());
     const double during = nav().wheel()->rotation();
     const QPointF onTurnedArm = arm(3).localToGlobal(WheelArt::polar(500, 0));
@@ -242,16 +243,16 @@ TEST_F(NavigationProxyTest, ClosingPutsTheWheelBackAtRotationZeroAfterAnyTurns) 
     stage->pointerDown(onArm(0, 400));
     for (int step = 1; step <= 100; ++step) {
         stage->pointerMove(corner() + WheelArt::polar(400, step * 37.0));
-        advance(17);
+        advance(17ms);
     }
     stage->pointerUp(corner() + WheelArt::polar(400, 100 * 37.0));
     ASSERT_TRUE(wheelThrown());
-    advance(100);
+    advance(100ms);
     // The cover lies under the whole screen: a tap on it closes without an action.
     tap({60, 760});
     EXPECT_EQ(nav().wheel()->rotation(), 0);
     EXPECT_FALSE(wheelThrown());
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(nav().wheel()->rotation(), 0);
     EXPECT_EQ(heard, QStringList{AppEvent::SHOW_NAVIGATION});
     EXPECT_TRUE(chosen.empty());
@@ -273,7 +274,7 @@ TEST_F(NavigationProxyTest, ATapOnTheCurrentLanguageStillBroadcasts) {
     EXPECT_TRUE(nav().help()->text().startsWith("Tu veux l'addition"));
     EXPECT_EQ(nav().view()->parent(), stage.get()) << "the menu stays open";
     EXPECT_TRUE(nav().closeButton()->visible());
-    advance(400);
+    advance(400ms);
     EXPECT_NEAR(language(1).background()->alpha(), 0.1, 1e-9);
     EXPECT_EQ(language(0).background()->alpha(), 0);
     EXPECT_EQ(language(1).caption()->textColor(), language(0).caption()->textColor())
@@ -303,29 +304,29 @@ TEST_F(NavigationProxyTest, CloseButtonSingleTapClosesLaterDoubleTapResets) {
         open();
         const double t0 = scheduler().now();
         for (double at : c.taps) {
-            advance(t0 + at - scheduler().now());
+            advance(platform::Millis(t0 + at - scheduler().now()));
             if (heard.isEmpty()) tap(corner());
         }
-        advance(0);
+        advance(0ms);
         if (c.taps.size() == 1) {
-            advance(399);
+            advance(399ms);
             EXPECT_TRUE(heard.isEmpty()) << "not before 400 ms";
-            advance(2);
+            advance(2ms);
         }
-        advance(1000);
+        advance(1000ms);
         EXPECT_EQ(heard, c.heard);
         stage->removeChild(nav().view());
     }
 }
 
 TEST_F(NavigationProxyTest, ASecondSingleTapWithinTheDelayChangesNothing) {
-    stage->setDoubleClickInterval(100);
+    stage->setDoubleClickInterval(100ms);
     listenOnStage(AppEvent::SHOW_NAVIGATION);
     open();
     tap(corner());
-    advance(250);
+    advance(250ms);
     tap(corner());
-    advance(160);
+    advance(160ms);
     EXPECT_EQ(heard, QStringList{AppEvent::SHOW_NAVIGATION}) << "closed 400 ms after the first";
 }
 
@@ -335,7 +336,7 @@ TEST_F(NavigationProxyTest, IdleWithTheMenuClosedWithdrawsTheCallAndUnmarks) {
     tapHelp();
     ASSERT_TRUE(nav().helpButton()->openCall());
     tap(onArm(1));
-    advance(50);
+    advance(50ms);
     stage->removeChild(nav().view());
     ASSERT_EQ(nav().selectedAction(), &ActionEnum::PLATE_PRICES);
     nav().isIdle();
@@ -352,7 +353,7 @@ TEST_F(NavigationProxyTest, ResetMarksGermanAndRelabelsAfterTheShellHandledIt) {
     open();
     tap(onLanguage(2));
     tap(onArm(3));
-    advance(50);
+    advance(50ms);
     stage->removeChild(nav().view());
     open();
     tapHelp();
@@ -373,7 +374,7 @@ TEST_F(NavigationProxyTest, ResetMarksGermanAndRelabelsAfterTheShellHandledIt) {
     });
     listenOnStage(AppEvent::SHOW_NAVIGATION);
     tap(corner());
-    advance(100);
+    advance(100ms);
     tap(corner());
     EXPECT_EQ(heard, (QStringList{AppEvent::RESET, AppEvent::SHOW_NAVIGATION}));
     EXPECT_EQ(rotationSeen, 0);
@@ -389,7 +390,7 @@ TEST_F(NavigationProxyTest, ResetMarksGermanAndRelabelsAfterTheShellHandledIt) {
     const auto calls = serviceCalls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1].value("OpenCall"), false);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(heard.size(), 2) << "no close follows from the timer";
 }
 
@@ -411,9 +412,9 @@ TEST_F(NavigationProxyTest, ServiceAndCloseButtonsAreHiddenWhileClosed) {
     stage->removeChild(nav().view());
     // A close within the fade-in's delay leaves the button hidden for good.
     stage->addChild(nav().view());
-    advance(100);
+    advance(100ms);
     nav().close();
-    advance(1000);
+    advance(1000ms);
     EXPECT_FALSE(nav().helpButton()->visible());
     EXPECT_FALSE(nav().closeButton()->visible());
     tapHelp();

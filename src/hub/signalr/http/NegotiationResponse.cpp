@@ -56,17 +56,17 @@ NegotiationResponse::NegotiationResponse(const QJsonObject& answer) {
         else if (field == "connectionId")
             connectionId = text(v);
         else if (field == "keepAliveTimeout")
-            keepAliveTimeout = number(v);
+            keepAliveTimeout = platform::Seconds(number(v));
         else if (field == "disconnectTimeout")
-            disconnectTimeout = number(v);
+            disconnectTimeout = platform::Seconds(number(v));
         else if (field == "tryWebSockets")
             tryWebSockets = number(v) != 0;
         else if (field == "protocolVersion")
             protocolVersion = text(v);
         else if (field == "transportConnectTimeout")
-            transportConnectTimeout = number(v);
+            transportConnectTimeout = platform::Seconds(number(v));
         else if (field == "connectionTimeout")
-            connectionTimeout = number(v);
+            connectionTimeout = platform::Seconds(number(v));
         else if (field == "longPollDelay")
             longPollDelay = number(v);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Millis.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
@@ -18,12 +20,12 @@ public:
     QString url;
     QString connectionToken;
     QString connectionId;
-    double keepAliveTimeout = 0;   // s
-    double disconnectTimeout = 0;  // s
+    platform::Seconds keepAliveTimeout{0};
+    platform::Seconds disconnectTimeout{0};
     bool tryWebSockets = false;
     QString protocolVersion;
-    double transportConnectTimeout = 0;  // s
-    double connectionTimeout = 0;        // s
+    platform::Seconds transportConnectTimeout{0};
+    platform::Seconds connectionTimeout{0};
     double longPollDelay = 0;
 
     // Every key of the answer under its field name, numbers read as numbers.

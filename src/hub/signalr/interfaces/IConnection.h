@@ -26,9 +26,9 @@ class IConnection : public platform::EventDispatcher {
 public:
     // Fields.
     virtual const Version& protocol() const = 0;
-    virtual double transportConnectTimeout() const = 0;
-    virtual double reconnectWindow() const = 0;
-    virtual void setReconnectWindow(double ms) = 0;
+    virtual platform::Millis transportConnectTimeout() const = 0;
+    virtual platform::Millis reconnectWindow() const = 0;
+    virtual void setReconnectWindow(platform::Millis window) = 0;
     virtual const std::optional<KeepAliveData>& keepAliveData() const = 0;
     virtual QString messageId() const = 0;
     virtual void setMessageId(const QString& id) = 0;

@@ -26,7 +26,7 @@ public:
     virtual TaskPtr stop(IConnection& connection) = 0;
     virtual TaskPtr send(IConnection& connection, const QString& text,
                          const QString& connectionData) = 0;
-    virtual void abort(IConnection& connection, double timeoutMs,
+    virtual void abort(IConnection& connection, platform::Millis timeout,
                        const QString& connectionData) = 0;
     virtual void lostConnection(IConnection& connection) = 0;
 };

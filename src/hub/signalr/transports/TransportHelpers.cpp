@@ -124,7 +124,7 @@ void processResponse(IConnection& connection, const QString& text, bool& shouldR
 
 bool verifyLastActive(IConnection& connection) {
     if (connection.state() == ConnectionState::CONNECTED &&
-        nowMs() - connection.lastActiveAt() >= connection.reconnectWindow()) {
+        nowMs() - connection.lastActiveAt() >= connection.reconnectWindow().count()) {
         connection.log(QStringLiteral(
             "There has not been an active server connection for an extended period of time. "
             "Stopping connection."));

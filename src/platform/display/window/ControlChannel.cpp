@@ -23,7 +23,7 @@ namespace platform {
 // with one error.
 constexpr qsizetype kMaxLine = 1 << 20;
 // A wait longer than this is a mistake that would hold its client for good.
-constexpr double kMaxWaitMs = 24 * 3600 * 1000.0;
+constexpr Millis kMaxWait = std::chrono::hours(24);
 
 struct ControlChannel::Client {
     std::unique_ptr<QLocalSocket> socket;
@@ -131,9 +131,11 @@ void ControlChannel::registerBuiltIns() {
         bool okMs = false;
         double ms = args.size() == 1 ? args[0].toDouble(&okMs) : 0;
         if (!okMs || ms < 0 || !std::isfinite(ms)) return reply(error(u"wait needs MS"_s));
-        if (ms > kMaxWaitMs) return reply(error(u"wait takes a day at most"_s));
+        if (Millis(ms) > kMaxWait) return reply(error(u"wait takes a day at most"_s));
         auto& scheduler = Context::current().scheduler();
-        scheduler.callLater(ms, [reply, &scheduler] { reply(ok({{u"now"_s, scheduler.now()}})); });
+        scheduler.callLater(Millis(ms), [reply, &scheduler] {
+            reply(ok({{u"now"_s, scheduler.now()}}));
+        });
     });
     addCommand(u"help"_s, [this](const QStringList&, const QString&, Reply reply) {
         reply(ok({{u"commands"_s, QJsonArray::fromStringList(commandNames())}}));

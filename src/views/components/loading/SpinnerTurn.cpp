@@ -25,7 +25,7 @@ void SpinnerTurn::start(DisplayObject& owner) {
     _started = Context::current().scheduler().now();
     _startRotation = _spinner->rotation();
     _frame = owner.addEventListener(_stageScope, DisplayEvent::ENTER_FRAME, [this](Event&) {
-        const double turns = (Context::current().scheduler().now() - _started) / TURN_MS;
+        const double turns = Millis(Context::current().scheduler().now() - _started) / TURN;
         _spinner->setRotation(_startRotation + 360.0 * (turns - std::floor(turns)));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/runtime/Millis.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ namespace views {
 // is removed.
 class SpinnerTurn {
 public:
-    static constexpr double TURN_MS = 2000;
+    static constexpr platform::Millis TURN{2000};
 
     void attach(platform::DisplayObject& owner, std::shared_ptr<platform::DisplayObject> spinner);
     bool turning() const { return _frame.active(); }

@@ -13,7 +13,7 @@ namespace views {
 class CloseButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("btnMenuClose");
-    static constexpr double CLOSE_DELAY = 400;
+    static constexpr platform::Millis CLOSE_DELAY{400};
 
     CloseButton();
     ~CloseButton() override;

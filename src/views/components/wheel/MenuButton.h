@@ -14,7 +14,7 @@ namespace views {
 class MenuButton : public platform::library::SymbolClip {
 public:
     static inline const QString SYMBOL = QStringLiteral("mcMenuOpen");
-    static constexpr double RIPPLE_INTERVAL = 16000;
+    static constexpr platform::Millis RIPPLE_INTERVAL{16000};
 
     MenuButton();
     ~MenuButton() override;

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 
 using namespace hub;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     }
     // Loses the connection (no frame for the keep-alive time-out) and reopens it.
     void reconnect() {
-        advance(22300);
+        advance(22300ms);
         ASSERT_EQ(hub.state(), ConnectionState::RECONNECTING);
         socket().serveOpen();
         ASSERT_EQ(hub.state(), ConnectionState::CONNECTED);
@@ -89,7 +90,7 @@ TEST_F(HubConnectionTest, InvocationWhileNotConnectedSendsNothingAndUsesNoId) {
     EXPECT_EQ(hub.pendingCallbacks(), 0u);
     answerNegotiation();
     socket().serveOpen();
-    advance(22300);
+    advance(22300ms);
     ASSERT_EQ(hub.state(), ConnectionState::RECONNECTING);
     proxy.invoke("serviceCall", {"b"});
     socket().serveOpen();
@@ -156,7 +157,7 @@ TEST_F(HubConnectionTest, PendingInvocationsFailOnReconnectingAndOnDisconnect) {
         a->catchWith([] {});
         b->catchWith([] {});
         if (c.text == Resources::message_Reconnecting)
-            advance(22300);
+            advance(22300ms);
         else
             serve({{"D", 1}});
         for (auto& t : {a, b}) {

@@ -11,6 +11,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace platform;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -21,11 +22,11 @@ protected:
     QStringList events;
 
     // Runs a line and returns its answer (after advancing virtual time if needed).
-    QJsonObject run(const QString& line, double maxMs = 0) {
+    QJsonObject run(const QString& line, Millis max = {}) {
         std::optional<QJsonObject> answer;
         channel.execute(line, [&](QJsonObject r) { answer = std::move(r); });
-        if (!answer && maxMs > 0)
-            scheduler().advanceUntil([&] { return answer.has_value(); }, maxMs);
+        if (!answer && max > Millis(0))
+            scheduler().advanceUntil([&] { return answer.has_value(); }, max);
         return answer.value_or(QJsonObject{{"pending", true}});
     }
 
@@ -68,9 +69,9 @@ TEST_F(ControlChannelTest, WaitAnswersAfterKioskTime) {
     double start = scheduler().now();
     std::optional<QJsonObject> answer;
     channel.execute("wait 250", [&](QJsonObject r) { answer = r; });
-    advance(200);
+    advance(200ms);
     EXPECT_FALSE(answer);
-    advance(100);
+    advance(100ms);
     ASSERT_TRUE(answer);
     EXPECT_NEAR(answer->value("now").toDouble(), start + 250, 1e-6);
 }

@@ -10,6 +10,7 @@
 
 using namespace data;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -54,14 +55,14 @@ TEST_F(ProductDetailTest, OpensThenTheWidgetAtPointSixAndFoodIconsAtOnePointFive
     open(product("a"));
     EXPECT_EQ(detail->currentFrame(), 1);
     EXPECT_EQ(detail->getChildByName("pictureBox")->y(), 110);
-    advance(550);
+    advance(550ms);
     EXPECT_FALSE(widgetShown());
-    advance(150);
+    advance(150ms);
     EXPECT_TRUE(widgetShown());
     EXPECT_EQ(detail->orderWidget()->x(), 442);
     EXPECT_EQ(detail->orderWidget()->y(), 627);
     EXPECT_DOUBLE_EQ(detail->getChildByName("mcCover")->alpha(), 0.8);
-    advance(500);
+    advance(500ms);
     EXPECT_DOUBLE_EQ(detail->getChildByName("tfDescription")->alpha(), 1);
     EXPECT_EQ(detail->childAs<platform::TextField>("tfProduct")->text(), "Name a 2 Stück");
     EXPECT_EQ(caption(), "BESTELLEN 1 x 4.50");
@@ -78,10 +79,10 @@ TEST_F(ProductDetailTest, FoodIconsStandCentredByCount) {
         QJsonObject row = product("a");
         for (const QString& flag : flags) row[flag] = true;
         open(row);
-        advance(1400);
+        advance(1400ms);
         const auto food = detail->product()->foodInfo();
         EXPECT_EQ(detail->getChildByName("bmp_" + food[0]->name), nullptr);
-        advance(200);
+        advance(200ms);
         for (int i = 0; i < food.size(); ++i) {
             auto icon = detail->getChildByName("bmp_" + food[i]->name);
             ASSERT_NE(icon, nullptr) << food[i]->name.toStdString();
@@ -97,15 +98,15 @@ TEST_F(ProductDetailTest, CoverTappedBeforePointSixClosesBackwardsWithoutWidgetO
     QJsonObject row = product("a");
     row["isVegan"] = true;
     open(row);
-    advance(300);
+    advance(300ms);
     tap(100, 100);
     EXPECT_EQ(closes, 0);
-    advance(100);
+    advance(100ms);
     EXPECT_EQ(closes, 0);
     // 0.3 s of timeline at 2.5 times its speed: 0.12 s.
-    advance(50);
+    advance(50ms);
     EXPECT_EQ(closes, 1);
-    advance(2000);
+    advance(2000ms);
     EXPECT_FALSE(widgetShown());
     EXPECT_EQ(detail->getChildByName("bmp_vegan"), nullptr);
     EXPECT_EQ(closes, 1);
@@ -114,24 +115,24 @@ TEST_F(ProductDetailTest, CoverTappedBeforePointSixClosesBackwardsWithoutWidgetO
 
 TEST_F(ProductDetailTest, ClosingAfterOpeningTakesPointFourFourSeconds) {
     open(product("a"));
-    advance(2000);
+    advance(2000ms);
     tap(100, 100);
     EXPECT_FALSE(widgetShown());
-    advance(420);
+    advance(420ms);
     EXPECT_EQ(closes, 0);
-    advance(50);
+    advance(50ms);
     EXPECT_EQ(closes, 1);
     // A tap on the column is no tap on the cover.
     open(product("b"));
-    advance(2000);
+    advance(2000ms);
     tap(640, 200);
-    advance(1000);
+    advance(1000ms);
     EXPECT_EQ(closes, 1);
 }
 
 TEST_F(ProductDetailTest, QuantityTapsAndOrderReachTheBasketAndTheBackEnd) {
     open(product("a"));
-    advance(2000);
+    advance(2000ms);
     tap(kRemoveX, widgetY());
     EXPECT_EQ(detail->orderWidget()->orderedQuantity(), 1u);
     for (int i = 0; i < 10; ++i) tap(kAddX, widgetY());
@@ -151,21 +152,21 @@ TEST_F(ProductDetailTest, QuantityTapsAndOrderReachTheBasketAndTheBackEnd) {
     EXPECT_EQ(detail->orderWidget()->orderedQuantity(), 2u);
     EXPECT_EQ(OrderManager::instance().lines()[0].quantity, 2);
 
-    advance(2200);
+    advance(2200ms);
     EXPECT_EQ(closes, 0);
-    advance(100);
+    advance(100ms);
     EXPECT_EQ(closes, 1);
     // Five seconds after the addition the basket goes out.
-    advance(2600);
+    advance(2600ms);
     EXPECT_TRUE(http->calls().empty() || !http->last().request.url.contains("Orders"));
-    advance(200);
+    advance(200ms);
     ASSERT_FALSE(http->calls().empty());
     EXPECT_TRUE(http->last().request.url.endsWith("/api/Orders"));
 }
 
 TEST_F(ProductDetailTest, PriceChangeWhileOpenChangesTheTotalNotTheQuantity) {
     open(product("a"));
-    advance(2000);
+    advance(2000ms);
     tap(kAddX, widgetY());
     ProductModel::instance().update(product("a", 3.1));
     detail->update();
@@ -174,7 +175,7 @@ TEST_F(ProductDetailTest, PriceChangeWhileOpenChangesTheTotalNotTheQuantity) {
 
 TEST_F(ProductDetailTest, GoingUnavailableTakesWidgetAndPagerAndBringsThemBack) {
     open(withPromotions(product("a"), {promotion(kRunFrom, kRunTo)}));
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(detail->currentFrame(), 2);
     EXPECT_EQ(detail->getChildByName("pictureBox")->y(), 60);
     ASSERT_NE(detail->pager(), nullptr);
@@ -202,7 +203,7 @@ TEST_F(ProductDetailTest, TheLayoutFollowsThePromotionFlagNotTheFrame) {
     // Unavailable when opened: frame 1, yet the layout with promotions, so
     // nothing moves when the product becomes available.
     open(withPromotions(product("a", 4.5, false), {promotion(kRunFrom, kRunTo)}));
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(detail->currentFrame(), 1);
     EXPECT_EQ(detail->getChildByName("pictureBox")->x(), 390);
     EXPECT_EQ(detail->getChildByName("pictureBox")->y(), 60);
@@ -237,7 +238,7 @@ TEST_F(ProductDetailTest, ArrowsWrapWithThreePagesAndIgnoreTapsWhileMoving) {
     open(withPromotions(product("a"),
                         {promotion(kRunFrom, kRunTo), promotion(kComingFrom, kComingTo),
                          promotion(kRunFrom, kComingTo, 40)}));
-    advance(2000);
+    advance(2000ms);
     auto pager = detail->pager();
     ASSERT_EQ(pager->pageCount(), 3);
     const double arrowY = 490 + 50, leftX = 390 + 30, rightX = 390 + 65 + 370 + 5 + 30;
@@ -245,14 +246,14 @@ TEST_F(ProductDetailTest, ArrowsWrapWithThreePagesAndIgnoreTapsWhileMoving) {
     EXPECT_EQ(pager->currentPage(), 2);
     EXPECT_TRUE(pager->isScrolling());
     tap(rightX, arrowY);  // dropped: the move runs
-    advance(1100);
+    advance(1100ms);
     EXPECT_EQ(pager->currentPage(), 2);
     EXPECT_FALSE(pager->isScrolling());
     tap(rightX, arrowY);
-    advance(1100);
+    advance(1100ms);
     EXPECT_EQ(pager->currentPage(), 0);
     tap(rightX, arrowY);
-    advance(1100);
+    advance(1100ms);
     EXPECT_EQ(pager->currentPage(), 1);
 }
 

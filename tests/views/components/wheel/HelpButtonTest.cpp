@@ -6,6 +6,7 @@
 using namespace core;
 using namespace hub;
 using namespace views;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -67,16 +68,16 @@ TEST_F(HelpButtonTest, TheCaptionSizesTheBackgroundAndPlacesTheBell) {
 TEST_F(HelpButtonTest, TheBellSwingsForACallAndStopsUprightOnWithdrawal) {
     auto& bell = *button->bell();
     tapHelp();
-    advance(600);
+    advance(600ms);
     EXPECT_NEAR(bell.rotation(), 40, 1);
-    advance(700);
+    advance(700ms);
     EXPECT_NE(bell.rotation(), 0);
     tapHelp();  // in the middle of the swing
     EXPECT_EQ(bell.rotation(), 0);
-    advance(2000);
+    advance(2000ms);
     EXPECT_EQ(bell.rotation(), 0);
     tapHelp();
-    advance(4200);
+    advance(4200ms);
     EXPECT_NEAR(bell.rotation(), 0, 1e-6) << "the swing ends upright";
     EXPECT_FALSE(button->bellTimeline()->isActive());
 }
@@ -114,7 +115,7 @@ TEST_F(HelpButtonTest, ALanguageChangeWhileACallIsOpenShowsTheWithdrawTextInIt) 
 
 TEST_F(HelpButtonTest, RemovalStopsTheBellAndTheTapsUntilAddedAgain) {
     tapHelp();
-    advance(300);
+    advance(300ms);
     stage->removeChild(button);
     EXPECT_TRUE(logContains("*** remove HelpButton"));
     EXPECT_EQ(button->bell()->rotation(), 0);
@@ -149,7 +150,7 @@ TEST_F(HelpButtonTest, AFailedHttpCallOrWithdrawalPutsTheButtonBack) {
         ASSERT_FALSE(button->openCall());
         tapHelp();
         c.answer(http->last());
-        advance(0);
+        advance(0ms);
         EXPECT_EQ(button->openCall(), !c.fails);
         EXPECT_EQ(caption(), c.fails ? "SERVICE RUFEN" : "WIR SIND AUF DEM WEG");
         EXPECT_EQ(logContains("HelpButton: the service call failed"), c.fails);
@@ -158,20 +159,20 @@ TEST_F(HelpButtonTest, AFailedHttpCallOrWithdrawalPutsTheButtonBack) {
             EXPECT_FALSE(button->bellTimeline()->isActive()) << "the bell stops";
             tapHelp();  // open it for the withdrawal below
             http->last().respond(200, "{}");
-            advance(0);
+            advance(0ms);
         }
         // ...and its withdrawal.
         ASSERT_TRUE(button->openCall());
         tapHelp();
         c.answer(http->last());
-        advance(0);
+        advance(0ms);
         EXPECT_EQ(button->openCall(), c.fails);
         EXPECT_EQ(caption(), c.fails ? "WIR SIND AUF DEM WEG" : "SERVICE RUFEN");
         EXPECT_EQ(logContains("HelpButton: the service withdrawal failed"), c.fails);
         if (c.fails) {
             button->reset();
             http->last().respond(200, "{}");
-            advance(0);
+            advance(0ms);
         }
     }
 }
@@ -183,12 +184,12 @@ TEST_F(HelpButtonTest, AFailureOfAnOlderChangeLeavesANewerOneStanding) {
     tapHelp();
     EXPECT_TRUE(call.closed());
     http->last().fail();
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(button->openCall()) << "the withdrawal failed: the call is open again";
     // Over the hub both are out at once; the call's fault comes after the withdrawal.
     button->reset();
     http->last().respond(200, "{}");
-    advance(0);
+    advance(0ms);
     ASSERT_FALSE(button->openCall());
     hubConnected();
     tapHelp();
@@ -230,11 +231,11 @@ TEST_F(HelpButtonTest, AHubCallThatFaultsPutsTheButtonBackAndOneTheHubWouldDropG
     ASSERT_EQ(serviceCalls().size(), 1u);
     EXPECT_EQ(serviceCalls()[0].value("OpenCall"), true);
     http->last().respond(200, "{}");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(button->openCall());
     tapHelp();
     http->last().respond(200, "{}");
-    advance(0);
+    advance(0ms);
     ASSERT_FALSE(button->openCall());
 
     answerNegotiation();
@@ -276,7 +277,7 @@ TEST_F(HelpButtonTest, AHubCallThatFaultsPutsTheButtonBackAndOneTheHubWouldDropG
 
     // Reconnecting: the withdrawal goes over HTTP; only its failure puts the
     // button back.
-    advance(22300);
+    advance(22300ms);
     ASSERT_EQ(manager.state(), ConnectionState::RECONNECTING);
     const std::size_t before = serviceCalls().size();
     button->reset();
@@ -284,7 +285,7 @@ TEST_F(HelpButtonTest, AHubCallThatFaultsPutsTheButtonBackAndOneTheHubWouldDropG
     EXPECT_EQ(serviceCalls().back().value("OpenCall"), false);
     EXPECT_FALSE(button->openCall());
     http->last().respond(500, "busy");
-    advance(0);
+    advance(0ms);
     EXPECT_TRUE(button->openCall());
     EXPECT_EQ(caption(), "WIR SIND AUF DEM WEG");
     EXPECT_TRUE(logContains("HelpButton: the service withdrawal failed: HTTP status 500"));

@@ -35,7 +35,7 @@ WebSocketTransport::~WebSocketTransport() = default;
 TaskPtr WebSocketTransport::negotiate(IConnection& connection, const QString& connectionData) {
     QString url = TransportHelpers::createNegotiateUrl(connection, connectionData);
     connection.log(u"Negotiating Connection to {0}"_s, {url});
-    return TaskInterop::loadText(url, 10000, connection.headers());
+    return TaskInterop::loadText(url, platform::Millis(10000), connection.headers());
 }
 
 TaskPtr WebSocketTransport::start(IConnection* connection, const QString& connectionData,
@@ -72,7 +72,8 @@ TaskPtr WebSocketTransport::connectAttempt(bool reconnect) {
     if (!_connection->keepAliveData())
         throw IllegalOperationError(u"No keep-alive data: the socket's time-out cannot be set."_s);
     // An absurd keep-alive time-out from the server must not overflow the socket's.
-    int timeout = int(std::clamp(_connection->keepAliveData()->timeout / 4, 1.0, 2147483647.0));
+    const platform::Millis timeout(
+        int(std::clamp(_connection->keepAliveData()->timeout.count() / 4, 1.0, 2147483647.0)));
     _socketScope.clear();
     _socket = platform::Context::current().port<platform::net::WebSocketPort>().create(
         QUrl(address, QUrl::StrictMode), u"*"_s, timeout);
@@ -107,7 +108,8 @@ void WebSocketTransport::dropSocket() {
     _socket.reset();
 }
 
-void WebSocketTransport::abort(IConnection& connection, double, const QString& connectionData) {
+void WebSocketTransport::abort(IConnection& connection, platform::Millis,
+                               const QString& connectionData) {
     TransportHelpers::abort(connection, name(), connectionData);
 }
 
@@ -133,8 +135,7 @@ void WebSocketTransport::lostConnection(IConnection& connection) {
     }
     connection.changeState(ConnectionState::CONNECTED, ConnectionState::RECONNECTING);
     _windowTimer.clear();
-    scheduler().callLater(_windowTimer, platform::Millis(connection.reconnectWindow()),
-                          [this] { windowEnded(); });
+    scheduler().callLater(_windowTimer, connection.reconnectWindow(), [this] { windowEnded(); });
     _retry = true;
     reconnectAttempt();
     connection.onReconnecting();
@@ -169,10 +170,10 @@ void WebSocketTransport::reconnectAttempt() {
         }
         self->_connection->log(u"Reconnect Failed:{0}"_s, {valueText(attempt->fault())});
         self->dropSocket();
-        double pause = self->_connection->keepAliveData()
-                           ? self->_connection->keepAliveData()->timeout / 4
-                           : 0;
-        scheduler().callLater(self->_retryTimer, platform::Millis(pause),
+        const platform::Millis pause = self->_connection->keepAliveData()
+                                           ? self->_connection->keepAliveData()->timeout / 4
+                                           : platform::Millis(0);
+        scheduler().callLater(self->_retryTimer, pause,
                               [s = self.get()] { s->reconnectAttempt(); });
     });
 }

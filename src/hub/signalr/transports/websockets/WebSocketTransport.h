@@ -46,7 +46,8 @@ public:
     TaskPtr stop(IConnection& connection) override;
     TaskPtr send(IConnection& connection, const QString& text,
                  const QString& connectionData) override;
-    void abort(IConnection& connection, double timeoutMs, const QString& connectionData) override;
+    void abort(IConnection& connection, platform::Millis timeout,
+               const QString& connectionData) override;
     void lostConnection(IConnection& connection) override;
 
     // The address of a connect (or reconnect) attempt.
