@@ -4,6 +4,11 @@
 #include "data/AssetManager.h"
 #include "data/models/vo/Asset.h"
 #include "platform/io/MemoryFileSystem.h"
+#include "platform/io/QtFileSystem.h"
+#include "platform/ports/PortSet.h"
+#include "support/FullDisk.h"
+
+#include <QTemporaryDir>
 
 using namespace core;
 using namespace data;
@@ -262,6 +267,23 @@ TEST_F(AssetManagerTest, AFailedWriteIsLoggedAndTheQueueGoesOn) {
     answer("a.jpg");
     EXPECT_TRUE(logContains("*** ERROR writing asset a.jpg"));
     EXPECT_EQ(heard, QStringList({"0", "loaded"}));
+}
+
+// A picture that does not fit on the disk leaves no cut-off file behind, which
+// would count as cached for good; the next start fetches it again.
+TEST_F(AssetManagerTest, APictureOnAFullDiskLeavesNoFileAndIsFetchedAgain) {
+    QTemporaryDir dir;
+    auto full = std::make_shared<platform::io::QtFileSystem>(
+        dir.path() + "/d", dir.path() + "/s", platform::io::Permission::Granted,
+        platform::io::Permission::Granted,
+        testsupport::fullDiskWriters(3, testsupport::FullDiskAnswer::FailedFlush));
+    platform::PortSet{.files = full}.install(context);
+    assets().start(std::vector<Asset>{asset("a.jpg")});
+    answer("a.jpg");
+    EXPECT_TRUE(logContains("*** ERROR writing asset a.jpg"));
+    EXPECT_FALSE(full->exists(Root::Storage, "a.jpg"));
+    assets().start(std::vector<Asset>{asset("a.jpg")});
+    EXPECT_EQ(runningFiles(), QStringList({"a.jpg"}));
 }
 
 TEST_F(AssetManagerTest, SharedPointersOfRecordsAreTakenToo) {

@@ -1,11 +1,14 @@
 #include "core/ConfigManager.h"
 #include "core/Log.h"
 #include "platform/io/MemoryFileSystem.h"
+#include "platform/io/QtFileSystem.h"
 #include "support/ContextFixture.h"
+#include "support/FullDisk.h"
 #include "views/intro/IntroSync.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 using namespace core;
 using namespace views;
@@ -169,6 +172,23 @@ TEST_F(IntroSyncTest, ANameIsOneEncodedSegmentOfItsAddress) {
     EXPECT_EQ(downloads[0].url, base + "a%231.jpg");
     EXPECT_EQ(downloads[0].file, "a#1.jpg") << "the file keeps its own name";
     EXPECT_EQ(downloads[1].url, base + "b%3F.mp4");
+}
+
+// The copy is written whole or not at all: on a full disk the old one stays.
+TEST_F(IntroSyncTest, OnAFullDiskTheOldCopyStaysWhole) {
+    QTemporaryDir dir;
+    const QString old = text(config(1, {"a.jpg"}));
+    platform::io::QtFileSystem(dir.path() + "/d", dir.path() + "/s")
+        .writeText(Root::Documents, copyPath(), old);
+    platform::io::QtFileSystem full(
+        dir.path() + "/d", dir.path() + "/s", platform::io::Permission::Granted,
+        platform::io::Permission::Granted,
+        testsupport::fullDiskWriters(10, testsupport::FullDiskAnswer::FailedFlush));
+    IntroSync onFull(full, IntroSync::Hooks{[](const QVector<IntroSync::Download>&) {}, [] {}});
+    onFull.answered(config(2, {"a.jpg", "b.jpg"}));
+    onFull.downloadsDone();
+    EXPECT_TRUE(logContains("*** ERROR writing timestamp"));
+    EXPECT_EQ(full.readText(Root::Documents, copyPath()), old);
 }
 
 TEST_F(IntroSyncTest, AFailedFirstWriteIsLoggedAndTheSyncGoesOn) {
