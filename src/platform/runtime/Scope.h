@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,11 +57,15 @@ public:
     bool empty() const { return _state->entries.empty(); }
 
     // The callback, running only until the scope is next cleared or destroyed;
-    // afterwards a call does nothing. For callbacks with no result.
+    // afterwards a call does nothing, and a callback with a result gives an
+    // empty one (a null pointer, an empty value). The guard takes exactly the
+    // arguments the callback takes.
     template <class F>
     auto guard(F fn) const {
-        return [life = std::weak_ptr<State>(_state), fn = std::move(fn)](auto&&... args) mutable {
-            if (!life.expired()) fn(std::forward<decltype(args)>(args)...);
+        return [life = std::weak_ptr<State>(_state), fn = std::move(fn)](
+                   auto&&... args) mutable -> std::invoke_result_t<F&, decltype(args)...> {
+            if (life.expired()) return std::invoke_result_t<F&, decltype(args)...>();
+            return fn(std::forward<decltype(args)>(args)...);
         };
     }
 

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -293,6 +294,20 @@ TEST_F(ScopeTest, AHandleStillRemovesItsListenerEarly) {
     handle.remove();
     dispatcher.dispatchEvent("ping");
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ScopeTest, AGuardedCallbackWithAResultGivesAnEmptyOneOnceItsScopeHasGone) {
+    auto scope = std::make_unique<Scope>();
+    auto held = std::make_shared<int>(7);
+    auto give = scope->guard([held] { return held; });
+    auto twice = scope->guard([](int n) { return 2 * n; });
+    static_assert(!std::is_invocable_v<decltype(give)&, int>,
+                  "the guard takes what the callback takes");
+    EXPECT_EQ(give(), held);
+    EXPECT_EQ(twice(4), 8);
+    scope.reset();
+    EXPECT_EQ(give(), nullptr);
+    EXPECT_EQ(twice(4), 0);
 }
 
 }  // namespace
