@@ -68,7 +68,11 @@ bool EventDispatcher::removeById(std::uint64_t id) {
         auto& list = it.value();
         for (auto e = list.begin(); e != list.end(); ++e) {
             if ((*e)->id == id) {
-                (*e)->removed = true;
+                // The listener goes only once the table is whole again: its
+                // closure may end a registration of this dispatcher (a scope
+                // it holds) as it goes.
+                std::shared_ptr<Entry> gone = std::move(*e);
+                gone->removed = true;
                 list.erase(e);
                 --g_liveListeners;
                 QString type = it.key();
@@ -82,13 +86,17 @@ bool EventDispatcher::removeById(std::uint64_t id) {
 }
 
 void EventDispatcher::removeAllListeners() {
-    QStringList types = _listeners.keys();
-    for (auto& list : _listeners)
+    // Taken out first, as in removeById: a closure that goes may remove
+    // another listener of this dispatcher, which is then gone already.
+    auto listeners = std::move(_listeners);
+    _listeners.clear();
+    QStringList types = listeners.keys();
+    for (auto& list : listeners)
         for (auto& e : list) {
             e->removed = true;
             --g_liveListeners;
         }
-    _listeners.clear();
+    listeners.clear();
     for (const auto& type : types) listenersChanged(type);
 }
 
