@@ -1,6 +1,5 @@
 #include "hub/signalr/Connection.h"
 
-#include "hub/async/Util.h"
 #include "hub/async/Value.h"
 #include "hub/signalr/events/SignalREvent.h"
 #include "hub/signalr/http/NegotiationResponse.h"
@@ -39,7 +38,11 @@ Connection::Connection()
     : _transport(std::make_shared<WebSocketTransport>()),
       _logOutput([](const QString& line) { platform::debugLine(line); }) {}
 
-Connection::~Connection() = default;
+Connection::~Connection() {
+    // Whatever waits on the token (the transport's attempts) ends with the
+    // connection; the guarded continuations end with its scope.
+    if (_disconnectToken) _disconnectToken->cancel();
+}
 
 QString Connection::version() const {
     return LibVersion::VERSION;
@@ -104,7 +107,7 @@ TaskPtr Connection::negotiationChain() {
     _connectionData = onSending();
     TaskPtr negotiation = _transport->negotiate(*this, _connectionData);
     return negotiation
-        ->bind([this](const QVariant& answer) -> TaskPtr {
+        ->bind(_scope.guard([this](const QVariant& answer) -> TaskPtr {
             QString text = answer.toString();
             log(u"NegotiationResponse {0}"_s, {text});
             NegotiationResponse response = NegotiationResponse::fromText(text);
@@ -120,18 +123,18 @@ TaskPtr Connection::negotiationChain() {
             _reconnectWindow = platform::Settings::hubReconnectWindow();
             _monitor = std::make_unique<HeartbeatMonitor>(*this, beatInterval);
             return transportStep();
-        })
-        ->catchWith([this](const QVariant& fault) {
+        }))
+        ->catchWith(_scope.guard([this](const QVariant& fault) {
             log(u"{0}"_s, {valueText(fault)});
             disconnect();
-        });
+        }));
 }
 
 TaskPtr Connection::transportStep() {
     TaskPtr attempt = _transport->start(this, _connectionData, _disconnectToken);
-    return attempt->await([this] {
+    return attempt->await(_scope.guard([this] {
         if (changeState(ConnectionState::CONNECTING, ConnectionState::CONNECTED)) _monitor->start();
-    });
+    }));
 }
 
 void Connection::stop() {
@@ -143,15 +146,16 @@ void Connection::stop() {
     if (_monitor) _monitor->stop();
     _transport->abort(*this, 30s, _connectionData);
     // A transport without a socket gives the task that never settles.
-    _transport->stop(*this)->continueWith([this] { disconnect(); });
+    _transport->stop(*this)->continueWith(_scope.guard([this] { disconnect(); }));
 }
 
 void Connection::replaceTransport() {
-    // The old transport may be the caller (its message intake); it goes a
-    // turn later.
-    auto old = std::move(_transport);
+    if (_transport) {
+        if (_retired.empty())
+            platform::Context::current().scheduler().defer(_scope, [this] { _retired.clear(); });
+        _retired.push_back(std::move(_transport));
+    }
     _transport = std::make_shared<WebSocketTransport>();
-    if (old) Util::defer([old] {});
 }
 
 void Connection::disconnectByServer() {

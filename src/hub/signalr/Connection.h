@@ -5,10 +5,13 @@
 #include "hub/signalr/interfaces/IConnection.h"
 #include "hub/signalr/tasks/queue/TaskController.h"
 
+#include "platform/runtime/Scope.h"
+
 #include <QVariantMap>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace hub {
 
@@ -58,7 +61,6 @@ public:
     void stop() override;
     void disconnect() override;
     void disconnectByServer() override;
-    // How long a lost connection tries to reconnect before it ends (a setting).
     // Whether the last end of the connection was the server's disconnect command.
     bool endedByServer() const { return _endedByServer; }
     TaskPtr send(const QJsonValue& value) override;
@@ -106,6 +108,12 @@ private:
     bool _endedByServer = false;
     TaskController _receiveQueue;
     std::function<void(const QString&)> _logOutput;
+    // Transports replaced in this turn: one may be the caller (its message
+    // intake), so they go a turn later, or with the connection.
+    std::vector<ClientTransportPtr> _retired;
+    // The continuations of the negotiation, the socket's attempt and the stop;
+    // last, so that none runs once the connection is going.
+    platform::Scope _scope;
 };
 
 }  // namespace hub
