@@ -82,8 +82,9 @@ TaskPtr awaitAny(const std::vector<TaskPtr>& tasks) {
 TaskPtr withTimeout(const TaskPtr& task, platform::Millis timeoutMilliseconds) {
     auto out = TaskSource::create();
     auto& scheduler = platform::Context::current().scheduler();
-    auto timer = scheduler.callLater(
-        timeoutMilliseconds, [out] { out->trySetFault(IllegalOperationError(u"Timeout"_s)); });
+    auto timer = scheduler.callLater(Util::runScope(), timeoutMilliseconds, [out] {
+        out->trySetFault(IllegalOperationError(u"Timeout"_s));
+    });
     ITask* source = task.get();
     task->await([out, source, timer, &scheduler] {
         scheduler.cancel(timer);

@@ -36,15 +36,16 @@ void cancelWith(const TaskSourcePtr& task, const CancelTokenPtr& token) {
     });
 }
 
-// Settles the task with the first matching notice; the listener goes with
-// the settlement, whatever settled it (the handle is removed first, so the
+// Settles the task with the first matching notice. The listener's scope is
+// the waiting task's: it ends with the settlement, whatever settled it (the
 // listener's copy of the task lives until the notice has been handled).
 TaskPtr listen(platform::EventDispatcher& source, const QString& type,
                std::function<bool(platform::Event&)> condition, bool asFault,
                const CancelTokenPtr& token) {
     // The source's listener holds the task until it settles.
     auto task = TaskSource::create();
-    auto handle = source.addEventListener(type, [task, condition, asFault](platform::Event& e) {
+    auto waiting = std::make_shared<platform::Scope>();
+    source.addEventListener(*waiting, type, [task, condition, asFault](platform::Event& e) {
         auto t = task;
         if (!t->isRunning()) return;
         if (condition && !condition(e)) return;
@@ -53,7 +54,7 @@ TaskPtr listen(platform::EventDispatcher& source, const QString& type,
         else
             t->trySetResult(eventValue(e));
     });
-    task->await([handle]() mutable { handle.remove(); });
+    task->await([waiting] { waiting->clear(); });
     cancelWith(task, token);
     return task;
 }
@@ -134,10 +135,11 @@ public:
     static inline const QString SECURITY_ERROR = u"securityError"_s;
     TextLoader() {
         on<platform::net::HttpStatusEvent>(
-            HTTP_RESPONSE_STATUS, [this](platform::net::HttpStatusEvent& e) { status = e.status; });
+            _scope, HTTP_RESPONSE_STATUS,
+            [this](platform::net::HttpStatusEvent& e) { status = e.status; });
         // Ahead of every other listener of COMPLETE.
         addEventListener(
-            COMPLETE,
+            _scope, COMPLETE,
             [this](platform::Event& e) {
                 if (status < 400) return;
                 e.stopImmediatePropagation();
@@ -154,6 +156,9 @@ public:
     }
     int status = 0;
     QString url;
+
+private:
+    platform::Scope _scope;
 };
 
 // The loads of a run that have not ended (holdLoad).

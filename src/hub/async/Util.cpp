@@ -7,17 +7,25 @@
 
 namespace hub {
 
+namespace {
+// The task library's timers belong to the run: they end with it.
+struct RunScope : platform::Single<RunScope> {
+    static constexpr const char* kSingletonError = "Singleton - use RunScope.instance";
+    platform::Scope scope;
+};
+}  // namespace
+
 namespace Util {
 
 platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& source,
                                                   const QString& type,
                                                   std::function<void(platform::Event&)> callback) {
-    auto handle = std::make_shared<platform::ListenerHandle>();
-    *handle = source.addEventListener(type, [handle, callback](platform::Event& event) {
-        handle->remove();
+    // The listener's own scope, which the first notice ends.
+    auto once = std::make_shared<platform::Scope>();
+    return source.addEventListener(*once, type, [once, callback](platform::Event& event) {
+        once->clear();
         callback(event);
     });
-    return *handle;
 }
 
 void defer(std::function<void()> callback) {
@@ -25,7 +33,12 @@ void defer(std::function<void()> callback) {
 }
 
 void delay(platform::Millis delayMilliseconds, std::function<void()> callback) {
-    platform::Context::current().scheduler().callLater(delayMilliseconds, std::move(callback));
+    platform::Context::current().scheduler().callLater(runScope(), delayMilliseconds,
+                                                       std::move(callback));
+}
+
+platform::Scope& runScope() {
+    return RunScope::instance().scope;
 }
 
 }  // namespace Util

@@ -15,6 +15,8 @@ platform::ListenerHandle addOneTimeEventHandlerTo(platform::EventDispatcher& sou
                                                   std::function<void(platform::Event&)> callback);
 void defer(std::function<void()> callback);
 void delay(platform::Millis delayMilliseconds, std::function<void()> callback);
+// The scope of the library's timers: the run's, so they end with it.
+platform::Scope& runScope();
 }  // namespace Util
 
 }  // namespace hub

@@ -87,9 +87,9 @@ TaskPtr postDataToUrl(const QString& address, const QByteArray& formData, const 
     }
     // Held until the answer or the failure; a failure leaves the task waiting.
     TaskInterop::holdLoad(loader);
-    for (const QString& end :
-         {platform::net::HttpLoader::COMPLETE, platform::net::HttpLoader::IO_ERROR})
-        loader->addEventListener(end, [raw](platform::Event&) { TaskInterop::releaseLoad(raw); });
+    TaskInterop::listenForEventOrErrorEvents(*loader, platform::net::HttpLoader::COMPLETE,
+                                             {platform::net::HttpLoader::IO_ERROR})
+        ->await([raw] { TaskInterop::releaseLoad(raw); });
     loader->load(request);
     return answer->continueWith([weak]() {
         auto l = weak.lock();
