@@ -11,17 +11,25 @@ void Log::log(const QString& message) {
     platform::debugLine("*** " + message);
 }
 
-void Log::alert(const QString& message, const QString& title, const QStringList& buttons,
-                platform::device::AlertPort::Callback onButton) {
+void Log::alert(const QString& message, const QString& title, const QStringList& buttons) {
+    // No one waits: the answer's scope ends at once.
+    platform::Scope unheard;
+    alert(unheard, message, title, buttons, [](int) {});
+}
+
+void Log::alert(platform::Scope& scope, const QString& message, const QString& title,
+                const QStringList& buttons, platform::device::AlertPort::Callback onButton) {
     platform::debugLine("*** " + title + "\n" + message);
-    platform::device::showAlert(title, message, buttons.isEmpty() ? QStringList{u"OK"_s} : buttons,
+    platform::device::showAlert(scope, title, message,
+                                buttons.isEmpty() ? QStringList{u"OK"_s} : buttons,
                                 std::move(onButton));
 }
 
 void Log::debug(const QString& message, const QString& title) {
     if (!ConfigManager::debug()) return;
     platform::debugLine("*** " + title.toUpper() + "\n" + message);
-    platform::device::showAlert(title, message, {u"OK"_s});
+    platform::Scope unheard;
+    platform::device::showAlert(unheard, title, message, {u"OK"_s}, [](int) {});
 }
 
 }  // namespace core

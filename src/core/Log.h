@@ -13,11 +13,13 @@ public:
     // The debug line "*** " + message.
     static void log(const QString& message);
     // The debug line "*** " + title + line break + message, then the alert dialog
-    // with that message, title and buttons (none given: one "OK"). The caller does
-    // not wait; `onButton`, if given, hears the pressed button's index.
+    // with that message, title and buttons (none given: one "OK"). The caller
+    // does not wait, and no one hears the answer.
     static void alert(const QString& message, const QString& title = QStringLiteral("Hinweis"),
-                      const QStringList& buttons = {},
-                      platform::device::AlertPort::Callback onButton = {});
+                      const QStringList& buttons = {});
+    // The same; `onButton` hears the pressed button's index while `scope` lives.
+    static void alert(platform::Scope& scope, const QString& message, const QString& title,
+                      const QStringList& buttons, platform::device::AlertPort::Callback onButton);
     // Only while ConfigManager::debug() is on: the debug line "*** " + title in
     // upper case + line break + message, and an alert with one "OK".
     static void debug(const QString& message, const QString& title = QStringLiteral("Debug"));

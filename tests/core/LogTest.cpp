@@ -32,7 +32,8 @@ TEST_F(LogTest, AlertWithoutPortIsLoggedAndRecordedWithDefaults) {
 TEST_F(LogTest, AlertReachesThePortAndReportsThePressedButton) {
     auto& port = fakes.alerts;
     int pressed = -1;
-    Log::alert("Nochmals?", "Achtung", {"Ja", "Nein"}, [&](int i) { pressed = i; });
+    platform::Scope scope;
+    Log::alert(scope, "Nochmals?", "Achtung", {"Ja", "Nein"}, [&](int i) { pressed = i; });
     Log::alert("Zweites");
     ASSERT_EQ(port->open().size(), 2u);
     EXPECT_EQ(port->open()[0].alert.title, "Achtung");
@@ -43,6 +44,17 @@ TEST_F(LogTest, AlertReachesThePortAndReportsThePressedButton) {
     EXPECT_TRUE(port->press(0));
     EXPECT_FALSE(port->press(0));
     EXPECT_EQ(shown().size(), 2u);
+}
+
+TEST_F(LogTest, AnAnswerAfterItsScopeHasGoneReachesNoOne) {
+    auto& port = fakes.alerts;
+    int pressed = -1;
+    {
+        platform::Scope scope;
+        Log::alert(scope, "Nochmals?", "Achtung", {"Ja", "Nein"}, [&](int i) { pressed = i; });
+    }
+    EXPECT_TRUE(port->press(0));
+    EXPECT_EQ(pressed, -1);
 }
 
 TEST_F(LogTest, DebugShowsOnlyWhileTheDebugSwitchIsOn) {

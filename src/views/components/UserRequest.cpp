@@ -12,14 +12,15 @@ namespace views {
 
 namespace {
 
+// The request's two listeners, in a scope of their own: the first answer
+// ends both, and so does the owner's scope.
 struct Listening {
+    platform::Scope listeners;
     platform::ListenerHandle complete;
-    platform::ListenerHandle clear;
     bool over = false;
     void finish() {
         over = true;
-        complete.remove();
-        clear.remove();
+        listeners.clear();
     }
 };
 
@@ -31,15 +32,16 @@ void UserRequest::start(platform::Scope& scope, void (ApiUser::*call)(),
     auto state = std::make_shared<Listening>();
     auto once = [state](std::function<void()> fn) {
         return [state, fn = std::move(fn)](platform::Event&) {
-            // Finishing removes this listener: what the call needs is kept apart.
+            // Finishing ends this listener: what the call needs is kept apart.
             auto keep = state;
             auto run = fn;
             keep->finish();
             run();
         };
     };
-    state->complete = api.addEventListener(AppEvent::LOADING_COMPLETE, once(std::move(answered)));
-    state->clear = api.addEventListener(AbstractApi::CLEAR, once(std::move(failed)));
+    state->complete = api.addEventListener(state->listeners, AppEvent::LOADING_COMPLETE,
+                                           once(std::move(answered)));
+    api.addEventListener(state->listeners, AbstractApi::CLEAR, once(std::move(failed)));
     ApiUser* client = &api;
     scope.tie(
         [state, client] {

@@ -12,7 +12,7 @@ Spacer::Spacer() : SymbolClip(u"mcSpacer"_s) {
     setName(u"mcSpacer"_s);
     // Drawn white, 100 x 100, so that size and tint come from resize and the colour.
     _mcBackground = child<Sprite>(u"mcBackground"_s);
-    _removed = addEventListener(DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
+    addEventListener(_scope, DisplayEvent::REMOVED_FROM_STAGE, [this](Event&) {
         if (_picture) _picture->setBitmapData(QImage());
     });
 }

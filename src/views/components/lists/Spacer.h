@@ -28,7 +28,7 @@ private:
 
     std::shared_ptr<platform::Sprite> _mcBackground;
     std::shared_ptr<platform::Bitmap> _picture;
-    platform::ListenerHandle _removed;
+    platform::Scope _scope;
 };
 
 }  // namespace views

@@ -14,8 +14,8 @@ MainLoadingBar::MainLoadingBar() : SymbolClip(u"mcMainLoadingBar"_s) {
     _tfAppVersion->setText(versionLine() + "\n" + MAKER_LINE);
     auto spinner = child(u"mcLoadingAni"_s);
 
-    _added = addEventListener(DisplayEvent::ADDED_TO_STAGE,
-                              [this](Event&) { _tfInfo->setText(_infoText); });
+    addEventListener(_scope, DisplayEvent::ADDED_TO_STAGE,
+                     [this](Event&) { _tfInfo->setText(_infoText); });
     _turn.attach(*this, spinner);
 }
 

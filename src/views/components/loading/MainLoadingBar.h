@@ -30,7 +30,7 @@ private:
     std::shared_ptr<platform::TextField> _tfAppVersion;
     QString _infoText;
     SpinnerTurn _turn;
-    platform::ListenerHandle _added;
+    platform::Scope _scope;
 };
 
 }  // namespace views
