@@ -18,7 +18,12 @@
 #include "views/EntryPage.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QJsonArray>
+
+#include <chrono>
+#include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace core;
@@ -99,6 +104,66 @@ void addKioskCommands(platform::ControlChannel& control,
                        });
 }
 
+namespace {
+
+// The control channel at `path` with the kiosk's commands; none when it
+// cannot listen there.
+std::unique_ptr<platform::ControlChannel> openControl(const QString& path,
+                                                      const std::shared_ptr<platform::Stage>& stage,
+                                                      const platform::QtPorts& ports) {
+    auto control = std::make_unique<platform::ControlChannel>(stage);
+    control->setNativeOverlay(ports.webViews);
+    addKioskCommands(*control, *ports.extensions, *ports.alerts);
+    if (!control->listen(path)) return nullptr;
+    return control;
+}
+
+// The PNG of the stage (--snap): written once, after --snap-after at the
+// latest, or with --snap-on-entry as soon as the entry page shows a picture.
+class Snapshot {
+public:
+    Snapshot(const AppOptions& options, platform::Stage& stage, Main& main,
+             platform::device::QtWebViewPort& webViews)
+        : _options(options), _stage(stage), _webViews(webViews) {
+        auto& scheduler = platform::Context::current().scheduler();
+        scheduler.callLater(_scope, options.snapAfter, [this] { write(); });
+        if (!options.snapOnEntry) return;
+        // Looked for a few times a second; the picture's fade-in is given time.
+        scheduler.callEvery(_watch, 100ms, [this, &main, &scheduler] {
+            auto* entry = dynamic_cast<EntryPage*>(main.visibleView().get());
+            if (!entry || !entry->currentSlide()) return;
+            _watch.clear();
+            scheduler.callLater(_scope, 600ms, [this] { write(); });
+        });
+    }
+    int exitCode() const { return _exitCode; }
+
+private:
+    void write() {
+        if (_written) return;
+        _written = true;
+        QImage img = platform::Renderer::renderStage(_stage);
+        _webViews.paintOver(img);
+        if (img.save(_options.snapFile, "PNG")) {
+            platform::debugLine(u"snapshot written to "_s + _options.snapFile);
+        } else {
+            platform::debugLine(u"cannot write snapshot "_s + _options.snapFile);
+            _exitCode = 1;
+        }
+        if (_options.quitAfterSnap) QCoreApplication::exit(_exitCode);
+    }
+
+    const AppOptions& _options;
+    platform::Stage& _stage;
+    platform::device::QtWebViewPort& _webViews;
+    bool _written = false;
+    int _exitCode = 0;
+    platform::Scope _watch;
+    platform::Scope _scope;
+};
+
+}  // namespace
+
 int runApp(int argc, char** argv) {
     const bool sandboxOff = platform::device::QtWebViewPort::prepareProcess();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -108,71 +173,41 @@ int runApp(int argc, char** argv) {
     if (sandboxOff)
         platform::debugLine(
             u"*** dorv-kiosk runs as root: the web view's sandbox is switched off"_s);
-    AppOptions options = parseOptions(app.arguments());
+    const AppOptions options = parseOptions(app.arguments());
     for (const auto& e : options.errors) platform::debugLine(u"dorv-kiosk: "_s + e);
     if (!options.errors.isEmpty()) return 2;
     for (const auto& [name, value] : options.settings) context.setSetting(name, value);
     platform::debugLine(u"*** dorv-kiosk starting"_s);
-
     QCoreApplication::setApplicationName(ConfigManager::applicationId());
     QCoreApplication::setApplicationVersion(QStringLiteral(DORV_VERSION));
 
     auto stage = std::make_shared<platform::Stage>();
-    // The ports of the run, then the root; the alert layer stays on top.
-    // The desktop NFC reader reads tags only from the control channel.
+    // The desktop NFC reader reads tags only from the control channel; the
+    // alert layer lies on the stage, above the root laid next.
     const platform::QtPorts ports(*stage, !options.controlPath.isEmpty());
     ports.install(context);
     auto main = Main::create(*stage);
-
     platform::StageWindow window(stage);
     ports.webViews->setWindow(&window);
     if (options.fullscreen)
         window.showFullScreen();
     else
         window.show();
-
     std::unique_ptr<platform::ControlChannel> control;
     if (!options.controlPath.isEmpty()) {
-        control = std::make_unique<platform::ControlChannel>(stage);
-        control->setNativeOverlay(ports.webViews);
-        addKioskCommands(*control, *ports.extensions, *ports.alerts);
-        if (!control->listen(options.controlPath)) return 1;
+        control = openControl(options.controlPath, stage, ports);
+        if (!control) return 1;
     }
+    std::optional<Snapshot> snapshot;
+    if (!options.snapFile.isEmpty()) snapshot.emplace(options, *stage, *main, *ports.webViews);
 
-    int exitCode = 0;
-    bool snapped = false;
-    auto snap = [&] {
-        if (snapped) return;
-        snapped = true;
-        QImage img = platform::Renderer::renderStage(*stage);
-        ports.webViews->paintOver(img);
-        if (img.save(options.snapFile, "PNG")) {
-            platform::debugLine(u"snapshot written to "_s + options.snapFile);
-        } else {
-            platform::debugLine(u"cannot write snapshot "_s + options.snapFile);
-            exitCode = 1;
-        }
-        if (options.quitAfterSnap) QCoreApplication::exit(exitCode);
-    };
-    if (!options.snapFile.isEmpty()) {
-        context.scheduler().callLater(options.snapAfter, snap);
-        if (options.snapOnEntry) {
-            // Looked for a few times a second; the picture's fade-in is given time.
-            constexpr platform::Millis kFadeIn{600};
-            platform::TaskId watch = 0;
-            watch = context.scheduler().callEvery(100ms, [&] {
-                auto* entry = dynamic_cast<EntryPage*>(main->visibleView().get());
-                if (!entry || !entry->currentSlide()) return;
-                context.scheduler().cancel(watch);
-                context.scheduler().callLater(kFadeIn, snap);
-            });
-        }
-    }
     int rc = app.exec();
+    const int snapCode = snapshot ? snapshot->exitCode() : 0;
+    snapshot.reset();
     stage->removeChildren();
     main.reset();
     ports.webViews->setWindow(nullptr);
-    return rc != 0 ? rc : exitCode;
+    return rc != 0 ? rc : snapCode;
 }
 
 }  // namespace shell
