@@ -26,7 +26,7 @@ struct AssetManager::Item {
     QString path;
     State state = State::Waiting;
     int status = 0;
-    std::unique_ptr<platform::net::HttpExchange> exchange;
+    std::shared_ptr<platform::net::HttpExchange> exchange;
     // False once the item has left the queue (done or cancelled).
     bool queued = true;
 };
@@ -160,7 +160,7 @@ void AssetManager::begin(const std::shared_ptr<Item>& item) {
         if (i && i->queued) failed(i, u"ERROR loading asset"_s, error);
     };
     item->exchange = platform::Context::current().port<platform::net::HttpPort>().start(
-        request, std::move(handlers));
+        _scope, request, std::move(handlers));
 }
 
 void AssetManager::finished(const std::shared_ptr<Item>& item, const QByteArray& bytes) {

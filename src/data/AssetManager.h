@@ -80,6 +80,8 @@ private:
     // once are announced after it, not inside it.
     bool _completing = false;
     bool _completeAgain = false;
+    // The downloads' exchanges.
+    platform::Scope _scope;
 };
 
 }  // namespace data

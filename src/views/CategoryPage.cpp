@@ -36,7 +36,7 @@ void CategoryPage::build() {
     if (list.showLogo) {
         mcLogo()->setVisible(true);
     } else {
-        OrderMenuPage::showHeader(*this, list.title);
+        OrderMenuPage::showHeader(_scope, *this, list.title);
     }
     _categories = list.categories;
     mcContainer = std::make_shared<platform::Sprite>();

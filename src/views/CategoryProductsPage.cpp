@@ -23,7 +23,7 @@ namespace tw = platform::tween;
 CategoryProductsPage::CategoryProductsPage(const QString& categoryId) : _categoryId(categoryId) {
     setName(u"CategoryProductsPage"_s);
     CategoryPtr category = CategoryModel::instance().getById(categoryId);
-    OrderMenuPage::showHeader(*this, category ? category->getName() : QString());
+    OrderMenuPage::showHeader(_scope, *this, category ? category->getName() : QString());
     addEventListener(_scope, platform::MouseEvent::CLICK, [this](platform::Event& e) { onTap(e); });
     addEventListener(_scope, ProductDetail::CLOSE, [this](platform::Event&) { onClose(); });
     ProductModel::instance().on<AppEvent>(_scope, AppEvent::UPDATE_COMPLETE,

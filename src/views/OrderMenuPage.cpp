@@ -15,12 +15,12 @@ bool within(platform::EventDispatcher* target, const platform::DisplayObject* ob
     return false;
 }
 
-void showHeader(AbstractScrollPage& page, const QString& title) {
+void showHeader(platform::Scope& scope, AbstractScrollPage& page, const QString& title) {
     page.btnBack()->setVisible(true);
     page.tfPageTitle()->setVisible(true);
     page.tfPageTitle()->setText(title);
-    tw::from(*page.btnBack(), 0.5, tw::Vars({{"alpha", 0}}));
-    tw::from(*page.tfPageTitle(), 0.5, tw::Vars({{"alpha", 0}}));
+    tw::from(scope, *page.btnBack(), 0.5, tw::Vars({{"alpha", 0}}));
+    tw::from(scope, *page.tfPageTitle(), 0.5, tw::Vars({{"alpha", 0}}));
 }
 
 void scheduleBuild(platform::Scope& scope, std::function<void()> tiles,

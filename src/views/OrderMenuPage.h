@@ -16,8 +16,9 @@ namespace OrderMenuPage {
 
 // Whether a tap's target is `object` or lies inside it.
 bool within(platform::EventDispatcher* target, const platform::DisplayObject* object);
-// The back button and the title, with the title's text, fading in over 0.5 s.
-void showHeader(AbstractScrollPage& page, const QString& title);
+// The back button and the title, with the title's text, fading in over 0.5 s
+// under the page's scope.
+void showHeader(platform::Scope& scope, AbstractScrollPage& page, const QString& title);
 // Builds the tiles one frame after construction and the scroller two frames after.
 void scheduleBuild(platform::Scope& scope, std::function<void()> tiles,
                    std::function<void()> scroller);

@@ -29,11 +29,10 @@ AbstractApi::AbstractApi() {
     urlRequest.idleTimeout = IDLE_TIMEOUT;
     urlRequest.contentType = JSON;
     urlRequest.headers = {standingHeader()};
-    addEventListener(HTTP_RESPONSE_STATUS, [this](Event& e) {
-        if (auto* s = dynamic_cast<HttpStatusEvent*>(&e)) onHTTPStatus(*s);
-    });
-    addEventListener(COMPLETE, [this](Event& e) { onLoaded(e); });
-    addEventListener(IO_ERROR, [this](Event& e) { onIOError(e); });
+    on<HttpStatusEvent>(_scope, HTTP_RESPONSE_STATUS,
+                        [this](HttpStatusEvent& e) { onHTTPStatus(e); });
+    addEventListener(_scope, COMPLETE, [this](Event& e) { onLoaded(e); });
+    addEventListener(_scope, IO_ERROR, [this](Event& e) { onIOError(e); });
 }
 
 AbstractApi::~AbstractApi() = default;

@@ -134,6 +134,8 @@ private:
     quint64 _loads = 0;
     quint32 _httpResponseCode = 0;
     platform::net::HttpHeaderList _httpResponseHeaders;
+    // Its own notices (status, completion, I/O error).
+    platform::Scope _scope;
 };
 
 }  // namespace data

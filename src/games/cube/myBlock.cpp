@@ -18,11 +18,11 @@ myBlock::myBlock() : SymbolClip(SYMBOL) {
     setMouseEnabled(false);
     setMouseChildren(false);
     for (const RollEnd& end : kRollEnds)
-        addFrameScript(end.frame, [this, end] {
+        addFrameScript(_scope, end.frame, [this, end] {
             gotoAndStop(STAND);
             setPosition(x() + end.dx, y() + end.dy);
         });
-    for (int frame : kWarningEnds) addFrameScript(frame, [this] { gotoAndStop(STAND); });
+    for (int frame : kWarningEnds) addFrameScript(_scope, frame, [this] { gotoAndStop(STAND); });
 }
 
 }  // namespace games

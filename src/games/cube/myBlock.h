@@ -22,6 +22,9 @@ public:
     bool isStanding() const { return currentFrame() == 1; }
     void roll(CubeDirection direction) { gotoAndPlay(cube::rollLabel(direction)); }
     void warn(CubeDirection direction) { gotoAndPlay(cube::warningLabel(direction)); }
+
+private:
+    platform::Scope _scope;
 };
 
 }  // namespace games

@@ -51,10 +51,10 @@ void MasterDataReload::end(bool completed) {
     if (_ended) return;
     _ended = true;
     _scope.clear();
-    auto keep = std::move(_self);
-    auto bar = _bar;
-    tw::to(*bar, 0.3, tw::Vars({{"alpha", 0}}).ease(tw::ease::quadIn).onComplete([bar] {
-        if (auto* parent = bar->parent()) parent->removeChild(bar.get());
+    // The reload holds itself on until its bar has faded out and left.
+    tw::to(_scope, *_bar, 0.3, tw::Vars({{"alpha", 0}}).ease(tw::ease::quadIn).onComplete([this] {
+        if (auto* parent = _bar->parent()) parent->removeChild(_bar.get());
+        auto last = std::move(_self);
     }));
     auto done = std::move(_done);
     if (completed && done) done();

@@ -17,7 +17,8 @@ namespace views {
 // it is in, and the client's first completion fades the bar out and calls
 // `done`. A failed load (an answer of 400 or more, a failed transfer) ends the
 // reload too, after the client's own alert, without `done`. A reload holds
-// itself until it ends, so its bar never stays behind a page that has gone.
+// itself until it has ended and its bar has faded out, so its bar never stays
+// behind a page that has gone.
 class MasterDataReload {
 public:
     static std::shared_ptr<MasterDataReload> start(platform::Stage* stage,
