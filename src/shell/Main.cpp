@@ -20,7 +20,6 @@
 #include "data/models/ProductModel.h"
 #include "data/models/vo/Asset.h"
 #include "data/models/vo/Customer.h"
-#include "data/models/vo/Product.h"
 #include "games/EntertainmentPage.h"
 #include "hub/SignalRManager.h"
 #include "platform/device/StageAlertPort.h"
@@ -33,9 +32,6 @@
 #include "views/components/loading/MainLoadingBar.h"
 #include "views/components/wheel/MenuButton.h"
 #include "views/proxies/NavigationProxy.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include <cxxabi.h>
 
@@ -398,14 +394,12 @@ void Main::showProduct(const QString& type, const QString& id) {
         }
         page = std::make_shared<ProductPage>(product, false);
     } else {
-        const QJsonDocument doc = QJsonDocument::fromJson(ApiProduct::instance().bytes);
-        const QJsonArray rows = doc.array();
-        if (rows.isEmpty() || !rows.first().isObject()) {
+        auto product = ApiProduct::instance().product();
+        if (!product) {
             log(u"showProduct: no product record for "_s + id);
             return;
         }
-        page =
-            std::make_shared<ProductPage>(std::make_shared<Product>(rows.first().toObject()), true);
+        page = std::make_shared<ProductPage>(product, true);
     }
     page->setName(ProductPage::NAME);
     page->setCallback([](ProductPage& p) {
