@@ -29,8 +29,8 @@ protected:
                       {"TransportConnectTimeout", 5}};
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
     }
-    // Answers the pending negotiation and lets the socket attempt begin.
-    // Answers the newest negotiation request still open.
+    // Answers the newest negotiation request still open and lets the socket
+    // attempt begin.
     void answerNegotiation(const QByteArray& body = negotiation()) {
         for (auto* call : http->running())
             if (call->request.url.contains("/negotiate?")) negotiationCall = call;
