@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Permission.h"
 #include "platform/runtime/Scope.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@ namespace platform::io {
 // The two folders the kiosk may touch.
 enum class Root { Documents, Storage };
 
-// The user's answer to the file-access question.
-enum class Permission { Undecided, Granted, Refused };
+// The user's answer to the file-access question, kept with the run's settings.
+using platform::Permission;
 
 // A path inside a root, "/"-separated, as it is kept: none when the path would
 // leave its root (an absolute path, a drive, "." or "..", a backslash, NUL).

@@ -1,6 +1,5 @@
 #include "platform/runtime/Settings.h"
 
-#include "platform/io/FileSystem.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Log.h"
 
@@ -26,14 +25,14 @@ QString textOf(const char* name) {
     return Settings::text(row(name));
 }
 
-io::Permission permission(const char* name) {
+Permission permission(const char* name) {
     const Settings::Row& r = row(name);
     const QString value = Settings::text(r).trimmed().toLower();
-    if (value.isEmpty() || value == u"granted") return io::Permission::Granted;
-    if (value == u"refused") return io::Permission::Refused;
-    if (value == u"undecided") return io::Permission::Undecided;
+    if (value.isEmpty() || value == u"granted") return Permission::Granted;
+    if (value == u"refused") return Permission::Refused;
+    if (value == u"undecided") return Permission::Undecided;
     debugLine(u"io: unknown %1 \"%2\", taken as granted"_s.arg(r.name, value));
-    return io::Permission::Granted;
+    return Permission::Granted;
 }
 
 }  // namespace
@@ -150,10 +149,10 @@ QString Settings::storageDir() {
     const QString dir = textOf("storageDir");
     return dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : dir;
 }
-io::Permission Settings::filePermission() {
+Permission Settings::filePermission() {
     return permission("filePermission");
 }
-io::Permission Settings::filePermissionAnswer() {
+Permission Settings::filePermissionAnswer() {
     return permission("filePermissionAnswer");
 }
 QString Settings::accessCode() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Permission.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QString>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace platform {
-
-namespace io {
-enum class Permission;
-}
 
 // Every setting of a run in one table: its name, its default, how its text is
 // read and a line of help. A value comes from the command line (`--set
@@ -73,8 +70,8 @@ public:
     // The platform's own folder when the setting is empty.
     static QString documentsDir();
     static QString storageDir();
-    static io::Permission filePermission();
-    static io::Permission filePermissionAnswer();
+    static Permission filePermission();
+    static Permission filePermissionAnswer();
     static QString accessCode();
     // Empty: no content module is trusted.
     static QString contentModuleKey();
