@@ -1,7 +1,7 @@
 #include "platform/display/Bitmap.h"
 
-#include "platform/display/render/Blit.h"
-#include "platform/display/render/RenderState.h"
+#include "platform/display/paint/Blit.h"
+#include "platform/display/paint/RenderState.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/render/RasterCache.h"
+#include "platform/display/paint/RasterCache.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
-#include "platform/display/render/RenderState.h"
+#include "platform/display/paint/RenderState.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
 

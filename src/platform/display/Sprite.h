@@ -2,7 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
-#include "platform/display/render/RasterCache.h"
+#include "platform/display/paint/RasterCache.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "platform/display/TextField.h"
 
 #include "platform/display/TextHtml.h"
-#include "platform/display/render/RenderState.h"
-#include "platform/display/window/EmbeddedFonts.h"
+#include "platform/display/paint/EmbeddedFonts.h"
+#include "platform/display/paint/RenderState.h"
 
 #include <QGuiApplication>
 #include <QPainter>

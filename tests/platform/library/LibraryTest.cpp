@@ -1,7 +1,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/paint/EmbeddedFonts.h"
 #include "platform/display/render/Renderer.h"
-#include "platform/display/window/EmbeddedFonts.h"
 #include "platform/library/Library.h"
 #include "platform/library/SvgArt.h"
 #include "support/ContextFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/display/render/Blit.h"
+#include "platform/display/paint/Blit.h"
 
 #include <QPainter>
 

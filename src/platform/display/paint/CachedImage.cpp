@@ -1,4 +1,4 @@
-#include "platform/display/render/CachedImage.h"
+#include "platform/display/paint/CachedImage.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/display/window/EmbeddedFonts.h"
+#include "platform/display/paint/EmbeddedFonts.h"
 
 #include "platform/runtime/Log.h"
 

@@ -1,7 +1,7 @@
-#include "platform/display/render/RasterCache.h"
+#include "platform/display/paint/RasterCache.h"
 
-#include "platform/display/render/Blit.h"
-#include "platform/display/render/Placement.h"
+#include "platform/display/paint/Blit.h"
+#include "platform/display/paint/Placement.h"
 
 #include <QPainter>
 

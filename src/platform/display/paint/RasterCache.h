@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/display/render/CachedImage.h"
-#include "platform/display/render/RenderState.h"
+#include "platform/display/paint/CachedImage.h"
+#include "platform/display/paint/RenderState.h"
 
 #include <QPoint>
 #include <QRectF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/render/CachedImage.h"
+#include "platform/display/paint/CachedImage.h"
 
 #include <QColor>
 #include <QRect>

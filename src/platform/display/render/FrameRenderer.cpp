@@ -2,8 +2,8 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
-#include "platform/display/render/Placement.h"
-#include "platform/display/render/RenderState.h"
+#include "platform/display/paint/Placement.h"
+#include "platform/display/paint/RenderState.h"
 #include "platform/display/render/Renderer.h"
 
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
-#include "platform/display/render/Blit.h"
+#include "platform/display/paint/Blit.h"
+#include "platform/display/paint/Placement.h"
+#include "platform/display/paint/RenderState.h"
 #include "platform/display/render/EffectLayer.h"
-#include "platform/display/render/Placement.h"
-#include "platform/display/render/RenderState.h"
 
 #include <QPainter>
 #include <QPainterPath>

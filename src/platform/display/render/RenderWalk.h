@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/render/RenderState.h"
+#include "platform/display/paint/RenderState.h"
 
 #include <QRect>
 #include <QRectF>

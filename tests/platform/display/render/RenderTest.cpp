@@ -3,7 +3,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/render/Renderer.h"
 
-#include "platform/display/render/RenderState.h"
+#include "platform/display/paint/RenderState.h"
 
 #include "support/ContextFixture.h"
 
