@@ -2,6 +2,7 @@
 #include "platform/events/Timer.h"
 #include "support/ContextFixture.h"
 
+#include <memory>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -134,6 +135,29 @@ TEST_F(EventDispatcherTest, ListenerMayDestroyItsDispatcher) {
     d->addEventListener("x", [&](Event&) { ++calls; });
     d->dispatchEvent("x");
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(EventDispatcherTest, AListenerThatGoesMayEndAnotherOfItsDispatcher) {
+    // The closure of one listener holds the scope of another listener of the
+    // same dispatcher, as the task library's adapters do.
+    auto before = EventDispatcher::liveListenerCount();
+    for (bool byHandle : {true, false}) {
+        SCOPED_TRACE(byHandle ? "removed by its handle" : "gone with its dispatcher");
+        auto d = std::make_unique<EventDispatcher>();
+        auto other = std::make_shared<platform::Scope>();
+        int calls = 0;
+        d->addEventListener(*other, "y", [&](Event&) { ++calls; });
+        auto holder = d->addEventListener("x", [other](Event&) {});
+        other.reset();
+        if (byHandle) {
+            holder.remove();
+            d->dispatchEvent("y");
+            EXPECT_EQ(calls, 0);
+            EXPECT_EQ(d->listenerCount(), 0u);
+        }
+        d.reset();
+    }
+    EXPECT_EQ(EventDispatcher::liveListenerCount(), before);
 }
 
 TEST_F(EventDispatcherTest, TypedListenerSkipsOtherEventClasses) {
