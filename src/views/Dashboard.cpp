@@ -26,8 +26,8 @@ namespace views {
 namespace {
 const QString kLogoutSymbol = u"mcLogoutCustomer"_s;
 // The header picture stands over the column right of the tiles.
-constexpr double kHeaderX = 1005;
-constexpr double kHeaderY = 80;
+constexpr double kHeaderX = 997;
+constexpr double kHeaderY = 72;
 }  // namespace
 
 Dashboard::Dashboard() {

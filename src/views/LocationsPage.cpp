@@ -24,9 +24,14 @@ LocationsPage::LocationsPage() {
     addEventListener(_scope, MouseEvent::CLICK, [this](Event& e) { onTap(e); });
     removeChild(btnBack().get());
     mcBackground()->setTint(0x000000);
+    // The shop front fills the column left of the list; the face stands at the
+    // origin over its sky.
+    auto front = library::Library::instance().createBitmap(u"bmShopFront"_s);
+    front->setName(u"bmShopFront"_s);
+    addChildAt(front, getChildIndex(mcBackground().get()) + 1);
     auto face = library::Library::instance().createBitmap(u"bmRuFace"_s);
     face->setName(u"bmRuFace"_s);
-    addChildAt(face, getChildIndex(mcBackground().get()) + 1);
+    addChildAt(face, getChildIndex(front.get()) + 1);
     tfPageTitle()->setVisible(true);
     tfPageTitle()->setX(TITLE_X);
 

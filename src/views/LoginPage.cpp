@@ -26,8 +26,9 @@ namespace views {
 namespace {
 const QString kSymbol = u"mcLoginPage"_s;
 const QString kConfirmSymbol = u"mcQRCodeConfirm"_s;
-constexpr double kHeaderX = 580;
-constexpr double kHeaderY = 16;
+// The header picture, centred above the title (its box ends above the title's).
+constexpr double kHeaderX = 572;
+constexpr double kHeaderY = 8;
 
 double screenWidth() {
     return ConfigManager::SCREEN.width();

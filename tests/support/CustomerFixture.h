@@ -11,12 +11,15 @@
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
 #include "platform/device/AlertPort.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "platform/library/Library.h"
 #include "platform/tween/Tween.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -94,6 +97,23 @@ protected:
         EXPECT_EQ(data::ApiUser::instance().status(), core::DorvLoaderStatus::IDLE);
         advance(10000ms);
         EXPECT_TRUE(alerts->open().empty());
+    }
+    // The page's header picture is the library's one bmRuFace, and none of
+    // `shown` (what the page shows) covers any part of its box.
+    void expectHeaderUnder(const platform::Bitmap& header,
+                           std::initializer_list<const platform::DisplayObject*> shown) {
+        EXPECT_EQ(header.bitmapData().cacheKey(),
+                  platform::library::Library::instance().bitmapData("bmRuFace").cacheKey());
+        const QRectF box = header.getBounds(&stage);
+        EXPECT_TRUE(QRectF(0, 0, 1280, 800).contains(box));
+        for (const auto* object : shown) {
+            SCOPED_TRACE(object->name().toStdString());
+            const QRectF over = object->getBounds(&stage);
+            EXPECT_FALSE(over.intersects(box))
+                << "header " << box.x() << "," << box.y() << " " << box.width() << "x"
+                << box.height() << " under " << over.x() << "," << over.y() << " " << over.width()
+                << "x" << over.height();
+        }
     }
     void tap(QPointF p) { stage.tap(p); }
     QStringList alertMessages() const {

@@ -100,6 +100,16 @@ TEST_F(DashboardTest, TheRecordShowsTheNameTheLogoutAndTheTilesInSortKeyOrder) {
     EXPECT_TRUE(alerts->open().empty());
 }
 
+TEST_F(DashboardTest, TheHeaderPictureIsTheFaceAndLiesUnderNothingThePageShows) {
+    open();
+    answer("/Customers", 200, kAnna);
+    ASSERT_NE(page->header(), nullptr);
+    ASSERT_NE(page->logout(), nullptr);
+    ASSERT_EQ(page->tiles().size(), 3u);
+    expectHeaderUnder(*page->header(), {page->logout().get(), page->tiles()[0].get(),
+                                        page->tiles()[1].get(), page->tiles()[2].get()});
+}
+
 TEST_F(DashboardTest, TheLogoutControlLogsOutToTheOrderMenuOtherTapsGoNowhere) {
     int clicksAtStage = 0;
     stage.addEventListener(platform::MouseEvent::CLICK, [&](platform::Event&) { ++clicksAtStage; });

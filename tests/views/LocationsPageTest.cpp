@@ -22,6 +22,7 @@ using namespace data;
 using namespace views;
 using namespace std::chrono_literals;
 
+using platform::Bitmap;
 using platform::TextField;
 
 namespace {
@@ -79,7 +80,16 @@ TEST_F(LocationsTest, ThreeLocationsGiveRowsSnapPointsAndTheListEnd) {
     EXPECT_EQ(page->tfPageTitle()->text(), "") << "written once the list stands";
     EXPECT_EQ(last().request.url, "https://static.test/dorv2_landscape_assets/locations.json");
     EXPECT_FALSE(page->btnBack());
-    ASSERT_TRUE(page->getChildByName("bmRuFace"));
+    // The face stands at the origin, over the shop front that fills the column.
+    auto face = std::dynamic_pointer_cast<Bitmap>(page->getChildByName("bmRuFace"));
+    auto front = std::dynamic_pointer_cast<Bitmap>(page->getChildByName("bmShopFront"));
+    ASSERT_TRUE(face);
+    ASSERT_TRUE(front);
+    EXPECT_EQ(QPointF(face->x(), face->y()), QPointF(0, 0));
+    EXPECT_EQ(QPointF(front->x(), front->y()), QPointF(0, 0));
+    EXPECT_EQ(face->bitmapData().cacheKey(),
+              platform::library::Library::instance().bitmapData("bmRuFace").cacheKey());
+    EXPECT_GT(page->getChildIndex(face.get()), page->getChildIndex(front.get()));
 
     answer(200, json(three()));
     EXPECT_FALSE(page->spinner());

@@ -72,6 +72,15 @@ TEST_F(LoginPageTest, ShowsTheCodeOfTheAnswerRightBelowTheDescription) {
     EXPECT_TRUE(alerts->open().empty());
 }
 
+TEST_F(LoginPageTest, TheHeaderPictureIsTheFaceAndLiesUnderNothingThePageShows) {
+    open();
+    answerCode();
+    ASSERT_NE(page->header(), nullptr);
+    ASSERT_NE(page->code(), nullptr);
+    expectHeaderUnder(*page->header(),
+                      {page->tfTitle().get(), page->tfDescription().get(), page->code().get()});
+}
+
 TEST_F(LoginPageTest, ACodeThatWouldPassTheBottomIsRaisedToStandAbove) {
     // The same page with a narrow description: it wraps into a tall block.
     QJsonObject symbol =

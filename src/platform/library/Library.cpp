@@ -78,6 +78,12 @@ void Library::loadFolder(const QString& root) {
             fail(origin, u"its \"name\" must be the file name "_s + expected);
             continue;
         }
+        // One name, one picture: a second file of a name would silently win.
+        if (auto held = _symbols.constFind(expected); held != _symbols.constEnd()) {
+            fail(origin, u"a second symbol "_s + expected + u"; the library keeps the one of "_s +
+                             held->origin);
+            continue;
+        }
         addSymbol(json, origin);
     }
 }

@@ -83,7 +83,9 @@ public:
     void buildDocument(const QHash<QString, QJsonObject>& symbols, const QString& main,
                        MovieClip& into, QStringList& problems, qint64 characters = 0);
 
-    // Adds or replaces a symbol from its JSON (tests, tools).
+    // Adds or replaces a symbol from its JSON (tests, tools). The folder's
+    // files are read once each; a second file of a name held already is
+    // refused (an error naming both files) and the first stays.
     bool addSymbol(const QJsonObject& definition, const QString& origin = {});
     // Reads a file of the library folder (SVG art, pictures).
     QByteArray readFile(const QString& relativePath) const override;

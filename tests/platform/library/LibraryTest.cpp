@@ -7,9 +7,13 @@
 #include "support/ContextFixture.h"
 #include "support/Pictures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +32,34 @@ protected:
     QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
 };
 
+// A name belongs to one file: a second file of it is refused with an error that
+// names both, and the first file's symbol stays.
+TEST_F(LibraryTest, ASecondFileOfANameIsRefusedNamingBothFiles) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const QString& path, int width) {
+        QDir(folder.path()).mkpath(QFileInfo(path).path());
+        QFile file(folder.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"name", "bmTwin"},
+                                             {"type", "bitmap"},
+                                             {"width", width},
+                                             {"height", 10}})
+                       .toJson());
+    };
+    write("customer/bmTwin.json", 12);
+    write("locations/bmTwin.json", 450);
+    context.setSetting("libraryPath", folder.path());
+
+    EXPECT_EQ(library().bitmapData("bmTwin").width(), 12) << "the first file stays";
+    ASSERT_EQ(library().errors().size(), 1) << library().errors().join("\n").toStdString();
+    const QString error = library().errors().first();
+    EXPECT_TRUE(error.contains("customer/bmTwin.json")) << error.toStdString();
+    EXPECT_TRUE(error.contains("locations/bmTwin.json")) << error.toStdString();
+}
+
+// The shipped library loads under every rule of the loader, one file per name
+// among them.
 TEST_F(LibraryTest, EverySymbolLoadsAndBuilds) {
     ASSERT_FALSE(library().names().isEmpty());
     for (const QString& name : library().names()) {
