@@ -14,6 +14,7 @@
 #include "views/components/Art.h"
 #include "views/components/loading/MasterDataReload.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,20 @@ namespace views {
 namespace {
 double now() {
     return Context::current().scheduler().now();
+}
+
+// What `object` shows, in its parent's space: hidden parts (the closed rows of
+// an accordion) take no room.
+QRectF shownBounds(const DisplayObject& object) {
+    if (!object.visible()) return {};
+    QRectF r = object.contentBounds();
+    if (const auto* box = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const auto& child : box->children()) {
+            const QRectF b = shownBounds(*child);
+            if (!b.isNull()) r = r.isNull() ? b : r.united(b);
+        }
+    if (object.scrollRect()) r = *object.scrollRect();
+    return r.isNull() ? r : object.toParentMatrix().mapRect(r);
 }
 }  // namespace
 
@@ -59,7 +74,7 @@ std::shared_ptr<Sprite> AbstractScrollPage::mcBackground() const {
 }
 
 double AbstractScrollPage::lowerLimit(double top, double containerHeight) {
-    return (ConfigManager::SCREEN.height() - top) - containerHeight + THROW_BOTTOM_ROOM;
+    return std::min(top, ConfigManager::SCREEN.height() - containerHeight);
 }
 
 bool AbstractScrollPage::reloading() const {
@@ -83,13 +98,15 @@ void AbstractScrollPage::showRows() {
 
 double AbstractScrollPage::listHeight() const {
     if (_rows.active()) return _rows.height() * mcContainer->scaleY();
-    // The list's own height, not the part its clip shows.
-    QRectF r = mcContainer->contentBounds();
+    // The list's own height, not the part its clip shows; its rows, without
+    // the hit area drawn under them, which keeps the height it had at first.
+    QRectF r;
     for (const auto& child : mcContainer->children()) {
-        const QRectF b = child->getBounds(mcContainer.get());
-        r = r.isNull() ? b : r.united(b);
+        const QRectF b = shownBounds(*child);
+        if (!b.isNull()) r = r.isNull() ? b : r.united(b);
     }
-    return r.height() * mcContainer->scaleY();
+    if (r.isNull()) r = mcContainer->contentBounds();
+    return r.bottom() * mcContainer->scaleY();
 }
 
 void AbstractScrollPage::initScroller(unsigned, unsigned top) {
@@ -174,18 +191,16 @@ void AbstractScrollPage::onRelease(MouseEvent&) {
         if (!_snapPoints.empty()) {
             y.ends = _snapPoints;
         } else {
-            y.max = THROW_TOP_LIMIT;
-            // A list shorter than the screen has its lower limit above its
-            // upper one: it comes to rest at its top.
-            const double low = lowerLimit(_top, listHeight());
-            y.min = std::min(low, double(THROW_TOP_LIMIT));
-            if (low > THROW_TOP_LIMIT) y.min = y.max = _top;
+            // Between its top and where its last row stands on the screen, so
+            // that every row can be reached and none is thrown below the top.
+            y.max = _top;
+            y.min = lowerLimit(_top, listHeight());
         }
         tween::ThrowVars vars;
         vars.properties = {y};
         vars.maxDuration = 2;
         vars.minDuration = 0;
-        vars.overshootTolerance = 1;
+        vars.overshootTolerance = OVERSHOOT;
         vars.ease = tween::ease::strongOut;
         vars.onUpdate = [this] { showRows(); };
         vars.onComplete = [this] {

@@ -36,9 +36,9 @@ class AbstractScrollPage : public platform::library::SymbolClip {
 public:
     static constexpr double SCROLL_THRESHOLD = 20;
     static constexpr double RESISTANCE = 700;
-    // The limits of a free throw, about the visible height of the list.
-    static constexpr double THROW_TOP_LIMIT = 450;
-    static constexpr double THROW_BOTTOM_ROOM = 400;
+    // Seconds a throw may add to come back from past its end; it also bounds
+    // how far past it the list goes (tween::overshootDistance).
+    static constexpr double OVERSHOOT = 1;
 
     AbstractScrollPage();
     QString typeName() const override { return QStringLiteral("AbstractScrollPage"); }
@@ -64,11 +64,13 @@ public:
 
     std::shared_ptr<platform::Sprite> mcContainer;
 
-    // Where the list rests between limits when the bottom limit lies above the
-    // top one (a list shorter than the screen): at its top.
+    // The lowest a free throw may leave the list: where its last row stands
+    // fully on the screen, or its top for a list shorter than the screen. A
+    // free throw rests between this and the top.
     static double lowerLimit(double top, double containerHeight);
     bool reloading() const;
-    // The height of the whole list, clip aside.
+    // The height of the whole list, clip aside: from its top to the bottom of
+    // what it shows.
     double listHeight() const;
 
 protected:

@@ -5,6 +5,7 @@
 #include "platform/device/AlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/net/FakeHttp.h"
+#include "platform/tween/Throw.h"
 #include "platform/tween/Tween.h"
 #include "views/components/loading/LoadingBar.h"
 
@@ -132,24 +133,83 @@ TEST_F(ScrollPageTest, DraggingDownAtTheTopLeavesTheListAtItsTop) {
     EXPECT_DOUBLE_EQ(p->listY(), kTop);
 }
 
-TEST_F(ScrollPageTest, AFreeThrowEndsWithinItsLimits) {
+// Mended: the limits once let the last 400 - top px stay below the screen and
+// a throw rest as low as y 450, below the list's top.
+TEST_F(ScrollPageTest, AFreeThrowEndsBetweenTheTopAndTheLastRowOnTheScreen) {
     auto p = page(30);  // 3000 px
-    const double lower = AbstractScrollPage::lowerLimit(kTop, p->listHeight());
     EXPECT_DOUBLE_EQ(p->listHeight(), 30 * kRow - 4);
-    // A quick flick up would carry the list far past its end.
+    EXPECT_DOUBLE_EQ(AbstractScrollPage::lowerLimit(kTop, p->listHeight()), 800 - p->listHeight());
+    // A quick flick up would carry the list far past its end: it rests with its
+    // last row standing fully on the screen, right at its bottom.
     drag({640, 700}, 0, -600, 6, 60ms);
     runThrow(*p);
-    EXPECT_DOUBLE_EQ(p->listY(), lower);
+    EXPECT_DOUBLE_EQ(p->listY() + p->listHeight(), 800);
     EXPECT_FALSE(p->hasMoved());
-    // A quick flick down from further up ends below the top, at most at 450.
+    // A quick flick down from further up ends at the top, not below it.
     p->setListY(kTop - 1000);
     drag({640, 200}, 0, 500, 5, 50ms);
     runThrow(*p);
-    EXPECT_DOUBLE_EQ(p->listY(), AbstractScrollPage::THROW_TOP_LIMIT);
-    // The first move beyond 20 px of the next drag brings it back to its top.
-    drag({640, 600}, 0, 30, 1, 10ms, false);
     EXPECT_DOUBLE_EQ(p->listY(), kTop);
-    stage.pointerUp({640, 630});
+    // A gentle push comes to rest where resistance stops it, between the two.
+    p->setListY(kTop - 1000);
+    drag({640, 500}, 0, -60, 6, 300ms);
+    runThrow(*p);
+    EXPECT_LT(p->listY(), kTop - 1060);
+    EXPECT_GT(p->listY(), 800 - p->listHeight());
+}
+
+// Mended: a quick flick that ran into the list's end threw it thousands of
+// pixels off the screen before it settled. Whatever the flick, a throw stays
+// within the range the list may rest in, give or take the overshoot allowance
+// (or where the drag itself took it, which has no limit upwards).
+TEST_F(ScrollPageTest, TheFastestFlickKeepsTheThrowWithinTheRestingRange) {
+    std::vector<double> snaps;
+    for (int i = 0; i < 20; ++i) snaps.push_back(kTop - i * kRow);
+    const double allowance =
+        tween::overshootDistance(AbstractScrollPage::RESISTANCE, AbstractScrollPage::OVERSHOOT);
+    EXPECT_DOUBLE_EQ(allowance, 350);
+    const struct {
+        const char* name;
+        bool snapping;
+        double startY;      // the list's y at the press
+        double fromY, toY;  // the press, and the one move 16 ms later
+    } cases[] = {
+        {"snaps, from the end downwards", true, kTop - 19 * kRow, 160, 799},
+        {"snaps, into the top downwards", true, kTop - 3 * kRow, 160, 799},
+        {"snaps, at the top downwards", true, kTop, 160, 799},
+        {"snaps, at the end upwards", true, kTop - 19 * kRow, 240, 0},
+        {"snaps, from the top upwards", true, kTop, 799, 0},
+        {"free, from the end downwards", false, 800 - 2996, 160, 799},
+        {"free, from the middle downwards", false, kTop - 700, 160, 799},
+        {"free, into the top downwards", false, kTop - 300, 160, 799},
+        {"free, at the end upwards", false, 800 - 2996, 799, 0},
+        {"free, from the top upwards", false, kTop, 799, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = c.snapping ? page(20, snaps) : page(30);
+        const double low = c.snapping ? snaps.back() : 800 - p->listHeight();
+        p->setListY(c.startY);
+        // The pointer's fastest: across the screen in one move, then the release.
+        stage.pointerDown({640, c.fromY});
+        advance(16ms);
+        stage.pointerMove({640, c.toY});
+        stage.pointerUp({640, c.toY});
+        ASSERT_EQ(p->flingPhase(), &FlingPhaseEnum::BEGAN);
+        const double released = p->listY();
+        double highest = released, lowest = released;
+        for (int i = 0; i < 400 && p->flingPhase() != &FlingPhaseEnum::ENDED; ++i) {
+            advance(16ms);
+            highest = std::max(highest, p->listY());
+            lowest = std::min(lowest, p->listY());
+        }
+        EXPECT_EQ(p->flingPhase(), &FlingPhaseEnum::ENDED);
+        EXPECT_LE(highest, kTop + allowance);
+        EXPECT_GE(lowest, std::min(low - allowance, released));
+        EXPECT_GE(p->listY(), low);
+        EXPECT_LE(p->listY(), kTop);
+        stage.removeChild(p.get());
+    }
 }
 
 TEST_F(ScrollPageTest, AListShorterThanTheScreenComesToRestAtItsTop) {

@@ -205,6 +205,38 @@ TEST_F(BrowserFavoritesTest, ATapRightAtTheEndOfADragOpensNothing) {
     EXPECT_EQ(heard, QStringList{"hide"});
 }
 
+// Mended: a throw's limits once kept the last 266 px of the list below the
+// screen (two of twelve links and the next section out of reach), and let it
+// rest as low as y 450, below the list's top.
+TEST_F(BrowserFavoritesTest, AThrowReachesTheLastRowAndRestsNoLowerThanTheTop) {
+    auto page = open(QJsonObject{
+        {"de", QJsonArray{section("Links", 12, "Link"), section("Sport", 2, "Sport")}}});
+    tap(onList(*page, 0));
+    ASSERT_TRUE(at(*page, 0).isOpen());
+    const auto lastHeader = at(*page, 1).header();
+    ASSERT_TRUE(lastHeader);
+
+    drag({700, 700}, -500);
+    runThrow(*page);
+    // The next section's header, the list's last row, stands fully on the
+    // screen at its bottom; the closed section's rows take no room.
+    const QRectF last = lastHeader->getBounds(stage.get());
+    EXPECT_LE(last.bottom(), 800.5);
+    EXPECT_GT(last.bottom(), 795);
+    EXPECT_DOUBLE_EQ(page->mcContainer->y() + page->listHeight(), 800);
+    tap(last.center());
+    EXPECT_TRUE(at(*page, 1).isOpen()) << "the last section can be opened";
+
+    // Closed again, the list is shorter than the screen: a throw leaves it at its top.
+    tap(onList(*page, 58 * 1));
+    drag({700, 200}, 500);
+    runThrow(*page);
+    EXPECT_DOUBLE_EQ(page->mcContainer->y(), 134);
+    drag({700, 600}, -300);
+    runThrow(*page);
+    EXPECT_DOUBLE_EQ(page->mcContainer->y(), 134);
+}
+
 TEST_F(BrowserFavoritesTest, ALanguageChangeRetitlesAndKeepsTheFavourites) {
     auto page = open();
     changeLanguage(LanguageEnum::FR, QJsonObject{});

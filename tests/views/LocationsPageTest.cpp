@@ -313,6 +313,36 @@ TEST_F(LocationsTest, DescriptionAloneWithoutInformationAndUnknownWithoutTheLang
     EXPECT_TRUE(detail->categories().empty());
 }
 
+// Mended: a throw's limits once kept the last 266 px of the block below the
+// screen, and let it rest as low as y 450, below the list's top.
+TEST_F(LocationsTest, TheSingleLocationThrowsToTheEndOfItsTextAndNoLowerThanItsTop) {
+    QJsonObject longRead = location(1, "Korvel's Kelting");
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i) lines << "Zeile " + QString::number(i);
+    longRead["i18n"] = QJsonArray{QJsonObject{{"languageCode", "de"},
+                                              {"description", lines.join("\n")},
+                                              {"categories", QJsonArray{"Terrasse"}},
+                                              {"info", "Ende der Beschreibung"}}};
+    auto page = openWith(QJsonArray{longRead});
+    tap(onRow(0));
+    auto single = page->locationPage();
+    ASSERT_TRUE(single);
+    const auto& text = single->detail()->tfDescription();
+    const auto textBottom = [&] { return text->getBounds(stage.get()).bottom(); };
+    ASSERT_GT(textBottom(), 1500);
+
+    drag({700, 700}, -500);
+    runThrow(*single);
+    // The description's last line stands on the screen, at its bottom.
+    EXPECT_LE(textBottom(), 800.5);
+    EXPECT_GT(textBottom(), 790);
+    EXPECT_DOUBLE_EQ(single->mcContainer->y() + single->listHeight(), 800);
+
+    drag({700, 200}, 500);
+    runThrow(*single);
+    EXPECT_DOUBLE_EQ(single->mcContainer->y(), 134);
+}
+
 TEST_F(LocationsTest, ALanguageChangeWithALocationOpenReloadsTwiceAndKeepsItsCategories) {
     auto page = openWith(three());
     tap(onRow(0));

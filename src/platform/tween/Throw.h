@@ -25,7 +25,8 @@ struct ThrowVars {
     double maxDuration = 10;
     double minDuration = 0.2;
     // Seconds beyond maxDuration that a throw may take when it must first go on
-    // past its end and come back (thrown away from where it has to rest).
+    // past its end and come back (thrown away from where it has to rest). It
+    // also bounds how far it goes past its end: see overshootDistance.
     double overshootTolerance = 1;
     Ease ease = ease::strongOut;
     Animation::Callback onUpdate;
@@ -35,8 +36,14 @@ struct ThrowVars {
 // Where one property would come to rest by resistance alone, with the given ease.
 double naturalEnd(double start, double velocity, double resistance, Ease ease = ease::strongOut);
 
+// How far past its end a throw may go before it turns: as far as the
+// resistance would carry it in the overshoot tolerance (r t² / 2). A faster
+// throw away from its end leaves slower than its velocity so as to stay within.
+double overshootDistance(double resistance, double overshootTolerance);
+
 // Plays the throw at once. The tween leaves the property moving at the start
-// velocity and ends on its end value at rest.
+// velocity (slower only as overshootDistance asks) and ends on its end value at
+// rest.
 std::shared_ptr<Tween> throwProps(const Target& target, const ThrowVars& vars);
 // The same, tied to an owner's scope: killed when the scope goes.
 std::shared_ptr<Tween> throwProps(Scope& scope, const Target& target, const ThrowVars& vars);

@@ -130,6 +130,36 @@ TEST_F(ThrowTest, ThrownAwayFromItsLimitItOvershootsAndComesBack) {
     EXPECT_EQ(y, 450);
 }
 
+// However fast it is thrown away from its end, it goes no further past the
+// end than the overshoot allowance, nor further out than it started.
+TEST_F(ThrowTest, ThrownFastAwayFromItsEndItStaysWithinTheOvershootAllowance) {
+    const double allowance = tw::overshootDistance(700, 1);
+    EXPECT_DOUBLE_EQ(allowance, 350);
+    const struct {
+        double start, velocity;
+    } cases[] = {{450, 400}, {450, 8000}, {450, 900000}, {600, 50000}, {900, 50000}, {450, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " at " << c.velocity);
+        y = c.start;
+        double furthest = y;
+        tw::ThrowVars vars;
+        vars.properties = {prop(c.velocity, 700, {}, {}, 450)};
+        vars.maxDuration = 2;
+        vars.minDuration = 0;
+        vars.overshootTolerance = 1;
+        vars.onUpdate = [&] { furthest = std::max(furthest, y); };
+        vars.onComplete = [&] { done = true; };
+        done = false;
+        auto tween = tw::throwProps(target(), vars);
+        EXPECT_LE(tween->duration(), 3);
+        scheduler().advanceUntil([&] { return done; }, 4000ms);
+        EXPECT_TRUE(done);
+        EXPECT_LE(furthest, std::max(450 + allowance, c.start) + 1e-9);
+        if (c.velocity > 0 && c.start < 450 + allowance) EXPECT_GT(furthest, c.start);
+        EXPECT_EQ(y, 450);
+    }
+}
+
 TEST_F(ThrowTest, APressStopsAThrowWhereItIs) {
     y = 0;
     tw::ThrowVars vars;
