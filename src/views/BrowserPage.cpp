@@ -2,7 +2,9 @@
 
 #include "core/ConfigManager.h"
 #include "core/IdleManager.h"
+#include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
+#include "core/i18n/L.h"
 #include "platform/device/WebView.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
@@ -78,6 +80,11 @@ void BrowserPage::onAddedToStage() {
     // The stage never sees a finger in the native view: the page tells the
     // idle timer itself, as the shell does for the stage.
     _webView->onActivity = _viewScope.guard([] { IdleManager::instance().reset(); });
+    // Pages are asked for in the kiosk's language, also after a switch.
+    const auto speak = [this] { _webView->setAcceptLanguage(L::instance().locale()->code); };
+    speak();
+    L::instance().addEventListener(_viewScope, AppEvent::LANGUAGE_CHANGED,
+                                   [speak](Event&) { speak(); });
     _webView->setViewPort(viewPortRect());
     _webView->loadURL(_url);
 }

@@ -2,7 +2,9 @@
 // field, the video page in place of video addresses, and its end.
 #include "core/ConfigManager.h"
 #include "core/IdleManager.h"
+#include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
+#include "core/i18n/L.h"
 #include "platform/device/FakeWebView.h"
 #include "platform/display/Stage.h"
 #include "support/ContextFixture.h"
@@ -65,6 +67,34 @@ protected:
     platform::Scope listeners;
     int shown = 0;
 };
+
+// Pages come in the kiosk's language: the view asks in it from its first load
+// on and follows every switch, until the page goes.
+TEST_F(BrowserPageTest, TheViewAsksForPagesInTheKiosksCurrentLanguage) {
+    L::instance().setLocale(&LanguageEnum::FR);
+    page = open();
+    FakeWebView* first = &view();
+    EXPECT_EQ(first->acceptLanguage(), "fr");
+    const struct {
+        const LanguageEnum* language;
+        const char* asked;
+    } switches[] = {
+        {&LanguageEnum::DE, "de"}, {&LanguageEnum::EN, "en"}, {&LanguageEnum::FR, "fr"}};
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.asked);
+        L::instance().setLocale(s.language);
+        L::instance().dispatchChangeEvent();
+        EXPECT_EQ(first->acceptLanguage(), s.asked);
+    }
+    // Back on the stage after leaving it: a new view, in the language of the moment.
+    holder->removeChild(page.get());
+    L::instance().setLocale(&LanguageEnum::DE);
+    holder->addChild(page);
+    EXPECT_EQ(view().acceptLanguage(), "de");
+    L::instance().setLocale(&LanguageEnum::EN);
+    L::instance().dispatchChangeEvent();
+    EXPECT_EQ(view().acceptLanguage(), "en");
+}
 
 TEST_F(BrowserPageTest, MakesItsWebViewOnTheStageBelowTheToolbar) {
     page = std::make_shared<BrowserPage>(kStart);

@@ -30,6 +30,8 @@ public:
     bool isHistoryBackEnabled() const override { return _index > 0; }
     bool isHistoryForwardEnabled() const override { return _index + 1 < int(_history.size()); }
     QString location() const override;
+    void setAcceptLanguage(const QString& languages) override { _acceptLanguage = languages; }
+    const QString& acceptLanguage() const { return _acceptLanguage; }
 
     // A link in the page that goes to `url`.
     void followLink(const QString& url);
@@ -56,6 +58,7 @@ private:
     QStringList _history;
     int _index = -1;
     int _reloads = 0;
+    QString _acceptLanguage;
     std::uint64_t _generation = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -225,6 +225,9 @@ public:
     bool isHistoryBackEnabled() const override { return _view->history()->canGoBack(); }
     bool isHistoryForwardEnabled() const override { return _view->history()->canGoForward(); }
     QString location() const override { return _view->url().toString(); }
+    void setAcceptLanguage(const QString& languages) override {
+        _profile->setHttpAcceptLanguage(languages);
+    }
 
     QWebEngineView* view() const { return _view; }
 

@@ -33,6 +33,9 @@ public:
     virtual bool isHistoryForwardEnabled() const = 0;
     // The address shown now.
     virtual QString location() const = 0;
+    // The languages it asks pages in, as an Accept-Language value ("de");
+    // from the next request on.
+    virtual void setAcceptLanguage(const QString& languages) = 0;
 
     // Whether the view may go to an address: http and https only.
     static bool mayOpen(const QUrl& url);
