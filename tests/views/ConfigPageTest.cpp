@@ -158,6 +158,11 @@ TEST_F(ConfigPageTest, EachFieldTakesOnlyItsCharactersAndHasNoLengthLimit) {
         c.input->setText(QString());
         type(*c.input, c.typed);
         EXPECT_EQ(c.input->text(), c.kept);
+        // However long, the caret at the end stays inside the field.
+        const auto& field = *c.input->textField();
+        EXPECT_GE(field.caretBounds().left(), 0);
+        EXPECT_LE(field.caretBounds().left(),
+                  field.boxWidth() - platform::TextField::kGutter + 0.5);
     }
 }
 

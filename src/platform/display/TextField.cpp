@@ -352,6 +352,7 @@ void TextField::doLayout() const {
         _boxH = _textH + 2 * kGutter;
         if (!_wordWrap) _boxW = _textW + 2 * kGutter;
     }
+    _scrollH = std::clamp(_scrollH, 0.0, maxScrollH());
     // Place the lines now that the box is known.
     double y = kGutter;
     std::vector<int> lineInLayout(_layouts.size(), 0);
@@ -392,6 +393,11 @@ QString TextField::getLineText(int line) const {
 }
 
 QRectF TextField::getCharBoundaries(int index) const {
+    const QRectF box = charBox(index);
+    return box.isNull() ? box : box.translated(-_scrollH, 0);
+}
+
+QRectF TextField::charBox(int index) const {
     ensureLayout();
     if (index < 0 || index >= length() || _text.at(index) == u'\n') return {};
     std::vector<int> lineInLayout(_layouts.size(), 0);
@@ -408,6 +414,7 @@ QRectF TextField::getCharBoundaries(int index) const {
 
 int TextField::getCharIndexAtPoint(double x, double y) const {
     ensureLayout();
+    x += _scrollH;
     std::vector<int> lineInLayout(_layouts.size(), 0);
     for (const auto& l : _lines) {
         int k = lineInLayout[l.paragraph]++;
@@ -452,7 +459,7 @@ void TextField::paintText(QPainter& painter) const {
     }
     painter.save();
     painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    for (const auto& layout : _layouts) layout->draw(&painter, QPointF(0, 0));
+    for (const auto& layout : _layouts) layout->draw(&painter, QPointF(-_scrollH, 0));
     painter.restore();
 }
 

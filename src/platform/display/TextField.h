@@ -99,9 +99,16 @@ public:
     void setRestrict(const QString& chars) { _restrict = chars; }
     // Whether the restriction lets `c` be typed.
     static bool restrictAllows(const QString& restrict, QChar c);
-    // Where typing goes in (0..length).
+    // Where typing goes in (0..length). A single-line input field scrolls its
+    // text sideways to keep the caret in view.
     int caretIndex() const { return _caret; }
     void setCaretIndex(int index);
+    // How far a single-line input field's text is scrolled to the left, in
+    // pixels: 0 while the text fits its box.
+    double scrollH() const;
+    // Where the caret stands, in the field's space (scroll included): a line's
+    // height, no width.
+    QRectF caretBounds() const;
     bool hasFocus() const;
     bool displayAsPassword() const { return _password; }
     void setDisplayAsPassword(bool on);
@@ -120,7 +127,8 @@ public:
     double textHeight() const;
     int numLines() const;
     QString getLineText(int line) const;
-    // The box of one character in the field's space (empty when not shown).
+    // The box of one character in the field's space, scroll included (empty
+    // when not shown).
     QRectF getCharBoundaries(int index) const;
     // The character under a point of the field's space, or -1.
     int getCharIndexAtPoint(double x, double y) const;
@@ -154,6 +162,13 @@ private:
         double x, y, width, height, ascent;
     };
     void ensureLayout() const;
+    // Whether the text scrolls sideways: a single-line input field of a fixed box.
+    bool scrolls() const;
+    double maxScrollH() const;
+    void keepCaretInView();
+    // charBox and caretBox are in the text's own space, before the scroll.
+    QRectF charBox(int index) const;
+    QRectF caretBox() const;
     void paintText(QPainter& painter) const;
     // Something drawn changed without a new layout (colours, border).
     void appearanceChanged();
@@ -173,6 +188,7 @@ private:
     int _maxChars = 0;
     QString _restrict;
     int _caret = 0;
+    mutable double _scrollH = 0;
     mutable double _boxW = 100, _boxH = 100;
 
     std::uint64_t _version = 0;

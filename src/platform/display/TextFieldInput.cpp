@@ -54,7 +54,62 @@ void TextField::setType(TextFieldType type) {
 
 void TextField::setCaretIndex(int index) {
     _caret = std::clamp(index, 0, length());
+    keepCaretInView();
     if (hasFocus()) invalidate();
+}
+
+bool TextField::scrolls() const {
+    return _type == TextFieldType::Input && !_multiline && !_wordWrap &&
+           _autoSize == TextFieldAutoSize::None;
+}
+
+double TextField::maxScrollH() const {
+    // The text's end stands at the box's right edge, inside the gutter.
+    return scrolls() ? std::max(0.0, _textW + 2 * kGutter - _boxW) : 0.0;
+}
+
+double TextField::scrollH() const {
+    ensureLayout();
+    return _scrollH;
+}
+
+void TextField::keepCaretInView() {
+    if (!scrolls()) return;
+    ensureLayout();
+    const double x = caretBox().left();
+    double scroll = _scrollH;
+    // As little as keeps the caret a quarter of the box from either edge, so
+    // that the text around it shows; never past the text's ends.
+    const double margin = _boxW / 4;
+    if (x - scroll > _boxW - kGutter - margin) scroll = x - (_boxW - kGutter - margin);
+    if (x - scroll < kGutter + margin) scroll = x - kGutter - margin;
+    scroll = std::clamp(scroll, 0.0, maxScrollH());
+    if (scroll == _scrollH) return;
+    _scrollH = scroll;
+    appearanceChanged();
+}
+
+QRectF TextField::caretBounds() const {
+    return caretBox().translated(-scrollH(), 0);
+}
+
+QRectF TextField::caretBox() const {
+    const double size = _defaultFormat.size.value_or(12);
+    const int caret = std::clamp(_caret, 0, length());
+    QRectF at;
+    if (caret < length())
+        at = charBox(caret);
+    else if (length() > 0) {
+        QRectF last = charBox(length() - 1);
+        if (_text.back() != u'\n') at = QRectF(last.right(), last.top(), 0, last.height());
+    }
+    if (at.isNull() || at.height() <= 0) {
+        double x = kGutter;
+        if (_defaultFormat.align == TextFormatAlign::Center) x = boxWidth() / 2;
+        if (_defaultFormat.align == TextFormatAlign::Right) x = boxWidth() - kGutter;
+        at = QRectF(x, kGutter, 0, size * 1.2);
+    }
+    return QRectF(at.left(), at.top(), 0, at.height());
 }
 
 bool TextField::hasFocus() const {
@@ -124,20 +179,7 @@ void TextField::onKeyDown(KeyboardEvent& e) {
 
 void TextField::paintCaret(QPainter& painter) const {
     if (_type != TextFieldType::Input || !hasFocus()) return;
-    double size = _defaultFormat.size.value_or(12);
-    QRectF at;
-    if (_caret < length())
-        at = getCharBoundaries(_caret);
-    else if (length() > 0) {
-        QRectF last = getCharBoundaries(length() - 1);
-        if (_text.back() != u'\n') at = QRectF(last.right(), last.top(), 0, last.height());
-    }
-    if (at.isNull() || at.height() <= 0) {
-        double x = kGutter;
-        if (_defaultFormat.align == TextFormatAlign::Center) x = boxWidth() / 2;
-        if (_defaultFormat.align == TextFormatAlign::Right) x = boxWidth() - kGutter;
-        at = QRectF(x, kGutter, 0, size * 1.2);
-    }
+    const QRectF at = caretBounds();
     painter.save();
     QColor colour(QRgb(_defaultFormat.color.value_or(0) & 0xFFFFFF));
     painter.fillRect(QRectF(at.left(), at.top(), 1.5, at.height()), colour);

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using platform::Keyboard;
@@ -123,6 +125,101 @@ TEST_F(TextInputTest, CaretKeysAndDeletion) {
     stage.keyDown(0, Keyboard::HOME);
     stage.keyDown(8, Keyboard::BACKSPACE);
     EXPECT_EQ(field->text(), "ik") << "nothing before the caret";
+}
+
+// A single-line field scrolls its text sideways as any such field does: the
+// caret stays in view while typing and moving, with the text around it shown.
+TEST_F(TextInputTest, TypingPastTheWidthScrollsTheTextAndKeepsTheCaretInside) {
+    const auto expectCaretInside = [&] {
+        const QRectF caret = field->caretBounds();
+        EXPECT_GE(caret.left(), 0);
+        EXPECT_LE(caret.left() + 1.5, field->boxWidth()) << "the caret is drawn 1.5 px wide";
+        // The characters on both sides of it show, inside the box.
+        for (int at : {field->caretIndex() - 1, field->caretIndex()}) {
+            if (at < 0 || at >= field->length()) continue;
+            const QRectF around = field->getCharBoundaries(at);
+            EXPECT_GE(around.left(), -0.5) << at;
+            EXPECT_LE(around.right(), field->boxWidth() + 0.5) << at;
+        }
+    };
+    focus();
+    QString typed;
+    for (int i = 0; i < 300; ++i) {
+        const QChar c = QChar(u'a' + i % 26);
+        typed += c;
+        stage.typeText(QString(c));
+        SCOPED_TRACE(i);
+        expectCaretInside();
+    }
+    EXPECT_EQ(field->text(), typed);
+    EXPECT_GT(field->scrollH(), 1000);
+    // The end of the text stands at the right edge: nothing blank after it.
+    EXPECT_NEAR(field->getCharBoundaries(299).right(), field->boxWidth() - TextField::kGutter, 0.5);
+
+    // A key pressed `times` times, the caret in view after each.
+    const auto press = [&](unsigned key, int times) {
+        for (int i = 0; i < times; ++i) {
+            stage.keyDown(0, key);
+            expectCaretInside();
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        std::function<void()> check;
+    } steps[] = {
+        {"Left through the whole text", [&] { press(Keyboard::LEFT, 300); },
+         [&] { EXPECT_EQ(field->scrollH(), 0); }},
+        {"Right back to the end", [&] { press(Keyboard::RIGHT, 300); },
+         [&] { EXPECT_EQ(field->caretIndex(), 300); }},
+        {"Home", [&] { stage.keyDown(0, Keyboard::HOME); },
+         [&] {
+             EXPECT_EQ(field->scrollH(), 0);
+             EXPECT_NEAR(field->caretBounds().left(), TextField::kGutter, 0.5);
+         }},
+        {"End", [&] { stage.keyDown(0, Keyboard::END); },
+         [&] {
+             EXPECT_NEAR(field->caretBounds().left(), field->boxWidth() - TextField::kGutter, 0.5);
+         }},
+        {"Backspace shows more of the text before the caret",
+         [&] {
+             const double before = field->scrollH();
+             for (int i = 0; i < 40; ++i) stage.keyDown(8, Keyboard::BACKSPACE);
+             EXPECT_LT(field->scrollH(), before);
+         },
+         [&] {
+             EXPECT_EQ(field->length(), 260);
+             EXPECT_NEAR(field->caretBounds().left(), field->boxWidth() - TextField::kGutter, 0.5);
+         }},
+        {"Backspace until the text fits again",
+         [&] {
+             for (int i = 0; i < 250; ++i) stage.keyDown(8, Keyboard::BACKSPACE);
+         },
+         [&] { EXPECT_EQ(field->scrollH(), 0); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.step();
+        expectCaretInside();
+        s.check();
+    }
+}
+
+// The caret is drawn where caretBounds puts it, also when the text is scrolled.
+TEST_F(TextInputTest, TheScrolledCaretIsDrawnAtTheFieldsRightEdge) {
+    focus();
+    stage.typeText(QString(120, u'w'));
+    QImage img(500, 200, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    platform::Renderer::paintObject(p, *field, QTransform());
+    p.end();
+    const int x = 100 + int(field->caretBounds().left());
+    EXPECT_GT(x, 100 + 290);
+    int dark = 0;
+    for (int y = 100; y < 130; ++y)
+        if (qGray(img.pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, 5);
 }
 
 TEST_F(TextInputTest, TextSetByCodeKeepsTheCaretInside) {
