@@ -15,7 +15,9 @@ HighScoreItem::HighScoreItem(const HighScore& entry, quint32 rank)
     setName(u"HighScoreItem_"_s + QString::number(rank));
     setMouseChildren(false);
     child<TextField>(u"tfRank"_s)->setText(QString::number(rank));
-    child<TextField>(u"tfUser"_s)->setText(entry.userName);
+    auto user = child<TextField>(u"tfUser"_s);
+    user->setText(entry.userName);
+    user->truncateToWidth();
     child<TextField>(u"tfScore"_s)->setText(QString::number(entry.score));
 }
 

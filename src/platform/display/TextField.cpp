@@ -371,6 +371,32 @@ void TextField::doLayout() const {
     }
 }
 
+bool TextField::truncateToWidth(std::optional<double> width) {
+    const double room = width.value_or(boxWidth()) - 2 * kGutter;
+    if (textWidth() <= room) return false;
+    const QString full = _text;
+    const std::vector<TextFormat> formats = _formats;
+    // The ellipsis in the format of the first character it stands for.
+    const auto cutAt = [&](int n) {
+        QString kept = full.left(n);
+        while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+        const int k = int(kept.size());
+        _text = kept + QChar(0x2026);
+        _formats.assign(formats.begin(), formats.begin() + k);
+        _formats.push_back(k < int(formats.size()) ? formats[k] : _defaultFormat);
+        textChanged();
+    };
+    // The longest start that fits, by halving: widths grow with the start.
+    int fits = 0, tooLong = int(full.size());
+    while (tooLong - fits > 1) {
+        const int mid = (fits + tooLong) / 2;
+        cutAt(mid);
+        (textWidth() <= room ? fits : tooLong) = mid;
+    }
+    cutAt(fits);
+    return true;
+}
+
 double TextField::textWidth() const {
     ensureLayout();
     return _textW;

@@ -122,6 +122,11 @@ public:
     std::uint32_t backgroundColor() const { return _backgroundColor; }
     void setBackgroundColor(std::uint32_t rgb);
 
+    // Ends the text with "…" where it would run past `width` (the box with its
+    // gutters; the field's own box when not given): the longest start that
+    // fits with it stays, in its formats. For one line of a row; true when it cut.
+    bool truncateToWidth(std::optional<double> width = std::nullopt);
+
     // Size of the laid out text (without the 2-pixel gutter).
     double textWidth() const;
     double textHeight() const;

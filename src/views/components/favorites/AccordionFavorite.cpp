@@ -10,6 +10,7 @@ AccordionFavorite::AccordionFavorite(const QString& name, const QString& url)
     setName(SYMBOL);
     setMouseChildren(false);
     tfLabel()->setHtmlText(name);
+    tfLabel()->truncateToWidth();
     mcDivider()->setAlpha(0);
 }
 

@@ -14,6 +14,7 @@ AccordionSectionHeader::AccordionSectionHeader(const QString& label, unsigned in
     setName(SYMBOL);
     setMouseChildren(false);
     tfLabel()->setText(label);
+    tfLabel()->truncateToWidth();
     tfLabel()->setTextColor(CLOSED_COLOR);
 }
 

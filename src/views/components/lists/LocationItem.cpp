@@ -28,6 +28,9 @@ LocationItem::LocationItem(std::shared_ptr<Location> location)
         _tfCategory->setTextFormat(
             TextFormat(FontManager::META_REGULAR, FontManager::FONT_BODY, OrderTints::TEXT_NORMAL),
             bold, int(name.size()));
+    // The name ends before the arrow.
+    const double arrow = child<MovieClip>(u"mcArrowRight"_s)->getBounds(this).left();
+    _tfCategory->truncateToWidth(arrow - NAME_GAP - _tfCategory->x());
 }
 
 int LocationItem::boldLength(const QString& upperName) {

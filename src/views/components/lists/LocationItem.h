@@ -18,6 +18,8 @@ public:
     // as the brand word with its apostrophe-s has.
     static inline const QString BRAND_WORD = QStringLiteral("KORVEL");
     static constexpr int BRAND_LENGTH = 8;
+    // The least room between the name and the arrow.
+    static constexpr double NAME_GAP = 20;
 
     explicit LocationItem(std::shared_ptr<data::Location> location);
     QString typeName() const override { return QStringLiteral("LocationItem"); }

@@ -37,6 +37,8 @@ void PlateItem::writeTexts() {
     if (!_plate) return;
     _tfPrice->setText(formatPrice(_plate->price));
     _tfName->setText(_plate->getName());
+    // The name ends before the price, which stands right-aligned at its place.
+    _tfName->truncateToWidth(_tfPrice->x() - NAME_GAP - _tfName->x());
 }
 
 void PlateItem::showPicture() {

@@ -24,6 +24,8 @@ public:
     // The small spinner's centre while the picture downloads.
     static constexpr double SPINNER_X = 100;
     static constexpr double SPINNER_Y = 45;
+    // The least room between the name and the price.
+    static constexpr double NAME_GAP = 20;
 
     explicit PlateItem(data::PlatePtr plate);
     QString typeName() const override { return QStringLiteral("PlateItem"); }
