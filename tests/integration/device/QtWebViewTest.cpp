@@ -95,6 +95,31 @@ TEST_F(QtWebViewTest, TellsOfEachLocationBeforeAndAfterAndKeepsHistory) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(" | ").toStdString();
 }
 
+// The pages are asked for in the language the view is given, and in the new
+// one from the next request after a change.
+TEST_F(QtWebViewTest, AsksForPagesInTheLanguageItIsGiven) {
+    // The Accept-Language of the newest request for `name`.
+    const auto askedIn = [&](const QString& name) {
+        QString language;
+        for (const auto& r : backend.requestsOf("static")) {
+            if (!r.toObject().value("path").toString().endsWith(name)) continue;
+            for (const auto& h : r.toObject().value("headers").toArray())
+                if (h.toArray().at(0).toString().compare("Accept-Language", Qt::CaseInsensitive) ==
+                    0)
+                    language = h.toArray().at(1).toString();
+        }
+        return language;
+    };
+    view->setAcceptLanguage("de");
+    view->loadURL(page("links.html"));
+    ASSERT_TRUE(waitForLocation(page("links.html")));
+    EXPECT_TRUE(askedIn("links.html").startsWith("de")) << askedIn("links.html").toStdString();
+    view->setAcceptLanguage("fr");
+    view->loadURL(page("second.html"));
+    ASSERT_TRUE(waitForLocation(page("second.html")));
+    EXPECT_TRUE(askedIn("second.html").startsWith("fr")) << askedIn("second.html").toStdString();
+}
+
 TEST_F(QtWebViewTest, GoesToWebAddressesOnly) {
     struct Case {
         const char* address;
