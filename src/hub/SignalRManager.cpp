@@ -13,11 +13,13 @@
 #include "hub/async/Value.h"
 #include "hub/signalr/events/SignalREvent.h"
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 using namespace core;
@@ -56,6 +58,13 @@ QString jsonText(const QJsonObject& o) {
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
 }
 
+// Once switched on, the connection log writes every frame; an "ssoLogin" frame
+// carries the guest's access token in "at", which no log may hold.
+QString withoutAccessToken(const QString& line) {
+    static const QRegularExpression at(uR"((\\?"at\\?"\s*:\s*\\?")[^"\\]*)"_s);
+    return QString(line).replace(at, u"\\1(hidden)"_s);
+}
+
 QJsonValue textOrNull(const QString& text) {
     return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
@@ -75,6 +84,9 @@ SignalRManager::SignalRManager() {
             onStateChange(e.newState);
             dispatchEvent(SignalREvent::STATE_CHANGED);
         });
+    _connection.logOutput([](const QString& line) {
+        platform::debugLine(platform::hubConnectionArea(), withoutAccessToken(line));
+    });
     _connection.init(config.getSocketUrl(3), {}, false);
     _proxy = &_connection.createHubProxy(config.socketHub);
     const PayloadClass type = payloadClass<ResponseObject>();

@@ -177,6 +177,7 @@ int runApp(int argc, char** argv) {
     for (const auto& e : options.errors) platform::debugLine(u"dorv-kiosk: "_s + e);
     if (!options.errors.isEmpty()) return 2;
     for (const auto& [name, value] : options.settings) context.setSetting(name, value);
+    platform::applyLogRules(platform::Settings::logRules());
     platform::debugLine(u"*** dorv-kiosk starting"_s);
     QCoreApplication::setApplicationName(ConfigManager::applicationId());
     QCoreApplication::setApplicationVersion(QStringLiteral(DORV_VERSION));

@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/IdleManager.h"
+#include "core/Log.h"
 #include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
@@ -9,7 +10,6 @@
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Context.h"
-#include "platform/runtime/Log.h"
 #include "views/OrderMenuPage.h"
 #include "views/video/VideoMetadata.h"
 
@@ -73,7 +73,7 @@ std::shared_ptr<Sprite> BrowserPage::button(const QString& holder, const QString
 void BrowserPage::onAddedToStage() {
     _webView = Context::current().port<device::WebViewPort>().create();
     _webView->onError =
-        _viewScope.guard([](const QString& text) { debugLine(u"*** BrowserPage: "_s + text); });
+        _viewScope.guard([](const QString& text) { Log::log(u"BrowserPage: "_s + text); });
     _webView->onLocationChanging =
         _viewScope.guard([this](const QString& location) { onLocationChanging(location); });
     _webView->onLocationChange = _viewScope.guard([this](const QString&) { onLocationChange(); });

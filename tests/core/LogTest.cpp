@@ -1,6 +1,7 @@
 #include "core/ConfigManager.h"
 #include "core/Log.h"
 #include "support/ContextFixture.h"
+#include "support/LogCapture.h"
 
 using namespace core;
 
@@ -85,4 +86,16 @@ TEST_F(LogTest, DebugShowsOnlyWhileTheDebugSwitchIsOn) {
             EXPECT_EQ(shown()[0].buttons, QStringList{"OK"});
         }
     }
+}
+
+TEST_F(LogTest, EachLineIsOfTheCallersAreaNotOfTheLogsOwn) {
+    context.setLogToStderr(true);
+    ConfigManager::setDebug(true);
+    // This file lies outside src (area dorv): the core's and the platform's rules miss it.
+    testsupport::LogRules rules("dorv.core.debug=false\ndorv.platform.debug=false");
+    testsupport::StderrCapture err;
+    Log::log("one");
+    Log::alert("two", "Achtung");
+    Log::debug("three");
+    EXPECT_EQ(err.text(), "*** one\n*** Achtung\ntwo\n*** DEBUG\nthree\n");
 }

@@ -2,6 +2,7 @@
 // requests but never into the debug log, whatever the client or the answer.
 #include "hub/SignalRManager.h"
 #include "support/HubFixture.h"
+#include "support/LogCapture.h"
 
 #include "core/ConfigManager.h"
 #include "data/OrderManager.h"
@@ -115,6 +116,28 @@ TEST_F(SecretsNotLoggedTest, ALoginAndOrdersLeaveNoSecretInTheLog) {
         for (const QString& code : dayCodes)
             EXPECT_FALSE(line.contains(code)) << line.toStdString();
     }
+}
+
+TEST_F(SecretsNotLoggedTest, WithTheConnectionLogOnEveryFrameIsLoggedButNoAccessToken) {
+    testsupport::LogRules rules(u"dorv.hub.connection.debug=true"_s);
+    const QString token = u"sEcReT-aCcEsS-tOkEn-4711"_s;
+    SignalRManager::instance();
+    answerNegotiation();
+    socket().serveOpen();
+    serveLogin(token);
+    ASSERT_EQ(ConfigManager::instance().customer->accessToken(), token);
+    // The same token as a JSON text inside the frame, as a server may send it.
+    socket().serveText(uR"({"C":"c","M":[{"H":"hub","M":"ssoLogin","A":["{\"data\":{\"at\":\")"_s +
+                       token + uR"(\"}}"]}]})"_s);
+    advance(0ms);
+    int frames = 0;
+    for (const QString& line : context.logLines())
+        if (line.contains(u"] SignalR: "_s) && line.contains(u"ssoLogin"_s)) ++frames;
+    EXPECT_EQ(frames, 2);
+    EXPECT_TRUE(logContains(u"\"at\":\"(hidden)\""_s));
+    EXPECT_TRUE(logContains(uR"(\"at\":\"(hidden)\")"_s));
+    for (const QString& line : everyLine())
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "support/AsyncFixture.h"
 #include "support/HubFixture.h"
+#include "support/LogCapture.h"
 
 #include "core/ConfigManager.h"
 #include "core/event/AppEvent.h"
@@ -224,6 +225,32 @@ TEST_F(SignalRManagerTest, KeepAliveIsAnsweredWithAUtcTimeStamp) {
               QJsonObject({{"timeStamp", "2027-12-31T23:59:00Z"}, {"issuer", "098005"}}));
     scheduler().setWallNow(QDateTime(QDate(2027, 3, 5), QTime(9, 7, 41), QTimeZone::utc()));
     EXPECT_EQ(SignalRManager::timeStamp(), "2027-03-05T09:07:00Z");
+}
+
+TEST_F(SignalRManagerTest, TheConnectionLogIsOffUntilItsAreaIsSwitchedOnWhileRunning) {
+    context.setLogToStderr(true);
+    const auto connectionLines = [this] {
+        QStringList out;
+        for (const QString& line : context.logLines())
+            if (line.startsWith(u'[') && line.contains("] SignalR: ")) out << line;
+        return out;
+    };
+    {
+        testsupport::StderrCapture err;
+        startConnected();
+        serveCall("keepAlive", QJsonValue());
+        EXPECT_TRUE(logContains("*** SignalR onStateChange: Connected"));
+        EXPECT_EQ(connectionLines(), QStringList{});
+        EXPECT_FALSE(err.text().contains("] SignalR: "));
+    }
+    testsupport::LogRules rules("dorv.hub.connection.debug=true");
+    testsupport::StderrCapture err;
+    serveCall("keepAlive", QJsonValue());
+    const QStringList lines = connectionLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("] SignalR: {\"C\":\"c\""));
+    EXPECT_TRUE(lines[1].contains("] SignalR: SEND DATA: {"));
+    for (const QString& line : lines) EXPECT_TRUE(err.text().contains(line + '\n'));
 }
 
 TEST_F(SignalRManagerTest, MenuChangesReachTheModelsAndBadDataIsDroppedAlone) {

@@ -12,6 +12,7 @@
 #include "views/components/loading/NoContent.h"
 
 #include "support/ContextFixture.h"
+#include "support/LogCapture.h"
 #include "support/Pictures.h"
 
 #include <QCoreApplication>
@@ -211,6 +212,27 @@ TEST_F(PictureBoxTest, BadOrMissingPicturesEndInThePlaceholderOrTheGreyBox) {
     EXPECT_FALSE(failed->waiting());
     EXPECT_FALSE(failed->picture());
     EXPECT_FALSE(failed->showsPlaceholder());
+}
+
+TEST_F(PictureBoxTest, ItsLinesAreOfTheViewsAreaWhichTheRulesSwitchOnStderr) {
+    context.setLogToStderr(true);
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"dorv.views.debug=false", false},
+        {"dorv.*.debug=false\ndorv.views.debug=true", true},
+    };
+    for (const auto& [ruleText, onStderr] : cases) {
+        SCOPED_TRACE(ruleText);
+        testsupport::LogRules rules(ruleText);
+        testsupport::StderrCapture err;
+        context.clearLog();
+        files->write(Root::Storage, "broken.jpg", "not a picture");
+        box("broken.jpg");
+        advance(40ms);
+        const QString line = "*** picture does not decode, deleted: broken.jpg";
+        EXPECT_TRUE(context.logLines().contains(line));
+        EXPECT_EQ(err.text().contains(line + '\n'), onStderr);
+    }
 }
 
 TEST_F(PictureBoxTest, RemovingOneBoxWhileTheCacheLoadsCancelsEveryWaitingDownload) {

@@ -35,8 +35,9 @@ QString formatText(QString format, const QStringList& arguments) {
 }  // namespace
 
 Connection::Connection()
-    : _transport(std::make_shared<WebSocketTransport>()),
-      _logOutput([](const QString& line) { platform::debugLine(line); }) {}
+    : _transport(std::make_shared<WebSocketTransport>()), _logOutput([](const QString& line) {
+          platform::debugLine(platform::hubConnectionArea(), line);
+      }) {}
 
 Connection::~Connection() {
     // Whatever waits on the token (the transport's attempts) ends with the
@@ -258,7 +259,7 @@ bool Connection::markActive() {
 }
 
 void Connection::log(const QString& format, const QStringList& arguments) {
-    if (!_logging) return;
+    if (!_logging && !platform::hubConnectionArea().isDebugEnabled()) return;
     _logOutput(u"["_s + dateFormatter() + u"] SignalR: "_s + formatText(format, arguments));
 }
 

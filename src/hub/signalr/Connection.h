@@ -52,9 +52,11 @@ public:
     TaskController& receiveQueue() { return _receiveQueue; }
     // The log's date and time: default locale, short date, medium time.
     QString dateFormatter() const;
+    // Where the connection log goes; the debug log (area dorv.hub.connection) by default.
     void logOutput(std::function<void(const QString&)> output) { _logOutput = std::move(output); }
 
     bool changeState(const ConnectionState* oldState, const ConnectionState* newState) override;
+    // The connection log is written while `logging` or its area dorv.hub.connection is on.
     void init(const QString& url, const QString& queryString = {}, bool logging = false) override;
     TaskPtr start() override;
     TaskPtr startWithTransport(const ClientTransportPtr& transport) override;

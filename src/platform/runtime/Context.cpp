@@ -59,9 +59,9 @@ double Context::randomUnit() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(_random);
 }
 
-void Context::appendLog(const QString& line) {
+void Context::appendLog(const QString& line, bool toStderr) {
     _log.append(line);
-    if (_logToStderr) {
+    if (toStderr && _logToStderr) {
         QByteArray bytes = line.toUtf8();
         std::fprintf(stderr, "%s\n", bytes.constData());
     }

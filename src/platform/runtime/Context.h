@@ -85,8 +85,9 @@ public:
     // A uniform number in [0, 1).
     double randomUnit();
 
-    // The debug log of this run; lines are also written to stderr unless muted.
-    void appendLog(const QString& line);
+    // The debug log of this run; a line also goes to stderr when `toStderr` (its
+    // area is on) unless stderr is muted.
+    void appendLog(const QString& line, bool toStderr = true);
     const QStringList& logLines() const { return _log; }
     void clearLog() { _log.clear(); }
     void setLogToStderr(bool on) { _logToStderr = on; }

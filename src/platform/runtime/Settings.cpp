@@ -84,6 +84,11 @@ const std::vector<Settings::Row>& Settings::table() {
          "how long the hub client keeps trying to reconnect before it gives up"},
         {"libraryPath", ":/library", Kind::Text,
          "folder of the drawn symbols (the compiled-in library by default)"},
+        {"logRules", "", Kind::Text,
+         "Qt logging rules that switch the logging areas at start, separated by semicolons, "
+         "e.g. dorv.hub.connection.debug=true (see Logging by area); QT_LOGGING_RULES "
+         "overrides them",
+         "(none)"},
     };
     return rows;
 }
@@ -163,6 +168,9 @@ QString Settings::contentModuleKey() {
 }
 QString Settings::libraryPath() {
     return textOf("libraryPath");
+}
+QString Settings::logRules() {
+    return textOf("logRules");
 }
 
 bool Settings::reads(const Row& row, const QString& value) {

@@ -81,6 +81,8 @@ public:
     static Millis doubleClickInterval();
     static Millis hubReconnectWindow();
     static QString libraryPath();
+    // Empty: the areas as built (platform/runtime/Log.h).
+    static QString logRules();
 };
 
 }  // namespace platform

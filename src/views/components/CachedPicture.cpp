@@ -1,10 +1,10 @@
 #include "views/components/CachedPicture.h"
 
+#include "core/Log.h"
 #include "core/event/AssetEvent.h"
 #include "data/AssetManager.h"
 #include "platform/io/FileSystem.h"
 #include "platform/runtime/Context.h"
-#include "platform/runtime/Log.h"
 
 using namespace Qt::StringLiterals;
 using namespace core;
@@ -29,7 +29,7 @@ QImage CachedPicture::decode(const QString& file) {
     if (!platform::io::isPlainFileName(file)) return image;
     if (auto bytes = files().read(Root::Storage, file)) image.loadFromData(*bytes);
     if (image.isNull()) {
-        platform::debugLine(u"*** picture does not decode, deleted: "_s + file);
+        Log::log(u"picture does not decode, deleted: "_s + file);
         files().remove(Root::Storage, file);
     }
     return image;
@@ -38,7 +38,7 @@ QImage CachedPicture::decode(const QString& file) {
 bool CachedPicture::fetch(const QString& file, const QString& url, std::function<void()> loaded) {
     stop();
     if (!platform::io::isPlainFileName(file) || url.isEmpty()) {
-        platform::debugLine(u"*** picture file refused: "_s + file);
+        Log::log(u"picture file refused: "_s + file);
         return false;
     }
     AssetManager& cache = AssetManager::instance();
