@@ -72,6 +72,8 @@ public:
 
     // The only way a page is shown.
     void showContent(std::shared_ptr<platform::DisplayObject> page);
+    // Both roads of a tap to a page: the wheel's callback (NavigationProxy::init)
+    // and the handler of "event-action-selected" that pages raise.
     void actionSelected(const core::ActionEnum& action);
 
     const std::shared_ptr<platform::DisplayObject>& visibleView() const { return _visibleView; }

@@ -50,6 +50,7 @@ public:
 
     NavigationProxy();
 
+    // The shell hands Main::actionSelected, which pages reach by "event-action-selected".
     void init(Callback callback) { _callback = std::move(callback); }
     const std::shared_ptr<platform::MovieClip>& view() const { return _view; }
     bool visible() const { return _view->visible(); }
