@@ -13,6 +13,12 @@
 #include <QJsonObject>
 #include <QStringList>
 
+// A connection that names one hub, as the hub layer does.
+class NamedConnection : public hub::Connection {
+public:
+    QString onSending() override { return QStringLiteral("[{\"name\":\"kiosk\"}]"); }
+};
+
 // A Context with the fake HTTP and socket ports, and helpers that play the
 // server's part of the negotiation and the socket.
 class HubTest : public testsupport::ContextTest {

@@ -9,16 +9,10 @@ using namespace hub;
 
 namespace {
 
-// A connection that names one hub, as the hub layer does.
-class NamedConnection : public Connection {
-public:
-    QString onSending() override { return u"[{\"name\":\"kiosk\"}]"_s; }
-};
-
 // A connection destroyed in any of its states: whatever it was waiting for
 // (the negotiation's answer, the socket's open, failure or close, a frame,
 // the heartbeat, the reconnect pause and window, the abort's answer) arrives
-// afterwards and reaches nothing of i Run under the sanitizer, a callback
+// afterwards and reaches nothing of it. Run under the sanitizer, a callback
 // that still reaches the connection is a use after free.
 class ConnectionLifetimeTest : public HubTest {
 protected:

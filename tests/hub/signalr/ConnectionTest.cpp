@@ -16,12 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A connection that names one hub, as the hub layer does.
-class TestConnection : public Connection {
-public:
-    QString onSending() override { return u"[{\"name\":\"kiosk\"}]"_s; }
-};
-
 class ConnectionTest : public HubTest {
 protected:
     ConnectionTest() {
@@ -41,7 +35,7 @@ protected:
             if (l.contains(needle)) return true;
         return false;
     }
-    TestConnection connection;
+    NamedConnection connection;
     TaskPtr startTask;
     QStringList logLines;
 };
@@ -127,7 +121,7 @@ TEST_F(ConnectionTest, SchemeDecidesWsOrWss) {
     };
     for (const Case& c : {Case{"http://host:8080/signalr", "ws://host:8080/signalr/connect?"},
                           Case{"HTTPS://host/signalr", "wss://host/signalr/connect?"}}) {
-        TestConnection other;
+        NamedConnection other;
         other.init(c.endpoint);
         other.start();
         answerNegotiation();
@@ -182,7 +176,7 @@ TEST_F(ConnectionTest, UnusableNegotiationsEndDisconnected) {
         {"transfer failure", [](auto& c) { c.fail("refused"); }},
     };
     for (auto& c : cases) {
-        TestConnection other;
+        NamedConnection other;
         other.init("https://host/signalr");
         auto task = other.start();
         c.answer(http->last());
@@ -191,7 +185,7 @@ TEST_F(ConnectionTest, UnusableNegotiationsEndDisconnected) {
         EXPECT_TRUE(task->isCompleted()) << c.name;
     }
     // Ten seconds without data also ends it.
-    TestConnection silent;
+    NamedConnection silent;
     silent.init("https://host/signalr");
     silent.start();
     advance(9999ms);
@@ -427,7 +421,7 @@ TEST_F(ConnectionTest, LogLinesCarryTheDateAndAreOffByDefault) {
     EXPECT_TRUE(logLines.first().startsWith("["));
     EXPECT_TRUE(logLines.first().contains("] SignalR: ChangeState(, Disconnected)"));
     EXPECT_TRUE(logged("SignalR: Negotiating Connection to https://host/signalr/negotiate?"));
-    TestConnection quiet;
+    NamedConnection quiet;
     QStringList quietLines;
     quiet.logOutput([&](const QString& l) { quietLines << l; });
     quiet.init("https://host/signalr");
