@@ -10,9 +10,11 @@
 #include "data/api/ApiLocations.h"
 #include "data/api/ApiMasterData.h"
 #include "data/api/ApiOrder.h"
+#include "data/api/ApiProduct.h"
 #include "data/api/ApiServiceCall.h"
 #include "data/models/CategoryModel.h"
 #include "data/models/ProductModel.h"
+#include "data/models/vo/Product.h"
 
 using namespace core;
 using namespace data;
@@ -458,6 +460,33 @@ TEST_F(ApiTest, ANewRequestAbandonsTheRunningOneWithoutAnyNotice) {
     answer(200, json(QJsonObject{}));
     EXPECT_EQ(heard, QStringList({AppEvent::LOADING_COMPLETE, HttpLoader::COMPLETE}));
     EXPECT_EQ(http->running().size(), 0u);
+}
+
+TEST_F(ApiTest, TheProductClientKeepsTheFirstRecordOfItsLastAnswer) {
+    struct Case {
+        const char* name;
+        int status;
+        QJsonValue body;
+        QString product;
+    };
+    const QJsonObject miso{{"productId", "p2"}, {"name", "Miso"}};
+    const Case cases[] = {
+        {"a list of records", 200, QJsonArray{miso, QJsonObject{{"productId", "p3"}}}, "p2"},
+        {"a failed answer", 500, QJsonArray{miso}, {}},
+        {"an empty list", 200, QJsonArray{}, {}},
+        {"a list without a record", 200, QJsonArray{1, "p2"}, {}},
+    };
+    auto& api = ApiProduct::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case follows a good answer: what it leaves is its own.
+        api.fetch("p2");
+        answer(200, json(QJsonArray{miso}));
+        ASSERT_TRUE(api.product());
+        api.fetch("p2");
+        answer(c.status, json(c.body));
+        EXPECT_EQ(api.product() ? api.product()->id() : QString(), c.product);
+    }
 }
 
 TEST_F(ApiTest, CloseEndsWithNoNoticeAndIdle) {
