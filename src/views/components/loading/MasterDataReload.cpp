@@ -51,11 +51,13 @@ void MasterDataReload::end(bool completed) {
     if (_ended) return;
     _ended = true;
     _scope.clear();
-    // The reload holds itself on until its bar has faded out and left.
-    tw::to(_scope, *_bar, 0.3, tw::Vars({{"alpha", 0}}).ease(tw::ease::quadIn).onComplete([this] {
-        if (auto* parent = _bar->parent()) parent->removeChild(_bar.get());
-        auto last = std::move(_self);
-    }));
+    // The fade-out holds the reload until its bar has left: not the reload
+    // itself, so that a fade that never ends (the run ends first) frees it.
+    auto self = std::move(_self);
+    tw::to(_scope, *_bar, 0.3,
+           tw::Vars({{"alpha", 0}}).ease(tw::ease::quadIn).onComplete([this, self] {
+               if (auto* parent = _bar->parent()) parent->removeChild(_bar.get());
+           }));
     auto done = std::move(_done);
     if (completed && done) done();
 }
