@@ -8,7 +8,7 @@
 #include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/CategoryProductsPage.h"
+#include "views/order/CategoryProductsPage.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>

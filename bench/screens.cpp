@@ -74,7 +74,7 @@
 #include "views/components/order/ProductItem.h"
 #include "views/components/wheel/MenuButton.h"
 #include "views/components/wheel/WheelArt.h"
-#include "views/intro/IntroShow.h"
+#include "views/entry/IntroShow.h"
 #include "views/proxies/NavigationProxy.h"
 
 #include <benchmark/benchmark.h>

@@ -31,8 +31,8 @@
 #include "platform/ports/PortSet.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/intro/IntroSync.h"
-#include "views/video/VideoMetadata.h"
+#include "views/entry/IntroSync.h"
+#include "views/periphery/VideoMetadata.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

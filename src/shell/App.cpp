@@ -15,7 +15,7 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Settings.h"
 #include "shell/Main.h"
-#include "views/EntryPage.h"
+#include "views/entry/EntryPage.h"
 
 #include <QApplication>
 #include <QImage>

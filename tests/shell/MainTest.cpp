@@ -16,12 +16,12 @@
 #include "games/components/GameItem.h"
 #include "games/gamelib/IGame.h"
 #include "hub/SignalRManager.h"
-#include "views/BrowserPage.h"
 #include "views/Pages.h"
 #include "views/components/loading/LoadingBar.h"
 #include "views/components/loading/MainLoadingBar.h"
 #include "views/components/order/CategoryItem.h"
 #include "views/components/wheel/MenuButton.h"
+#include "views/periphery/BrowserPage.h"
 #include "views/proxies/NavigationProxy.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "core/ConfigManager.h"
 #include "platform/device/Application.h"
 #include "platform/runtime/Context.h"
-#include "views/ConfigPage.h"
+#include "views/setup/ConfigPage.h"
 
 #include <QJsonObject>
 

@@ -7,8 +7,8 @@
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/Dashboard.h"
-#include "views/LoginPage.h"
+#include "views/customer/Dashboard.h"
+#include "views/customer/LoginPage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

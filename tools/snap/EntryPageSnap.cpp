@@ -5,7 +5,7 @@
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/EntryPage.h"
+#include "views/entry/EntryPage.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/BrowserFavoritesPage.h"
+#include "views/periphery/BrowserFavoritesPage.h"
 
 #include <QFile>
 

@@ -5,8 +5,8 @@
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"
-#include "views/BrisalPage.h"
-#include "views/GuaranteePage.h"
+#include "views/periphery/BrisalPage.h"
+#include "views/periphery/GuaranteePage.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "platform/net/FakeHttp.h"
 #include "platform/runtime/Context.h"
-#include "views/LocationsPage.h"
+#include "views/periphery/LocationsPage.h"
 
 using namespace Qt::StringLiterals;
 using namespace views;

@@ -3,7 +3,7 @@
 #include "core/enum/PlateCategoryEnum.h"
 #include "data/models/PlateModel.h"
 #include "platform/runtime/Context.h"
-#include "views/PlatePricesPage.h"
+#include "views/order/PlatePricesPage.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -15,8 +15,8 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "shell/Main.h"
-#include "views/Dashboard.h"
-#include "views/LoginPage.h"
+#include "views/customer/Dashboard.h"
+#include "views/customer/LoginPage.h"
 #include "views/proxies/NavigationProxy.h"
 
 #include <QJsonArray>
