@@ -6,8 +6,8 @@
 #   cmake -DSOURCE_DIR=<repository> -P cmake/CheckLayers.cmake
 set(layers platform core data hub views games shell)
 set(platform_parts
-    runtime events io net display/paint display display/render display/window tween library
-    device ports)
+    runtime events io net display/paint display display/render display/window tween library picture
+    device/alert device/launcher device/nfc device/sound device/video device/webview ports)
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "CheckLayers: SOURCE_DIR is not set")
 endif()

@@ -22,7 +22,7 @@
 #include "data/models/vo/Plate.h"
 #include "data/models/vo/Product.h"
 #include "hub/SignalRManager.h"
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/AlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/library/ContentModule.h"

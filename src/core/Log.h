@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/AlertPort.h"
 
 #include <QString>
 #include <QStringList>

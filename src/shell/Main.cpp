@@ -22,7 +22,7 @@
 #include "data/models/vo/Customer.h"
 #include "games/EntertainmentPage.h"
 #include "hub/SignalRManager.h"
-#include "platform/device/StageAlertPort.h"
+#include "platform/device/alert/StageAlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/io/FileSystem.h"
 #include "platform/library/Library.h"

@@ -1,5 +1,6 @@
 #include "core/ConfigManager.h"
 #include "core/Log.h"
+#include "platform/device/alert/FakeAlertPort.h"
 #include "support/ContextFixture.h"
 #include "support/LogCapture.h"
 

@@ -4,8 +4,9 @@
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
 #include "data/RFIDManager.h"
-#include "platform/device/FakeExtension.h"
-#include "platform/device/NfcExtension.h"
+#include "platform/device/nfc/DesktopExtensionPort.h"
+#include "platform/device/nfc/FakeExtensionPort.h"
+#include "platform/device/nfc/NfcExtension.h"
 
 using namespace core;
 using namespace data;

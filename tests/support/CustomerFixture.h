@@ -10,7 +10,7 @@
 #include "data/api/ApiUser.h"
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/FakeAlertPort.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/library/Library.h"

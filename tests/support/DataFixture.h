@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ConfigManager.h"
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/AlertPort.h"
 #include "platform/net/FakeHttp.h"
 #include "support/ContextFixture.h"
 

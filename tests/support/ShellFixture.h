@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/ConfigManager.h"
-#include "platform/device/AlertPort.h"
-#include "platform/device/Application.h"
-#include "platform/device/Launcher.h"
-#include "platform/device/NfcExtension.h"
-#include "platform/device/StageAlertPort.h"
+#include "platform/device/alert/AlertPort.h"
+#include "platform/device/alert/StageAlertPort.h"
+#include "platform/device/launcher/FakeApplicationPort.h"
+#include "platform/device/launcher/FakeLauncherPort.h"
+#include "platform/device/nfc/DesktopExtensionPort.h"
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/net/FakeHttp.h"

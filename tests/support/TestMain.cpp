@@ -1,4 +1,4 @@
-#include "platform/device/QtWebView.h"
+#include "platform/device/webview/QtWebViewPort.h"
 
 #include <gtest/gtest.h>
 

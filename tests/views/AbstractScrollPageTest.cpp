@@ -2,7 +2,7 @@
 
 #include "core/ConfigManager.h"
 #include "core/i18n/L.h"
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/AlertPort.h"
 #include "platform/display/Stage.h"
 #include "platform/net/FakeHttp.h"
 #include "platform/tween/Throw.h"

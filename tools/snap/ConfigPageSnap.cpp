@@ -1,7 +1,7 @@
 #include "SnapRegistry.h"
 
 #include "core/ConfigManager.h"
-#include "platform/device/Application.h"
+#include "platform/device/launcher/FakeApplicationPort.h"
 #include "platform/runtime/Context.h"
 #include "views/setup/ConfigPage.h"
 

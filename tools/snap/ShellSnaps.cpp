@@ -3,7 +3,7 @@
 
 #include "core/i18n/Index.h"
 #include "core/i18n/L.h"
-#include "platform/device/StageAlertPort.h"
+#include "platform/device/alert/StageAlertPort.h"
 #include "platform/display/TextField.h"
 #include "platform/library/Library.h"
 #include "platform/runtime/Context.h"

@@ -1,7 +1,7 @@
 #include "data/nfcReader/NfcTagReader.h"
 
 #include "data/nfcReader/TagReaderEvent.h"
-#include "platform/device/NfcExtension.h"
+#include "platform/device/nfc/NfcExtension.h"
 #include "platform/runtime/Context.h"
 
 namespace data {

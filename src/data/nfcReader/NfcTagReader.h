@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/device/NativeExtension.h"
+#include "platform/device/nfc/ExtensionPort.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <QString>

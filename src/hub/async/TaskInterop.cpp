@@ -4,9 +4,9 @@
 #include "hub/async/Util.h"
 #include "hub/async/Value.h"
 
-#include "platform/device/ContentLoader.h"
-#include "platform/device/Sound.h"
+#include "platform/device/sound/Sound.h"
 #include "platform/display/MovieClip.h"
+#include "platform/picture/ContentLoader.h"
 #include "platform/runtime/Context.h"
 
 #include <algorithm>

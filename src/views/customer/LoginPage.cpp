@@ -8,7 +8,7 @@
 #include "core/i18n/L.h"
 #include "data/api/ApiUser.h"
 #include "hub/SignalRManager.h"
-#include "platform/device/QrCode.h"
+#include "platform/picture/QrCode.h"
 #include "views/components/Art.h"
 #include "views/components/UserRequest.h"
 #include "views/components/loading/ConfirmTurn.h"

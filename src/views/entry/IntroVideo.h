@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/device/VideoView.h"
+#include "platform/device/video/VideoView.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <functional>

@@ -6,7 +6,7 @@
 #include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
-#include "platform/device/WebView.h"
+#include "platform/device/webview/WebViewPort.h"
 #include "platform/display/DisplayEvents.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Context.h"

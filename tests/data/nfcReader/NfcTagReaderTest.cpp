@@ -1,7 +1,8 @@
 #include "data/nfcReader/NfcTagReader.h"
 #include "data/nfcReader/TagReaderEvent.h"
-#include "platform/device/FakeExtension.h"
-#include "platform/device/NfcExtension.h"
+#include "platform/device/nfc/DesktopExtensionPort.h"
+#include "platform/device/nfc/FakeExtensionPort.h"
+#include "platform/device/nfc/NfcExtension.h"
 
 #include "support/ContextFixture.h"
 

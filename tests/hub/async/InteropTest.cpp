@@ -3,13 +3,13 @@
 #include "hub/async/CancelToken.h"
 #include "hub/async/TaskInterop.h"
 
-#include "platform/device/ContentLoader.h"
-#include "platform/device/FakeSound.h"
-#include "platform/device/Sound.h"
+#include "platform/device/sound/FakeSoundPort.h"
+#include "platform/device/sound/Sound.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/FakeHttp.h"
+#include "platform/picture/ContentLoader.h"
 
 #include "support/Pictures.h"
 

@@ -3,7 +3,7 @@
 #include "core/event/AppEvent.h"
 #include "data/RFIDManager.h"
 #include "data/api/AbstractApi.h"
-#include "platform/device/NfcExtension.h"
+#include "platform/device/nfc/DesktopExtensionPort.h"
 
 #include <QJsonArray>
 

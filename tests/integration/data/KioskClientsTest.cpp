@@ -23,7 +23,7 @@
 #include "data/models/ProductModel.h"
 #include "data/models/vo/Customer.h"
 #include "data/models/vo/Product.h"
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/AlertPort.h"
 #include "platform/net/HttpLoader.h"
 
 #include <QJsonArray>

@@ -1,6 +1,7 @@
 #include "platform/runtime/Scope.h"
 
-#include "platform/device/AlertPort.h"
+#include "platform/device/alert/AlertPort.h"
+#include "platform/device/alert/FakeAlertPort.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/EventDispatcher.h"

@@ -2,8 +2,8 @@
 
 #include "core/enum/LanguageEnum.h"
 #include "data/api/ApiUser.h"
-#include "platform/device/QrCode.h"
 #include "platform/library/Library.h"
+#include "platform/picture/QrCode.h"
 #include "views/components/loading/ConfirmTurn.h"
 #include "views/components/loading/LoadingBar.h"
 #include "views/components/loading/NoContent.h"

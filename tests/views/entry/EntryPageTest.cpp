@@ -2,7 +2,7 @@
 #include "core/enum/ActionEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
-#include "platform/device/FakeVideo.h"
+#include "platform/device/video/FakeVideoPort.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/io/MemoryFileSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/device/FakeVideo.h"
+#include "platform/device/video/FakeVideoPort.h"
 #include "support/ContextFixture.h"
 #include "views/entry/IntroVideo.h"
 

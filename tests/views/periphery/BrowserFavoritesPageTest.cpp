@@ -4,7 +4,7 @@
 
 #include "core/event/AppEvent.h"
 #include "data/api/ApiFavorites.h"
-#include "platform/device/FakeWebView.h"
+#include "platform/device/webview/FakeWebViewPort.h"
 #include "views/components/favorites/Accordion.h"
 #include "views/components/favorites/AccordionFavorite.h"
 #include "views/components/favorites/AccordionSection.h"

@@ -5,7 +5,7 @@
 #include "core/enum/LanguageEnum.h"
 #include "core/event/AppEvent.h"
 #include "core/i18n/L.h"
-#include "platform/device/FakeWebView.h"
+#include "platform/device/webview/FakeWebViewPort.h"
 #include "platform/display/Stage.h"
 #include "support/ContextFixture.h"
 #include "views/periphery/BrowserPage.h"

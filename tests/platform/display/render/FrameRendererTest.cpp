@@ -1,4 +1,4 @@
-#include "platform/device/StageAlertPort.h"
+#include "platform/device/alert/StageAlertPort.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/SimpleButton.h"
 #include "platform/display/Sprite.h"
