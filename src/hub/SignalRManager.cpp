@@ -11,7 +11,7 @@
 #include "data/models/ProductModel.h"
 #include "data/models/vo/Customer.h"
 #include "hub/async/Value.h"
-#include "hub/signalr/events/SignalREvent.h"
+#include "hub/signalr/SignalREvent.h"
 
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Scheduler.h"

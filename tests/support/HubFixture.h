@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/signalr/Connection.h"
-#include "hub/signalr/events/SignalREvent.h"
+#include "hub/signalr/SignalREvent.h"
 
 #include "platform/net/FakeHttp.h"
 #include "platform/net/FakeWebSocket.h"

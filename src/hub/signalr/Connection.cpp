@@ -1,12 +1,12 @@
 #include "hub/signalr/Connection.h"
 
 #include "hub/async/Value.h"
-#include "hub/signalr/events/SignalREvent.h"
-#include "hub/signalr/http/NegotiationResponse.h"
+#include "hub/signalr/NegotiationResponse.h"
+#include "hub/signalr/SignalREvent.h"
 #include "hub/signalr/tasks/MessageReceivedTask.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 #include "hub/signalr/transports/TransportHelpers.h"
-#include "hub/signalr/transports/websockets/WebSocketTransport.h"
+#include "hub/signalr/transports/WebSocketTransport.h"
 #include "hub/signalr/utils/Resources.h"
 
 #include "platform/runtime/Context.h"

@@ -2,7 +2,7 @@
 
 #include "hub/async/CancelToken.h"
 #include "hub/signalr/HeartbeatMonitor.h"
-#include "hub/signalr/interfaces/IConnection.h"
+#include "hub/signalr/IConnection.h"
 #include "hub/signalr/tasks/queue/TaskController.h"
 
 #include "platform/runtime/Scope.h"

@@ -1,6 +1,6 @@
 #include "hub/signalr/HeartbeatMonitor.h"
 
-#include "hub/signalr/interfaces/IConnection.h"
+#include "hub/signalr/IConnection.h"
 
 #include "platform/runtime/Context.h"
 #include "platform/runtime/Scheduler.h"

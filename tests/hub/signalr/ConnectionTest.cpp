@@ -1,10 +1,10 @@
 #include "support/HubFixture.h"
 
 #include "hub/signalr/HeartbeatMonitor.h"
-#include "hub/signalr/http/NegotiationResponse.h"
+#include "hub/signalr/NegotiationResponse.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 #include "hub/signalr/transports/TransportHelpers.h"
-#include "hub/signalr/transports/websockets/WebSocketTransport.h"
+#include "hub/signalr/transports/WebSocketTransport.h"
 #include "hub/signalr/utils/Resources.h"
 #include "support/AsyncFixture.h"
 

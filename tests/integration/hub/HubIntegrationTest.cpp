@@ -9,7 +9,7 @@
 #include "data/models/ProductModel.h"
 #include "data/models/vo/Customer.h"
 #include "hub/SignalRManager.h"
-#include "hub/signalr/events/SignalREvent.h"
+#include "hub/signalr/SignalREvent.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/async/Error.h"
-#include "hub/signalr/interfaces/ISignalRObject.h"
+#include "hub/signalr/ISignalRObject.h"
 
 #include <QJsonArray>
 #include <QVariant>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/signalr/tasks/IQueueTask.h"
-#include "hub/signalr/tasks/events/TaskEvent.h"
+#include "hub/signalr/tasks/TaskEvent.h"
 
 namespace hub {
 

@@ -1,8 +1,8 @@
 #include "hub/signalr/tasks/MessageReceivedTask.h"
 
 #include "hub/async/Error.h"
-#include "hub/signalr/events/SignalREvent.h"
-#include "hub/signalr/interfaces/IConnection.h"
+#include "hub/signalr/IConnection.h"
+#include "hub/signalr/SignalREvent.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "hub/signalr/transports/TransportHelpers.h"
 
 #include "hub/async/Value.h"
-#include "hub/signalr/interfaces/IConnection.h"
+#include "hub/signalr/IConnection.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 
 #include "platform/runtime/Context.h"

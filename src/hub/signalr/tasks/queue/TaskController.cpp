@@ -1,6 +1,6 @@
 #include "hub/signalr/tasks/queue/TaskController.h"
 
-#include "hub/signalr/tasks/events/TaskEvent.h"
+#include "hub/signalr/tasks/TaskEvent.h"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/async/Error.h"
-#include "hub/signalr/enums/ConnectionState.h"
+#include "hub/signalr/ConnectionState.h"
 
 #include "platform/events/Event.h"
 

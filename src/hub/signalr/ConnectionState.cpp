@@ -1,4 +1,4 @@
-#include "hub/signalr/enums/ConnectionState.h"
+#include "hub/signalr/ConnectionState.h"
 
 namespace hub {
 

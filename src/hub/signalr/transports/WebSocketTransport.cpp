@@ -1,9 +1,9 @@
-#include "hub/signalr/transports/websockets/WebSocketTransport.h"
+#include "hub/signalr/transports/WebSocketTransport.h"
 
 #include "hub/async/TaskInterop.h"
 #include "hub/async/Value.h"
 #include "hub/signalr/HeartbeatMonitor.h"
-#include "hub/signalr/interfaces/IConnection.h"
+#include "hub/signalr/IConnection.h"
 #include "hub/signalr/tasks/TaskCommands.h"
 #include "hub/signalr/transports/TransportHelpers.h"
 

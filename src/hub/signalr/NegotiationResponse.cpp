@@ -1,4 +1,4 @@
-#include "hub/signalr/http/NegotiationResponse.h"
+#include "hub/signalr/NegotiationResponse.h"
 
 #include "hub/async/Error.h"
 

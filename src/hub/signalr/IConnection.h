@@ -2,8 +2,8 @@
 
 #include "hub/async/CancelToken.h"
 #include "hub/async/ITask.h"
+#include "hub/signalr/ConnectionState.h"
 #include "hub/signalr/KeepAliveData.h"
-#include "hub/signalr/enums/ConnectionState.h"
 #include "hub/signalr/transports/IClientTransport.h"
 #include "hub/signalr/utils/Version.h"
 
