@@ -237,6 +237,44 @@ QPainterPath Graphics::outline() const {
     return out;
 }
 
+namespace {
+// Every subpath a rectangle with upright sides.
+bool uprightRectangles(const QPainterPath& path) {
+    const int n = path.elementCount();
+    if (n == 0 || n % 5 != 0) return false;
+    for (int i = 0; i < n; i += 5) {
+        if (!path.elementAt(i).isMoveTo()) return false;
+        for (int k = 1; k < 5; ++k) {
+            const QPainterPath::Element &a = path.elementAt(i + k - 1), &b = path.elementAt(i + k);
+            if (!b.isLineTo() || (a.x != b.x && a.y != b.y)) return false;
+        }
+        if (path.elementAt(i).x != path.elementAt(i + 4).x ||
+            path.elementAt(i).y != path.elementAt(i + 4).y)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool Graphics::onlyRectangles() const {
+    if (_rectanglesVersion == _version) return _rectangles;
+    auto plain = [](const QPainterPath& path, const QBrush& brush, const QPen& pen) {
+        return pen.style() == Qt::NoPen && brush.style() == Qt::SolidPattern &&
+               uprightRectangles(path);
+    };
+    bool all = !_items.empty() || (_filling && _fillPath.elementCount() > 1);
+    for (const auto& item : _items) all = all && plain(item.path, item.brush, item.pen);
+    if (_filling && _fillPath.elementCount() > 1) {
+        QPainterPath closed = _fillPath;
+        closed.closeSubpath();
+        all = all && plain(closed, _fillBrush, QPen(Qt::NoPen));
+    }
+    if (_stroking && _strokePath.elementCount() > 1) all = false;
+    _rectangles = all;
+    _rectanglesVersion = _version;
+    return all;
+}
+
 void Graphics::paint(QPainter& painter) const {
     auto draw = [&](const QPainterPath& path, const QBrush& brush, const QPen& pen) {
         painter.setPen(pen);

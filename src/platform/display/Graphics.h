@@ -69,6 +69,9 @@ public:
     // The union of the filled areas (for masks).
     QPainterPath outline() const;
     void paint(QPainter& painter) const;
+    // Nothing but solid fills of upright rectangles: unturned, they are
+    // filled as fast as a copy of them would be blended, so none is kept.
+    bool onlyRectangles() const;
 
 private:
     struct Item {
@@ -96,6 +99,8 @@ private:
     std::uint64_t _version = 0;
     mutable bool _boundsValid = false;
     mutable QRectF _bounds;
+    mutable std::uint64_t _rectanglesVersion = ~std::uint64_t(0);
+    mutable bool _rectangles = false;
 };
 
 }  // namespace platform

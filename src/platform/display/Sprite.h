@@ -17,8 +17,10 @@ public:
 
     QRectF contentBounds() const override { return _graphics.bounds(); }
     void paintContent(QPainter& painter, const RenderState& state) const override {
-        if (!_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
-                         [this](QPainter& p) { _graphics.paint(p); }))
+        const bool plain =
+            _graphics.onlyRectangles() && state.toDevice.type() <= QTransform::TxScale;
+        if (plain || !_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
+                                  [this](QPainter& p) { _graphics.paint(p); }))
             _graphics.paint(painter);
     }
     bool hitContent(QPointF local, bool shapeFlag) const override {

@@ -24,14 +24,24 @@ void applyColorTransform(QImage& img, const ColorTransform& ct) {
         table[3][v] = std::uint8_t(qAlpha(out));
     }
     const bool transparentStays = ct.alphaOffset <= 0;
-    for (int y = 0; y < img.height(); ++y) {
+    const int width = img.width(), height = img.height();
+    // Drawn content is mostly runs of one colour: the last pixel's answer is
+    // kept for the next.
+    QRgb lastIn = 0, lastOut = 0;
+    bool known = false;
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            QRgb px = line[x];
+        for (int x = 0; x < width; ++x) {
+            const QRgb px = line[x];
             if (qAlpha(px) == 0 && transparentStays) continue;
-            QRgb c = qUnpremultiply(px);
-            line[x] = qPremultiply(qRgba(table[0][qRed(c)], table[1][qGreen(c)], table[2][qBlue(c)],
-                                         table[3][qAlpha(c)]));
+            if (!known || px != lastIn) {
+                const QRgb c = qUnpremultiply(px);
+                lastIn = px;
+                lastOut = qPremultiply(qRgba(table[0][qRed(c)], table[1][qGreen(c)],
+                                             table[2][qBlue(c)], table[3][qAlpha(c)]));
+                known = true;
+            }
+            line[x] = lastOut;
         }
     }
 }

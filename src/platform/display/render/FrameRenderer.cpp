@@ -6,6 +6,7 @@
 #include "platform/display/paint/RenderState.h"
 #include "platform/display/render/Renderer.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -75,12 +76,20 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
 
     QRegion region = _all ? QRegion(device) : damagedRegion(screen.toAlignedRect());
     if (region.isEmpty()) return region;
-    QPainter p(&_frame);
-    Renderer::setHints(p);
-    // The bars beside a letterboxed screen.
-    if (_all) p.fillRect(device, Qt::black);
     RenderWalk walk(&_records, true);
-    for (const QRect& area : region) walk.paintStage(p, stage, stageToDevice, area);
+    QPaintEngine* engine = _frame.paintEngine();
+    for (const QRect& area : region) {
+        // The area as the painter's whole device: what it rasterises (a mask's
+        // clip path, a shape drawn directly) is scanned over the area's rows
+        // only, not over the frame's. Pixels inside come out the same.
+        engine->setSystemClip(QRegion(area));
+        QPainter p(&_frame);
+        Renderer::setHints(p);
+        // The bars beside a letterboxed screen.
+        if (_all) p.fillRect(device, Qt::black);
+        walk.paintStage(p, stage, stageToDevice, area);
+    }
+    engine->setSystemClip(QRegion());
     _all = false;
     return region;
 }

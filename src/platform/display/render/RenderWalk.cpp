@@ -170,6 +170,12 @@ void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransfor
     const QRect whole = layerArea(o, toDevice, f.rootToDevice);
     QRect area = whole & f.device;
     if (area.isEmpty()) return;
+    // A layer cut at the device's edge cannot be moved as pixels, and a list
+    // that scrolls over the edge would draw it anew every frame. The frame
+    // renderer draws a layer of colour alone whole: per pixel, it is the same.
+    if (_records && _cache && _layerDepth == 0 && o.filters().empty() && area != whole &&
+        std::int64_t(whole.width()) * whole.height() <= kMaxWholeLayerPixels)
+        area = whole;
 
     // A still subtree is drawn from its last layer, in place or, while it
     // moves, moved by whole pixels. A mask may change elsewhere in the tree,

@@ -66,6 +66,8 @@ public:
     // The device area of an object's effects layer (unclipped).
     static QRect layerArea(const DisplayObject& object, const QTransform& toDevice,
                            const QTransform& rootToDevice);
+    // Largest layer of colour alone drawn whole past the device's edge.
+    static constexpr std::int64_t kMaxWholeLayerPixels = 2 * 1024 * 1024;
 
 private:
     struct Frame {

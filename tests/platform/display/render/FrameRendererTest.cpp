@@ -312,16 +312,18 @@ TEST_F(FrameRendererTest, AFadingPictureLooksAsPaintedPlainly) {
 // Content whose drawing is counted: how often it is rasterised, not copied.
 class CountedArt : public DisplayObject {
 public:
-    QRectF contentBounds() const override { return {0, 0, 50, 30}; }
+    QRectF contentBounds() const override { return {QPointF(0, 0), size}; }
     void paintContent(QPainter& painter, const RenderState& state) const override {
         auto draw = [this](QPainter& p) {
             ++rasterised;
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0xF5984E));
-            p.drawRoundedRect(QRectF(0, 0, 50, 30), 8, 8);
+            p.drawRoundedRect(contentBounds(), 8, 8);
         };
-        if (!cache.draw(painter, state, contentBounds(), 0, draw)) draw(painter);
+        if (!copies || !cache.draw(painter, state, contentBounds(), 0, draw)) draw(painter);
     }
+    QSizeF size{50, 30};
+    bool copies = true;  // off: drawn every time it is painted
     mutable RasterCache cache;
     mutable int rasterised = 0;
 };
@@ -354,6 +356,27 @@ TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRe
     art->setScale(1.5);  // a new scale is drawn anew
     render();
     EXPECT_GT(art->rasterised, made + 1);
+}
+
+TEST_F(FrameRendererTest, ATintedListScrolledPastTheEdgeIsMovedAsPixels) {
+    // A tinted list taller than the stage, its lower part below the edge.
+    auto list = std::make_shared<Sprite>();
+    list->setTint(0x336699, 0.6);
+    list->setPosition(20, 120.3);
+    stage->addChild(list);
+    auto rows = std::make_shared<CountedArt>();
+    rows->size = {300, 400};
+    rows->copies = false;
+    list->addChild(rows);
+    render();
+    const int drawn = rows->rasterised;
+    for (int i = 0; i < 10; ++i) {
+        list->setY(list->y() - 3.37);
+        render();
+    }
+    EXPECT_EQ(rows->rasterised, drawn);  // its layer moved, not drawn again
+    expectLikeAWholePaint("at rest");
+    EXPECT_EQ(rows->rasterised, drawn + 1);
 }
 
 TEST_F(FrameRendererTest, AMovingPictureIsNotResampled) {
