@@ -215,6 +215,11 @@ public:
                 Renderer::setHints(p);
                 Renderer::paintStage(p, *stage, QTransform(), Renderer::Painting::Direct);
             });
+            if (std::getenv("DORV_BENCH_FRAMES")) {
+                const QRect b = repainted.boundingRect();
+                std::fprintf(stderr, "frame %d %.3f ms %d rects %d,%d %dx%d\n", i, rendered,
+                             int(repainted.rectCount()), b.x(), b.y(), b.width(), b.height());
+            }
             if (resting > 0) continue;
             clock.add(state, rendered, naive);
             if (reference) clock.addReference(bench::FrameClock::time(reference));

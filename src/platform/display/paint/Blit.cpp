@@ -69,6 +69,18 @@ void Blit::fill(QPainter& painter, const QRect& area, const QColor& colour) {
     painter.restore();
 }
 
+bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {
+    if (to.size() != from.size() || to.format() != from.format() || to.depth() != 32) return false;
+    const QRect r = area & to.rect();
+    if (r.isEmpty()) return true;
+    // A painter's image is never shared while it paints: this does not detach.
+    uchar* bits = to.bits();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(bits + y * to.bytesPerLine() + r.left() * 4,
+                    from.constScanLine(y) + r.left() * 4, r.width() * 4);
+    return true;
+}
+
 bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
                 const QColor& backdrop) {
     auto* device = dynamic_cast<QImage*>(painter.device());

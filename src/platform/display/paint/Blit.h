@@ -26,6 +26,10 @@ public:
     static bool over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
                      const QColor& backdrop);
 
+    // The pixels of `area` from one image into the same place of another of
+    // the same size and 32-bit format; false, and nothing copied, otherwise.
+    static bool copy(QImage& to, const QImage& from, const QRect& area);
+
     static constexpr int kBand = 64;
 };
 

@@ -39,6 +39,44 @@ std::uint64_t maskKey(const DisplayObject& mask) {
     return h;
 }
 
+// Whether `a` is painted before `b` or is `b`: an object before its
+// descendants, children in their order.
+bool paintedFirst(const DisplayObject& a, const DisplayObject& b) {
+    std::vector<const DisplayObject*> pa, pb;
+    for (const DisplayObject* o = &a; o; o = o->parent()) pa.push_back(o);
+    for (const DisplayObject* o = &b; o; o = o->parent()) pb.push_back(o);
+    if (pa.back() != pb.back()) return false;
+    auto ia = pa.rbegin(), ib = pb.rbegin();
+    for (; ia != pa.rend() && ib != pb.rend() && *ia == *ib; ++ia, ++ib) {
+    }
+    if (ia == pa.rend()) return true;
+    if (ib == pb.rend()) return false;
+    // Children of the same parent: the one met first is painted first.
+    const DisplayObject* parent = *(ia - 1);
+    int found = 0;
+    parent->forEachChild([&](const DisplayObject& c) {
+        if (!found && &c == *ia) found = 1;
+        if (!found && &c == *ib) found = 2;
+    });
+    return found == 1;
+}
+
+// Whether anything is drawn before `cover` (set `met` on meeting it).
+bool drawsBefore(const DisplayObject& o, const DisplayObject& cover, bool& met) {
+    bool draws = false;
+    o.forEachChild([&](const DisplayObject& c) {
+        if (draws || met) return;
+        if (&c == &cover) {
+            met = true;
+            return;
+        }
+        if (!c.visible() || c.isMask() || c.alpha() <= 0) return;
+        draws = !c.contentBounds().isNull() || !c.colorTransform().isIdentity() ||
+                !c.filters().empty() || drawsBefore(c, cover, met);
+    });
+    return draws;
+}
+
 // Anti-aliased edges and hairlines reach a little past the bounds.
 constexpr int kEdge = 2;
 
@@ -56,6 +94,8 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     _stageToDevice = stageToDevice;
     _color = stage.color();
     _damage.clear();
+    _first = nullptr;
+    _orderDamage.clear();
 
     const QRect device(QPoint(0, 0), size);
     const QRectF screen =
@@ -70,10 +110,11 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
         whole |= v.subtree;
         unsettled |= v.unsettled;
     });
-    compareChildren(_rootChildren, children, 0, device, device);
+    compareChildren(stage, _rootChildren, children, 0, device, device);
     _rootChildren = std::move(children);
     _unsettled = unsettled;
 
+    const DisplayObject* cover = chooseCover(stage);
     QRegion region = _all ? QRegion(device) : damagedRegion(screen.toAlignedRect());
     if (region.isEmpty()) return region;
     RenderWalk walk(&_records, true);
@@ -87,11 +128,86 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
         Renderer::setHints(p);
         // The bars beside a letterboxed screen.
         if (_all) p.fillRect(device, Qt::black);
+        if (cover && fillUnderlay(stage, area, *cover) &&
+            walk.paintAbove(p, stage, stageToDevice, area, *cover, _underlay))
+            continue;
         walk.paintStage(p, stage, stageToDevice, area);
     }
     engine->setSystemClip(QRegion());
     _all = false;
     return region;
+}
+
+const DisplayObject* FrameRenderer::chooseCover(const Stage& stage) {
+    // The cover stays while nothing before it changed.
+    const DisplayObject* cover = _cover.get();
+    const bool steady = _first && _first == _lastFirst.get();
+    _lastFirst = DisplayRef(const_cast<DisplayObject*>(_first));
+    // A cover with nothing but the background below it is worth nothing.
+    if (!cover || cover->stage() != &stage || _all ||
+        (_first && (_coverBare || !paintedFirst(*cover, *_first))))
+        cover = _first;
+    // What changes has settled on something above the cover: the underlay
+    // rises to it, so that less is painted over it each frame.
+    else if (steady && _first != cover && raiseUnderlay(stage, *cover, *_first))
+        cover = _first;
+    if (!cover || cover != _cover.get()) {
+        // A new cover is painted plainly: covers that change every frame would
+        // cost a copy more each. With nothing but the background below it, the
+        // backdrop's one pass is cheaper than the copy.
+        _underlay.valid = QRegion();
+        _cover = DisplayRef(const_cast<DisplayObject*>(cover));
+        bool met = false;
+        _coverBare = cover && !drawsBefore(stage, *cover, met);
+        return nullptr;
+    }
+    // Children that left or moved in the order, before the cover.
+    for (const auto& [parent, r] : _orderDamage)
+        if (paintedFirst(*parent, *cover)) _underlay.valid -= r;
+    return _coverBare ? nullptr : cover;
+}
+
+bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover,
+                                  const DisplayObject& to) {
+    QPaintEngine* engine = _underlay.pixels.paintEngine();
+    bool raised = true;
+    for (const QRect& r : _underlay.valid) {
+        engine->setSystemClip(QRegion(r));
+        QPainter p(&_underlay.pixels);
+        Renderer::setHints(p);
+        raised = raised &&
+                 RenderWalk(&_records, true).paintBetween(p, stage, _stageToDevice, r, cover, to);
+    }
+    engine->setSystemClip(QRegion());
+    if (!raised) _underlay.valid = QRegion();
+    // It is the new cover's now, whole or (when the walk failed) empty.
+    _cover = DisplayRef(const_cast<DisplayObject*>(&to));
+    return true;
+}
+
+bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area,
+                                 const DisplayObject& cover) {
+    if (_underlay.pixels.size() != _frame.size())
+        _underlay.pixels = QImage(_frame.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRegion missing = QRegion(area) - _underlay.valid;
+    const QRect screen =
+        _stageToDevice.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())).toRect();
+    QPaintEngine* engine = _underlay.pixels.paintEngine();
+    for (const QRect& m : missing) {
+        engine->setSystemClip(QRegion(m));
+        QPainter p(&_underlay.pixels);
+        Renderer::setHints(p);
+        // The bars beside a letterboxed screen.
+        if (!screen.contains(m)) p.fillRect(m, Qt::black);
+        bool drew = false;
+        const bool met =
+            RenderWalk(&_records, true).paintBelow(p, stage, _stageToDevice, m, cover, drew);
+        p.end();
+        engine->setSystemClip(QRegion());
+        if (!met) return false;
+        _underlay.valid += m;
+    }
+    return true;
 }
 
 QImage FrameRenderer::paintWhole(const Stage& stage) const {
@@ -124,6 +240,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
     r.parent = parent;
     const double alpha = parentAlpha * o.alpha();
     if (!o.visible() || o.isMask() || alpha <= 0) {
+        if (!r.subtree.isEmpty()) noteDamage(o);
         hide(r, o.serial());
         return {};
     }
@@ -153,6 +270,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
 
     if (r.layer) {
         // Its layer goes; its children are painted one by one from now on.
+        noteDamage(o);
         damage(r.drawn);
         r.drawn = QRect();
         r.layer = false;
@@ -184,7 +302,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
         watch |= v.watch;
         unsettled |= v.unsettled;
     });
-    compareChildren(r.children, children, serial, r.subtree, subtree);
+    compareChildren(o, r.children, children, serial, r.subtree, subtree);
     r.children = std::move(children);
     r.subtree = subtree;
     r.watch = watch;
@@ -198,6 +316,7 @@ FrameRenderer::Visit FrameRenderer::visitLayer(const DisplayObject& o, NodeRecor
     known = known && r.layer;
     if (!r.layer) {
         // Painted one by one until now: those pixels go, the layer takes over.
+        noteDamage(o);
         for (std::uint64_t c : r.children) drop(c, o.serial());
         r.children.clear();
         damage(r.subtree);
@@ -219,6 +338,7 @@ bool FrameRenderer::place(NodeRecord& r, const DisplayObject& o, const QTransfor
                           bool same, bool changed) {
     const bool moved = known && r.toDevice != toDevice;
     if (!known || changed || !same || moved || r.moving || r.alpha != alpha || r.drawn != drawn) {
+        noteDamage(o);
         damage(r.drawn);
         damage(drawn);
     }
@@ -260,10 +380,20 @@ void FrameRenderer::forget(std::uint64_t serial, std::uint64_t parent) {
     for (std::uint64_t c : children) forget(c, serial);
 }
 
-void FrameRenderer::compareChildren(const std::vector<std::uint64_t>& before,
-                                    const std::vector<std::uint64_t>& now, std::uint64_t parent,
+void FrameRenderer::compareChildren(const DisplayObject& parent,
+                                    const std::vector<std::uint64_t>& before,
+                                    const std::vector<std::uint64_t>& now, std::uint64_t serial,
                                     const QRect& areaBefore, const QRect& areaNow) {
     if (before == now) return;
+    const DisplayObject* outer = _comparing;
+    _comparing = &parent;
+    compareOrder(before, now, serial, areaBefore, areaNow);
+    _comparing = outer;
+}
+
+void FrameRenderer::compareOrder(const std::vector<std::uint64_t>& before,
+                                 const std::vector<std::uint64_t>& now, std::uint64_t parent,
+                                 const QRect& areaBefore, const QRect& areaNow) {
     std::vector<std::uint64_t> sortedNow = now, sortedBefore = before;
     std::sort(sortedNow.begin(), sortedNow.end());
     std::sort(sortedBefore.begin(), sortedBefore.end());

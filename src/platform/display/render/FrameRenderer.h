@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/DisplayObject.h"
 #include "platform/display/render/RenderWalk.h"
 
 #include <QImage>
@@ -61,13 +62,45 @@ private:
     // The object's records go; its pixels are damage.
     void drop(std::uint64_t serial, std::uint64_t parent);
     void forget(std::uint64_t serial, std::uint64_t parent);
-    void compareChildren(const std::vector<std::uint64_t>& before,
-                         const std::vector<std::uint64_t>& now, std::uint64_t parent,
+    void compareChildren(const DisplayObject& parent, const std::vector<std::uint64_t>& before,
+                         const std::vector<std::uint64_t>& now, std::uint64_t serial,
                          const QRect& areaBefore, const QRect& areaNow);
+    void compareOrder(const std::vector<std::uint64_t>& before,
+                      const std::vector<std::uint64_t>& now, std::uint64_t parent,
+                      const QRect& areaBefore, const QRect& areaNow);
     void damage(const QRect& r) {
-        if (!r.isEmpty()) _damage.push_back(r);
+        if (r.isEmpty()) return;
+        _damage.push_back(r);
+        if (_comparing) _orderDamage.push_back({_comparing, r});
     }
+    // `o` damages pixels: the first to do so in paint order is noted.
+    void noteDamage(const DisplayObject& o) {
+        if (!_first) _first = &o;
+    }
+    // The cover of this frame, its underlay brought up to date.
+    const DisplayObject* chooseCover(const Stage& stage);
+    // The underlay's pixels of `area` painted where they are missing; false
+    // when they cannot be.
+    bool fillUnderlay(const Stage& stage, const QRect& area, const DisplayObject& cover);
+    // The underlay brought from below the cover up to below `to`, which follows it.
+    bool raiseUnderlay(const Stage& stage, const DisplayObject& cover, const DisplayObject& to);
     QRegion damagedRegion(const QRect& screen) const;
+
+    // The first object in paint order whose pixels changed this frame.
+    const DisplayObject* _first = nullptr;
+    // Damage of a change among the children of an object (the stage: itself),
+    // which cannot be placed in the paint order more closely.
+    const DisplayObject* _comparing = nullptr;
+    std::vector<std::pair<const DisplayObject*, QRect>> _orderDamage;
+    // The pixels below the cover (the first object whose pixels changed,
+    // kept while only it and what follows it change): an area that holds
+    // nothing else that changed starts from them.
+    Underlay _underlay;
+    DisplayRef _cover;
+    bool _coverBare = false;  // nothing but the background below the cover
+    // The first object that changed in the last frame too, after the cover:
+    // the underlay moves up to it.
+    DisplayRef _lastFirst;
 
     NodeRecords _records;
     std::vector<std::uint64_t> _rootChildren;

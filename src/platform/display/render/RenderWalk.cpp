@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -57,6 +58,45 @@ const NodeRecord* RenderWalk::recordOf(const DisplayObject& o) const {
     return it == _records->end() ? nullptr : &it->second;
 }
 
+bool RenderWalk::paintAbove(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                            const QRect& area, const DisplayObject& cover,
+                            const Underlay& underlay) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    if (!device || !Blit::copy(*device, underlay.pixels, area)) return false;
+    _resumePath.clear();
+    for (const DisplayObject* o = cover.parent(); o; o = o->parent()) _resumePath.push_back(o);
+    _resumeAt = &cover;
+    paintStage(painter, stage, stageToDevice, area);
+    const bool met = !_resumeAt;
+    _resumeAt = nullptr;
+    return met;
+}
+
+bool RenderWalk::paintBetween(QPainter& painter, const Stage& stage,
+                              const QTransform& stageToDevice, const QRect& area,
+                              const DisplayObject& from, const DisplayObject& to) {
+    _resumePath.clear();
+    for (const DisplayObject* o = from.parent(); o; o = o->parent()) _resumePath.push_back(o);
+    _resumeAt = &from;
+    bool drew = false;
+    const bool stopped = paintBelow(painter, stage, stageToDevice, area, to, drew);
+    const bool met = !_resumeAt;
+    _resumeAt = nullptr;
+    return met && stopped;
+}
+
+bool RenderWalk::paintBelow(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                            const QRect& area, const DisplayObject& cover, bool& drew) {
+    _stopAt = &cover;
+    _stopped = _drew = false;
+    paintStage(painter, stage, stageToDevice, area);
+    const bool met = _stopped;
+    drew = _drew;
+    _stopAt = nullptr;
+    _stopped = false;
+    return met;
+}
+
 void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
                             const QRectF& area) {
     const QRectF screen(0, 0, stage.stageWidth(), stage.stageHeight());
@@ -69,13 +109,15 @@ void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransf
         const QRect bare = onDevice.toRect() & area.toAlignedRect();
         // The fill waits: a picture that comes first is written over the
         // colour in one pass, and the fill leaves out what it covers.
-        if (_cache)
+        if (_resumeAt) {
+            // The underlay's pixels hold the background already.
+        } else if (_cache)
             _backdrop = Backdrop{background, bare, QRegion(bare)};
         else
             Blit::fill(painter, bare, background);
     }
     painter.setTransform(stageToDevice);
-    if (QRectF(onDevice.toRect()) != onDevice) painter.fillRect(screen, background);
+    if (QRectF(onDevice.toRect()) != onDevice && !_resumeAt) painter.fillRect(screen, background);
     // Content outside the design screen stays hidden.
     painter.setClipRect(screen, Qt::IntersectClip);
     QRect device = painter.device()
@@ -116,6 +158,19 @@ void RenderWalk::paintObject(QPainter& painter, const DisplayObject& object,
 
 void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
                            double parentAlpha, const Frame& f, bool layerRoot) {
+    if (_stopped) return;
+    if (&o == _stopAt) {
+        _stopped = true;
+        return;
+    }
+    // Painting from an underlay: what lies before the cover is in its pixels.
+    bool below = false;
+    if (_resumeAt == &o) {
+        _resumeAt = nullptr;
+    } else if (_resumeAt) {
+        if (std::find(_resumePath.begin(), _resumePath.end(), &o) == _resumePath.end()) return;
+        below = true;
+    }
     if (!o.visible() || o.isMask()) return;
     double alpha = parentAlpha * o.alpha();
     if (alpha <= 0) return;
@@ -123,8 +178,9 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     // Nothing of it lies in the area being painted.
     if (record && !QRectF(record->subtree).intersects(f.visible)) return;
     const bool moving = record && record->moving;
-    if (!layerRoot && (!o.colorTransform().isIdentity() || !o.filters().empty())) {
+    if (!below && !layerRoot && (!o.colorTransform().isIdentity() || !o.filters().empty())) {
         fillBackdrop(p);
+        _drew = true;
         paintLayer(p, o, parentToDevice, alpha, f, moving);
         return;
     }
@@ -152,8 +208,9 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     p.setOpacity(alpha);
     // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
     QRectF content = o.contentBounds();
-    if (!content.isNull() && toDevice.mapRect(content).intersects(inner.visible)) {
+    if (!below && !content.isNull() && toDevice.mapRect(content).intersects(inner.visible)) {
         const RenderState state{toDevice, alpha, moving, _cache};
+        _drew = true;
         // Drawn over the backdrop only where no scroll rectangle or mask cuts it.
         if (!_backdrop || inner.clipped || !o.paintOverBackdrop(p, state, *_backdrop)) {
             fillBackdrop(p);

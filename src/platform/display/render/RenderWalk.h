@@ -2,8 +2,10 @@
 
 #include "platform/display/paint/RenderState.h"
 
+#include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 #include <cstdint>
@@ -43,6 +45,14 @@ struct NodeRecord {
 };
 using NodeRecords = std::unordered_map<std::uint64_t, NodeRecord>;
 
+// The pixels a frame holds below one object (the cover), painted before it:
+// while only the cover and what lies above it change, an area starts from
+// them instead of painting everything below again.
+struct Underlay {
+    QImage pixels;  // the frame's size
+    QRegion valid;  // where they hold what lies below the cover
+};
+
 // One paint of a display tree with QPainter. Colour transforms and drop
 // shadows are drawn through an offscreen layer of the object; scroll
 // rectangles and masks clip. With records, subtrees whose pixels lie outside
@@ -56,6 +66,20 @@ public:
     // The stage within `area` (device pixels): its background, then its children.
     void paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
                     const QRectF& area);
+    // The same area from what `underlay` holds below `cover`, then the cover
+    // and everything after it; false, with nothing painted after the
+    // underlay's pixels, when the walk never met the cover.
+    bool paintAbove(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                    const QRect& area, const DisplayObject& cover, const Underlay& underlay);
+    // Only what is painted before `cover` within `area`, its background
+    // included. False when the walk never met the cover; `drew` tells
+    // whether anything but the background lay there.
+    bool paintBelow(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                    const QRect& area, const DisplayObject& cover, bool& drew);
+    // Over pixels that hold what lies below `from`: `from` and what follows
+    // it, up to `to`. False when the walk did not meet both.
+    bool paintBetween(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
+                      const QRect& area, const DisplayObject& from, const DisplayObject& to);
     // One object and its descendants; `parentToDevice` maps its parent's space.
     void paintObject(QPainter& painter, const DisplayObject& object,
                      const QTransform& parentToDevice, double parentAlpha);
@@ -94,6 +118,14 @@ private:
     bool _foreignMask = false;
     // The area being painted while nothing but its background's colour is due there.
     std::optional<Backdrop> _backdrop;
+    // Painting only the cover and what follows it: until the cover, only its
+    // ancestors are walked (for their clips), nothing is drawn.
+    const DisplayObject* _resumeAt = nullptr;
+    std::vector<const DisplayObject*> _resumePath;
+    // Painting only what lies before the cover: stopped once it is met.
+    const DisplayObject* _stopAt = nullptr;
+    bool _stopped = false;
+    bool _drew = false;
 };
 
 }  // namespace platform

@@ -379,6 +379,69 @@ TEST_F(FrameRendererTest, ATintedListScrolledPastTheEdgeIsMovedAsPixels) {
     EXPECT_EQ(rows->rasterised, drawn + 1);
 }
 
+TEST_F(FrameRendererTest, AShadeFadingOverAStillPageStartsFromThePixelsBelowIt) {
+    auto page = std::make_shared<Sprite>();
+    stage->addChild(page);
+    auto art = std::make_shared<CountedArt>();
+    art->size = {360, 200};
+    art->copies = false;
+    art->setPosition(20, 30);
+    page->addChild(art);
+    text(QStringLiteral("Below the shade"), {40, 60}, page.get());
+    auto shade = std::make_shared<Sprite>();
+    shade->graphics().beginFill(0x000000);
+    shade->graphics().drawRect(0, 0, 400, 260);
+    shade->setAlpha(0);
+    stage->addChild(shade);
+    auto spot = box(0xC1C241, {300, 180, 40, 30}, stage.get());
+    render();
+
+    // Each frame must look like the whole frame painted again; returns how
+    // often the page's art was drawn for it.
+    auto frame = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const int before = art->rasterised;
+        render();
+        const int drawn = art->rasterised - before;
+        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+        return drawn;
+    };
+    int drawn = 0;
+    for (int i = 1; i <= 8; ++i) {
+        shade->setAlpha(0.1 * i);
+        drawn += frame("the shade fading in");
+    }
+    EXPECT_LE(drawn, 2);  // the first frames only: later ones start from its pixels
+
+    art->setX(25);  // below the shade: drawn again
+    EXPECT_GT(frame("the page changed below the shade"), 0);
+    shade->setAlpha(0.5);
+    frame("fading again");
+    shade->setAlpha(0.6);
+    frame("and again");
+    page->removeChild(page->getChildAt(1).get());  // the text below it leaves
+    shade->setAlpha(0.5);
+    frame("a text below the shade gone");
+    // Above it, back and forth: the kept pixels rise to the spot, and once
+    // they hold both places nothing below is drawn again.
+    for (int i = 0; i < 4; ++i) {
+        spot->setX(spot->x() + (i % 2 ? -9 : 9));
+        frame("a spot over the shade moving");
+    }
+    drawn = 0;
+    for (int i = 0; i < 4; ++i) {
+        spot->setX(spot->x() + (i % 2 ? -9 : 9));
+        drawn += frame("the spot moving on");
+    }
+    EXPECT_EQ(drawn, 0);
+    shade->setAlpha(0.3);
+    frame("the shade fading again, below the spot");
+    stage->removeChild(shade.get());
+    frame("the shade gone");
+    expectLikeAWholePaint("at rest");
+}
+
 TEST_F(FrameRendererTest, AMovingPictureIsNotResampled) {
     auto picture = std::make_shared<Bitmap>(testsupport::gradientPicture(309, 200, 3), true);
     picture->setScale(0.5);
