@@ -141,15 +141,14 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
 const DisplayObject* FrameRenderer::chooseCover(const Stage& stage) {
     // The cover stays while nothing before it changed.
     const DisplayObject* cover = _cover.get();
-    const bool steady = _first && _first == _lastFirst.get();
-    _lastFirst = DisplayRef(const_cast<DisplayObject*>(_first));
     // A cover with nothing but the background below it is worth nothing.
     if (!cover || cover->stage() != &stage || _all ||
         (_first && (_coverBare || !paintedFirst(*cover, *_first))))
         cover = _first;
-    // What changes has settled on something above the cover: the underlay
-    // rises to it, so that less is painted over it each frame.
-    else if (steady && _first != cover && raiseUnderlay(stage, *cover, *_first))
+    // What changes lies above the cover: the underlay rises to it, so that
+    // less is painted over it each frame (what lies between would be painted
+    // over the underlay anyway).
+    else if (_first && _first != cover && raiseUnderlay(stage, *cover, *_first))
         cover = _first;
     if (!cover || cover != _cover.get()) {
         // A new cover is painted plainly: covers that change every frame would
@@ -169,16 +168,20 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage) {
 
 bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover,
                                   const DisplayObject& to) {
-    QPaintEngine* engine = _underlay.pixels.paintEngine();
     bool raised = true;
-    for (const QRect& r : _underlay.valid) {
-        engine->setSystemClip(QRegion(r));
-        QPainter p(&_underlay.pixels);
-        Renderer::setHints(p);
-        raised = raised &&
-                 RenderWalk(&_records, true).paintBetween(p, stage, _stageToDevice, r, cover, to);
+    // Nothing kept yet (its pixels not even made): nothing to raise.
+    if (!_underlay.valid.isEmpty()) {
+        QPaintEngine* engine = _underlay.pixels.paintEngine();
+        for (const QRect& r : _underlay.valid) {
+            engine->setSystemClip(QRegion(r));
+            QPainter p(&_underlay.pixels);
+            Renderer::setHints(p);
+            raised =
+                raised &&
+                RenderWalk(&_records, true).paintBetween(p, stage, _stageToDevice, r, cover, to);
+        }
+        engine->setSystemClip(QRegion());
     }
-    engine->setSystemClip(QRegion());
     if (!raised) _underlay.valid = QRegion();
     // It is the new cover's now, whole or (when the walk failed) empty.
     _cover = DisplayRef(const_cast<DisplayObject*>(&to));

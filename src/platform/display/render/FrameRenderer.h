@@ -98,9 +98,6 @@ private:
     Underlay _underlay;
     DisplayRef _cover;
     bool _coverBare = false;  // nothing but the background below the cover
-    // The first object that changed in the last frame too, after the cover:
-    // the underlay moves up to it.
-    DisplayRef _lastFirst;
 
     NodeRecords _records;
     std::vector<std::uint64_t> _rootChildren;
