@@ -26,11 +26,13 @@ bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF
     if (!state.cache || bounds.isEmpty()) return false;
     if (version != _version || !_seen) {
         // Content that changes every frame (a tween of it) is painted directly;
-        // the copy is made once it is seen unchanged a second time.
+        // the copy is made once it is seen unchanged a second time, or, in
+        // frames, when it is seen for the first time.
+        const bool first = !_seen;
         _image.clear();
         _version = version;
         _seen = true;
-        return false;
+        if (!first || !state.frames) return false;
     }
     if (!_image.isNull() && drawCopy(painter, state)) return true;
 

@@ -22,6 +22,10 @@ struct RenderState {
     bool moving = false;
     // Off: nothing is kept or drawn from copies (the plain reference paint).
     bool cache = true;
+    // The frame renderer's paint: content seen for the first time is copied
+    // at once (what it paints is painted again next frame, most often
+    // unchanged); a single paint of a tree keeps copying to the second sight.
+    bool frames = false;
 };
 
 // What a cached paint knows of the area it paints before anything there is
