@@ -69,8 +69,8 @@ public:
     // The union of the filled areas (for masks).
     QPainterPath outline() const;
     void paint(QPainter& painter) const;
-    // Nothing but solid fills of upright rectangles: unturned, they are
-    // filled as fast as a copy of them would be blended, so none is kept.
+    // Nothing but solid fills of upright rectangles: unturned and large, they
+    // are filled faster than a copy of them is blended, so none is kept.
     bool onlyRectangles() const;
 
 private:

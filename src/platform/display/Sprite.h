@@ -17,8 +17,9 @@ public:
 
     QRectF contentBounds() const override { return _graphics.bounds(); }
     void paintContent(QPainter& painter, const RenderState& state) const override {
-        const bool plain =
-            _graphics.onlyRectangles() && state.toDevice.type() <= QTransform::TxScale;
+        const bool plain = _graphics.onlyRectangles() &&
+                           state.toDevice.type() <= QTransform::TxScale &&
+                           largeOnDevice(state.toDevice.mapRect(_graphics.bounds()));
         if (plain || !_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
                                   [this](QPainter& p) { _graphics.paint(p); }))
             _graphics.paint(painter);
@@ -34,6 +35,11 @@ public:
 
 protected:
     Drawn() : _graphics([this] { this->invalidate(); }) {}
+
+    // A large plain fill is filled faster than its copy is blended; small
+    // ones, while they move, are faster blitted than filled at a fraction of
+    // a pixel.
+    static bool largeOnDevice(const QRectF& r) { return r.width() * r.height() >= 256 * 256; }
 
 private:
     Graphics _graphics;
