@@ -70,8 +70,8 @@ void applyLogRules(const QString& rules) {
     if (!kept.isEmpty()) QLoggingCategory::setFilterRules(kept.join(QLatin1Char('\n')));
 }
 
-void debugLine(const QString& line, std::source_location where) {
-    debugLine(logArea(where.file_name()), line);
+void debugLine(const QString& line, const char* callerFile) {
+    debugLine(logArea(callerFile), line);
 }
 
 void debugLine(const QLoggingCategory& area, const QString& line) {

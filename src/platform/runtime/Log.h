@@ -3,7 +3,6 @@
 #include <QLoggingCategory>
 #include <QString>
 
-#include <source_location>
 #include <string_view>
 
 namespace platform {
@@ -24,8 +23,10 @@ const QLoggingCategory& hubConnectionArea();
 void applyLogRules(const QString& rules);
 
 // A debug line of the area of the file that calls: the current Context's in-memory
-// log and, while the area's debug output is on, stderr.
-void debugLine(const QString& line, std::source_location where = std::source_location::current());
+// log and, while the area's debug output is on, stderr. The default argument names
+// the caller's file at the call site (std::source_location needs a newer clang than
+// the fuzz build's clang 14 over this libstdc++).
+void debugLine(const QString& line, const char* callerFile = __builtin_FILE());
 // A debug line of `area`.
 void debugLine(const QLoggingCategory& area, const QString& line);
 
