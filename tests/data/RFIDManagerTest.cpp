@@ -124,7 +124,9 @@ TEST_F(RFIDManagerTest, ReadsTagsOnlyWhereTheDeviceCan) {
         platform::PortSet{.extensions = port}.install(run);
         RFIDManager::instance();
         EXPECT_EQ(ext->countOf(nfc::READ_TAG), supported ? 1 : 0);
-        if (supported) EXPECT_EQ(ext->calls().back().args, QVariantList({QString()}));
+        if (supported) {
+            EXPECT_EQ(ext->calls().back().args, QVariantList({QString()}));
+        }
     }
 }
 

@@ -90,7 +90,9 @@ protected:
         for (int i = 0; i < n; ++i) {
             ASSERT_TRUE(game->inPlay()) << "point " << i;
             point(guest);
-            if (i + 1 < n) ASSERT_TRUE(untilServe());
+            if (i + 1 < n) {
+                ASSERT_TRUE(untilServe());
+            }
         }
     }
     // Round 1 won with `returns` returns first; stops when the round-end

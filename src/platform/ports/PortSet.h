@@ -51,16 +51,16 @@ namespace platform {
 //   PortSet{.files = folders}.install(context);
 // (a test's own fake, the Qt ports against a server on loopback).
 struct PortSet {
-    std::shared_ptr<net::HttpPort> http;
-    std::shared_ptr<net::WebSocketPort> sockets;
-    std::shared_ptr<io::FileSystem> files;
-    std::shared_ptr<device::AlertPort> alerts;
-    std::shared_ptr<device::ExtensionPort> extensions;
-    std::shared_ptr<device::VideoPort> videos;
-    std::shared_ptr<device::WebViewPort> webViews;
-    std::shared_ptr<device::SoundPort> sounds;
-    std::shared_ptr<device::ApplicationPort> application;
-    std::shared_ptr<device::LauncherPort> launcher;
+    std::shared_ptr<net::HttpPort> http{};
+    std::shared_ptr<net::WebSocketPort> sockets{};
+    std::shared_ptr<io::FileSystem> files{};
+    std::shared_ptr<device::AlertPort> alerts{};
+    std::shared_ptr<device::ExtensionPort> extensions{};
+    std::shared_ptr<device::VideoPort> videos{};
+    std::shared_ptr<device::WebViewPort> webViews{};
+    std::shared_ptr<device::SoundPort> sounds{};
+    std::shared_ptr<device::ApplicationPort> application{};
+    std::shared_ptr<device::LauncherPort> launcher{};
 
     // Sets each port the set holds on `context`; the ports it leaves empty
     // stay as they are.

@@ -15,9 +15,9 @@ struct ThrowProperty {
     QString name;
     double velocity = 0;
     double resistance = 100;
-    std::vector<double> ends;
-    std::optional<double> min;
-    std::optional<double> max;
+    std::vector<double> ends{};
+    std::optional<double> min{};
+    std::optional<double> max{};
 };
 
 struct ThrowVars {

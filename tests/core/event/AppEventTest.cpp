@@ -12,7 +12,7 @@ using namespace core;
 namespace {
 struct Expect {
     const ActionEnum* action = nullptr;
-    QString toast, updatedId, productId;
+    QString toast{}, updatedId{}, productId{};
 };
 }  // namespace
 

@@ -82,7 +82,9 @@ TEST_F(CatchTheMakiTest, EachKindFallsAtItsLevelsSpeedTheGoldMakiThreePixelsFast
             // Each tick takes it its speed lower.
             const double y = maki->y();
             scheduler().advanceUntil([&] { return maki->y() != y || !maki->falling(); }, 100ms);
-            if (maki->falling()) EXPECT_EQ(maki->y() - y, maki->speed());
+            if (maki->falling()) {
+                EXPECT_EQ(maki->y() - y, maki->speed());
+            }
             seen.insert({level, maki->symbolName()});
         }
     }

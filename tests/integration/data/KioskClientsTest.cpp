@@ -330,9 +330,10 @@ TEST_F(KioskClientsTest, EveryClientSendsItsRequestAndReadsTheAnswer) {
         }
         for (const QString& name : c.absent)
             EXPECT_TRUE(headerValues(request, name).isEmpty()) << name.toStdString();
-        if (!c.body.isEmpty())
+        if (!c.body.isEmpty()) {
             EXPECT_EQ(QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object(),
                       c.body);
+        }
         if (c.check) c.check();
     }
 }
@@ -413,9 +414,10 @@ TEST_F(KioskClientsTest, FaultsEndTheWayTheClientsHandleThem) {
             EXPECT_TRUE(alerts().empty());
         } else {
             ASSERT_EQ(alerts().size(), 1u);
-            if (c.alert != "?")
+            if (c.alert != "?") {
                 EXPECT_TRUE(alerts()[0].message.contains(c.alert))
                     << alerts()[0].message.toStdString();
+            }
         }
         if (!c.logLine.isEmpty()) {
             bool found = false;

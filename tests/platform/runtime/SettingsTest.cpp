@@ -122,9 +122,10 @@ TEST_F(SettingsTest, ATypedSettingReadsItsTextOrFallsBackToItsDefault) {
         EXPECT_EQ(!context.logLines().isEmpty(), c.logged)
             << context.logLines().join('\n').toStdString();
         // The agreed values never reach the log.
-        if (QByteArray(c.name).startsWith("dayCode"))
+        if (QByteArray(c.name).startsWith("dayCode")) {
             for (const QString& line : context.logLines())
                 EXPECT_FALSE(line.contains(c.text) && *c.text) << line.toStdString();
+        }
     }
 }
 

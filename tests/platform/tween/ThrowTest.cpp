@@ -155,7 +155,9 @@ TEST_F(ThrowTest, ThrownFastAwayFromItsEndItStaysWithinTheOvershootAllowance) {
         scheduler().advanceUntil([&] { return done; }, 4000ms);
         EXPECT_TRUE(done);
         EXPECT_LE(furthest, std::max(450 + allowance, c.start) + 1e-9);
-        if (c.velocity > 0 && c.start < 450 + allowance) EXPECT_GT(furthest, c.start);
+        if (c.velocity > 0 && c.start < 450 + allowance) {
+            EXPECT_GT(furthest, c.start);
+        }
         EXPECT_EQ(y, 450);
     }
 }

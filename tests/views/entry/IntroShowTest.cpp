@@ -11,8 +11,8 @@ namespace {
 // Draws nothing: records what the page is asked to show, and takes 200 ms to
 // fade a slide out, as the page does.
 struct ShowRecord {
-    QStringList names;
-    QStringList shown;
+    QStringList names{};
+    QStringList shown{};
     int hides = 0;
 };
 

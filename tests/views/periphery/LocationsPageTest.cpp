@@ -150,8 +150,9 @@ TEST_F(LocationsTest, TheBrandWordWithItsApostropheSIsBoldAndThePlaceRegular) {
         const TextField& field = *page->rows()[i]->tfCategory();
         ASSERT_EQ(field.text(), c.shown);
         EXPECT_EQ(fontAt(field, 0, c.bold), FontManager::META_BOLD);
-        if (c.bold < field.length())
+        if (c.bold < field.length()) {
             EXPECT_EQ(fontAt(field, c.bold, field.length()), FontManager::META_REGULAR);
+        }
         const platform::TextFormat all = field.getTextFormat(0, field.length());
         EXPECT_EQ(all.size, FontManager::FONT_BODY);
         EXPECT_EQ(all.color, 0x999999u);
