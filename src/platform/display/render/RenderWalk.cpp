@@ -199,8 +199,13 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             if (_layerDepth > 0 && !within(o.mask().get(), _layerRoot)) _foreignMask = true;
             QPainterPath path;
             addMaskPath(*o.mask(), f.rootToDevice, path);
-            p.setTransform(QTransform());
-            p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            // Every pixel of what was recorded lies well inside the mask: its
+            // clip would leave each one whole, and rasterising it costs more
+            // than anything drawn under it.
+            if (!record || !path.contains(QRectF(record->subtree).adjusted(-1, -1, 1, 1))) {
+                p.setTransform(QTransform());
+                p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+            }
             inner.visible &= path.boundingRect();
         }
     }

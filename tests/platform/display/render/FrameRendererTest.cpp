@@ -152,6 +152,56 @@ TEST_F(FrameRendererTest, RepaintedAreasAgreeWithAWholePaintOverASequenceOfChang
     }
 }
 
+// Arms under one round mask, as the wheel menu has them. What lies wholly
+// inside the mask is drawn without its clip: it must look clipped all the same,
+// and what reaches past the mask's edge must stay cut.
+TEST_F(FrameRendererTest, SubtreesUnderARoundMaskLookClippedWhereverTheyLie) {
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFFFFF);
+    disc->graphics().drawCircle(0, 0, 50);
+    disc->setPosition(200, 130);
+    disc->setScale(2.4);
+    stage->addChild(disc);
+    auto masked = [&] {
+        auto s = std::make_shared<Sprite>();
+        s->setPosition(200, 130);
+        s->setMask(disc);
+        stage->addChild(s);
+        return s;
+    };
+    auto wheel = masked();
+    auto inside = box(0xC1C241, {-60, -40, 50, 30}, wheel.get());
+    auto arm = box(0xF5984E, {-170, -10, 150, 24}, wheel.get());
+    auto label = text("Sprache", {-70, 20}, wheel.get());
+    // Siblings under the same mask, one with only a label.
+    auto language = masked();
+    box(0x4488CC, {10, 10, 50, 30}, language.get());
+    auto caption = masked();
+    text("Deutsch", {20, -60}, caption.get());
+    expectLikeAWholePaint("first frame");
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a box inside moves out across the edge", [&] { inside->setX(-150); }},
+        {"and back in", [&] { inside->setX(-60.4); }},
+        {"the arm turns across the edge", [&] { arm->setRotation(-20); }},
+        {"and on, past the stage's top", [&] { arm->setRotation(-95); }},
+        {"a label fades", [&] { label->setAlpha(0.5); }},
+        {"the mask shrinks over what was inside", [&] { disc->setScale(0.9); }},
+        {"and grows again", [&] { disc->setScale(2.4); }},
+        {"a sibling moves to the edge", [&] { language->setX(330); }},
+        {"and a label out of the mask", [&] { caption->setX(300); }},
+        {"the mask moves away", [&] { disc->setX(120); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectLikeAWholePaint(step.name);
+    }
+}
+
 TEST_F(FrameRendererTest, TheCaretOfAnInputFieldIsRepainted) {
     auto field = text("", {40, 40}, stage.get());
     field->setAutoSize(TextFieldAutoSize::None);
