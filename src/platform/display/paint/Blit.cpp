@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -67,6 +68,61 @@ void Blit::fill(QPainter& painter, const QRect& area, const QColor& colour) {
         painter.fillRect(
             QRect(area.left(), y, area.width(), std::min(kBand, area.bottom() + 1 - y)), colour);
     painter.restore();
+}
+
+namespace {
+// Narrows [lo, hi) to the steps t at which p + t * u lies in [0, n).
+void narrow(double p, double u, int n, double& lo, double& hi) {
+    if (std::abs(u) < 1e-12) {
+        if (p < 0 || p >= n) hi = lo;
+        return;
+    }
+    double a = -p / u, b = (n - p) / u;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+}  // namespace
+
+bool Blit::turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
+                  const QRect& within) {
+    // Coordinates in the image are kept in 16.16 fixed point.
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.width() > 0x7FFF ||
+        image.height() > 0x7FFF)
+        return false;
+    QRect area = turn.mapRect(QRectF(at, image.size())).toAlignedRect();
+    if (!within.isEmpty()) area &= within;
+    bool invertible = false;
+    const QTransform back = turn.inverted(&invertible);
+    if (area.isEmpty() || !invertible) return true;
+    QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
+    const int w = image.width(), h = image.height(), width = area.width();
+    const auto* source = reinterpret_cast<const QRgb*>(image.constBits());
+    const int stride = image.bytesPerLine() / 4;
+    // One device pixel to the right, in the image; 16.16 fixed point.
+    const double ux = back.m11(), uy = back.m12();
+    const auto stepX = std::int32_t(std::lround(ux * 65536)),
+               stepY = std::int32_t(std::lround(uy * 65536));
+    for (int y = 0; y < area.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        // The centre of the row's first pixel, in the image.
+        const QPointF p = back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5)) - QPointF(at);
+        double lo = 0, hi = width;
+        narrow(p.x(), ux, w, lo, hi);
+        narrow(p.y(), uy, h, lo, hi);
+        const int first = int(std::ceil(std::min(lo, double(width))));
+        const int last = int(std::ceil(std::max(hi, double(first))));
+        std::fill(line, line + first, 0);
+        std::fill(line + last, line + width, 0);
+        auto fx = std::int32_t(std::floor((p.x() + first * ux) * 65536));
+        auto fy = std::int32_t(std::floor((p.y() + first * uy) * 65536));
+        // Clamped: the fixed point may stray past the edge by a fraction.
+        for (int x = first; x < last; ++x, fx += stepX, fy += stepY)
+            line[x] =
+                source[std::clamp(fy >> 16, 0, h - 1) * stride + std::clamp(fx >> 16, 0, w - 1)];
+    }
+    Blit::image(painter, area.topLeft(), out);
+    return true;
 }
 
 bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 
 class QPainter;
 
@@ -25,6 +26,15 @@ public:
     // does not paint an image of 32-bit pixels or `image` has an alpha channel.
     static bool over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
                      const QColor& backdrop);
+
+    // `image`, its top left at the device pixel `at`, turned by `turn` (from
+    // the device to itself), within `within` (when not empty), at the
+    // painter's opacity: each device pixel takes the image's pixel its centre
+    // falls on. Several times faster than a smooth turn through the painter,
+    // for a copy that moves and is drawn anew once it rests. False, and
+    // nothing drawn, when `image` is not of premultiplied 32-bit pixels.
+    static bool turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
+                       const QRect& within);
 
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.

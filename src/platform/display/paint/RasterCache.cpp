@@ -70,6 +70,7 @@ bool RasterCache::drawCopy(QPainter& painter, const RenderState& state) {
     const QTransform turn = _drawnAt.inverted() * t;
     if (!rigid(turn)) return false;
     _image.touch();
+    if (Blit::turned(painter, _origin, _image.image(), turn, state.visible)) return true;
     painter.save();
     painter.setTransform(turn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -26,6 +26,9 @@ struct RenderState {
     // at once (what it paints is painted again next frame, most often
     // unchanged); a single paint of a tree keeps copying to the second sight.
     bool frames = false;
+    // Device pixels that drawing can reach (the area painted, cut by clips);
+    // empty when not known.
+    QRect visible;
 };
 
 // What a cached paint knows of the area it paints before anything there is
