@@ -50,9 +50,13 @@ namespace {
 bool unturned(const QTransform& t) {
     return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0;
 }
-// Pictures are drawn to whole device pixels.
+// Pictures are drawn to whole device pixels, the same ones for a place that
+// moved by whole pixels and carries the rounding of that move.
+int pixel(double v) {
+    return int(std::floor(v + 0.5 + 1e-7));
+}
 QPoint pixelAt(const QTransform& t) {
-    return QPoint(int(std::lround(t.dx())), int(std::lround(t.dy())));
+    return QPoint(pixel(t.dx()), pixel(t.dy()));
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 
@@ -135,6 +136,29 @@ bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {
         std::memcpy(bits + y * to.bytesPerLine() + r.left() * 4,
                     from.constScanLine(y) + r.left() * 4, r.width() * 4);
     return true;
+}
+
+void Blit::shift(QImage& image, const QRegion& to, QPoint by) {
+    if (image.depth() != 32 || (by.x() && by.y()) || by.isNull()) return;
+    // Each row (or, along a row, each span) is read before anything is
+    // written over it: rows and spans are taken from the far side first.
+    std::vector<QRect> rects(to.begin(), to.end());
+    const bool back = by.y() > 0 || by.x() > 0;
+    if (back) std::reverse(rects.begin(), rects.end());
+    const QRect bounds = image.rect() & image.rect().translated(by);
+    const qsizetype line = image.bytesPerLine();
+    uchar* bits = image.bits();
+    for (const QRect& area : rects) {
+        const QRect r = area & bounds;
+        if (r.isEmpty()) continue;
+        const std::size_t bytes = std::size_t(r.width()) * 4;
+        const qsizetype from = -by.y() * line - by.x() * 4;
+        for (int i = 0; i < r.height(); ++i) {
+            const int y = by.y() > 0 ? r.bottom() - i : r.top() + i;
+            uchar* at = bits + y * line + r.left() * 4;
+            std::memmove(at, at + from, bytes);
+        }
+    }
 }
 
 bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,

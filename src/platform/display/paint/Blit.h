@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QTransform>
 
 class QPainter;
@@ -39,6 +40,10 @@ public:
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.
     static bool copy(QImage& to, const QImage& from, const QRect& area);
+    // The pixels of a 32-bit image within `to` taken from `by` pixels back:
+    // each pixel p of `to` gets the one at p - by, as it was before. `by` lies
+    // along one axis.
+    static void shift(QImage& image, const QRegion& to, QPoint by);
 
     static constexpr int kBand = 64;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
+#include "platform/display/paint/Blit.h"
 #include "platform/display/paint/Placement.h"
 #include "platform/display/paint/RenderState.h"
 #include "platform/display/render/Renderer.h"
@@ -80,6 +81,30 @@ bool drawsBefore(const DisplayObject& o, const DisplayObject& cover, bool& met) 
 // Anti-aliased edges and hairlines reach a little past the bounds.
 constexpr int kEdge = 2;
 
+// The whole pixels inside a rectangle.
+QRect interior(const QRectF& r) {
+    const QPoint topLeft(int(std::ceil(r.left())), int(std::ceil(r.top())));
+    const QPoint end(int(std::floor(r.right())), int(std::floor(r.bottom())));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+// Whether a path is one upright rectangle.
+bool isRect(const QPainterPath& path) {
+    const QRectF b = path.boundingRect();
+    const QPolygonF polygon = path.toFillPolygon();
+    if (polygon.size() > 5) return false;
+    for (const QPointF& p : polygon)
+        if ((p.x() != b.left() && p.x() != b.right()) || (p.y() != b.top() && p.y() != b.bottom()))
+            return false;
+    return polygon.size() >= 4;
+}
+
+bool within(const DisplayObject* o, const DisplayObject& root) {
+    for (; o; o = o->parent())
+        if (o == &root) return true;
+    return false;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer() = default;
@@ -88,12 +113,20 @@ FrameRenderer::~FrameRenderer() = default;
 QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& stageToDevice) {
     if (_frame.size() != size) {
         _frame = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        // Made and touched once here: the first frame that uses it does not
+        // wait for its memory.
+        _underlay.pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        _underlay.pixels.fill(Qt::transparent);
+        _underlay.valid = QRegion();
+        _flat = QRegion();
         _all = true;
     }
     if (stageToDevice != _stageToDevice || stage.color() != _color) _all = true;
     _stageToDevice = stageToDevice;
     _color = stage.color();
     _damage.clear();
+    _shifts.clear();
+    _still.clear();
     _first = nullptr;
     _orderDamage.clear();
 
@@ -106,7 +139,7 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     bool unsettled = false;
     stage.forEachChild([&](const DisplayObject& c) {
         children.push_back(c.serial());
-        Visit v = visit(c, stageToDevice, 1.0, screen, false, 0);
+        Visit v = visit(c, stageToDevice, 1.0, screen, false, false, 0);
         whole |= v.subtree;
         unsettled |= v.unsettled;
     });
@@ -117,9 +150,13 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     const DisplayObject* cover = chooseCover(stage);
     QRegion region = _all ? QRegion(device) : damagedRegion(screen.toAlignedRect());
     if (region.isEmpty()) return region;
+    const QRegion moved = scroll(stage, cover, screen.toAlignedRect());
+    QRegion rest = region - moved;
+    if (rest.rectCount() > kMaxAreas) rest = QRegion(rest.boundingRect());
+    region += moved;
     RenderWalk walk(&_records, true);
     QPaintEngine* engine = _frame.paintEngine();
-    for (const QRect& area : region) {
+    for (const QRect& area : rest) {
         // The area as the painter's whole device: what it rasterises (a mask's
         // clip path, a shape drawn directly) is scanned over the area's rows
         // only, not over the frame's. Pixels inside come out the same.
@@ -155,14 +192,20 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage) {
         // cost a copy more each. With nothing but the background below it, the
         // backdrop's one pass is cheaper than the copy.
         _underlay.valid = QRegion();
+        _flat = QRegion();
         _cover = DisplayRef(const_cast<DisplayObject*>(cover));
         bool met = false;
         _coverBare = cover && !drawsBefore(stage, *cover, met);
-        return nullptr;
+        // One that starts to move by whole pixels most often goes on doing so:
+        // its pixels can be moved from this frame on, over what lies below it.
+        return cover && !_coverBare && startsShift(*cover) ? cover : nullptr;
     }
     // Children that left or moved in the order, before the cover.
     for (const auto& [parent, r] : _orderDamage)
-        if (paintedFirst(*parent, *cover)) _underlay.valid -= r;
+        if (paintedFirst(*parent, *cover)) {
+            _underlay.valid -= r;
+            _flat -= r;
+        }
     return _coverBare ? nullptr : cover;
 }
 
@@ -183,6 +226,8 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
         engine->setSystemClip(QRegion());
     }
     if (!raised) _underlay.valid = QRegion();
+    _flat = QRegion();
+    for (const QRect& r : _underlay.valid) noteFlat(r);
     // It is the new cover's now, whole or (when the walk failed) empty.
     _cover = DisplayRef(const_cast<DisplayObject*>(&to));
     return true;
@@ -190,8 +235,6 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
 
 bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area,
                                  const DisplayObject& cover) {
-    if (_underlay.pixels.size() != _frame.size())
-        _underlay.pixels = QImage(_frame.size(), QImage::Format_ARGB32_Premultiplied);
     const QRegion missing = QRegion(area) - _underlay.valid;
     const QRect screen =
         _stageToDevice.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())).toRect();
@@ -209,6 +252,7 @@ bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area,
         engine->setSystemClip(QRegion());
         if (!met) return false;
         _underlay.valid += m;
+        noteFlat(m);
     }
     return true;
 }
@@ -223,20 +267,180 @@ QImage FrameRenderer::paintWhole(const Stage& stage) const {
 }
 
 QRegion FrameRenderer::damagedRegion(const QRect& screen) const {
+    std::size_t count = _damage.size();
+    auto each = [this, &count](auto&& fn) {
+        for (const QRect& r : _damage) fn(r);
+        for (const Shift& s : _shifts)
+            for (const QRect& r : {s.before, s.after})
+                if (!r.isEmpty()) fn(r);
+    };
     QRegion region;
     QRect box;
-    for (const QRect& r : _damage) box |= r & screen;
+    each([&](const QRect& r) { box |= r & screen; });
     if (box.isEmpty()) return region;
+    for (const Shift& s : _shifts) count += !s.before.isEmpty() + !s.after.isEmpty();
     // Many small areas cost more walks than their gaps are worth.
-    if (_damage.size() > 4 * std::size_t(kMaxAreas)) return QRegion(box);
-    for (const QRect& r : _damage) region += r & screen;
+    if (count > 4 * std::size_t(kMaxAreas)) return QRegion(box);
+    each([&](const QRect& r) { region += r & screen; });
     if (region.rectCount() > kMaxAreas) return QRegion(box);
     return region;
 }
 
+void FrameRenderer::noteFlat(const QRect& r) {
+    const QRect a = r & _underlay.pixels.rect();
+    if (a.isEmpty()) return;
+    const QImage& pixels = _underlay.pixels;
+    auto line = [&pixels, &a](int y) {
+        return reinterpret_cast<const QRgb*>(pixels.constScanLine(y)) + a.left();
+    };
+    const QRgb colour = _flat.isEmpty() ? line(a.center().y())[a.width() / 2] : _flatColour;
+    // Compared in blocks: most rows hold nothing else.
+    constexpr int kBlock = 64;
+    const std::vector<QRgb> plain(kBlock, colour);
+    auto same = [&plain](const QRgb* p, int n) {
+        return std::memcmp(p, plain.data(), std::size_t(n) * sizeof(QRgb)) == 0;
+    };
+    // The first pixel of the row from `x` on, stepping by `step`, that is not
+    // the colour; -1 when there is none.
+    const int w = a.width();
+    auto firstOther = [&](const QRgb* p) {
+        for (int x = 0; x < w; x += kBlock) {
+            const int n = std::min(kBlock, w - x);
+            if (same(p + x, n)) continue;
+            for (int i = x; i < x + n; ++i)
+                if (p[i] != colour) return i;
+        }
+        return -1;
+    };
+    auto lastOther = [&](const QRgb* p) {
+        for (int end = w; end > 0; end -= kBlock) {
+            const int n = std::min(kBlock, end);
+            if (same(p + end - n, n)) continue;
+            for (int i = end - 1; i >= end - n; --i)
+                if (p[i] != colour) return i;
+        }
+        return -1;
+    };
+    // The columns (a list beside a picture) and the rows that hold nothing
+    // but that colour.
+    int left = w, right = -1;
+    QRegion flat;
+    int run = -1;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* p = line(a.top() + y);
+        const int first = firstOther(p);
+        if (first < 0) {
+            if (run < 0) run = y;
+            continue;
+        }
+        if (run >= 0) flat += QRect(a.left(), a.top() + run, w, y - run);
+        run = -1;
+        left = std::min(left, first);
+        right = std::max(right, lastOther(p));
+    }
+    if (run >= 0) flat += QRect(a.left(), a.top() + run, w, a.height() - run);
+    if (right < 0) {
+        flat = QRegion(a);
+    } else {
+        if (left > 0) flat += QRect(a.left(), a.top(), left, a.height());
+        if (right < w - 1) flat += QRect(a.left() + right + 1, a.top(), w - 1 - right, a.height());
+    }
+    if (flat.isEmpty()) return;
+    _flatColour = colour;
+    _flat += flat;
+}
+
+bool FrameRenderer::startsShift(const DisplayObject& o) const {
+    for (const Shift& s : _shifts)
+        if (s.object == &o) return !s.by.isNull() && !(s.by.x() && s.by.y());
+    return false;
+}
+
+QRegion FrameRenderer::scroll(const Stage& stage, const DisplayObject* cover, const QRect& screen) {
+    const DisplayObject* moved = _first;
+    if (_all || !moved || _shifts.empty()) return {};
+    // Below it, the underlay's pixels or the stage's colour alone.
+    const bool bare = _coverBare && _cover.get() == moved;
+    if (!bare && cover != moved) return {};
+    const Shift* own = nullptr;
+    for (const Shift& s : _shifts)
+        if (s.object == moved) {
+            own = &s;
+            break;
+        }
+    // Along one axis: rows or columns are moved in order.
+    if (!own || own->by.isNull() || (own->by.x() && own->by.y())) return {};
+    const QPoint by = own->by;
+
+    // Its clips stand still while it moves; inside them every pixel is
+    // either drawn or not, never cut.
+    auto recordOf = [this](const DisplayObject& o) -> const NodeRecord* {
+        auto it = _records.find(o.serial());
+        return it == _records.end() ? nullptr : &it->second;
+    };
+    const NodeRecord* record = recordOf(*moved);
+    if (!record || moved->scrollRect() || (moved->mask() && !record->maskIsRect)) return {};
+    QRectF clip = record->clip;
+    if (moved->mask()) clip &= record->maskBounds;
+    for (const DisplayObject* a = moved->parent(); a; a = a->parent()) {
+        if (!a->scrollRect() && !a->mask()) continue;
+        const NodeRecord* r = recordOf(*a);
+        if (!r || (a->mask() && !r->maskIsRect) ||
+            (a->scrollRect() && r->toDevice.type() > QTransform::TxScale))
+            return {};
+    }
+    const QRect inside = interior(clip) & screen;
+
+    // What moved with it, and what else changed or stands still there.
+    QRect area;
+    QRegion others;
+    auto avoid = [&](const QRect& r) {
+        if (r.isEmpty()) return;
+        others += r;
+        others += r.translated(by);
+    };
+    for (const Shift& s : _shifts) {
+        if (s.by == by && within(s.object, *moved)) {
+            area |= s.before.translated(by) | s.after;
+        } else {
+            avoid(s.before);
+            avoid(s.after);
+        }
+    }
+    for (const QRect& r : _damage) avoid(r);
+    for (const QRect& r : _still) avoid(r);
+    area &= inside & inside.translated(by);
+    if (area.isEmpty()) return {};
+    QRegion pixels = QRegion(area) - others;
+    if (!bare) {
+        const QRect from = area.translated(-by);
+        if (!fillUnderlay(stage, area | from, *cover)) return {};
+        pixels &= _flat;
+        pixels &= _flat.translated(by);
+    }
+    if (pixels.isEmpty()) return {};
+    Blit::shift(_frame, pixels, by);
+    return pixels;
+}
+
+void FrameRenderer::pin(NodeRecord& r, const QTransform& local, const QTransform& natural,
+                        bool known) {
+    // Moving by itself, only its offset changing: drawn at whole pixels
+    // from where it was last drawn exactly, so that all it holds moves by
+    // whole pixels too.
+    if (known && local != r.local && placement::sameLinear(r.toDevice, natural)) {
+        if (!r.pinned) r.anchor = QPointF(r.toDevice.dx(), r.toDevice.dy());
+        r.pinned = QPointF(r.anchor.x() + std::round(natural.dx() - r.anchor.x()),
+                           r.anchor.y() + std::round(natural.dy() - r.anchor.y()));
+    } else {
+        r.pinned.reset();
+    }
+    r.local = local;
+}
+
 FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransform& parentToDevice,
                                           double parentAlpha, const QRectF& clip, bool forced,
-                                          std::uint64_t parent) {
+                                          bool parentMoving, std::uint64_t parent) {
     auto [it, fresh] = _records.try_emplace(o.serial());
     // Stays valid while records are added below: the map never moves its values.
     NodeRecord& r = it->second;
@@ -247,14 +451,20 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
         hide(r, o.serial());
         return {};
     }
-    const QTransform toDevice = o.toParentMatrix() * parentToDevice;
+    const QTransform local = o.toParentMatrix();
+    const QTransform natural = local * parentToDevice;
     // A still subtree in the same place and under the same clips: its records stand.
-    if (!fresh && !forced && !r.hidden && !r.unsettled && !r.watch &&
+    if (!fresh && !forced && !r.hidden && !r.unsettled && !r.watch && !r.pinned &&
         r.treeVersion == o.treeVersion() && r.contentVersion == o.contentVersion() &&
-        r.alpha == alpha && r.clip == clip && r.toDevice == toDevice)
+        r.alpha == alpha && r.clip == clip && r.toDevice == natural && r.local == local) {
+        if (_first && !r.subtree.isEmpty()) _still.push_back(r.subtree);
         return {r.subtree, false, false};
+    }
 
     const bool known = !fresh && !r.hidden;
+    const bool moving = parentMoving || (known && local != r.local);
+    pin(r, local, natural, known);
+    const QTransform toDevice = RenderWalk::placed(natural, &r);
     bool maskChanged = false;
     if (const auto& mask = o.mask()) {
         const std::uint64_t key = maskKey(*mask);
@@ -262,6 +472,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
             QPainterPath path;
             RenderWalk::addMaskPath(*mask, _stageToDevice, path);
             r.maskBounds = path.boundingRect();
+            r.maskIsRect = isRect(path);
             r.maskKey = key;
             maskChanged = true;
         }
@@ -269,7 +480,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
         r.maskKey = 0;
     }
     if (!o.colorTransform().isIdentity() || !o.filters().empty())
-        return visitLayer(o, r, toDevice, alpha, clip, known, forced || maskChanged);
+        return visitLayer(o, r, toDevice, alpha, clip, known, forced || maskChanged, moving);
 
     if (r.layer) {
         // Its layer goes; its children are painted one by one from now on.
@@ -287,20 +498,20 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
     if (!content.isNull())
         drawn = toDevice.mapRect(content).toAlignedRect().adjusted(-kEdge, -kEdge, kEdge, kEdge) &
                 inner.toAlignedRect();
-    const bool moving =
+    const bool drawnMoving =
         place(r, o, toDevice, alpha, clip, drawn, known,
-              known && r.contentVersion == o.contentVersion(), forced || maskChanged);
+              known && r.contentVersion == o.contentVersion(), forced || maskChanged, moving);
 
     std::vector<std::uint64_t> children;
     QRect subtree = drawn;
-    bool watch = o.mask() != nullptr, unsettled = moving;
+    bool watch = o.mask() != nullptr, unsettled = drawnMoving || r.pinned;
     const bool childForced = forced || maskChanged;
     const std::uint64_t serial = o.serial();
     o.forEachChild([&](const DisplayObject& c) {
         children.push_back(c.serial());
         // A button's states are not its children: their changes do not reach it.
         if (c.parent() != &o) watch = true;
-        Visit v = visit(c, toDevice, alpha, inner, childForced, serial);
+        Visit v = visit(c, toDevice, alpha, inner, childForced, moving, serial);
         subtree |= v.subtree;
         watch |= v.watch;
         unsettled |= v.unsettled;
@@ -315,7 +526,8 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
 
 FrameRenderer::Visit FrameRenderer::visitLayer(const DisplayObject& o, NodeRecord& r,
                                                const QTransform& toDevice, double alpha,
-                                               const QRectF& clip, bool known, bool forced) {
+                                               const QRectF& clip, bool known, bool forced,
+                                               bool moving) {
     known = known && r.layer;
     if (!r.layer) {
         // Painted one by one until now: those pixels go, the layer takes over.
@@ -327,35 +539,44 @@ FrameRenderer::Visit FrameRenderer::visitLayer(const DisplayObject& o, NodeRecor
     const QRect drawn = RenderWalk::layerArea(o, toDevice, _stageToDevice) & clip.toAlignedRect();
     // A layer that shows a mask from elsewhere cannot tell when that changes.
     const bool foreignMask = o.layerCache().masked;
-    const bool moving = place(r, o, toDevice, alpha, clip, drawn, known,
-                              known && r.treeVersion == o.treeVersion(), forced || foreignMask);
+    const bool drawnMoving =
+        place(r, o, toDevice, alpha, clip, drawn, known, known && r.treeVersion == o.treeVersion(),
+              forced || foreignMask, moving);
     r.subtree = drawn;
-    r.unsettled = moving;
+    r.unsettled = drawnMoving || r.pinned;
     r.watch = foreignMask || o.mask();
     r.layer = true;
-    return {drawn, r.watch, moving};
+    return {drawn, r.watch, r.unsettled};
 }
 
 bool FrameRenderer::place(NodeRecord& r, const DisplayObject& o, const QTransform& toDevice,
                           double alpha, const QRectF& clip, const QRect& drawn, bool known,
-                          bool same, bool changed) {
+                          bool same, bool changed, bool moving) {
     const bool moved = known && r.toDevice != toDevice;
+    const bool whole = moved && placement::wholeShift(r.toDevice, toDevice);
     if (!known || changed || !same || moved || r.moving || r.alpha != alpha || r.drawn != drawn) {
         noteDamage(o);
-        damage(r.drawn);
-        damage(drawn);
+        if (whole && same && !changed && !r.moving && r.alpha == alpha && r.clip == clip) {
+            shifted(o, r.drawn, drawn,
+                    QPoint(int(std::lround(toDevice.dx() - r.toDevice.dx())),
+                           int(std::lround(toDevice.dy() - r.toDevice.dy()))));
+        } else {
+            damage(r.drawn);
+            damage(drawn);
+        }
+    } else if (_first && !drawn.isEmpty()) {
+        _still.push_back(drawn);
     }
-    const bool moving =
-        moved && same && !drawn.isEmpty() && !placement::wholeShift(r.toDevice, toDevice);
+    const bool drawnMoving = moving && moved && same && !drawn.isEmpty() && !whole;
     r.toDevice = toDevice;
     r.clip = clip;
     r.alpha = alpha;
     r.treeVersion = o.treeVersion();
     r.contentVersion = o.contentVersion();
     r.drawn = drawn;
-    r.moving = moving;
+    r.moving = drawnMoving;
     r.hidden = false;
-    return moving;
+    return drawnMoving;
 }
 
 void FrameRenderer::hide(NodeRecord& r, std::uint64_t serial) {

@@ -49,15 +49,20 @@ private:
         bool watch = false;
         bool unsettled = false;
     };
+    // `parentMoving`: an ancestor moves by itself this frame.
     Visit visit(const DisplayObject& o, const QTransform& parentToDevice, double parentAlpha,
-                const QRectF& clip, bool forced, std::uint64_t parent);
+                const QRectF& clip, bool forced, bool parentMoving, std::uint64_t parent);
     Visit visitLayer(const DisplayObject& o, NodeRecord& r, const QTransform& toDevice,
-                     double alpha, const QRectF& clip, bool known, bool forced);
+                     double alpha, const QRectF& clip, bool known, bool forced, bool moving);
     // Damages the object's old and new pixels when anything they are drawn
     // from changed (`same`: its content or layer; `changed`: something else)
-    // and records the new place; true when the content only moved.
+    // and records the new place; true when the content only moved and is
+    // drawn as moved pixels (`moving`: it or an ancestor moves by itself).
     bool place(NodeRecord& r, const DisplayObject& o, const QTransform& toDevice, double alpha,
-               const QRectF& clip, const QRect& drawn, bool known, bool same, bool changed);
+               const QRectF& clip, const QRect& drawn, bool known, bool same, bool changed,
+               bool moving);
+    // Pins a moving object to whole pixels from where it was last drawn exactly.
+    static void pin(NodeRecord& r, const QTransform& local, const QTransform& natural, bool known);
     void hide(NodeRecord& r, std::uint64_t serial);
     // The object's records go; its pixels are damage.
     void drop(std::uint64_t serial, std::uint64_t parent);
@@ -68,6 +73,10 @@ private:
     void compareOrder(const std::vector<std::uint64_t>& before,
                       const std::vector<std::uint64_t>& now, std::uint64_t parent,
                       const QRect& areaBefore, const QRect& areaNow);
+    // Pixels that moved by whole pixels, `by`, and are otherwise the same.
+    void shifted(const DisplayObject& o, const QRect& before, const QRect& after, QPoint by) {
+        _shifts.push_back({&o, before, after, by});
+    }
     void damage(const QRect& r) {
         if (r.isEmpty()) return;
         _damage.push_back(r);
@@ -85,6 +94,14 @@ private:
     // The underlay brought from below the cover up to below `to`, which follows it.
     bool raiseUnderlay(const Stage& stage, const DisplayObject& cover, const DisplayObject& to);
     QRegion damagedRegion(const QRect& screen) const;
+    // Where the first object that changed only moved by whole pixels, with
+    // all it holds, over nothing but one colour: its pixels in the frame
+    // are moved as they are. Returns the pixels so brought up to date.
+    QRegion scroll(const Stage& stage, const DisplayObject* cover, const QRect& screen);
+    // Whether `o` moved by whole pixels along one axis this frame.
+    bool startsShift(const DisplayObject& o) const;
+    // Whether all of `r` in the underlay is one colour; noted in `_flat`.
+    void noteFlat(const QRect& r);
 
     // The first object in paint order whose pixels changed this frame.
     const DisplayObject* _first = nullptr;
@@ -96,12 +113,24 @@ private:
     // kept while only it and what follows it change): an area that holds
     // nothing else that changed starts from them.
     Underlay _underlay;
+    // Where the underlay holds nothing but `_flatColour`.
+    QRegion _flat;
+    std::uint32_t _flatColour = 0;
     DisplayRef _cover;
     bool _coverBare = false;  // nothing but the background below the cover
 
     NodeRecords _records;
     std::vector<std::uint64_t> _rootChildren;
     std::vector<QRect> _damage;
+    struct Shift {
+        const DisplayObject* object;
+        QRect before, after;
+        QPoint by;
+    };
+    std::vector<Shift> _shifts;
+    // What is drawn after the first change and did not change: pixels that
+    // a move of others' pixels must leave alone.
+    std::vector<QRect> _still;
     QImage _frame;
     QTransform _stageToDevice;
     std::uint32_t _color = 0;

@@ -178,13 +178,18 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     // Nothing of it lies in the area being painted.
     if (record && !QRectF(record->subtree).intersects(f.visible)) return;
     const bool moving = record && record->moving;
+    const QTransform natural = o.toParentMatrix() * parentToDevice;
+    const QTransform toDevice = placed(natural, record);
     if (!below && !layerRoot && (!o.colorTransform().isIdentity() || !o.filters().empty())) {
         fillBackdrop(p);
         _drew = true;
-        paintLayer(p, o, parentToDevice, alpha, f, moving);
+        // Its parent's space as the pinned place leaves it.
+        const QTransform parent =
+            parentToDevice *
+            QTransform::fromTranslate(toDevice.dx() - natural.dx(), toDevice.dy() - natural.dy());
+        paintLayer(p, o, toDevice, parent, alpha, f, moving);
         return;
     }
-    QTransform toDevice = o.toParentMatrix() * parentToDevice;
     bool clipped = o.scrollRect() || o.mask();
     Frame inner = f;
     if (clipped) {
@@ -227,9 +232,9 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     if (clipped) p.restore();
 }
 
-void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
-                            double alpha, const Frame& f, bool moving) {
-    QTransform toDevice = o.toParentMatrix() * parentToDevice;
+void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransform& toDevice,
+                            const QTransform& parentToDevice, double alpha, const Frame& f,
+                            bool moving) {
     const QRect whole = layerArea(o, toDevice, f.rootToDevice);
     QRect area = whole & f.device;
     if (area.isEmpty()) return;

@@ -3,6 +3,7 @@
 #include "platform/display/paint/RenderState.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
@@ -24,7 +25,12 @@ class Stage;
 // What the frame renderer knew of an object when it last painted it: where its
 // pixels went and what they were drawn from.
 struct NodeRecord {
-    QTransform toDevice;
+    QTransform toDevice;  // where it was drawn: its place, pinned while it moves
+    QTransform local;     // its own place in its parent's space
+    // While it moves by itself, it is drawn at whole pixels from where it was
+    // last drawn exactly (`anchor`): at `pinned`, the translation drawn.
+    std::optional<QPointF> pinned;
+    QPointF anchor;
     QRectF clip;  // what the clips of the ancestors left visible, device pixels
     double alpha = 0;
     std::uint64_t treeVersion = 0;
@@ -32,6 +38,7 @@ struct NodeRecord {
     std::uint64_t parent = 0;   // serial of the parent it was painted under
     std::uint64_t maskKey = 0;  // the mask's place and version
     QRectF maskBounds;          // the mask's outline on the device
+    bool maskIsRect = false;    // that outline is one upright rectangle
     QRect drawn;                // device pixels of its own content (or of its layer)
     QRect subtree;              // the same for it and all its descendants
     std::vector<std::uint64_t> children;
@@ -84,6 +91,13 @@ public:
     void paintObject(QPainter& painter, const DisplayObject& object,
                      const QTransform& parentToDevice, double parentAlpha);
 
+    // Where an object is drawn: its place on the device with the translation
+    // it is pinned to while it moves.
+    static QTransform placed(const QTransform& natural, const NodeRecord* record) {
+        if (!record || !record->pinned) return natural;
+        return QTransform(natural.m11(), natural.m12(), natural.m21(), natural.m22(),
+                          record->pinned->x(), record->pinned->y());
+    }
     // The outline of a mask on the device.
     static void addMaskPath(const DisplayObject& mask, const QTransform& rootToDevice,
                             QPainterPath& out);
@@ -102,8 +116,9 @@ private:
     };
     void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
                    double parentAlpha, const Frame& f, bool layerRoot);
-    void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
-                    double alpha, const Frame& f, bool moving);
+    // `toDevice`: where it is drawn; `parentToDevice` as it is for its children.
+    void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& toDevice,
+                    const QTransform& parentToDevice, double alpha, const Frame& f, bool moving);
     const NodeRecord* recordOf(const DisplayObject& o) const;
     // What of the stage's background is left unfilled is filled now, before
     // anything that blends over it is drawn.

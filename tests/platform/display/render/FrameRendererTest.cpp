@@ -378,6 +378,16 @@ public:
     mutable int rasterised = 0;
 };
 
+// Art drawn every time it is painted, at `at` in `parent`.
+std::shared_ptr<CountedArt> uncopiedArt(QSizeF size, QPointF at, DisplayObjectContainer* parent) {
+    auto art = std::make_shared<CountedArt>();
+    art->size = size;
+    art->copies = false;
+    art->setPosition(at.x(), at.y());
+    parent->addChild(art);
+    return art;
+}
+
 TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRests) {
     auto art = std::make_shared<CountedArt>();
     art->setPosition(30.2, 40.6);
@@ -429,14 +439,113 @@ TEST_F(FrameRendererTest, ATintedListScrolledPastTheEdgeIsMovedAsPixels) {
     EXPECT_EQ(rows->rasterised, drawn + 1);
 }
 
+// A list thrown within its clip, as the scroll pages throw theirs: while it
+// moves by whole pixels over one colour, its pixels in the frame are moved
+// as they are and only what comes into view, changes or stands over it is
+// painted; each frame must still look like the whole frame painted again.
+TEST_F(FrameRendererTest, AListThrownWithinItsClipIsMovedAsPixels) {
+    enum class Below { Page, Stage, Picture };
+    struct Case {
+        const char* name;
+        Below below;
+        bool moved;  // its pixels are moved, not painted again
+    };
+    const Case cases[] = {
+        {"over a plain page beside a picture", Below::Page, true},
+        {"over the stage's colour alone", Below::Stage, true},
+        {"over a picture", Below::Picture, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeChildren();
+        auto page = std::make_shared<Sprite>();
+        stage->addChild(page);
+        if (c.below == Below::Page) {
+            page->graphics().beginFill(0x333333);
+            page->graphics().drawRect(0, 0, 400, 260);
+            // Reaches two pixels into the list's area.
+            auto side = std::make_shared<Bitmap>(testsupport::gradientPicture(100, 260, 2), true);
+            page->addChild(side);
+        } else if (c.below == Below::Picture) {
+            page->addChild(std::make_shared<Bitmap>(testsupport::gradientPicture(400, 260, 4)));
+        }
+        auto list = std::make_shared<Sprite>();
+        list->setPosition(100, 40.3);
+        page->addChild(list);
+        std::vector<std::shared_ptr<CountedArt>> arts;
+        auto row = [&](int i) {
+            auto r = std::make_shared<Sprite>();
+            r->setY(i * 36);
+            box(0x999999 + (i % 4) * 0x151515, {4, 2, 260, 32}, r.get());
+            text(QString("Row %1").arg(i), {12, 6}, r.get());
+            auto picture = std::make_shared<Bitmap>(testsupport::gradientPicture(30, 24, i), true);
+            picture->setPosition(150.5, 5.5);
+            r->addChild(picture);
+            arts.push_back(uncopiedArt({20, 20}, {200, 7}, r.get()));
+            list->addChild(r);
+            return r;
+        };
+        for (int i = 0; i < 8; ++i) row(i);
+        auto clip = std::make_shared<Shape>();
+        clip->graphics().beginFill(0xFFFFFF);
+        clip->graphics().drawRect(100, 40, 280, 200);
+        page->addChild(clip);
+        list->setMask(clip);
+        // Over the list, standing still.
+        box(0xC1C241, {330, 20, 50, 60}, stage.get());
+        renderer.invalidateAll();
+        expectLikeAWholePaint("at rest");
+
+        auto drawn = [&] {
+            int n = 0;
+            for (const auto& a : arts) n += a->rasterised;
+            return n;
+        };
+        // Returns how often the rows' art was drawn for the frame.
+        auto frame = [&](const char* step) {
+            SCOPED_TRACE(step);
+            const int before = drawn();
+            render();
+            const int painted = drawn() - before;
+            const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+            EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+            return painted;
+        };
+        // Thrown up, slowing down; rows come and go and change on the way.
+        const double steps[] = {13.37, 11.2, 9.6, 7.3, 5.1, 3.3, 1.7, 0.8, 0.4, 0.2};
+        int plain = 0, moves = 0;
+        for (std::size_t i = 0; i < std::size(steps); ++i) {
+            list->setY(list->y() - steps[i]);
+            if (i == 2) {
+                row(8);
+                frame("a row added below");
+            } else if (i == 4) {
+                auto middle = std::dynamic_pointer_cast<TextField>(
+                    std::static_pointer_cast<Sprite>(list->getChildAt(3))->getChildAt(1));
+                middle->setText("Row 3, changed");
+                frame("a row's text changed");
+            } else if (i == 6) {
+                list->removeChildAt(0);
+                frame("the top row gone");
+            } else {
+                plain += frame("moved");
+                ++moves;
+            }
+        }
+        // Six rows show at once: painted again, each would be drawn every
+        // move; moved as pixels, only those that come into view are.
+        if (c.moved)
+            EXPECT_LE(plain, 2 * moves);
+        else
+            EXPECT_GE(plain, 4 * moves);
+        expectLikeAWholePaint("at rest again");
+    }
+}
+
 TEST_F(FrameRendererTest, AShadeFadingOverAStillPageStartsFromThePixelsBelowIt) {
     auto page = std::make_shared<Sprite>();
     stage->addChild(page);
-    auto art = std::make_shared<CountedArt>();
-    art->size = {360, 200};
-    art->copies = false;
-    art->setPosition(20, 30);
-    page->addChild(art);
+    auto art = uncopiedArt({360, 200}, {20, 30}, page.get());
     text(QStringLiteral("Below the shade"), {40, 60}, page.get());
     auto shade = std::make_shared<Sprite>();
     shade->graphics().beginFill(0x000000);
