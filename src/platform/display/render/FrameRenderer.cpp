@@ -152,11 +152,10 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     if (region.isEmpty()) return region;
     const QRegion moved = scroll(stage, cover, screen.toAlignedRect());
     QRegion rest = region - moved;
-    if (rest.rectCount() > kMaxAreas) rest = QRegion(rest.boundingRect());
     region += moved;
     RenderWalk walk(&_records, true);
     QPaintEngine* engine = _frame.paintEngine();
-    for (const QRect& area : rest) {
+    for (const QRect& area : areasOf(rest)) {
         // The area as the painter's whole device: what it rasterises (a mask's
         // clip path, a shape drawn directly) is scanned over the area's rows
         // only, not over the frame's. Pixels inside come out the same.
@@ -282,8 +281,42 @@ QRegion FrameRenderer::damagedRegion(const QRect& screen) const {
     // Many small areas cost more walks than their gaps are worth.
     if (count > 4 * std::size_t(kMaxAreas)) return QRegion(box);
     each([&](const QRect& r) { region += r & screen; });
-    if (region.rectCount() > kMaxAreas) return QRegion(box);
     return region;
+}
+
+std::vector<QRect> FrameRenderer::areasOf(const QRegion& region) {
+    std::vector<QRect> areas(region.begin(), region.end());
+    auto area = [](const QRect& r) { return std::int64_t(r.width()) * r.height(); };
+    // The two whose joint box adds the fewest pixels are joined, and what
+    // that box overlaps with it, until few enough are left.
+    while (areas.size() > std::size_t(kMaxAreas)) {
+        std::size_t a = 0, b = 1;
+        std::int64_t best = -1;
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                const std::int64_t added =
+                    area(areas[i] | areas[j]) - area(areas[i]) - area(areas[j]);
+                if (best < 0 || added < best) {
+                    best = added;
+                    a = i;
+                    b = j;
+                }
+            }
+        areas[a] |= areas[b];
+        areas.erase(areas.begin() + std::ptrdiff_t(b));
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                if (i == a || !areas[i].intersects(areas[a])) continue;
+                areas[a] |= areas[i];
+                areas.erase(areas.begin() + std::ptrdiff_t(i));
+                if (i < a) --a;
+                joined = true;
+                break;
+            }
+        }
+    }
+    return areas;
 }
 
 void FrameRenderer::noteFlat(const QRect& r) {

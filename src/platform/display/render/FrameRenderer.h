@@ -40,7 +40,7 @@ public:
     // the repainted areas must agree with).
     QImage paintWhole(const Stage& stage) const;
 
-    // Separate areas repainted one by one; beyond this many, their bounding box.
+    // Separate areas repainted one by one; beyond this many, the closest are joined.
     static constexpr int kMaxAreas = 6;
 
 private:
@@ -94,6 +94,9 @@ private:
     // The underlay brought from below the cover up to below `to`, which follows it.
     bool raiseUnderlay(const Stage& stage, const DisplayObject& cover, const DisplayObject& to);
     QRegion damagedRegion(const QRect& screen) const;
+    // The region as at most kMaxAreas areas that do not overlap, those
+    // closest to each other joined first.
+    static std::vector<QRect> areasOf(const QRegion& region);
     // Where the first object that changed only moved by whole pixels, with
     // all it holds, over nothing but one colour: its pixels in the frame
     // are moved as they are. Returns the pixels so brought up to date.

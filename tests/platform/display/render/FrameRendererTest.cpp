@@ -542,6 +542,27 @@ TEST_F(FrameRendererTest, AListThrownWithinItsClipIsMovedAsPixels) {
     }
 }
 
+// More changes than areas painted one by one: the closest are joined, and
+// what lies between those far apart is not painted again.
+TEST_F(FrameRendererTest, ChangesFarApartArePaintedAsFewAreasAroundThem) {
+    auto middle = uncopiedArt({120, 60}, {140, 100}, stage.get());
+    std::vector<std::shared_ptr<Sprite>> spots;
+    for (int i = 0; i < 10; ++i) {
+        const double x = i < 5 ? 10 + i * 30 : 230 + (i - 5) * 30;
+        spots.push_back(box(0xC1C241, {x, i % 2 ? 10.0 : 220.0, 20, 20}, stage.get()));
+    }
+    expectLikeAWholePaint("at rest");
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        for (auto& spot : spots) spot->setAlpha(spot->alpha() == 1 ? 0.5 : 1);
+        const int before = middle->rasterised;
+        render();
+        EXPECT_EQ(middle->rasterised, before);
+        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+    }
+}
+
 TEST_F(FrameRendererTest, AShadeFadingOverAStillPageStartsFromThePixelsBelowIt) {
     auto page = std::make_shared<Sprite>();
     stage->addChild(page);
