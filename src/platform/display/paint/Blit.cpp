@@ -9,6 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#include <immintrin.h>
+#define DORV_X86_BLEND 1
+#endif
+
 namespace platform {
 
 namespace {
@@ -50,6 +55,61 @@ void weighRow(std::uint16_t* __restrict out, const std::uint16_t* __restrict in,
         for (int j = 0; j < kLanes; ++j) out[i + j] = weigh(in[i + j], a, k[j]);
     for (; i < lanes; ++i) out[i] = weigh(in[i], a, k[i % kLanes]);
 }
+
+#ifdef DORV_X86_BLEND
+// weigh() of a channel by almost any `a` is a rounded multiply by a 15-bit
+// fraction, which the processor does for 16 channels at once in a third of
+// the steps: as fast as the memory. The fraction of each `a`, found once, or
+// -1 where none rounds exactly as weigh() does for every channel value.
+const std::array<std::int16_t, 256>& multipliers() {
+    static const std::array<std::int16_t, 256> table = [] {
+        std::array<std::int16_t, 256> t;
+        t.fill(-1);
+        for (int a = 0; a < 255; ++a) {
+            for (int y = std::max(0, 257 * a / 2 - 3); y <= 257 * a / 2 + 3 && t[a] < 0; ++y) {
+                bool exact = true;
+                for (int c = 0; c < 256 && exact; ++c) {
+                    exact = (c * y + 0x4000) >> 15 == weigh(std::uint16_t(c), std::uint16_t(a), 0);
+                }
+                if (exact) t[a] = std::int16_t(y);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The tail of a row (and the whole of it without vectors): the same rounded multiply.
+void weighTail(std::uint8_t* out, const std::uint8_t* in, int bytes, const std::uint8_t* share,
+               int y) {
+    for (int i = 0; i < bytes; ++i)
+        out[i] = std::uint8_t(((in[i] * y + 0x4000) >> 15) + share[i % 4]);
+}
+
+__attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
+                                                  const std::uint8_t* __restrict in, int bytes,
+                                                  const std::uint8_t* share, std::int16_t y) {
+    const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(y);
+    std::uint32_t pixel;
+    std::memcpy(&pixel, share, 4);
+    const __m256i add = _mm256_set1_epi32(int(pixel));
+    int i = 0;
+    for (; i + 32 <= bytes; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
+        // Unpacked and packed again within each half: the bytes keep their places.
+        const __m256i low = _mm256_mulhrs_epi16(_mm256_unpacklo_epi8(v, zero), by);
+        const __m256i high = _mm256_mulhrs_epi16(_mm256_unpackhi_epi8(v, zero), by);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_add_epi8(_mm256_packus_epi16(low, high), add));
+    }
+    weighTail(out + i, in + i, bytes - i, share, y);
+}
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
 
 }  // namespace
 
@@ -190,6 +250,14 @@ bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& 
     // The backdrop's share of each channel, laid out as pixels lie in memory.
     std::array<QRgb, kLanes / 2> pixels;
     pixels.fill(qRgba(share(qRed(rgb)), share(qGreen(rgb)), share(qBlue(rgb)), 255 - a));
+#ifdef DORV_X86_BLEND
+    if (const std::int16_t m = multipliers()[a]; m >= 0 && hasAvx2()) {
+        const auto* share = reinterpret_cast<const std::uint8_t*>(pixels.data());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            weighRowAvx2(line(y), source(y), r.width() * 4, share, m);
+        return true;
+    }
+#endif
     std::array<std::uint16_t, kLanes> shares;
     std::memcpy(shares.data(), pixels.data(), sizeof shares);
     for (int y = r.top(); y <= r.bottom(); ++y)

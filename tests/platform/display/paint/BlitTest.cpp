@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <functional>
 #include <string>
 
 using namespace platform;
@@ -89,6 +90,116 @@ TEST(BlitTest, AnImageThatIsNotPremultipliedIsLeftToThePainter) {
     EXPECT_FALSE(Blit::turned(p, {10, 10}, plain, QTransform().rotate(10), {}));
     p.end();
     EXPECT_EQ(turned, device());
+}
+
+// Every value of every channel, in rows that differ.
+QImage everyChannelValue(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x & 0xFF, (x * 7 + y * 3) & 0xFF, (x * 13 + y * 5) & 0xFF));
+    return image;
+}
+
+// QPainter's weighing of a channel by an alpha of 0..255.
+int weighed(int channel, int alpha) {
+    const int t = channel * alpha;
+    return (t + (t >> 8) + 0x80) >> 8;
+}
+
+// The backdrop filled over the area, then `paint` with the painter's opacity.
+QImage paintedOverBackdrop(QSize device, const QColor& backdrop, const QRect& area, double opacity,
+                           const std::function<void(QPainter&)>& paint) {
+    QImage out(device, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::magenta);
+    QPainter p(&out);
+    p.fillRect(area, backdrop);
+    p.setClipRect(area);
+    p.setOpacity(opacity);
+    paint(p);
+    return out;
+}
+
+// The one pass of a picture over the plain backdrop gives what a fill and a
+// draw give, the picture and the backdrop each weighed by QPainter's
+// rounding: at every opacity QPainter tells apart, over rows of any length,
+// cut by the area and at the device's edges.
+TEST(BlitTest, APictureOverTheBackdropIsAFillAndADrawInOnePass) {
+    struct Case {
+        const char* name;
+        QSize picture;
+        QPoint at;
+        QRect area;
+    };
+    const QSize device(300, 40);
+    const Case cases[] = {
+        {"rows longer than a channel's values", {290, 6}, {3, 2}, {0, 0, 300, 40}},
+        {"one pixel", {1, 1}, {7, 9}, {0, 0, 300, 40}},
+        {"rows shorter than a vector", {7, 3}, {1, 1}, {0, 0, 300, 40}},
+        {"an odd width cut by the area", {261, 9}, {-5, 4}, {2, 5, 241, 6}},
+        {"past the device's edges", {280, 30}, {40, 20}, {0, 0, 300, 40}},
+    };
+    const QColor backdrops[] = {QColor(0x14, 0x14, 0x14), QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0),
+                                QColor(0x2A, 0x4E, 0x86)};
+    for (const Case& c : cases) {
+        const QImage image = everyChannelValue(c.picture);
+        const QRect covered = c.area & QRect(c.at, c.picture) & QRect(QPoint(0, 0), device);
+        for (const QColor& backdrop : backdrops) {
+            // Every 256th of the painter's opacity, and one between them.
+            for (int level = 0; level <= 257; ++level) {
+                const double opacity = level == 257 ? 0.3333 : level / 256.0;
+                SCOPED_TRACE(std::string(c.name) + " over " + backdrop.name().toStdString() +
+                             " at " + std::to_string(opacity));
+                const QImage got =
+                    paintedOverBackdrop(device, backdrop, c.area, opacity, [&](QPainter& p) {
+                        // Nothing of the device is read: what lay below must not show.
+                        p.save();
+                        p.setOpacity(1);
+                        p.fillRect(covered, Qt::cyan);
+                        p.restore();
+                        EXPECT_TRUE(Blit::over(p, c.at, image, c.area, backdrop));
+                    });
+                // QPainter rounds the sum of both once: a level apart at most.
+                const QImage drawn =
+                    paintedOverBackdrop(device, backdrop, c.area, opacity,
+                                        [&](QPainter& p) { p.drawImage(c.at, image); });
+                EXPECT_LE(testsupport::differenceOf(got, drawn).level, 1);
+                // The picture weighed by QPainter over nothing, plus the
+                // backdrop's weighed share.
+                QImage want = drawn;
+                QImage alone(device, QImage::Format_ARGB32_Premultiplied);
+                alone.fill(Qt::transparent);
+                {
+                    QPainter p(&alone);
+                    p.setOpacity(opacity);
+                    p.drawImage(c.at, image);
+                }
+                const int a = int(opacity * 256) >= 256 ? 255 : int(opacity * 256) * 255 >> 8;
+                const QRgb b = backdrop.rgb();
+                const QRgb share = qRgba(weighed(qRed(b), 255 - a), weighed(qGreen(b), 255 - a),
+                                         weighed(qBlue(b), 255 - a), 255 - a);
+                for (int y = covered.top(); y <= covered.bottom(); ++y)
+                    for (int x = covered.left(); x <= covered.right(); ++x) {
+                        const QRgb p = alone.pixel(x, y);
+                        want.setPixel(x, y,
+                                      qRgba(qRed(p) + qRed(share), qGreen(p) + qGreen(share),
+                                            qBlue(p) + qBlue(share), qAlpha(p) + qAlpha(share)));
+                    }
+                ASSERT_EQ(got, want);
+            }
+        }
+    }
+}
+
+TEST(BlitTest, APictureWithAnAlphaChannelIsLeftToQPainter) {
+    QImage device(20, 20, QImage::Format_ARGB32_Premultiplied);
+    device.fill(Qt::magenta);
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&device);
+    EXPECT_FALSE(Blit::over(p, {0, 0}, image, device.rect(), Qt::black));
+    p.end();
+    EXPECT_EQ(device.pixel(5, 5), QColor(Qt::magenta).rgb());
 }
 
 }  // namespace
