@@ -72,6 +72,9 @@ public:
     // Nothing but solid fills of upright rectangles: unturned and large, they
     // are filled faster than a copy of them is blended, so none is kept.
     bool onlyRectangles() const;
+    // One upright rectangle filled with a solid colour: all of its bounds is
+    // painted alike.
+    bool oneSolidRectangle() const;
 
 private:
     struct Item {

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/paint/Blit.h"
 #include "platform/display/paint/RasterCache.h"
 
 #include <QPainter>
@@ -23,6 +24,26 @@ public:
         if (plain || !_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
                                   [this](QPainter& p) { _graphics.paint(p); }))
             _graphics.paint(painter);
+    }
+    // A large rectangle of one colour, faded or not, over nothing but the
+    // backdrop (a cover fading in): its pixels are all alike, filled in one
+    // pass with no fill of the backdrop beneath.
+    bool paintOverBackdrop(QPainter& painter, const RenderState& state,
+                           Backdrop& backdrop) const override {
+        if (!state.cache || state.toDevice.type() > QTransform::TxScale ||
+            !_graphics.oneSolidRectangle())
+            return false;
+        const QRectF onDevice = state.toDevice.mapRect(_graphics.bounds());
+        // Edges inside a pixel are blended with what lies beside; a small one
+        // is not worth the pixels painted aside.
+        if (QRectF(onDevice.toRect()) != onDevice || !largeOnDevice(onDevice)) return false;
+        const QRect covered = onDevice.toRect() & backdrop.area;
+        if (covered.isEmpty() || !backdrop.isBare(covered) ||
+            !Blit::fillOver(painter, covered, backdrop.colour, state.toDevice,
+                            [this](QPainter& p) { _graphics.paint(p); }))
+            return false;
+        backdrop.bare -= covered;
+        return true;
     }
     bool hitContent(QPointF local, bool shapeFlag) const override {
         return shapeFlag ? _graphics.hitTest(local) : _graphics.bounds().contains(local);

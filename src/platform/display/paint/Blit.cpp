@@ -186,6 +186,35 @@ bool Blit::turned(QPainter& painter, QPoint at, const QImage& image, const QTran
     return true;
 }
 
+bool Blit::fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,
+                    const QTransform& toDevice, const std::function<void(QPainter&)>& paint) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    if (!device || device->devicePixelRatio() != 1 || area.isEmpty() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // A row of the area's first pixels, painted the same way over the
+    // backdrop: long enough that QPainter blends it as it blends long rows.
+    QImage probe(std::min(area.width(), kProbe), 1, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(backdrop);
+    {
+        QPainter p(&probe);
+        p.setRenderHints(painter.renderHints());
+        p.setOpacity(painter.opacity());
+        p.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        paint(p);
+    }
+    const auto* pixels = reinterpret_cast<const QRgb*>(probe.constBits());
+    const QRgb colour = pixels[0];
+    if (qAlpha(colour) != 255 ||
+        !std::all_of(pixels, pixels + probe.width(), [colour](QRgb c) { return c == colour; }))
+        return false;
+    painter.save();
+    painter.setOpacity(1);
+    fill(painter, area, QColor::fromRgb(colour));
+    painter.restore();
+    return true;
+}
+
 bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {
     if (to.size() != from.size() || to.format() != from.format() || to.depth() != 32) return false;
     const QRect r = area & to.rect();

@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
 
 namespace platform {
@@ -36,6 +38,14 @@ public:
     // nothing drawn, when `image` is not of premultiplied 32-bit pixels.
     static bool turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
                        const QRect& within);
+    // What `paint` leaves over the plain `backdrop` colour at the painter's
+    // opacity and hints, drawing (in the space `toDevice` maps to the device)
+    // one colour over all of `area`: found on a row of pixels painted aside,
+    // then filled over `area` in one pass that reads nothing of the device.
+    // False, and nothing drawn, when the painter does not paint an image or
+    // that row is not one opaque colour.
+    static bool fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,
+                         const QTransform& toDevice, const std::function<void(QPainter&)>& paint);
 
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.
@@ -46,6 +56,8 @@ public:
     static void shift(QImage& image, const QRegion& to, QPoint by);
 
     static constexpr int kBand = 64;
+    // Pixels of a fill painted aside to find its colour.
+    static constexpr int kProbe = 64;
 };
 
 }  // namespace platform

@@ -46,6 +46,33 @@ protected:
     }
 
     QRegion render() { return renderer.render(*stage, size(), QTransform()); }
+    // The stage painted with no copies at all.
+    QImage plainPaint() const {
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        Renderer::setHints(p);
+        Renderer::paintStage(p, *stage, QTransform(), Renderer::Painting::Direct);
+        return image;
+    }
+    // `fading` through a fade, each frame repainted whole and then where only
+    // a spot that changes on its own lies: like a plain paint each time,
+    // `noise` levels apart at most.
+    void expectAFadeLikeAPlainPaint(DisplayObject& fading, int noise) {
+        auto spot = box(0x4488CC, {330, 200, 20, 20}, stage.get());
+        for (double alpha : {0.02, 0.2, 0.5, 0.77, 0.99, 1.0}) {
+            SCOPED_TRACE("at " + std::to_string(alpha));
+            fading.setAlpha(alpha);
+            renderer.invalidateAll();
+            render();
+            auto d = testsupport::differenceOf(renderer.frame(), plainPaint());
+            EXPECT_LE(d.level, noise) << "at " << d.at.x() << "," << d.at.y();
+            spot->setX(spot->x() == 330 ? 340 : 330);
+            render();
+            d = testsupport::differenceOf(renderer.frame(), plainPaint());
+            EXPECT_LE(d.level, noise) << "the spot repainted, at " << d.at.x() << "," << d.at.y();
+        }
+    }
     QSize size() const { return {stage->stageWidth(), stage->stageHeight()}; }
 
     // The frame brought up to date by repainting what changed must look like
@@ -330,31 +357,9 @@ TEST_F(FrameRendererTest, AFadingPictureLooksAsPaintedPlainly) {
              return picture({0, 0, 400, 260}, 9, page.get());
          }},
     };
-    const double alphas[] = {0.02, 0.2, 0.5, 0.77, 0.99, 1};
-    auto plain = [&] {
-        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter p(&image);
-        Renderer::setHints(p);
-        Renderer::paintStage(p, *stage, QTransform(), Renderer::Painting::Direct);
-        return image;
-    };
     for (const Scene& scene : scenes) {
-        auto fading = scene.build();
-        // A spot that changes on its own: some frames repaint it alone.
-        auto spot = box(0x4488CC, {330, 200, 20, 20}, stage.get());
-        for (double alpha : alphas) {
-            SCOPED_TRACE(std::string(scene.name) + " at " + std::to_string(alpha));
-            fading->setAlpha(alpha);
-            renderer.invalidateAll();
-            render();
-            auto d = testsupport::differenceOf(renderer.frame(), plain());
-            EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
-            spot->setX(spot->x() == 330 ? 340 : 330);
-            render();
-            d = testsupport::differenceOf(renderer.frame(), plain());
-            EXPECT_LE(d.level, kNoise) << "the spot repainted, at " << d.at.x() << "," << d.at.y();
-        }
+        SCOPED_TRACE(scene.name);
+        expectAFadeLikeAPlainPaint(*scene.build(), kNoise);
         stage->removeChildren();
     }
 }
@@ -386,6 +391,96 @@ std::shared_ptr<CountedArt> uncopiedArt(QSizeF size, QPointF at, DisplayObjectCo
     art->setPosition(at.x(), at.y());
     parent->addChild(art);
     return art;
+}
+
+// A large rectangle of one colour fading over nothing but the stage's
+// background (the loading screen's cover) is filled in one pass with the
+// colour it leaves there: the frame shows exactly what a plain paint shows. A
+// drawing that does not paint its bounds alike, or lies over something, is
+// drawn as before.
+TEST_F(FrameRendererTest, AFadingRectangleOfOneColourLooksExactlyAsPaintedPlainly) {
+    auto rectangle = [&](QRectF r, std::uint32_t colour, DisplayObjectContainer* parent,
+                         double fill = 1) {
+        auto s = std::make_shared<Shape>();
+        s->graphics().beginFill(colour, fill);
+        s->graphics().drawRect(0, 0, r.width(), r.height());
+        s->setPosition(r.x(), r.y());
+        parent->addChild(s);
+        return s;
+    };
+    struct Scene {
+        const char* name;
+        // Filled in one pass: exactly the plain paint; else its copies' rounding.
+        bool alike;
+        std::function<std::shared_ptr<DisplayObject>()> build;
+    };
+    const Scene scenes[] = {
+        {"over the whole stage", true,
+         [&] {
+             return rectangle({0, 0, 400, 260}, 0x141414, stage.get());
+         }},
+        {"of an odd size", true,
+         [&] {
+             return rectangle({13, 1, 301, 257}, 0xC1C241, stage.get());
+         }},
+        {"partly off the stage, a box over it", true,
+         [&] {
+             auto r = rectangle({150, 100, 400, 300}, 0xF5984E, stage.get());
+             rectangle({280, 170, 30, 20}, 0x4488CC, stage.get());
+             return r;
+         }},
+        {"of a translucent colour", true,
+         [&] {
+             return rectangle({20, 20, 340, 220}, 0xFFFFFF, stage.get(), 0.35);
+         }},
+        {"scaled", true,
+         [&] {
+             auto r = rectangle({10, 10, 250, 160}, 0x2A4E86, stage.get());
+             r->setScale(1.5);
+             return r;
+         }},
+        {"in a page faded too, with text over it", false,
+         [&] {
+             auto page = std::make_shared<Sprite>();
+             page->setAlpha(0.6);
+             stage->addChild(page);
+             rectangle({0, 0, 400, 260}, 0x141414, page.get());
+             text("KORVEL'S", {150, 100}, page.get());
+             return page;
+         }},
+        {"over a rectangle filled before it", false,
+         [&] {
+             rectangle({0, 0, 400, 170}, 0x4488CC, stage.get());
+             return rectangle({50, 30, 340, 220}, 0xC1C241, stage.get());
+         }},
+        {"at a fraction of a pixel", false,
+         [&] {
+             return rectangle({10.5, 20.25, 340, 220}, 0xC1C241, stage.get());
+         }},
+        {"two rectangles in one drawing", false,
+         [&] {
+             auto r = rectangle({10, 10, 180, 240}, 0xC1C241, stage.get());
+             r->graphics().drawRect(200, 0, 180, 240);
+             return r;
+         }},
+        {"with round corners", false,
+         [&] {
+             return box(0xC1C241, {20, 20, 340, 220}, stage.get());
+         }},
+        {"its outline alone", false,
+         [&] {
+             auto r = std::make_shared<Shape>();
+             r->graphics().lineStyle(3, 0xFFFFFF);
+             r->graphics().drawRect(20, 20, 340, 220);
+             stage->addChild(r);
+             return r;
+         }},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        expectAFadeLikeAPlainPaint(*scene.build(), scene.alike ? 0 : kNoise);
+        stage->removeChildren();
+    }
 }
 
 TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRests) {
