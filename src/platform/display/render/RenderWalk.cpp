@@ -175,8 +175,14 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     double alpha = parentAlpha * o.alpha();
     if (alpha <= 0) return;
     const NodeRecord* record = recordOf(o);
-    // Nothing of it lies in the area being painted.
-    if (record && !QRectF(record->subtree).intersects(f.visible)) return;
+    // Nothing of it lies in the area being painted. When the cover lies
+    // within, it is passed here: nothing of the subtree before it, nor of it
+    // and what follows it there, is to be drawn.
+    if (record && !QRectF(record->subtree).intersects(f.visible)) {
+        if (_resumeAt && within(_resumeAt, &o)) _resumeAt = nullptr;
+        if (_stopAt && within(_stopAt, &o)) _stopped = true;
+        return;
+    }
     const bool moving = record && record->moving;
     const QTransform natural = o.toParentMatrix() * parentToDevice;
     const QTransform toDevice = placed(natural, record);

@@ -717,6 +717,43 @@ TEST_F(FrameRendererTest, AShadeFadingOverAStillPageStartsFromThePixelsBelowIt) 
     expectLikeAWholePaint("at rest");
 }
 
+// The wheel's arms: a container turns, and once it rests only its drawing is
+// drawn anew. The pixels kept below the container rise to its drawing, also
+// where they were kept beside the wheel, so nothing below is drawn again.
+TEST_F(FrameRendererTest, PixelsKeptBelowAnArmRiseToItsDrawingOnceItRests) {
+    auto art = std::make_shared<CountedArt>();
+    art->size = {360, 200};
+    art->copies = false;
+    art->setPosition(20, 30);
+    stage->addChild(art);
+    auto wheel = std::make_shared<Sprite>();
+    wheel->setPosition(120, 120);
+    stage->addChild(wheel);
+    auto arm = std::make_shared<Sprite>();
+    wheel->addChild(arm);
+    box(0xC1C241, {-90, -12, 80, 24}, arm.get());
+    // Over it all, far from the wheel: kept pixels lie beside the wheel too.
+    auto spot = box(0x4488CC, {320, 190, 20, 20}, stage.get());
+    render();
+    auto frame = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const int before = art->rasterised;
+        render();
+        const int drawn = art->rasterised - before;
+        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+        return drawn;
+    };
+    for (int i = 0; i < 4; ++i) {
+        arm->setRotation(arm->rotation() + 9);
+        spot->setX(spot->x() + (i % 2 ? -9 : 9));
+        frame("the arm turning, the spot moving");
+    }
+    ASSERT_TRUE(renderer.needsSettle());
+    EXPECT_EQ(frame("the arm at rest, drawn at its exact place"), 0);
+    expectLikeAWholePaint("at rest");
+}
+
 TEST_F(FrameRendererTest, AMovingPictureIsNotResampled) {
     auto picture = std::make_shared<Bitmap>(testsupport::gradientPicture(309, 200, 3), true);
     picture->setScale(0.5);
