@@ -93,6 +93,18 @@ protected:
         EXPECT_LE(d.level, kNoise) << "at rest, at " << d.at.x() << "," << d.at.y();
     }
 
+    // A frame that must look like the whole frame painted again; returns how
+    // much `count` grew while it was rendered.
+    int frameCounting(const char* step, const std::function<int()>& count) {
+        SCOPED_TRACE(step);
+        const int before = count();
+        render();
+        const int counted = count() - before;
+        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+        return counted;
+    }
+
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 260);
     FrameRenderer renderer;
 };
@@ -597,15 +609,7 @@ TEST_F(FrameRendererTest, AListThrownWithinItsClipIsMovedAsPixels) {
             return n;
         };
         // Returns how often the rows' art was drawn for the frame.
-        auto frame = [&](const char* step) {
-            SCOPED_TRACE(step);
-            const int before = drawn();
-            render();
-            const int painted = drawn() - before;
-            const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
-            EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
-            return painted;
-        };
+        auto frame = [&](const char* step) { return frameCounting(step, drawn); };
         // Thrown up, slowing down; rows come and go and change on the way.
         const double steps[] = {13.37, 11.2, 9.6, 7.3, 5.1, 3.3, 1.7, 0.8, 0.4, 0.2};
         int plain = 0, moves = 0;
@@ -674,13 +678,7 @@ TEST_F(FrameRendererTest, AShadeFadingOverAStillPageStartsFromThePixelsBelowIt) 
     // Each frame must look like the whole frame painted again; returns how
     // often the page's art was drawn for it.
     auto frame = [&](const char* step) {
-        SCOPED_TRACE(step);
-        const int before = art->rasterised;
-        render();
-        const int drawn = art->rasterised - before;
-        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
-        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
-        return drawn;
+        return frameCounting(step, [&] { return art->rasterised; });
     };
     int drawn = 0;
     for (int i = 1; i <= 8; ++i) {
@@ -736,13 +734,7 @@ TEST_F(FrameRendererTest, PixelsKeptBelowAnArmRiseToItsDrawingOnceItRests) {
     auto spot = box(0x4488CC, {320, 190, 20, 20}, stage.get());
     render();
     auto frame = [&](const char* step) {
-        SCOPED_TRACE(step);
-        const int before = art->rasterised;
-        render();
-        const int drawn = art->rasterised - before;
-        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
-        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
-        return drawn;
+        return frameCounting(step, [&] { return art->rasterised; });
     };
     for (int i = 0; i < 4; ++i) {
         arm->setRotation(arm->rotation() + 9);
