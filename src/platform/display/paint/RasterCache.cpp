@@ -24,6 +24,13 @@ bool rigid(const QTransform& m) {
 bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF& bounds,
                        std::uint64_t version, const std::function<void(QPainter&)>& paint) {
     if (!state.cache || bounds.isEmpty()) return false;
+    const QRectF device = state.toDevice.mapRect(bounds);
+    // Coming into view as it moves: only what shows is drawn, directly.
+    if (!_seen && state.frames && state.travelling && !state.visible.isEmpty() &&
+        !QRectF(state.visible).contains(device)) {
+        _version = version;
+        return false;
+    }
     if (version != _version || !_seen) {
         // Content that changes every frame (a tween of it) is painted directly;
         // the copy is made once it is seen unchanged a second time, or, in
@@ -37,7 +44,6 @@ bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF
     if (!_image.isNull() && drawCopy(painter, state)) return true;
 
     const QTransform& t = state.toDevice;
-    const QRectF device = t.mapRect(bounds);
     if (device.width() * device.height() > kMaxPixels) return false;
     // Drawn at the same sub-pixel offset as a direct paint would.
     const QRect area = device.toAlignedRect().adjusted(-1, -1, 1, 1);

@@ -29,6 +29,10 @@ struct RenderState {
     // Device pixels that drawing can reach (the area painted, cut by clips);
     // empty when not known.
     QRect visible;
+    // It or something that holds it moves by itself (a list thrown): content
+    // seen only in part, coming into view, is drawn directly until it is
+    // seen whole, most often never while it moves.
+    bool travelling = false;
 };
 
 // What a cached paint knows of the area it paints before anything there is

@@ -497,6 +497,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
     const bool known = !fresh && !r.hidden;
     const bool moving = parentMoving || (known && local != r.local);
     pin(r, local, natural, known);
+    r.travelling = moving;
     const QTransform toDevice = RenderWalk::placed(natural, &r);
     bool maskChanged = false;
     if (const auto& mask = o.mask()) {

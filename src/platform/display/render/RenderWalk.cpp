@@ -225,8 +225,13 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
     QRectF content = o.contentBounds();
     if (!below && !content.isNull() && toDevice.mapRect(content).intersects(inner.visible)) {
-        const RenderState state{
-            toDevice, alpha, moving, _cache, _records != nullptr, inner.visible.toAlignedRect()};
+        const RenderState state{toDevice,
+                                alpha,
+                                moving,
+                                _cache,
+                                _records != nullptr,
+                                inner.visible.toAlignedRect(),
+                                record && record->travelling};
         _drew = true;
         // Drawn over the backdrop only where no scroll rectangle or mask cuts it.
         if (!_backdrop || inner.clipped || !o.paintOverBackdrop(p, state, *_backdrop)) {

@@ -43,9 +43,10 @@ struct NodeRecord {
     QRect subtree;              // the same for it and all its descendants
     std::vector<std::uint64_t> children;
     bool hidden = false;
-    bool layer = false;      // drawn through an effects layer; its children have no records
-    bool moving = false;     // its content was drawn as moved pixels
-    bool unsettled = false;  // moving, or something below it is
+    bool layer = false;       // drawn through an effects layer; its children have no records
+    bool moving = false;      // its content was drawn as moved pixels
+    bool travelling = false;  // it or an ancestor moves by itself
+    bool unsettled = false;   // moving, or something below it is
     // Looked at every frame: it or something below is masked (a mask moves on
     // its own) or shows objects that are not its children (a button's states).
     bool watch = false;

@@ -45,6 +45,17 @@ protected:
         return f;
     }
 
+    // `object` clipped by a rectangle that lies in `parent`, as the scroll
+    // pages clip their lists.
+    std::shared_ptr<Shape> clipBy(QRectF r, DisplayObject& object, DisplayObjectContainer* parent) {
+        auto clip = std::make_shared<Shape>();
+        clip->graphics().beginFill(0xFFFFFF);
+        clip->graphics().drawRect(r.x(), r.y(), r.width(), r.height());
+        parent->addChild(clip);
+        object.setMask(clip);
+        return clip;
+    }
+
     QRegion render() { return renderer.render(*stage, size(), QTransform()); }
     // The stage painted with no copies at all.
     QImage plainPaint() const {
@@ -128,11 +139,7 @@ TEST_F(FrameRendererTest, RepaintedAreasAgreeWithAWholePaintOverASequenceOfChang
     list->setPosition(20, 140);
     page->addChild(list);
     for (int i = 0; i < 6; ++i) box(0x999999 + i * 0x101010, {0, i * 30.0, 100, 26}, list.get());
-    auto clip = std::make_shared<Shape>();
-    clip->graphics().beginFill(0xFFFFFF);
-    clip->graphics().drawRect(20, 140, 110, 100);
-    page->addChild(clip);
-    list->setMask(clip);
+    auto clip = clipBy({20, 140, 110, 100}, *list, page.get());
     auto ring = std::make_shared<Sprite>();
     ring->graphics().lineStyle(5, 0xC1C241);
     QPainterPath arc;
@@ -593,11 +600,7 @@ TEST_F(FrameRendererTest, AListThrownWithinItsClipIsMovedAsPixels) {
             return r;
         };
         for (int i = 0; i < 8; ++i) row(i);
-        auto clip = std::make_shared<Shape>();
-        clip->graphics().beginFill(0xFFFFFF);
-        clip->graphics().drawRect(100, 40, 280, 200);
-        page->addChild(clip);
-        list->setMask(clip);
+        clipBy({100, 40, 280, 200}, *list, page.get());
         // Over the list, standing still.
         box(0xC1C241, {330, 20, 50, 60}, stage.get());
         renderer.invalidateAll();
@@ -639,6 +642,35 @@ TEST_F(FrameRendererTest, AListThrownWithinItsClipIsMovedAsPixels) {
             EXPECT_GE(plain, 4 * moves);
         expectLikeAWholePaint("at rest again");
     }
+}
+
+// Art that comes into view at the edge of a moving list is drawn directly,
+// only the part that shows, until it is seen whole; then it is copied.
+TEST_F(FrameRendererTest, ArtComingIntoViewAsItsListMovesIsCopiedOnceSeenWhole) {
+    auto list = std::make_shared<Sprite>();
+    list->setPosition(50, 230.4);  // the art just below the clip
+    stage->addChild(list);
+    clipBy({40, 20, 320, 220}, *list, stage.get());
+    auto art = std::make_shared<CountedArt>();
+    art->size = {200, 100};
+    art->setY(20);
+    list->addChild(art);
+    render();
+    const auto copy = std::int64_t(200 * 100 * 4);
+    const auto held = CachedImage::bytesHeld();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        list->setY(list->y() - 9.3);
+        const int before = art->rasterised;
+        render();
+        EXPECT_EQ(art->rasterised, before + (i > 0));  // drawn, directly, once it shows
+        EXPECT_LT(CachedImage::bytesHeld() - held, copy);
+        const auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+    }
+    list->setY(40);
+    expectLikeAWholePaint("in view, at rest");
+    EXPECT_GE(CachedImage::bytesHeld() - held, copy);
 }
 
 // More changes than areas painted one by one: the closest are joined, and
