@@ -277,6 +277,24 @@ void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransfor
         blit(p, cache.area.topLeft() + shift, cache.image.image(), alpha);
         return;
     }
+    if (reusable && !cache.cut && moving && _layerDepth == 0) {
+        // Scaled or turned while it moves (a pop-up zooming in): the last
+        // layer is drawn so transformed, while its scale stays near the one
+        // it was drawn at; the frame after it rests draws it anew.
+        const QTransform change = cache.toDevice.inverted() * toDevice;
+        const double scale = std::sqrt(std::abs(change.determinant()));
+        if (change.type() <= QTransform::TxRotate && scale >= kMinLayerScale &&
+            scale <= 1 / kMinLayerScale) {
+            cache.image.touch();
+            p.save();
+            p.setTransform(change);
+            p.setOpacity(alpha);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(cache.area.topLeft(), cache.image.image());
+            p.restore();
+            return;
+        }
+    }
 
     QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);

@@ -107,6 +107,9 @@ public:
                            const QTransform& rootToDevice);
     // Largest layer of colour alone drawn whole past the device's edge.
     static constexpr std::int64_t kMaxWholeLayerPixels = 2 * 1024 * 1024;
+    // While it moves, a layer is drawn from its last copy scaled by at least
+    // this much, or by at most its inverse; beyond, it is drawn anew.
+    static constexpr double kMinLayerScale = 0.8;
 
 private:
     struct Frame {

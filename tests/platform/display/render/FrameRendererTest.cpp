@@ -553,6 +553,33 @@ TEST_F(FrameRendererTest, ATintedListScrolledPastTheEdgeIsMovedAsPixels) {
     EXPECT_EQ(rows->rasterised, drawn + 1);
 }
 
+// A shadowed pop-up zooming in: while it moves, its layer is drawn from the
+// last one, scaled, as long as the scale stays near the one it was drawn at.
+TEST_F(FrameRendererTest, AShadowedPopUpZoomingInIsDrawnFromItsLastLayer) {
+    auto popUp = std::make_shared<Sprite>();
+    popUp->setPosition(200, 130);
+    stage->addChild(popUp);
+    auto shadowed = std::make_shared<Sprite>();
+    shadowed->setFilters({DropShadowFilter{}});
+    shadowed->setPosition(-50, -30);
+    popUp->addChild(shadowed);
+    auto art = uncopiedArt({100, 60}, {0, 0}, shadowed.get());
+    render();
+    auto drawn = [&] { return art->rasterised; };
+    int redrawn = 0;
+    for (int i = 1; i <= 6; ++i) {
+        popUp->setScale(1 + 0.03 * i);
+        redrawn += frameCounting("zooming in", drawn);
+    }
+    EXPECT_EQ(redrawn, 0);
+    popUp->setScale(2);  // far from the scale its layer was drawn at
+    EXPECT_EQ(frameCounting("a jump", drawn), 1);
+    popUp->setRotation(10);
+    EXPECT_EQ(frameCounting("turning", drawn), 0);
+    expectLikeAWholePaint("at rest");
+    EXPECT_EQ(art->rasterised, 3);
+}
+
 // A list thrown within its clip, as the scroll pages throw theirs: while it
 // moves by whole pixels over one colour, its pixels in the frame are moved
 // as they are and only what comes into view, changes or stands over it is
