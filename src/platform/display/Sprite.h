@@ -39,8 +39,9 @@ public:
         if (QRectF(onDevice.toRect()) != onDevice || !largeOnDevice(onDevice)) return false;
         const QRect covered = onDevice.toRect() & backdrop.area;
         if (covered.isEmpty() || !backdrop.isBare(covered) ||
-            !Blit::fillOver(painter, covered, backdrop.colour, state.toDevice,
-                            [this](QPainter& p) { _graphics.paint(p); }))
+            !Blit::fillOver(
+                painter, covered, backdrop.colour, state.toDevice, _graphics.version(),
+                [this](QPainter& p) { _graphics.paint(p); }, _found))
             return false;
         backdrop.bare -= covered;
         return true;
@@ -65,6 +66,7 @@ protected:
 private:
     Graphics _graphics;
     mutable RasterCache _cache;
+    mutable Blit::FoundColour _found;
 };
 
 // A container with its own vector drawing, under its children.

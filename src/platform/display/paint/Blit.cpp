@@ -187,30 +187,38 @@ bool Blit::turned(QPainter& painter, QPoint at, const QImage& image, const QTran
 }
 
 bool Blit::fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,
-                    const QTransform& toDevice, const std::function<void(QPainter&)>& paint) {
+                    const QTransform& toDevice, std::uint64_t version,
+                    const std::function<void(QPainter&)>& paint, FoundColour& found) {
     auto* device = dynamic_cast<QImage*>(painter.device());
     if (!device || device->devicePixelRatio() != 1 || area.isEmpty() ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    // A row of the area's first pixels, painted the same way over the
-    // backdrop: long enough that QPainter blends it as it blends long rows.
-    QImage probe(std::min(area.width(), kProbe), 1, QImage::Format_ARGB32_Premultiplied);
-    probe.fill(backdrop);
-    {
-        QPainter p(&probe);
-        p.setRenderHints(painter.renderHints());
-        p.setOpacity(painter.opacity());
-        p.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
-        paint(p);
+    const FoundColour key{backdrop.rgb(), painter.opacity(), int(painter.renderHints()), version};
+    if (key.backdrop != found.backdrop || key.opacity != found.opacity ||
+        key.hints != found.hints || key.version != found.version) {
+        // A row of the area's first pixels, painted the same way over the
+        // backdrop: long enough that QPainter blends it as it blends long rows.
+        static QImage probe(kProbe, 1, QImage::Format_ARGB32_Premultiplied);
+        const int width = std::min(area.width(), kProbe);
+        probe.fill(backdrop);
+        {
+            QPainter p(&probe);
+            p.setRenderHints(painter.renderHints());
+            p.setOpacity(painter.opacity());
+            p.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+            paint(p);
+        }
+        const auto* pixels = reinterpret_cast<const QRgb*>(probe.constBits());
+        const QRgb colour = pixels[0];
+        if (qAlpha(colour) != 255 ||
+            !std::all_of(pixels, pixels + width, [colour](QRgb c) { return c == colour; }))
+            return false;
+        found = key;
+        found.colour = colour;
     }
-    const auto* pixels = reinterpret_cast<const QRgb*>(probe.constBits());
-    const QRgb colour = pixels[0];
-    if (qAlpha(colour) != 255 ||
-        !std::all_of(pixels, pixels + probe.width(), [colour](QRgb c) { return c == colour; }))
-        return false;
     painter.save();
     painter.setOpacity(1);
-    fill(painter, area, QColor::fromRgb(colour));
+    fill(painter, area, QColor::fromRgb(found.colour));
     painter.restore();
     return true;
 }

@@ -5,8 +5,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QRgb>
 #include <QTransform>
 
+#include <cstdint>
 #include <functional>
 
 class QPainter;
@@ -38,14 +40,24 @@ public:
     // nothing drawn, when `image` is not of premultiplied 32-bit pixels.
     static bool turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
                        const QRect& within);
-    // What `paint` leaves over the plain `backdrop` colour at the painter's
-    // opacity and hints, drawing (in the space `toDevice` maps to the device)
-    // one colour over all of `area`: found on a row of pixels painted aside,
-    // then filled over `area` in one pass that reads nothing of the device.
-    // False, and nothing drawn, when the painter does not paint an image or
-    // that row is not one opaque colour.
+    // The colour a drawing left over a backdrop, kept for its next fill.
+    struct FoundColour {
+        QRgb backdrop = 0;
+        double opacity = -1;
+        int hints = 0;
+        std::uint64_t version = ~std::uint64_t(0);
+        QRgb colour = 0;
+    };
+    // What `paint` (drawing `version`) leaves over the plain `backdrop` colour
+    // at the painter's opacity and hints, drawing (in the space `toDevice`
+    // maps to the device) one colour over all of `area`: found on a row of
+    // pixels painted aside, or in `found` when that drawing was found there
+    // before, then filled over `area` in one pass that reads nothing of the
+    // device. False, and nothing drawn, when the painter does not paint an
+    // image or that row is not one opaque colour.
     static bool fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,
-                         const QTransform& toDevice, const std::function<void(QPainter&)>& paint);
+                         const QTransform& toDevice, std::uint64_t version,
+                         const std::function<void(QPainter&)>& paint, FoundColour& found);
 
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.
