@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -198,6 +199,9 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     }
     bool clipped = o.scrollRect() || o.mask();
     Frame inner = f;
+    // A mask's clip waits until something is drawn under it: a walk that
+    // only passes through to the cover, or stops at it, needs none.
+    std::optional<QPainterPath> clip;
     if (clipped) {
         inner.clipped = true;
         p.save();
@@ -213,18 +217,26 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             // Every pixel of what was recorded lies well inside the mask: its
             // clip would leave each one whole, and rasterising it costs more
             // than anything drawn under it.
-            if (!record || !path.contains(QRectF(record->subtree).adjusted(-1, -1, 1, 1))) {
-                p.setTransform(QTransform());
-                p.setClipPath(path, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-            }
             inner.visible &= path.boundingRect();
+            if (!record || !path.contains(QRectF(record->subtree).adjusted(-1, -1, 1, 1)))
+                clip = std::move(path);
         }
     }
+    auto clipNow = [&] {
+        if (!clip) return;
+        p.setTransform(QTransform());
+        p.setClipPath(*clip, p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        clip.reset();
+    };
     p.setTransform(toDevice);
     p.setOpacity(alpha);
     // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
     QRectF content = o.contentBounds();
     if (!below && !content.isNull() && toDevice.mapRect(content).intersects(inner.visible)) {
+        if (clip) {
+            clipNow();
+            p.setTransform(toDevice);
+        }
         const RenderState state{toDevice,
                                 alpha,
                                 moving,
@@ -239,8 +251,20 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             o.paintContent(p, state);
         }
     }
-    o.forEachChild([&](const DisplayObject& c) { paintNode(p, c, toDevice, alpha, inner, false); });
+    o.forEachChild([&](const DisplayObject& c) {
+        if (clip && mayDraw(c, inner)) clipNow();
+        paintNode(p, c, toDevice, alpha, inner, false);
+    });
     if (clipped) p.restore();
+}
+
+bool RenderWalk::mayDraw(const DisplayObject& o, const Frame& f) const {
+    if (_stopped || &o == _stopAt || !o.visible() || o.isMask()) return false;
+    if (_resumeAt && _resumeAt != &o &&
+        std::find(_resumePath.begin(), _resumePath.end(), &o) == _resumePath.end())
+        return false;
+    const NodeRecord* record = recordOf(o);
+    return !record || QRectF(record->subtree).intersects(f.visible);
 }
 
 void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransform& toDevice,

@@ -124,6 +124,8 @@ private:
     void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& toDevice,
                     const QTransform& parentToDevice, double alpha, const Frame& f, bool moving);
     const NodeRecord* recordOf(const DisplayObject& o) const;
+    // Whether painting `o` next may draw anything (false: it surely draws nothing).
+    bool mayDraw(const DisplayObject& o, const Frame& f) const;
     // What of the stage's background is left unfilled is filled now, before
     // anything that blends over it is drawn.
     void fillBackdrop(QPainter& painter);
