@@ -105,6 +105,12 @@ bool within(const DisplayObject* o, const DisplayObject& root) {
     return false;
 }
 
+std::int64_t pixelCount(const QRegion& region) {
+    std::int64_t n = 0;
+    for (const QRect& r : region) n += std::int64_t(r.width()) * r.height();
+    return n;
+}
+
 }  // namespace
 
 FrameRenderer::FrameRenderer() = default;
@@ -129,6 +135,14 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     _still.clear();
     _first = nullptr;
     _orderDamage.clear();
+    _below.clear();
+    _above.clear();
+    _seeded = QRegion();
+    _moved = QRegion();
+    _coverPath.clear();
+    for (const DisplayObject* o = _cover.get(); o && o->stage() == &stage; o = o->parent())
+        _coverPath.push_back(o);
+    _passed = _coverPath.empty();
 
     const QRect device(QPoint(0, 0), size);
     const QRectF screen =
@@ -147,10 +161,14 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     _rootChildren = std::move(children);
     _unsettled = unsettled;
 
-    const DisplayObject* cover = chooseCover(stage);
     QRegion region = _all ? QRegion(device) : damagedRegion(screen.toAlignedRect());
+    const DisplayObject* cover = chooseCover(stage, region);
     if (region.isEmpty()) return region;
+    const bool fresh = _freshCover;
     const QRegion moved = scroll(stage, cover, screen.toAlignedRect());
+    // The frame's pixels moved there are no longer the last frame's.
+    _seeded -= moved;
+    _moved = moved;
     QRegion rest = region - moved;
     region += moved;
     RenderWalk walk(&_records, true);
@@ -164,9 +182,11 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
         Renderer::setHints(p);
         // The bars beside a letterboxed screen.
         if (_all) p.fillRect(device, Qt::black);
-        if (cover && fillUnderlay(stage, area, *cover) &&
-            walk.paintAbove(p, stage, stageToDevice, area, *cover, _underlay))
-            continue;
+        if (cover && fillUnderlay(stage, area, *cover, fresh)) {
+            // Where the underlay was just copied from the frame, the frame holds it still.
+            for (const QRect& r : QRegion(area) - _seeded) Blit::copy(_frame, _underlay.pixels, r);
+            if (walk.paintAbove(p, stage, stageToDevice, area, *cover)) continue;
+        }
         walk.paintStage(p, stage, stageToDevice, area);
     }
     engine->setSystemClip(QRegion());
@@ -174,22 +194,43 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
     return region;
 }
 
-const DisplayObject* FrameRenderer::chooseCover(const Stage& stage) {
-    // The cover stays while nothing before it changed.
+const DisplayObject* FrameRenderer::chooseCover(const Stage& stage, const QRegion& region) {
     const DisplayObject* cover = _cover.get();
-    // A cover with nothing but the background below it is worth nothing.
-    if (!cover || cover->stage() != &stage || _all ||
-        (_first && (_coverBare || !paintedFirst(*cover, *_first))))
+    _freshCover = false;
+    _seed = false;
+    if (!cover || cover->stage() != &stage || _all) {
         cover = _first;
-    // What changes lies above the cover: the underlay rises to it, so that
-    // less is painted over it each frame (what lies between would be painted
-    // over the underlay anyway).
-    else if (_first && _first != cover && raiseUnderlay(stage, *cover, *_first))
-        cover = _first;
+    } else if (_first && _first != cover) {
+        if (paintedFirst(*cover, *_first)) {
+            // What changes lies above the cover: the underlay rises to it, so
+            // that less is painted over it each frame (what lies between would
+            // be painted over the underlay anyway), unless this frame repaints
+            // little of what it keeps: the cover then stays, as it may change
+            // again. A cover with nothing but the background below it keeps
+            // nothing.
+            if (_coverBare) {
+                cover = _first;
+            } else if (4 * pixelCount(region) >= pixelCount(_underlay.valid)) {
+                raiseUnderlay(stage, *cover, *_first);
+                cover = _first;
+            }
+        } else if (!_coverBare && littleBelow()) {
+            // Little changed below it: the cover stays, and the underlay is
+            // painted again there.
+            for (const QRect& r : _below) {
+                _underlay.valid -= r;
+                _flat -= r;
+            }
+        } else {
+            cover = _first;
+        }
+    }
+    _seed = !_all && cover && cover == _first;
     if (!cover || cover != _cover.get()) {
-        // A new cover is painted plainly: covers that change every frame would
-        // cost a copy more each. With nothing but the background below it, the
-        // backdrop's one pass is cheaper than the copy.
+        // A new cover starts from the last frame's pixels where they show what
+        // lies below it, else it is painted plainly: covers that change every
+        // frame would cost a copy more each. With nothing but the background
+        // below it, the backdrop's one pass is cheaper than the copy.
         _underlay.valid = QRegion();
         _flat = QRegion();
         _cover = DisplayRef(const_cast<DisplayObject*>(cover));
@@ -197,7 +238,8 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage) {
         _coverBare = cover && !drawsBefore(stage, *cover, met);
         // One that starts to move by whole pixels most often goes on doing so:
         // its pixels can be moved from this frame on, over what lies below it.
-        return cover && !_coverBare && startsShift(*cover) ? cover : nullptr;
+        _freshCover = !(cover && !_coverBare && startsShift(*cover));
+        return _coverBare ? nullptr : cover;
     }
     // Children that left or moved in the order, before the cover.
     for (const auto& [parent, r] : _orderDamage)
@@ -232,9 +274,43 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
     return true;
 }
 
-bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area,
-                                 const DisplayObject& cover) {
-    const QRegion missing = QRegion(area) - _underlay.valid;
+bool FrameRenderer::littleBelow() const {
+    if (_underlay.valid.isEmpty()) return false;
+    std::int64_t below = 0;
+    for (const QRect& r : _below) below += std::int64_t(r.width()) * r.height();
+    const std::int64_t kept = pixelCount(_underlay.valid);
+    return 2 * below <= kept;
+}
+
+QRegion FrameRenderer::seedable(const QRect& area) const {
+    if (!_seed || area.isEmpty()) return QRegion();
+    QRegion seed(area & _frame.rect());
+    seed -= _moved;
+    for (const QRect& r : _above)
+        if (r.intersects(area)) seed -= r;
+    // Children that left or moved in the order: where they lay is unknown.
+    for (const auto& [parent, r] : _orderDamage)
+        if (r.intersects(area)) seed -= r;
+    return seed;
+}
+
+bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area, const DisplayObject& cover,
+                                 bool fresh) {
+    QRegion missing = QRegion(area) - _underlay.valid;
+    if (missing.isEmpty()) return true;
+    const QRegion seeded = seedable(area) & missing;
+    missing -= seeded;
+    // A new cover is worth a copy only where the last frame holds nearly all
+    // that lies below it.
+    if (fresh && 8 * pixelCount(missing) > std::int64_t(area.width()) * area.height()) return false;
+    for (const QRect& r : seeded) {
+        Blit::copy(_underlay.pixels, _frame, r);
+        noteFlat(r);
+    }
+    _underlay.valid += seeded;
+    _seeded += seeded;
+    // Many small pieces cost more walks than their gaps are worth.
+    if (missing.rectCount() > 4 * kMaxAreas) missing = QRegion(missing.boundingRect());
     const QRect screen =
         _stageToDevice.mapRect(QRectF(0, 0, stage.stageWidth(), stage.stageHeight())).toRect();
     QPaintEngine* engine = _underlay.pixels.paintEngine();
@@ -447,7 +523,7 @@ QRegion FrameRenderer::scroll(const Stage& stage, const DisplayObject* cover, co
     QRegion pixels = QRegion(area) - others;
     if (!bare) {
         const QRect from = area.translated(-by);
-        if (!fillUnderlay(stage, area | from, *cover)) return {};
+        if (!fillUnderlay(stage, area | from, *cover, false)) return {};
         pixels &= _flat;
         pixels &= _flat.translated(by);
     }
@@ -479,8 +555,10 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
     NodeRecord& r = it->second;
     r.parent = parent;
     const double alpha = parentAlpha * o.alpha();
+    if (!_passed && &o == _cover.get()) _passed = true;
     if (!o.visible() || o.isMask() || alpha <= 0) {
         if (!r.subtree.isEmpty()) noteDamage(o);
+        drewAbove(r.subtree);
         hide(r, o.serial());
         return {};
     }
@@ -491,6 +569,9 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
         r.treeVersion == o.treeVersion() && r.contentVersion == o.contentVersion() &&
         r.alpha == alpha && r.clip == clip && r.toDevice == natural && r.local == local) {
         if (_first && !r.subtree.isEmpty()) _still.push_back(r.subtree);
+        if (!_passed && std::find(_coverPath.begin(), _coverPath.end(), &o) != _coverPath.end())
+            _passed = true;
+        drewAbove(r.subtree);
         return {r.subtree, false, false};
     }
 
@@ -519,6 +600,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
     if (r.layer) {
         // Its layer goes; its children are painted one by one from now on.
         noteDamage(o);
+        drewAbove(r.drawn);
         damage(r.drawn);
         r.drawn = QRect();
         r.layer = false;
@@ -566,6 +648,7 @@ FrameRenderer::Visit FrameRenderer::visitLayer(const DisplayObject& o, NodeRecor
     if (!r.layer) {
         // Painted one by one until now: those pixels go, the layer takes over.
         noteDamage(o);
+        drewAbove(r.subtree);
         for (std::uint64_t c : r.children) drop(c, o.serial());
         r.children.clear();
         damage(r.subtree);
@@ -601,6 +684,7 @@ bool FrameRenderer::place(NodeRecord& r, const DisplayObject& o, const QTransfor
     } else if (_first && !drawn.isEmpty()) {
         _still.push_back(drawn);
     }
+    drewAbove(r.drawn);
     const bool drawnMoving = moving && moved && same && !drawn.isEmpty() && !whole;
     r.toDevice = toDevice;
     r.clip = clip;

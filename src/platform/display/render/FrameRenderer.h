@@ -76,23 +76,38 @@ private:
     // Pixels that moved by whole pixels, `by`, and are otherwise the same.
     void shifted(const DisplayObject& o, const QRect& before, const QRect& after, QPoint by) {
         _shifts.push_back({&o, before, after, by});
+        if (!_passed)
+            for (const QRect& r : {before, after})
+                if (!r.isEmpty()) _below.push_back(r);
     }
     void damage(const QRect& r) {
         if (r.isEmpty()) return;
         _damage.push_back(r);
         if (_comparing) _orderDamage.push_back({_comparing, r});
+        if (!_passed) _below.push_back(r);
     }
     // `o` damages pixels: the first to do so in paint order is noted.
     void noteDamage(const DisplayObject& o) {
         if (!_first) _first = &o;
     }
-    // The cover of this frame, its underlay brought up to date.
-    const DisplayObject* chooseCover(const Stage& stage);
-    // The underlay's pixels of `area` painted where they are missing; false
-    // when they cannot be.
-    bool fillUnderlay(const Stage& stage, const QRect& area, const DisplayObject& cover);
+    // Pixels that something at or after the first change drew last frame.
+    void drewAbove(const QRect& r) {
+        if (_first && !r.isEmpty()) _above.push_back(r);
+    }
+    // The cover of this frame, its underlay brought up to date for painting `region`.
+    const DisplayObject* chooseCover(const Stage& stage, const QRegion& region);
+    // The underlay's pixels of `area` made where they are missing, copied
+    // from the last frame where it holds them; false when they cannot be, or,
+    // for a cover new this frame, when most would have to be painted.
+    bool fillUnderlay(const Stage& stage, const QRect& area, const DisplayObject& cover,
+                      bool fresh);
     // The underlay brought from below the cover up to below `to`, which follows it.
     bool raiseUnderlay(const Stage& stage, const DisplayObject& cover, const DisplayObject& to);
+    // What of `area` the last frame shows as it lies below this frame's first
+    // change: nothing drawn at or after it covered those pixels last frame.
+    QRegion seedable(const QRect& area) const;
+    // What changed below the cover is little beside what its underlay keeps.
+    bool littleBelow() const;
     QRegion damagedRegion(const QRect& screen) const;
     // The region as at most kMaxAreas areas that do not overlap, those
     // closest to each other joined first.
@@ -108,6 +123,18 @@ private:
 
     // The first object in paint order whose pixels changed this frame.
     const DisplayObject* _first = nullptr;
+    // While visiting: the last frame's cover was met (or there is none);
+    // the damage before it, and the last frame's pixels from the first change on.
+    bool _passed = true;
+    std::vector<const DisplayObject*> _coverPath;
+    std::vector<QRect> _below;
+    std::vector<QRect> _above;
+    // The underlay may start from the last frame's pixels (the cover is this
+    // frame's first change); where it did this frame, the frame holds them still.
+    bool _seed = false;
+    QRegion _seeded;
+    QRegion _moved;            // pixels of the frame moved this frame
+    bool _freshCover = false;  // the cover is new this frame
     // Damage of a change among the children of an object (the stage: itself),
     // which cannot be placed in the paint order more closely.
     const DisplayObject* _comparing = nullptr;

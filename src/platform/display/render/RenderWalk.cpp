@@ -60,10 +60,7 @@ const NodeRecord* RenderWalk::recordOf(const DisplayObject& o) const {
 }
 
 bool RenderWalk::paintAbove(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
-                            const QRect& area, const DisplayObject& cover,
-                            const Underlay& underlay) {
-    auto* device = dynamic_cast<QImage*>(painter.device());
-    if (!device || !Blit::copy(*device, underlay.pixels, area)) return false;
+                            const QRect& area, const DisplayObject& cover) {
     _resumePath.clear();
     for (const DisplayObject* o = cover.parent(); o; o = o->parent()) _resumePath.push_back(o);
     _resumeAt = &cover;

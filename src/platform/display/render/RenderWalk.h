@@ -74,11 +74,11 @@ public:
     // The stage within `area` (device pixels): its background, then its children.
     void paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
                     const QRectF& area);
-    // The same area from what `underlay` holds below `cover`, then the cover
-    // and everything after it; false, with nothing painted after the
-    // underlay's pixels, when the walk never met the cover.
+    // Over pixels that hold what lies below `cover` within `area`: the cover
+    // and everything after it; false, with nothing painted, when the walk
+    // never met the cover.
     bool paintAbove(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
-                    const QRect& area, const DisplayObject& cover, const Underlay& underlay);
+                    const QRect& area, const DisplayObject& cover);
     // Only what is painted before `cover` within `area`, its background
     // included. False when the walk never met the cover; `drew` tells
     // whether anything but the background lay there.

@@ -805,6 +805,57 @@ TEST_F(FrameRendererTest, PixelsKeptBelowAnArmRiseToItsDrawingOnceItRests) {
     expectLikeAWholePaint("at rest");
 }
 
+// A cover that appears over a still page starts from the last frame's pixels
+// where nothing drawn at or after it lay; little changing below it, or above
+// it in a small spot, keeps those pixels.
+TEST_F(FrameRendererTest, ACoverThatAppearsStartsFromTheLastFramesPixels) {
+    auto page = std::make_shared<Sprite>();
+    stage->addChild(page);
+    auto art = std::make_shared<CountedArt>();
+    art->size = {360, 150};
+    art->copies = false;
+    art->setPosition(20, 20);
+    page->addChild(art);
+    auto label = text(QStringLiteral("Below the cover"), {40, 200}, page.get());
+    auto gone = box(0x4488CC, {300, 190, 60, 40}, page.get());
+    auto cover = std::make_shared<Sprite>();
+    cover->graphics().beginFill(0x000000, 0.8);
+    cover->graphics().drawRect(0, 0, 400, 260);
+    cover->setAlpha(0);
+    stage->addChild(cover);
+    // Over the cover, moving as it appears: its old pixels are not the page's.
+    auto spot = box(0xC1C241, {200, 200, 30, 20}, stage.get());
+    render();
+
+    auto frame = [&](const char* step) {
+        return frameCounting(step, [&] { return art->rasterised; });
+    };
+    cover->setAlpha(0.1);
+    spot->setPosition(230, 205);
+    page->removeChild(gone.get());
+    EXPECT_EQ(frame("the cover appears as the spot moves and a box below leaves"), 0);
+    for (int i = 2; i <= 4; ++i) {
+        cover->setAlpha(0.1 * i);
+        EXPECT_EQ(frame("the cover fading in"), 0);
+    }
+    label->setText(QStringLiteral("Under the cover"));
+    cover->setAlpha(0.5);
+    EXPECT_EQ(frame("a text below changes as the cover fades"), 0);
+    spot->setX(spot->x() + 9);
+    frame("the spot moves alone");
+    cover->setAlpha(0.6);
+    EXPECT_EQ(frame("the cover fading on"), 0);
+    page->addChild(gone);
+    cover->setAlpha(0.7);
+    EXPECT_EQ(frame("a box below comes back as the cover fades"), 0);
+    art->setX(25);
+    cover->setAlpha(0.6);
+    EXPECT_GT(frame("the art below moves as the cover fades"), 0);
+    stage->removeChild(cover.get());
+    frame("the cover gone");
+    expectLikeAWholePaint("at rest");
+}
+
 TEST_F(FrameRendererTest, AMovingPictureIsNotResampled) {
     auto picture = std::make_shared<Bitmap>(testsupport::gradientPicture(309, 200, 3), true);
     picture->setScale(0.5);
