@@ -124,7 +124,7 @@ QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& 
         _underlay.pixels = QImage(size, QImage::Format_ARGB32_Premultiplied);
         _underlay.pixels.fill(Qt::transparent);
         _underlay.valid = QRegion();
-        _flat = QRegion();
+        _flat = _flatLooked = QRegion();
         _all = true;
     }
     if (stageToDevice != _stageToDevice || stage.color() != _color) _all = true;
@@ -220,6 +220,7 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage, const QRegio
             for (const QRect& r : _below) {
                 _underlay.valid -= r;
                 _flat -= r;
+                _flatLooked -= r;
             }
         } else {
             cover = _first;
@@ -232,7 +233,7 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage, const QRegio
         // frame would cost a copy more each. With nothing but the background
         // below it, the backdrop's one pass is cheaper than the copy.
         _underlay.valid = QRegion();
-        _flat = QRegion();
+        _flat = _flatLooked = QRegion();
         _cover = DisplayRef(const_cast<DisplayObject*>(cover));
         bool met = false;
         _coverBare = cover && !drawsBefore(stage, *cover, met);
@@ -246,6 +247,7 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage, const QRegio
         if (paintedFirst(*parent, *cover)) {
             _underlay.valid -= r;
             _flat -= r;
+            _flatLooked -= r;
         }
     return _coverBare ? nullptr : cover;
 }
@@ -267,8 +269,7 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
         engine->setSystemClip(QRegion());
     }
     if (!raised) _underlay.valid = QRegion();
-    _flat = QRegion();
-    for (const QRect& r : _underlay.valid) noteFlat(r);
+    _flat = _flatLooked = QRegion();
     // It is the new cover's now, whole or (when the walk failed) empty.
     _cover = DisplayRef(const_cast<DisplayObject*>(&to));
     return true;
@@ -303,10 +304,9 @@ bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area, const Di
     // A new cover is worth a copy only where the last frame holds nearly all
     // that lies below it.
     if (fresh && 8 * pixelCount(missing) > std::int64_t(area.width()) * area.height()) return false;
-    for (const QRect& r : seeded) {
-        Blit::copy(_underlay.pixels, _frame, r);
-        noteFlat(r);
-    }
+    for (const QRect& r : seeded) Blit::copy(_underlay.pixels, _frame, r);
+    _flat -= seeded;
+    _flatLooked -= seeded;
     _underlay.valid += seeded;
     _seeded += seeded;
     // Many small pieces cost more walks than their gaps are worth.
@@ -327,7 +327,8 @@ bool FrameRenderer::fillUnderlay(const Stage& stage, const QRect& area, const Di
         engine->setSystemClip(QRegion());
         if (!met) return false;
         _underlay.valid += m;
-        noteFlat(m);
+        _flat -= m;
+        _flatLooked -= m;
     }
     return true;
 }
@@ -524,6 +525,10 @@ QRegion FrameRenderer::scroll(const Stage& stage, const DisplayObject* cover, co
     if (!bare) {
         const QRect from = area.translated(-by);
         if (!fillUnderlay(stage, area | from, *cover, false)) return {};
+        // Looked at once, where the underlay's pixels are new.
+        const QRegion unknown = QRegion(area | from) - _flatLooked;
+        for (const QRect& r : unknown) noteFlat(r);
+        _flatLooked += unknown;
         pixels &= _flat;
         pixels &= _flat.translated(by);
     }

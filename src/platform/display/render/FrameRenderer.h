@@ -143,8 +143,9 @@ private:
     // kept while only it and what follows it change): an area that holds
     // nothing else that changed starts from them.
     Underlay _underlay;
-    // Where the underlay holds nothing but `_flatColour`.
-    QRegion _flat;
+    // Where the underlay holds nothing but `_flatColour`, of what of it was
+    // looked at since its pixels last changed.
+    QRegion _flat, _flatLooked;
     std::uint32_t _flatColour = 0;
     DisplayRef _cover;
     bool _coverBare = false;  // nothing but the background below the cover
