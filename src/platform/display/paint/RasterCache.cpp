@@ -10,13 +10,16 @@
 namespace platform {
 
 namespace {
-// Turning without scaling or mirroring: the copy can be drawn turned.
-bool rigid(const QTransform& m) {
+// Turned and scaled alike along both axes, without mirroring; `scale` is by how much.
+bool similar(const QTransform& m, double& scale) {
     if (m.type() > QTransform::TxShear) return false;
-    auto near = [](double a, double b) { return std::abs(a - b) < 1e-4; };
-    return near(m.m11() * m.m11() + m.m12() * m.m12(), 1) &&
-           near(m.m21() * m.m21() + m.m22() * m.m22(), 1) &&
-           near(m.m11() * m.m21() + m.m12() * m.m22(), 0) && m.determinant() > 0;
+    const double a = m.m11() * m.m11() + m.m12() * m.m12();
+    const double b = m.m21() * m.m21() + m.m22() * m.m22();
+    auto near = [a](double x, double y) { return std::abs(x - y) < 1e-4 * a; };
+    if (!near(a, b) || !near(m.m11() * m.m21() + m.m12() * m.m22(), 0) || m.determinant() <= 0)
+        return false;
+    scale = std::sqrt(a);
+    return true;
 }
 
 }  // namespace
@@ -74,7 +77,10 @@ bool RasterCache::drawCopy(QPainter& painter, const RenderState& state) {
     }
     if (!state.moving) return false;
     const QTransform turn = _drawnAt.inverted() * t;
-    if (!rigid(turn)) return false;
+    // Turned, and scaled (a picture shrinking to its place) while its scale
+    // stays near the one it was drawn at.
+    double scale = 0;
+    if (!similar(turn, scale) || scale < kMinScale || scale > 1 / kMinScale) return false;
     _image.touch();
     if (Blit::turned(painter, _origin, _image.image(), turn, state.visible)) return true;
     painter.save();

@@ -20,9 +20,9 @@ namespace platform {
 // The copy is made once the content is seen unchanged a second time (content
 // tweened itself is painted directly). It is used as it is while the content
 // stands where it was drawn. While the object moves, the copy is moved as
-// pixels, snapped to whole device pixels, or turned, for as long as its scale
-// stays; once the object rests, it is drawn anew at its exact place, so a still
-// screen looks like a direct paint.
+// pixels, snapped to whole device pixels, turned, or scaled while its scale
+// stays near the one it was drawn at; once the object rests, it is drawn anew
+// at its exact place, so a still screen looks like a direct paint.
 class RasterCache {
 public:
     // Paints `paint` (drawing in own space, within `bounds`) through the copy;
@@ -33,6 +33,8 @@ public:
 
     // Largest copy, in device pixels; larger content is painted directly.
     static constexpr int kMaxPixels = 1024 * 1024;
+    // A moving copy is drawn scaled down to this, or up to its inverse.
+    static constexpr double kMinScale = 0.8;
 
 private:
     bool drawCopy(QPainter& painter, const RenderState& state);

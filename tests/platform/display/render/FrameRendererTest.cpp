@@ -532,6 +532,46 @@ TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRe
     EXPECT_GT(art->rasterised, made + 1);
 }
 
+// A picture shrinking to its place as it moves (a game's intro picture): its
+// copy is drawn scaled while the scale stays near the one it was drawn at, in
+// the place a plain paint draws it, and drawn anew once it rests.
+TEST_F(FrameRendererTest, ContentScaledAsItMovesIsDrawnFromItsCopy) {
+    auto art = std::make_shared<CountedArt>();
+    art->size = {160, 100};
+    art->setPosition(40.3, 50.7);
+    stage->addChild(art);
+    // The same art on a stage of its own, painted plainly to compare with.
+    auto plainStage = std::make_shared<Stage>(400, 260);
+    plainStage->setColor(stage->color());
+    auto twin = std::make_shared<CountedArt>();
+    twin->size = art->size;
+    twin->copies = false;
+    plainStage->addChild(twin);
+    render();
+    auto drawn = [&] { return art->rasterised; };
+    for (int i = 1; i <= 6; ++i) {
+        art->setScale(1 - 0.03 * i);
+        art->setPosition(art->x() + 3.37, art->y() + 1.21);
+        EXPECT_EQ(frameCounting("shrinking as it moves", drawn), 0);
+        // Only its edges may differ from a plain paint: it lies where that draws it.
+        twin->setScale(art->scaleX());
+        twin->setPosition(art->x(), art->y());
+        const auto d =
+            testsupport::differenceOf(renderer.frame(), Renderer::renderStage(*plainStage));
+        EXPECT_LT(d.beyondNoise, 2 * (160 + 100) * 2);
+    }
+    art->setScale(0.7);  // far from the scale its copy was drawn at
+    art->setX(art->x() + 2);
+    EXPECT_EQ(frameCounting("a jump", drawn), 1);
+    art->setScale(0.69);
+    art->setX(art->x() + 2);
+    EXPECT_EQ(frameCounting("shrinking on", drawn), 0);
+    ASSERT_TRUE(renderer.needsSettle());
+    EXPECT_EQ(frameCounting("at rest: drawn at its exact place", drawn), 1);
+    expectLikeAWholePaint("at rest");
+    plainStage->removeChildren();
+}
+
 TEST_F(FrameRendererTest, ATintedListScrolledPastTheEdgeIsMovedAsPixels) {
     // A tinted list taller than the stage, its lower part below the edge.
     auto list = std::make_shared<Sprite>();
