@@ -82,6 +82,15 @@ bool RasterCache::drawCopy(QPainter& painter, const RenderState& state) {
     double scale = 0;
     if (!similar(turn, scale) || scale < kMinScale || scale > 1 / kMinScale) return false;
     _image.touch();
+    if (turn.type() <= QTransform::TxScale) {
+        // Scaled alone: the painter blends it scaled by nearest pixels in one pass.
+        painter.save();
+        painter.setTransform(turn);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(_origin, _image.image());
+        painter.restore();
+        return true;
+    }
     if (Blit::turned(painter, _origin, _image.image(), turn, state.visible)) return true;
     painter.save();
     painter.setTransform(turn);
