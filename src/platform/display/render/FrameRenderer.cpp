@@ -99,12 +99,6 @@ bool isRect(const QPainterPath& path) {
     return polygon.size() >= 4;
 }
 
-bool within(const DisplayObject* o, const DisplayObject& root) {
-    for (; o; o = o->parent())
-        if (o == &root) return true;
-    return false;
-}
-
 std::int64_t pixelCount(const QRegion& region) {
     std::int64_t n = 0;
     for (const QRect& r : region) n += std::int64_t(r.width()) * r.height();
@@ -510,7 +504,7 @@ QRegion FrameRenderer::scroll(const Stage& stage, const DisplayObject* cover, co
         others += r.translated(by);
     };
     for (const Shift& s : _shifts) {
-        if (s.by == by && within(s.object, *moved)) {
+        if (s.by == by && RenderWalk::within(s.object, moved)) {
             area |= s.before.translated(by) | s.after;
         } else {
             avoid(s.before);

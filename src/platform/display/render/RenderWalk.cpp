@@ -22,12 +22,6 @@ double deviceScale(const QTransform& rootToDevice) {
     return std::sqrt(std::abs(rootToDevice.determinant()));
 }
 
-bool within(const DisplayObject* o, const DisplayObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
-}
-
 void blit(QPainter& p, QPoint at, const QImage& image, double alpha) {
     p.save();
     p.setOpacity(alpha);
@@ -51,6 +45,12 @@ QRect RenderWalk::layerArea(const DisplayObject& o, const QTransform& toDevice,
     return toDevice.mapRect(o.localBounds())
         .adjusted(-margin, -margin, margin, margin)
         .toAlignedRect();
+}
+
+bool RenderWalk::within(const DisplayObject* o, const DisplayObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
 }
 
 const NodeRecord* RenderWalk::recordOf(const DisplayObject& o) const {

@@ -102,6 +102,8 @@ public:
     // The outline of a mask on the device.
     static void addMaskPath(const DisplayObject& mask, const QTransform& rootToDevice,
                             QPainterPath& out);
+    // Whether `o` is `root` or lies below it.
+    static bool within(const DisplayObject* o, const DisplayObject* root);
     // The device area of an object's effects layer (unclipped).
     static QRect layerArea(const DisplayObject& object, const QTransform& toDevice,
                            const QTransform& rootToDevice);
