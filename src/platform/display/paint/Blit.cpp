@@ -57,21 +57,33 @@ void weighRow(std::uint16_t* __restrict out, const std::uint16_t* __restrict in,
 }
 
 #ifdef DORV_X86_BLEND
-// weigh() of a channel by almost any `a` is a rounded multiply by a 15-bit
-// fraction, which the processor does for 16 channels at once in a third of
-// the steps: as fast as the memory. The fraction of each `a`, found once, or
-// -1 where none rounds exactly as weigh() does for every channel value.
-const std::array<std::int16_t, 256>& multipliers() {
-    static const std::array<std::int16_t, 256> table = [] {
-        std::array<std::int16_t, 256> t;
-        t.fill(-1);
+// weigh() of a channel by `a` is a rounded multiply by a 15-bit fraction,
+// which the processor does for 16 channels at once in a third of the steps:
+// as fast as the memory. For five alphas no fraction rounds every channel
+// value as weigh() does, but the nearest misses by one at a single value,
+// which is mended on the way.
+struct Multiplier {
+    std::int16_t fraction = -1;  // -1: none found
+    std::int16_t under = 256;    // the channel value it rounds one too low; 256: none
+};
+
+const std::array<Multiplier, 256>& multipliers() {
+    static const std::array<Multiplier, 256> table = [] {
+        std::array<Multiplier, 256> t;
         for (int a = 0; a < 255; ++a) {
-            for (int y = std::max(0, 257 * a / 2 - 3); y <= 257 * a / 2 + 3 && t[a] < 0; ++y) {
-                bool exact = true;
-                for (int c = 0; c < 256 && exact; ++c) {
-                    exact = (c * y + 0x4000) >> 15 == weigh(std::uint16_t(c), std::uint16_t(a), 0);
+            for (int y = std::max(0, 257 * a / 2 - 3); y <= 257 * a / 2 + 3; ++y) {
+                int misses = 0, under = 256;
+                for (int c = 0; c < 256 && misses < 2; ++c) {
+                    const int diff =
+                        weigh(std::uint16_t(c), std::uint16_t(a), 0) - ((c * y + 0x4000) >> 15);
+                    if (diff == 0) continue;
+                    ++misses;
+                    under = diff == 1 ? c : -1;
                 }
-                if (exact) t[a] = std::int16_t(y);
+                if (misses > 1 || under < 0) continue;
+                if (t[a].fraction < 0 || under == 256)
+                    t[a] = {std::int16_t(y), std::int16_t(under)};
+                if (under == 256) break;
             }
         }
         return t;
@@ -79,30 +91,47 @@ const std::array<std::int16_t, 256>& multipliers() {
     return table;
 }
 
-// The tail of a row (and the whole of it without vectors): the same rounded multiply.
+// The tail of a row: the same arithmetic, a channel at a time.
 void weighTail(std::uint8_t* out, const std::uint8_t* in, int bytes, const std::uint8_t* share,
-               int y) {
+               Multiplier m) {
     for (int i = 0; i < bytes; ++i)
-        out[i] = std::uint8_t(((in[i] * y + 0x4000) >> 15) + share[i % 4]);
+        out[i] =
+            std::uint8_t(((in[i] * m.fraction + 0x4000) >> 15) + (in[i] == m.under) + share[i % 4]);
 }
 
+// Bytes of the picture asked for before they are weighed.
+constexpr int kAhead = 2048;
+
+// A channel equal to `under` compares to -1, which subtracted adds the missing one.
+template <bool Mend>
+__attribute__((target("avx2"))) inline __m256i weighed(__m256i channels, __m256i by,
+                                                       __m256i under) {
+    const __m256i product = _mm256_mulhrs_epi16(channels, by);
+    return Mend ? _mm256_sub_epi16(product, _mm256_cmpeq_epi16(channels, under)) : product;
+}
+
+template <bool Mend>
 __attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
                                                   const std::uint8_t* __restrict in, int bytes,
-                                                  const std::uint8_t* share, std::int16_t y) {
-    const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(y);
+                                                  const std::uint8_t* share, Multiplier m) {
+    const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(m.fraction),
+                  under = _mm256_set1_epi16(m.under);
     std::uint32_t pixel;
     std::memcpy(&pixel, share, 4);
     const __m256i add = _mm256_set1_epi32(int(pixel));
     int i = 0;
     for (; i + 32 <= bytes; i += 32) {
+        // A picture is most often read from memory, not from a cache: asked
+        // for well ahead, a line at a time.
+        if (!(i & 63)) _mm_prefetch(reinterpret_cast<const char*>(in + i + kAhead), _MM_HINT_T0);
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         // Unpacked and packed again within each half: the bytes keep their places.
-        const __m256i low = _mm256_mulhrs_epi16(_mm256_unpacklo_epi8(v, zero), by);
-        const __m256i high = _mm256_mulhrs_epi16(_mm256_unpackhi_epi8(v, zero), by);
+        const __m256i low = weighed<Mend>(_mm256_unpacklo_epi8(v, zero), by, under);
+        const __m256i high = weighed<Mend>(_mm256_unpackhi_epi8(v, zero), by, under);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
                             _mm256_add_epi8(_mm256_packus_epi16(low, high), add));
     }
-    weighTail(out + i, in + i, bytes - i, share, y);
+    weighTail(out + i, in + i, bytes - i, share, m);
 }
 
 bool hasAvx2() {
@@ -288,10 +317,11 @@ bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& 
     std::array<QRgb, kLanes / 2> pixels;
     pixels.fill(qRgba(share(qRed(rgb)), share(qGreen(rgb)), share(qBlue(rgb)), 255 - a));
 #ifdef DORV_X86_BLEND
-    if (const std::int16_t m = multipliers()[a]; m >= 0 && hasAvx2()) {
+    if (const Multiplier m = multipliers()[a]; m.fraction >= 0 && hasAvx2()) {
         const auto* share = reinterpret_cast<const std::uint8_t*>(pixels.data());
+        auto row = m.under == 256 ? weighRowAvx2<false> : weighRowAvx2<true>;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            weighRowAvx2(line(y), source(y), r.width() * 4, share, m);
+            row(line(y), source(y), r.width() * 4, share, m);
         return true;
     }
 #endif
