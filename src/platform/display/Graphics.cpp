@@ -287,11 +287,24 @@ bool Graphics::oneSolidRectangle() const {
            uprightRectangles(path);
 }
 
-void Graphics::paint(QPainter& painter) const {
+void Graphics::paint(QPainter& painter, bool clear) const {
+    // Over transparent pixels a blend leaves exactly the colour times its
+    // coverage: the first fill, a single pass over each pixel, writes that
+    // straight (a translucent fill costs a read and a blend per pixel).
+    bool first = clear && painter.opacity() == 1 &&
+                 painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     auto draw = [&](const QPainterPath& path, const QBrush& brush, const QPen& pen) {
         painter.setPen(pen);
         painter.setBrush(brush);
+        const bool write = first && pen.style() == Qt::NoPen && brush.style() == Qt::SolidPattern;
+        first = false;
+        if (!write) {
+            painter.drawPath(path);
+            return;
+        }
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawPath(path);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     };
     // An open fill is drawn at its place in the order, before the strokes after it.
     QPainterPath openFill;

@@ -68,7 +68,9 @@ public:
     bool hitTest(QPointF p) const;
     // The union of the filled areas (for masks).
     QPainterPath outline() const;
-    void paint(QPainter& painter) const;
+    // `clear`: the painter's device holds nothing but transparent pixels (a
+    // copy being made), so a first solid fill can be written, not blended.
+    void paint(QPainter& painter, bool clear = false) const;
     // Nothing but solid fills of upright rectangles: unturned and large, they
     // are filled faster than a copy of them is blended, so none is kept.
     bool onlyRectangles() const;

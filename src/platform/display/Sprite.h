@@ -22,7 +22,7 @@ public:
                            state.toDevice.type() <= QTransform::TxScale &&
                            largeOnDevice(state.toDevice.mapRect(_graphics.bounds()));
         if (plain || !_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
-                                  [this](QPainter& p) { _graphics.paint(p); }))
+                                  [this](QPainter& p) { _graphics.paint(p, true); }))
             _graphics.paint(painter);
     }
     // A large rectangle of one colour, faded or not, over nothing but the

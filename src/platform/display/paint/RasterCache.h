@@ -25,8 +25,8 @@ namespace platform {
 // at its exact place, so a still screen looks like a direct paint.
 class RasterCache {
 public:
-    // Paints `paint` (drawing in own space, within `bounds`) through the copy;
-    // false when the caller should paint directly.
+    // Paints `paint` (drawing in own space, within `bounds`, onto transparent
+    // pixels) through the copy; false when the caller should paint directly.
     bool draw(QPainter& painter, const RenderState& state, const QRectF& bounds,
               std::uint64_t version, const std::function<void(QPainter&)>& paint);
     void clear() { _image.clear(); }

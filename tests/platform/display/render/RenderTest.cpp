@@ -6,6 +6,10 @@
 #include "platform/display/paint/RenderState.h"
 
 #include "support/ContextFixture.h"
+#include "support/Pictures.h"
+
+#include <functional>
+#include <string>
 
 using namespace platform;
 
@@ -159,6 +163,74 @@ TEST_F(RenderTest, CachedPixelsMatchADirectPaint) {
     EXPECT_EQ(direct, cached);
     text->setText("Changed");
     EXPECT_NE(Renderer::renderStage(*stage), cached);
+}
+
+// A copy is made onto clear pixels, where its first fill is written rather
+// than blended: every drawing must come out of its copy as painted directly,
+// over whatever lies below, whichever of its parts comes first.
+TEST_F(RenderTest, TranslucentDrawingsComeOutOfTheirCopiesAsPaintedDirectly) {
+    stage->setColor(0x3366AA);
+    rect(0xF5984E, 0, 30, 200, 40);
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> draw;
+    };
+    const Case cases[] = {
+        {"one translucent fill",
+         [](Graphics& g) {
+             g.beginFill(0x1E1E1E, 0.96);
+             g.drawCircle(30, 30, 25);
+         }},
+        {"a faint fill",
+         [](Graphics& g) {
+             g.beginFill(0xFFFFFF, 0.07);
+             g.drawRoundRect(0, 0, 70, 50, 14);
+         }},
+        {"a second fill over the first",
+         [](Graphics& g) {
+             g.beginFill(0x1E1E1E, 0.6);
+             g.drawRect(0, 0, 60, 50);
+             g.beginFill(0xC1C241, 0.5);
+             g.drawCircle(50, 25, 22);
+         }},
+        {"a stroke before the fill",
+         [](Graphics& g) {
+             g.lineStyle(6, 0xFFFFFF, 0.8);
+             g.moveTo(0, 0);
+             g.lineTo(70, 50);
+             g.lineStyle();
+             g.beginFill(0x1E1E1E, 0.7);
+             g.drawCircle(35, 25, 24);
+         }},
+        {"a fill with a stroke round it",
+         [](Graphics& g) {
+             g.beginFill(0x3C3C3C, 0.9);
+             g.lineStyle(3, 0xC1C241, 0.5);
+             g.drawRect(2, 2, 66, 46);
+         }},
+        {"a translucent gradient",
+         [](Graphics& g) {
+             g.beginGradientFill(GradientType::Linear, {0xFFFFFF, 0x000000}, {0.2, 0.9}, {0, 255},
+                                 Graphics::createGradientBox(70, 50));
+             g.drawRect(0, 0, 70, 50);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (double turn : {0.0, -37.5, 96.0}) {
+            SCOPED_TRACE("turned " + std::to_string(turn));
+            auto shape = std::make_shared<Shape>();
+            c.draw(shape->graphics());
+            shape->setPosition(80.4, 35.7);
+            shape->setRotation(turn);
+            stage->addChild(shape);
+            const QImage direct = Renderer::renderStage(*stage);  // first paint: drawn directly
+            // Then from the copy: only the rounding of its blend differs.
+            const auto d = testsupport::differenceOf(Renderer::renderStage(*stage), direct);
+            EXPECT_LE(d.level, 2) << "at " << d.at.x() << "," << d.at.y();
+            stage->removeChild(shape.get());
+        }
+    }
 }
 
 class CountingShape : public Shape {
