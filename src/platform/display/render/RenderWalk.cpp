@@ -211,12 +211,13 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             if (_layerDepth > 0 && !within(o.mask().get(), _layerRoot)) _foreignMask = true;
             QPainterPath path;
             addMaskPath(*o.mask(), f.rootToDevice, path);
-            // Every pixel of what was recorded lies well inside the mask: its
-            // clip would leave each one whole, and rasterising it costs more
-            // than anything drawn under it.
+            // Every pixel of what was recorded that may be drawn here (in the
+            // area being painted) lies well inside the mask: its clip would
+            // leave each one whole, and rasterising it costs more than
+            // anything drawn under it.
+            const QRectF drawn = record ? QRectF(record->subtree) & f.visible : QRectF();
             inner.visible &= path.boundingRect();
-            if (!record || !path.contains(QRectF(record->subtree).adjusted(-1, -1, 1, 1)))
-                clip = std::move(path);
+            if (!record || !path.contains(drawn.adjusted(-1, -1, 1, 1))) clip = std::move(path);
         }
     }
     auto clipNow = [&] {

@@ -248,6 +248,43 @@ TEST_F(FrameRendererTest, SubtreesUnderARoundMaskLookClippedWhereverTheyLie) {
     }
 }
 
+// The wheel at rest, an arm reaching past the mask's edge: what changes well
+// inside the mask is repainted without its clip, which would leave every pixel
+// there whole; where a change reaches the edge, the arm must stay cut.
+TEST_F(FrameRendererTest, ChangesInsideARoundMaskLookClippedWhereTheyReachItsEdge) {
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFFFFF);
+    disc->graphics().drawCircle(0, 0, 120);
+    disc->setPosition(200, 130);
+    stage->addChild(disc);
+    auto wheel = std::make_shared<Sprite>();
+    wheel->setPosition(200, 130);
+    wheel->setMask(disc);
+    stage->addChild(wheel);
+    auto arm = box(0xF5984E, {-170, -30, 150, 24}, wheel.get());
+    arm->setRotation(-8);
+    auto label = text("Spiele", {-110, -28}, arm.get());
+    auto dot = box(0xC1C241, {-60, 10, 16, 16}, wheel.get());
+    expectLikeAWholePaint("first frame");
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a dot inside changes its colour", [&] { dot->setTint(0x4488CC); }},
+        {"and moves a little", [&] { dot->setPosition(dot->x() + 3.4, dot->y() - 2.2); }},
+        {"the label on the arm fades", [&] { label->setAlpha(0.5); }},
+        {"the dot moves under the arm's tip, past the edge", [&] { dot->setPosition(-128, -24); }},
+        {"and back inside", [&] { dot->setPosition(-40, 30); }},
+        {"the arm's tip changes past the edge", [&] { arm->setAlpha(0.7); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectLikeAWholePaint(step.name);
+    }
+}
+
 TEST_F(FrameRendererTest, TheCaretOfAnInputFieldIsRepainted) {
     auto field = text("", {40, 40}, stage.get());
     field->setAutoSize(TextFieldAutoSize::None);
