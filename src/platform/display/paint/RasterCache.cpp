@@ -46,20 +46,29 @@ bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF
     }
     if (!_image.isNull() && drawCopy(painter, state)) return true;
 
-    const QTransform& t = state.toDevice;
-    if (device.width() * device.height() > kMaxPixels) return false;
+    // First seen as it turns (an arm swinging out): the copy is made upright,
+    // where text is drawn from the glyphs kept for it and paths are
+    // rasterised along rows, and drawn turned like any moving copy; once it
+    // rests, it is drawn anew at its exact place.
+    QTransform at = state.toDevice;
+    double scale = 0;
+    if (state.moving && at.type() > QTransform::TxScale && similar(at, scale))
+        at = QTransform(scale, 0, 0, scale, at.dx(), at.dy());
+    const QRectF onDevice = at.mapRect(bounds);
+    if (onDevice.width() * onDevice.height() > kMaxPixels) return false;
     // Drawn at the same sub-pixel offset as a direct paint would.
-    const QRect area = device.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect area = onDevice.toAlignedRect().adjusted(-1, -1, 1, 1);
     QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(painter.renderHints());
-    p.setTransform(t * QTransform::fromTranslate(-area.left(), -area.top()));
+    p.setTransform(at * QTransform::fromTranslate(-area.left(), -area.top()));
     paint(p);
     p.end();
     _origin = area.topLeft();
-    _drawnAt = t;
+    _drawnAt = at;
     _image.set(std::move(image));
+    if (at != state.toDevice) return drawCopy(painter, state);
     Blit::image(painter, _origin, _image.image());
     return true;
 }

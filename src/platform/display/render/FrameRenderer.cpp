@@ -559,6 +559,8 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
         if (!r.subtree.isEmpty()) noteDamage(o);
         drewAbove(r.subtree);
         hide(r, o.serial());
+        // Where it is while hidden: shown again elsewhere, it moves as it appears.
+        r.local = o.toParentMatrix();
         return {};
     }
     const QTransform local = o.toParentMatrix();
@@ -576,6 +578,9 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
 
     const bool known = !fresh && !r.hidden;
     const bool moving = parentMoving || (known && local != r.local);
+    // Shown again turned or moved from where it was hidden (an arm fading in
+    // as it swings out): what it holds is first seen as it moves.
+    const Appearing appearing(_appearing, !fresh && r.hidden && local != r.local);
     pin(r, local, natural, known);
     r.travelling = moving;
     const QTransform toDevice = RenderWalk::placed(natural, &r);
@@ -684,7 +689,11 @@ bool FrameRenderer::place(NodeRecord& r, const DisplayObject& o, const QTransfor
         _still.push_back(drawn);
     }
     drewAbove(r.drawn);
-    const bool drawnMoving = moving && moved && same && !drawn.isEmpty() && !whole;
+    // First seen turned as what holds it appears moving: drawn as moving
+    // content (from a copy made upright), exactly once it rests.
+    const bool turning =
+        _appearing && !known && !drawn.isEmpty() && toDevice.type() > QTransform::TxScale;
+    const bool drawnMoving = (moving && moved && same && !drawn.isEmpty() && !whole) || turning;
     r.toDevice = toDevice;
     r.clip = clip;
     r.alpha = alpha;

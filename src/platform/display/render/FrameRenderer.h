@@ -121,6 +121,17 @@ private:
     // Whether all of `r` in the underlay is one colour; noted in `_flat`.
     void noteFlat(const QRect& r);
 
+    // While visiting: an object that holds this one appears as it moves.
+    bool _appearing = false;
+    struct Appearing {
+        Appearing(bool& flag, bool appears) : _flag(flag), _was(flag) { _flag = _flag || appears; }
+        ~Appearing() { _flag = _was; }
+        Appearing(const Appearing&) = delete;
+        Appearing& operator=(const Appearing&) = delete;
+        bool& _flag;
+        bool _was;
+    };
+
     // The first object in paint order whose pixels changed this frame.
     const DisplayObject* _first = nullptr;
     // While visiting: the last frame's cover was met (or there is none);

@@ -427,6 +427,7 @@ public:
     void paintContent(QPainter& painter, const RenderState& state) const override {
         auto draw = [this](QPainter& p) {
             ++rasterised;
+            rasterisedAt = p.transform();
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0xF5984E));
             p.drawRoundedRect(contentBounds(), 8, 8);
@@ -437,6 +438,7 @@ public:
     bool copies = true;  // off: drawn every time it is painted
     mutable RasterCache cache;
     mutable int rasterised = 0;
+    mutable QTransform rasterisedAt;  // where it was last drawn on its device
 };
 
 // Art drawn every time it is painted, at `at` in `parent`.
@@ -567,6 +569,62 @@ TEST_F(FrameRendererTest, MovingAndTurningContentIsCopiedAndDrawnExactlyOnceItRe
     art->setScale(1.5);  // a new scale is drawn anew
     render();
     EXPECT_GT(art->rasterised, made + 1);
+}
+
+// The wheel's arms fade in as they swing out from where they were hidden.
+// What is first seen turned as it moves is copied upright and drawn turned
+// like any moving copy; once it rests, it is drawn at its exact place. Shown
+// where it was hidden, or only moved, it is copied exactly at once.
+TEST_F(FrameRendererTest, ArtTurningIntoViewIsCopiedUprightAndDrawnExactlyOnceItRests) {
+    struct Case {
+        const char* name;
+        double hiddenAt, shownAt;  // the arm's rotation
+        double shiftedBy;
+        bool turning;
+    };
+    const Case cases[] = {
+        {"shown where it was hidden, turned", -100, -100, 0, false},
+        {"shown moved, upright", 0, 0, 14.5, false},
+        {"shown turning from where it was hidden", -100, -91.7, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto wheel = std::make_shared<Sprite>();
+        wheel->setPosition(300.3, 40.6);
+        stage->addChild(wheel);
+        auto arm = std::make_shared<Sprite>();
+        arm->setRotation(c.hiddenAt);
+        arm->setAlpha(0);
+        wheel->addChild(arm);
+        auto art = std::make_shared<CountedArt>();
+        art->size = {150, 40};
+        art->setPosition(-200, -20);
+        arm->addChild(art);
+        text("Bestellen", {-180, -10}, arm.get());
+        render();
+
+        arm->setAlpha(0.2);
+        arm->setRotation(c.shownAt);
+        arm->setX(arm->x() + c.shiftedBy);
+        EXPECT_EQ(frameCounting("it appears", [&] { return art->rasterised; }), 1);
+        EXPECT_EQ(renderer.needsSettle(), c.turning);
+        // Copied upright only when first seen turning.
+        EXPECT_EQ(art->rasterisedAt.m12() == 0, c.turning || c.shownAt == 0);
+        if (c.turning) {
+            for (int i = 0; i < 4; ++i) {
+                arm->setAlpha(arm->alpha() + 0.2);
+                arm->setRotation(arm->rotation() + 7.3);
+                EXPECT_EQ(frameCounting("it swings on", [&] { return art->rasterised; }), 0);
+            }
+            ASSERT_TRUE(renderer.needsSettle());
+            EXPECT_EQ(
+                frameCounting("at rest: drawn at its exact place", [&] { return art->rasterised; }),
+                1);
+            EXPECT_NE(art->rasterisedAt.m12(), 0);
+        }
+        expectLikeAWholePaint("at rest");
+        stage->removeChildren();
+    }
 }
 
 // A picture shrinking to its place as it moves (a game's intro picture): its
