@@ -1,5 +1,6 @@
 #include "platform/display/paint/Blit.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -172,10 +173,108 @@ void narrow(double p, double u, int n, double& lo, double& hi) {
     lo = std::max(lo, a);
     hi = std::min(hi, b);
 }
+
+// The device pixels of an area mapped back into a turned image: along each
+// row, the run of pixels whose centres fall on the image, and the image's
+// coordinates under its first pixel, in 16.16 fixed point (they may stray
+// past the image's edge by a fraction).
+struct Sampling {
+    struct Run {
+        int first = 0, last = 0;  // pixels of the row, from the area's left
+        std::int32_t x = 0, y = 0;
+    };
+    Sampling(QSize image, QPoint at, const QTransform& back, const QRect& area)
+        : size(image),
+          at(at),
+          back(back),
+          area(area),
+          ux(back.m11()),
+          uy(back.m12()),
+          stepX(std::int32_t(std::lround(ux * 65536))),
+          stepY(std::int32_t(std::lround(uy * 65536))) {}
+
+    // The run of the area's row `y` (from its top).
+    Run row(int y) const {
+        const QPointF p = back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5)) - QPointF(at);
+        const int width = area.width();
+        double lo = 0, hi = width;
+        narrow(p.x(), ux, size.width(), lo, hi);
+        narrow(p.y(), uy, size.height(), lo, hi);
+        Run r;
+        r.first = int(std::ceil(std::min(lo, double(width))));
+        r.last = int(std::ceil(std::max(hi, double(r.first))));
+        r.x = std::int32_t(std::floor((p.x() + r.first * ux) * 65536));
+        r.y = std::int32_t(std::floor((p.y() + r.first * uy) * 65536));
+        return r;
+    }
+
+    QSize size;
+    QPoint at;
+    QTransform back;
+    QRect area;
+    double ux, uy;  // one device pixel to the right, in the image
+    std::int32_t stepX, stepY;
+};
+
+// The premultiplied pixel `x` times `a` (0..255) over 255, each channel
+// rounded as QPainter rounds it.
+inline QRgb byteMul(QRgb x, std::uint32_t a) {
+    std::uint64_t t = ((std::uint64_t(x) | std::uint64_t(x) << 24) & 0x00FF00FF00FF00FF) * a;
+    t = (t + ((t >> 8) & 0x00FF00FF00FF00FF) + 0x0080008000800080) >> 8;
+    t &= 0x00FF00FF00FF00FF;
+    return QRgb(t) | QRgb(t >> 24);
+}
+
+// QPainter's source-over of the premultiplied `s` at `a` (0..255) onto `d`.
+// A clear pixel leaves `d` as it is, at any `a`.
+inline void blendOver(QRgb& d, QRgb s, std::uint32_t a) {
+    if (!s) return;
+    if (a == 255) {
+        d = s >= 0xFF000000 ? s : s + byteMul(d, 255 - qAlpha(s));
+        return;
+    }
+    s = byteMul(s, a);
+    d = s + byteMul(d, 255 - qAlpha(s));
+}
+
+// The pixels `from`..`to` of a device row (from the area's left, within
+// `run`) blended at `a` with the samples of `image` under them. The samples
+// move linearly along the row: those that stray past the image's edge lie at
+// the run's ends, and are clamped there alone.
+void blendRow(QRgb* line, const Sampling& sampling, const Sampling::Run& run, int from, int to,
+              const QImage& image, std::uint32_t a) {
+    const int w = image.width(), h = image.height(), stride = image.bytesPerLine() / 4;
+    const auto* source = reinterpret_cast<const QRgb*>(image.constBits());
+    const auto inside = [w, h](std::int32_t fx, std::int32_t fy) {
+        return unsigned(fx >> 16) < unsigned(w) && unsigned(fy >> 16) < unsigned(h);
+    };
+    const auto clamped = [&](std::int32_t fx, std::int32_t fy) {
+        return source[std::clamp(fy >> 16, 0, h - 1) * stride + std::clamp(fx >> 16, 0, w - 1)];
+    };
+    const std::int32_t stepX = sampling.stepX, stepY = sampling.stepY;
+    std::int32_t fx = run.x + (from - run.first) * stepX, fy = run.y + (from - run.first) * stepY;
+    for (; from < to && !inside(fx, fy); ++from, fx += stepX, fy += stepY)
+        blendOver(line[from], clamped(fx, fy), a);
+    for (; to > from; --to) {
+        const std::int32_t ex = fx + (to - 1 - from) * stepX, ey = fy + (to - 1 - from) * stepY;
+        if (inside(ex, ey)) break;
+        blendOver(line[to - 1], clamped(ex, ey), a);
+    }
+    for (int x = from; x < to; ++x, fx += stepX, fy += stepY)
+        blendOver(line[x], source[(fy >> 16) * stride + (fx >> 16)], a);
+}
+
+// Where a painter with no clip of its own writes into its image within
+// `area`: the engine's system clip (none: the whole image).
+QRegion writable(QPainter& painter, const QImage& device, const QRect& area) {
+    const QRegion system = painter.paintEngine()->systemClip();
+    const QRegion bounds(area & device.rect());
+    return system.isEmpty() ? bounds : bounds & system;
+}
 }  // namespace
 
 bool Blit::turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
-                  const QRect& within) {
+                  const QRect& within, bool clipIsWithin) {
     // Coordinates in the image are kept in 16.16 fixed point.
     if (image.format() != QImage::Format_ARGB32_Premultiplied || image.width() > 0x7FFF ||
         image.height() > 0x7FFF)
@@ -185,31 +284,52 @@ bool Blit::turned(QPainter& painter, QPoint at, const QImage& image, const QTran
     bool invertible = false;
     const QTransform back = turn.inverted(&invertible);
     if (area.isEmpty() || !invertible) return true;
-    QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
-    const int w = image.width(), h = image.height(), width = area.width();
+    const Sampling sampling(image.size(), at, back, area);
+
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    if (device && device->devicePixelRatio() == 1 &&
+        (device->format() == QImage::Format_ARGB32_Premultiplied ||
+         device->format() == QImage::Format_RGB32) &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+        (!painter.hasClipping() || (clipIsWithin && !within.isEmpty()))) {
+        // Blended straight into the device, as the painter would blend the
+        // sampled pixels at its opacity: in 256ths, then times 255 over 256.
+        const int opacity = int(painter.opacity() * 256);
+        if (opacity <= 0) return true;
+        const std::uint32_t a = opacity >= 256 ? 255 : std::uint32_t(opacity * 255 >> 8);
+        // A painter's image is never shared while it paints: this does not detach.
+        uchar* bits = device->bits();
+        for (const QRect& r : writable(painter, *device, area)) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const Sampling::Run run = sampling.row(y - area.top());
+                const int from = std::max(run.first, r.left() - area.left());
+                const int to = std::min(run.last, r.right() + 1 - area.left());
+                if (from >= to) continue;
+                auto* line =
+                    reinterpret_cast<QRgb*>(bits + y * device->bytesPerLine()) + area.left();
+                blendRow(line, sampling, run, from, to, image, a);
+            }
+        }
+        return true;
+    }
+
+    // Otherwise sampled aside, then blended through the painter and its clips.
+    const int w = image.width(), h = image.height();
     const auto* source = reinterpret_cast<const QRgb*>(image.constBits());
     const int stride = image.bytesPerLine() / 4;
-    // One device pixel to the right, in the image; 16.16 fixed point.
-    const double ux = back.m11(), uy = back.m12();
-    const auto stepX = std::int32_t(std::lround(ux * 65536)),
-               stepY = std::int32_t(std::lround(uy * 65536));
+    const auto clamped = [&](std::int32_t fx, std::int32_t fy) {
+        return source[std::clamp(fy >> 16, 0, h - 1) * stride + std::clamp(fx >> 16, 0, w - 1)];
+    };
+    QImage out(area.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = area.width();
     for (int y = 0; y < area.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        // The centre of the row's first pixel, in the image.
-        const QPointF p = back.map(QPointF(area.left() + 0.5, area.top() + y + 0.5)) - QPointF(at);
-        double lo = 0, hi = width;
-        narrow(p.x(), ux, w, lo, hi);
-        narrow(p.y(), uy, h, lo, hi);
-        const int first = int(std::ceil(std::min(lo, double(width))));
-        const int last = int(std::ceil(std::max(hi, double(first))));
-        std::fill(line, line + first, 0);
-        std::fill(line + last, line + width, 0);
-        auto fx = std::int32_t(std::floor((p.x() + first * ux) * 65536));
-        auto fy = std::int32_t(std::floor((p.y() + first * uy) * 65536));
-        // Clamped: the fixed point may stray past the edge by a fraction.
-        for (int x = first; x < last; ++x, fx += stepX, fy += stepY)
-            line[x] =
-                source[std::clamp(fy >> 16, 0, h - 1) * stride + std::clamp(fx >> 16, 0, w - 1)];
+        const Sampling::Run run = sampling.row(y);
+        std::fill(line, line + run.first, 0);
+        std::fill(line + run.last, line + width, 0);
+        std::int32_t fx = run.x, fy = run.y;
+        for (int x = run.first; x < run.last; ++x, fx += sampling.stepX, fy += sampling.stepY)
+            line[x] = clamped(fx, fy);
     }
     Blit::image(painter, area.topLeft(), out);
     return true;

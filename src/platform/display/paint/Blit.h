@@ -36,10 +36,13 @@ public:
     // the device to itself), within `within` (when not empty), at the
     // painter's opacity: each device pixel takes the image's pixel its centre
     // falls on. Several times faster than a smooth turn through the painter,
-    // for a copy that moves and is drawn anew once it rests. False, and
-    // nothing drawn, when `image` is not of premultiplied 32-bit pixels.
+    // for a copy that moves and is drawn anew once it rests. Blended straight
+    // into the painter's image where nothing but the engine's system clip and
+    // `within` cut it: the painter clips nothing, or `clipIsWithin` tells that
+    // its clips cut nothing inside `within`. False, and nothing drawn, when
+    // `image` is not of premultiplied 32-bit pixels.
     static bool turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
-                       const QRect& within);
+                       const QRect& within, bool clipIsWithin = false);
     // The colour a drawing left over a backdrop, kept for its next fill.
     struct FoundColour {
         QRgb backdrop = 0;

@@ -100,7 +100,8 @@ bool RasterCache::drawCopy(QPainter& painter, const RenderState& state) {
         painter.restore();
         return true;
     }
-    if (Blit::turned(painter, _origin, _image.image(), turn, state.visible)) return true;
+    if (Blit::turned(painter, _origin, _image.image(), turn, state.visible, state.clipIsVisible))
+        return true;
     painter.save();
     painter.setTransform(turn);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -33,6 +33,9 @@ struct RenderState {
     // seen only in part, coming into view, is drawn directly until it is
     // seen whole, most often never while it moves.
     bool travelling = false;
+    // The painter's clips cut nothing inside `visible`: no mask's outline or
+    // turned scroll rectangle clips it, and `visible` lies on whole pixels.
+    bool clipIsVisible = false;
 };
 
 // What a cached paint knows of the area it paints before anything there is

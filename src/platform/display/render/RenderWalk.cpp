@@ -22,6 +22,10 @@ double deviceScale(const QTransform& rootToDevice) {
     return std::sqrt(std::abs(rootToDevice.determinant()));
 }
 
+bool onWholePixels(const QRectF& r) {
+    return r == QRectF(r.toAlignedRect());
+}
+
 void blit(QPainter& p, QPoint at, const QImage& image, double alpha) {
     p.save();
     p.setOpacity(alpha);
@@ -98,6 +102,7 @@ bool RenderWalk::paintBelow(QPainter& painter, const Stage& stage, const QTransf
 void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransform& stageToDevice,
                             const QRectF& area) {
     const QRectF screen(0, 0, stage.stageWidth(), stage.stageHeight());
+    const bool shaped = painter.hasClipping() || stageToDevice.type() > QTransform::TxScale;
     painter.save();
     painter.setTransform(QTransform());
     painter.setClipRect(area, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
@@ -121,7 +126,8 @@ void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransf
     QRect device = painter.device()
                        ? QRect(0, 0, painter.device()->width(), painter.device()->height())
                        : QRect();
-    Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen)};
+    Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen), false,
+            shaped};
     stage.forEachChild(
         [&](const DisplayObject& c) { paintNode(painter, c, stageToDevice, 1.0, f, false); });
     fillBackdrop(painter);
@@ -148,7 +154,7 @@ void RenderWalk::paintObject(QPainter& painter, const DisplayObject& object,
     QTransform rootToDevice =
         object.parent() ? object.parent()->concatenatedMatrix().inverted() * parentToDevice
                         : parentToDevice;
-    Frame f{rootToDevice, device, QRectF(device)};
+    Frame f{rootToDevice, device, QRectF(device), false, painter.hasClipping()};
     painter.save();
     paintNode(painter, object, parentToDevice, parentAlpha, f, false);
     painter.restore();
@@ -206,6 +212,7 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             p.setTransform(toDevice);
             p.setClipRect(*o.scrollRect(), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
             inner.visible &= toDevice.mapRect(*o.scrollRect());
+            if (toDevice.type() > QTransform::TxScale) inner.shaped = true;
         }
         if (o.mask()) {
             if (_layerDepth > 0 && !within(o.mask().get(), _layerRoot)) _foreignMask = true;
@@ -217,7 +224,10 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             // anything drawn under it.
             const QRectF drawn = record ? QRectF(record->subtree) & f.visible : QRectF();
             inner.visible &= path.boundingRect();
-            if (!record || !path.contains(drawn.adjusted(-1, -1, 1, 1))) clip = std::move(path);
+            if (!record || !path.contains(drawn.adjusted(-1, -1, 1, 1))) {
+                clip = std::move(path);
+                inner.shaped = true;
+            }
         }
     }
     auto clipNow = [&] {
@@ -241,7 +251,8 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
                                 _cache,
                                 _records != nullptr,
                                 inner.visible.toAlignedRect(),
-                                record && record->travelling};
+                                record && record->travelling,
+                                !inner.shaped && onWholePixels(inner.visible)};
         _drew = true;
         // Drawn over the backdrop only where no scroll rectangle or mask cuts it.
         if (!_backdrop || inner.clipped || !o.paintOverBackdrop(p, state, *_backdrop)) {

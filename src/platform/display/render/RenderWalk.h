@@ -119,6 +119,9 @@ private:
         QRect device;             // the painter's device rectangle
         QRectF visible;           // what clips leave visible of it, in device pixels
         bool clipped = false;     // by a scroll rectangle or a mask
+        // By more than upright rectangles: a mask's outline, a turned scroll
+        // rectangle, or a clip the painter came with.
+        bool shaped = false;
     };
     void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
                    double parentAlpha, const Frame& f, bool layerRoot);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <functional>
@@ -15,12 +16,13 @@ namespace {
 
 // A picture whose every pixel differs from its neighbours, with the clear
 // edge a copy has.
-QImage pattern() {
+QImage pattern(bool clearEdge = true) {
     QImage image = testsupport::gradientPicture(60, 40, 5);
     QPainter p(&image);
     for (int y = 0; y < image.height(); y += 4)
         for (int x = (y / 4) % 2 * 4; x < image.width(); x += 8)
             p.fillRect(x, y, 4, 4, QColor(20, 240, 90, 200));
+    if (!clearEdge) return image;
     p.setCompositionMode(QPainter::CompositionMode_Clear);
     p.setPen(Qt::transparent);
     p.drawRect(image.rect().adjusted(0, 0, -1, -1));
@@ -81,6 +83,136 @@ TEST(BlitTest, ATurnedImageTakesThePixelsANearestTurnByThePainterTakes) {
         // A sample that falls on a pixel's edge may go either way.
         EXPECT_LE(d.beyondNoise, 8) << "first at " << d.at.x() << "," << d.at.y();
     }
+}
+
+// A device whose pixels differ, some of them translucent.
+QImage backdrop(QImage::Format format) {
+    QImage image = testsupport::gradientPicture(160, 140, 3, format);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int y = 0; y < image.height(); y += 10)
+        for (int x = (y / 10) % 2 * 10; x < image.width(); x += 20)
+            p.fillRect(x, y, 10, 10, QColor(200, 40, 160, 40 + (x + y) % 200));
+    return image;
+}
+
+// `image` turned onto `device`, the engine's system clip set to `system`
+// while it paints (none when empty), the painter clipped to `clip` (none when empty).
+QImage turnedOnto(QImage device, const QRegion& system, const QRect& clip, double opacity,
+                  const QImage& image, const QTransform& turn, const QRect& within,
+                  bool clipIsWithin) {
+    // Its own pixels first: the engine belongs to them.
+    device.detach();
+    device.paintEngine()->setSystemClip(system);
+    {
+        QPainter p(&device);
+        // As the renderer paints: its clips are anti-aliased paths of whole pixels.
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        p.setOpacity(opacity);
+        if (!clip.isEmpty()) p.setClipRect(QRectF(clip));
+        EXPECT_TRUE(Blit::turned(p, {55, 50}, image, turn, within, clipIsWithin));
+    }
+    device.paintEngine()->setSystemClip(QRegion());
+    return device;
+}
+
+// Blended straight into the device, a turned copy leaves every pixel as
+// sampling it aside and blending that through the painter leaves it: turned
+// any way, at any opacity, cut by `within`, the system clip and the device's
+// edges, over translucent pixels as over opaque ones.
+TEST(BlitTest, ATurnedImageBlendedInOnePassEqualsSamplingItThenBlendingIt) {
+    const QPointF pivot(80, 70);
+    auto about = [&](double degrees, QPointF by = {}) {
+        return QTransform::fromTranslate(pivot.x(), pivot.y())
+                   .rotate(degrees)
+                   .translate(-pivot.x(), -pivot.y()) *
+               QTransform::fromTranslate(by.x(), by.y());
+    };
+    struct Turn {
+        const char* name;
+        QTransform turn;
+    };
+    const Turn turns[] = {
+        {"moved, not turned", QTransform::fromTranslate(7, -3)},
+        {"a little", about(7.5)},
+        {"a quarter", about(90)},
+        // Centres on the pixels' edges: samples stray past the image's edge.
+        {"a quarter, by half a pixel", about(90, {0.5, 0.35})},
+        {"nearly a half, by half a pixel", about(177.5, {0.5, 0.35})},
+        {"an eighth, by a fraction", about(45, {0.37, 0.61})},
+        {"back a lot", about(-100, {0.4, 2.7})},
+        {"turned and shrunk", about(20) * QTransform::fromScale(0.85, 0.85)},
+        {"over the device's top left edge", about(33, {-70, -62})},
+        {"over its bottom right edge", about(-61, {62, 75})},
+    };
+    struct Cut {
+        const char* name;
+        QRect within;
+        QRegion system;
+        bool painterClips;  // the painter clipped to `within`, as the renderer's walk clips it
+    };
+    const Cut cuts[] = {
+        {"whole", {}, {}, false},
+        {"within a band of rows", {0, 60, 160, 17}, {}, false},
+        {"within a box, the painter clipped alike", {70, 55, 41, 38}, {}, true},
+        {"by the system clip", {}, QRegion(60, 40, 50, 70), false},
+        {"by two areas and within",
+         {20, 20, 120, 100},
+         QRegion(0, 0, 90, 64) + QRegion(85, 70, 75, 70),
+         true},
+    };
+    // Whole, in 256ths that round down, between those, faint to nothing.
+    const double opacities[] = {1, 0.45, 0.35, 0.7, 0.999, 0.004, 0};
+    struct Setting {
+        const char* name;
+        bool clearEdge;
+        QImage::Format device;
+    };
+    const Setting settings[] = {
+        {"a copy with a clear edge", true, QImage::Format_ARGB32_Premultiplied},
+        {"a copy opaque to its edges", false, QImage::Format_ARGB32_Premultiplied},
+        {"onto opaque pixels", false, QImage::Format_RGB32},
+    };
+    for (const Setting& s : settings) {
+        const QImage image = pattern(s.clearEdge);
+        const QImage device = backdrop(s.device);
+        for (const Turn& t : turns)
+            for (const Cut& c : cuts)
+                for (const double opacity : opacities) {
+                    SCOPED_TRACE(std::string(s.name) + ", " + t.name + ", " + c.name + ", at " +
+                                 std::to_string(opacity));
+                    const QImage got =
+                        turnedOnto(device, c.system, c.painterClips ? c.within : QRect(), opacity,
+                                   image, t.turn, c.within, c.painterClips);
+                    // A painter clip of its own is not vouched for: sampled
+                    // aside, then blended through the painter.
+                    const QImage want =
+                        turnedOnto(device, c.system, c.within.isEmpty() ? device.rect() : c.within,
+                                   opacity, image, t.turn, c.within, false);
+                    const QPoint at = testsupport::differenceOf(got, want, 0).at;
+                    ASSERT_EQ(got, want) << "first at " << at.x() << "," << at.y();
+                }
+    }
+}
+
+// The one pass takes the caller's word for the painter's clip; without it, a
+// clip that cuts within `within` (a mask's outline) keeps what lies beyond.
+TEST(BlitTest, ATurnedImageKeepsToAPainterClipUnlessToldItCutsNothingWithin) {
+    const QImage image = pattern();
+    const QTransform turn = QTransform::fromTranslate(80, 70).rotate(30).translate(-80, -70);
+    const QRect clip(75, 60, 20, 20);
+    const QRect within(0, 0, 160, 140);
+    auto outsideChanged = [&](bool clipIsWithin) {
+        const QImage before = backdrop(QImage::Format_ARGB32_Premultiplied);
+        const QImage after = turnedOnto(before, {}, clip, 1, image, turn, within, clipIsWithin);
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x)
+                if (!clip.contains(x, y) && after.pixel(x, y) != before.pixel(x, y)) ++changed;
+        return changed;
+    };
+    EXPECT_EQ(outsideChanged(false), 0);
+    EXPECT_GT(outsideChanged(true), 0);
 }
 
 TEST(BlitTest, AnImageThatIsNotPremultipliedIsLeftToThePainter) {

@@ -12,6 +12,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -625,6 +626,93 @@ TEST_F(FrameRendererTest, ArtTurningIntoViewIsCopiedUprightAndDrawnExactlyOnceIt
         expectLikeAWholePaint("at rest");
         stage->removeChildren();
     }
+}
+
+// Turning copies blended straight into the frame (the loading screen's
+// spinner): faded, cut by the stage's edge and by the areas repainted around
+// a spot that passes over them, they look as a whole paint shows them, each
+// pixel blended once. A scroll rectangle and a mask's outline still cut them.
+TEST_F(FrameRendererTest, TurningCopiesAreBlendedOnceWithinTheAreasAndTheirClips) {
+    // Art turning about its centre `at`, as a spinner turns.
+    auto turning = [&](QPointF at, DisplayObjectContainer* parent) {
+        auto pivot = std::make_shared<Sprite>();
+        pivot->setPosition(at.x(), at.y());
+        parent->addChild(pivot);
+        auto art = std::make_shared<CountedArt>();
+        art->size = {70, 44};
+        art->setPosition(-35.3, -22.4);
+        pivot->addChild(art);
+        return std::make_pair(pivot, art);
+    };
+    auto faded = std::make_shared<Sprite>();
+    faded->setAlpha(0.6);
+    stage->addChild(faded);
+    auto spinner = turning({70, 60}, faded.get());
+    auto atTheEdge = turning({392, 130}, faded.get());
+    const QRectF window(150, 150, 60, 40);
+    auto scrolled = std::make_shared<Sprite>();
+    scrolled->setPosition(window.x(), window.y());
+    scrolled->setScrollRect(QRectF(QPointF(0, 0), window.size()));
+    stage->addChild(scrolled);
+    auto inTheWindow = turning({30, 20}, scrolled.get());
+    const QPointF centre(300, 200);
+    const double radius = 30;
+    auto disc = std::make_shared<Shape>();
+    disc->graphics().beginFill(0xFFFFFF);
+    disc->graphics().drawCircle(centre.x(), centre.y(), radius);
+    stage->addChild(disc);
+    auto masked = std::make_shared<Sprite>();
+    masked->setMask(disc);
+    stage->addChild(masked);
+    auto inTheDisc = turning(centre, masked.get());
+    // Beside the spinner, over a band of its rows: the areas around both cut it.
+    auto spot = box(0x4488CC, {125, 50, 20, 20}, stage.get());
+    const std::pair<std::shared_ptr<Sprite>, std::shared_ptr<CountedArt>> arts[] = {
+        spinner, atTheEdge, inTheWindow, inTheDisc};
+    render();
+    render();  // seen again: the copies are made
+    auto drawn = [&] {
+        int n = 0;
+        for (const auto& art : arts) n += art.second->rasterised;
+        return n;
+    };
+    // Pixels of the frame that differ from the background where the clip
+    // leaves nothing to show.
+    auto strayPixels = [&](const std::function<bool(QPoint)>& hidden) {
+        const QImage& frame = renderer.frame();
+        int stray = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (hidden({x, y}) && frame.pixel(x, y) != qRgb(0x1E, 0x1E, 0x1E)) ++stray;
+        return stray;
+    };
+    const QRectF windowArea = window.adjusted(-30, -30, 30, 30);
+    for (int i = 0; i < 6; ++i) {
+        for (const auto& art : arts) art.first->setRotation(art.first->rotation() + 17);
+        spot->setX(spot->x() + 13);
+        EXPECT_EQ(frameCounting("turning as the spot passes", drawn), 0);
+        EXPECT_EQ(strayPixels([&](QPoint p) {
+                      return windowArea.contains(p) && !window.adjusted(-1, -1, 1, 1).contains(p);
+                  }),
+                  0);
+        EXPECT_EQ(strayPixels([&](QPoint p) {
+                      const QPointF d = QPointF(p) + QPointF(0.5, 0.5) - centre;
+                      const double r = std::hypot(d.x(), d.y());
+                      return r > radius + 1 && r < radius + 30;
+                  }),
+                  0);
+    }
+    // The spinner alone (the rest drawn anew at rest), in the few areas
+    // around it and the spot, none joined.
+    for (int i = 0; i < 6; ++i) {
+        spinner.first->setRotation(spinner.first->rotation() + 17);
+        spot->setX(spot->x() - 13);
+        EXPECT_EQ(frameCounting("the spinner turning as the spot passes back",
+                                [&] { return spinner.second->rasterised; }),
+                  0);
+    }
+    ASSERT_TRUE(renderer.needsSettle());
+    expectLikeAWholePaint("at rest");
 }
 
 // A picture shrinking to its place as it moves (a game's intro picture): its
