@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -249,10 +251,26 @@ const DisplayObject* FrameRenderer::chooseCover(const Stage& stage, const QRegio
 bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover,
                                   const DisplayObject& to) {
     bool raised = true;
-    // Nothing kept yet (its pixels not even made): nothing to raise.
-    if (!_underlay.valid.isEmpty()) {
+    // Nothing kept yet (its pixels not even made): nothing to raise. Only
+    // where what lies between draws does the underlay change: elsewhere its
+    // pixels lie below `to` already.
+    const std::optional<QRegion> between = drawnBetween(cover, to);
+    QRegion raising = _underlay.valid;
+    // In one box: the pieces of what lies between overlap, and each would
+    // cost a walk of its own.
+    if (between) raising &= (_underlay.valid & *between).boundingRect();
+    // Where nothing drawn at or after `to` lay, the last frame shows what
+    // lies below it: copied, not painted.
+    QRegion shown = shownBelowFirst(raising.boundingRect()) & raising;
+    // Many small pieces left to paint cost more walks than the copy saves.
+    if ((raising - shown).rectCount() > kMaxAreas) shown = QRegion();
+    for (const QRect& r : shown) Blit::copy(_underlay.pixels, _frame, r);
+    // There the frame holds the underlay's pixels still.
+    _seeded += shown;
+    raising -= shown;
+    if (!raising.isEmpty()) {
         QPaintEngine* engine = _underlay.pixels.paintEngine();
-        for (const QRect& r : _underlay.valid) {
+        for (const QRect& r : raising) {
             engine->setSystemClip(QRegion(r));
             QPainter p(&_underlay.pixels);
             Renderer::setHints(p);
@@ -269,6 +287,48 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
     return true;
 }
 
+std::optional<QRegion> FrameRenderer::drawnBetween(const DisplayObject& from,
+                                                   const DisplayObject& to) const {
+    QRegion region;
+    bool unknown = false;
+    // Whether `to` was met in `o`, adding what `o` draws before it.
+    std::function<bool(const DisplayObject&)> walk = [&](const DisplayObject& o) {
+        if (&o == &to) return true;
+        auto it = _records.find(o.serial());
+        if (it == _records.end()) {
+            unknown = true;
+            return false;
+        }
+        if (!RenderWalk::within(&to, &o)) {
+            region += it->second.subtree;
+            return false;
+        }
+        // Its own drawing lies below its children.
+        region += it->second.drawn;
+        bool met = false;
+        o.forEachChild([&](const DisplayObject& c) { met = met || walk(c); });
+        return met;
+    };
+    auto known = [&]() -> std::optional<QRegion> {
+        if (unknown) return std::nullopt;
+        return region;
+    };
+    if (walk(from)) return known();
+    // Then what follows it: its later siblings, then its parent's, and on.
+    for (const DisplayObject* o = &from; o->parent(); o = o->parent()) {
+        bool after = false, met = false;
+        o->parent()->forEachChild([&](const DisplayObject& c) {
+            if (met) return;
+            if (after) met = walk(c);
+            after = after || &c == o;
+        });
+        if (met) return known();
+        // Not painted among its parent's children (a button's state).
+        if (!after) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool FrameRenderer::littleBelow() const {
     if (_underlay.valid.isEmpty()) return false;
     std::int64_t below = 0;
@@ -278,7 +338,11 @@ bool FrameRenderer::littleBelow() const {
 }
 
 QRegion FrameRenderer::seedable(const QRect& area) const {
-    if (!_seed || area.isEmpty()) return QRegion();
+    return _seed ? shownBelowFirst(area) : QRegion();
+}
+
+QRegion FrameRenderer::shownBelowFirst(const QRect& area) const {
+    if (area.isEmpty()) return QRegion();
     QRegion seed(area & _frame.rect());
     seed -= _moved;
     for (const QRect& r : _above)

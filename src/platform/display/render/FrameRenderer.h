@@ -9,6 +9,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -103,8 +104,13 @@ private:
                       bool fresh);
     // The underlay brought from below the cover up to below `to`, which follows it.
     bool raiseUnderlay(const Stage& stage, const DisplayObject& cover, const DisplayObject& to);
+    // The pixels drawn from `from` on, in paint order, before `to`, which
+    // follows it; none when the records do not tell.
+    std::optional<QRegion> drawnBetween(const DisplayObject& from, const DisplayObject& to) const;
     // What of `area` the last frame shows as it lies below this frame's first
     // change: nothing drawn at or after it covered those pixels last frame.
+    QRegion shownBelowFirst(const QRect& area) const;
+    // The same where the underlay may start from it (`_seed`).
     QRegion seedable(const QRect& area) const;
     // What changed below the cover is little beside what its underlay keeps.
     bool littleBelow() const;

@@ -117,6 +117,17 @@ protected:
         return counted;
     }
 
+    // Frames of `arm` turning by `by` while `spot` moves to and fro, each
+    // like a whole paint.
+    void turnBeside(DisplayObject& arm, double by, DisplayObject& spot, int frames,
+                    const std::function<int()>& count) {
+        for (int i = 0; i < frames; ++i) {
+            arm.setRotation(arm.rotation() + by);
+            spot.setX(spot.x() + (i % 2 ? -9 : 9));
+            frameCounting("an arm turning, a spot moving", count);
+        }
+    }
+
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(400, 260);
     FrameRenderer renderer;
 };
@@ -1015,16 +1026,51 @@ TEST_F(FrameRendererTest, PixelsKeptBelowAnArmRiseToItsDrawingOnceItRests) {
     // Over it all, far from the wheel: kept pixels lie beside the wheel too.
     auto spot = box(0x4488CC, {320, 190, 20, 20}, stage.get());
     render();
-    auto frame = [&](const char* step) {
-        return frameCounting(step, [&] { return art->rasterised; });
-    };
-    for (int i = 0; i < 4; ++i) {
-        arm->setRotation(arm->rotation() + 9);
-        spot->setX(spot->x() + (i % 2 ? -9 : 9));
-        frame("the arm turning, the spot moving");
-    }
+    auto drawn = [&] { return art->rasterised; };
+    turnBeside(*arm, 9, *spot, 4, drawn);
     ASSERT_TRUE(renderer.needsSettle());
+    auto frame = [&](const char* step) { return frameCounting(step, drawn); };
     EXPECT_EQ(frame("the arm at rest, drawn at its exact place"), 0);
+    expectLikeAWholePaint("at rest");
+}
+
+// The next arm turns once one rests: the pixels kept below the first rise
+// past all that lies between (the arm at rest, a box beside it, the drawing of
+// what holds the next), painted only where that draws and copied from the
+// last frame where nothing drawn from the next arm on lay. Wherever the next
+// arm turns over them, they must look as painted whole.
+TEST_F(FrameRendererTest, PixelsKeptBelowTheNextArmRisePastAllThatLiesBetween) {
+    auto art = uncopiedArt({360, 200}, {20, 30}, stage.get());
+    auto wheel = std::make_shared<Sprite>();
+    wheel->setPosition(200, 130);
+    stage->addChild(wheel);
+    auto first = std::make_shared<Sprite>();
+    wheel->addChild(first);
+    box(0xC1C241, {-150, -12, 130, 24}, first.get());
+    auto between = box(0x4488CC, {-120, 20, 50, 40}, wheel.get());
+    between->setAlpha(0.7);
+    // Its drawing lies apart from the rest, under the next arm.
+    auto holder = std::make_shared<Sprite>();
+    holder->graphics().beginFill(0xFFFFFF, 0.3);
+    holder->graphics().drawCircle(75, -27, 16);
+    wheel->addChild(holder);
+    auto next = std::make_shared<Sprite>();
+    holder->addChild(next);
+    next->setRotation(160);
+    box(0xF5984E, {-140, -10, 120, 20}, next.get());
+    // Over the holder's drawing: kept pixels lie there too.
+    auto spot = box(0x4488CC, {262, 92, 20, 20}, stage.get());
+    render();
+    auto drawn = [&] { return art->rasterised; };
+    turnBeside(*first, 12, *spot, 3, drawn);
+    auto frame = [&](const char* step) { return frameCounting(step, drawn); };
+    EXPECT_EQ(frame("the first arm at rest"), 0);
+    for (int i = 0; i < 4; ++i) {
+        next->setRotation(next->rotation() - 9);
+        const int drawn = frame("the next arm turning over what lies between");
+        // Its first turn fills what was not kept yet; then nothing below is drawn.
+        if (i > 0) EXPECT_EQ(drawn, 0);
+    }
     expectLikeAWholePaint("at rest");
 }
 
