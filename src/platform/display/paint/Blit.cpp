@@ -372,6 +372,50 @@ bool Blit::fillOver(QPainter& painter, const QRect& area, const QColor& backdrop
     return true;
 }
 
+namespace {
+// Pixels read eight at a time: a block without an early exit, which the
+// compiler turns into a few vector steps.
+constexpr int kBlock = 8;
+
+bool anyDrawn(const QRgb* pixels) {
+    QRgb any = 0;
+    for (int i = 0; i < kBlock; ++i) any |= pixels[i];
+    return any != 0;
+}
+
+// The first pixel of `line` in [from, to) that is not clear, or `to`.
+int firstDrawn(const QRgb* line, int from, int to) {
+    while (from + kBlock <= to && !anyDrawn(line + from)) from += kBlock;
+    while (from < to && !line[from]) ++from;
+    return from;
+}
+
+// The last pixel of `line` in [from, to) that is not clear, or from - 1.
+int lastDrawn(const QRgb* line, int from, int to) {
+    while (to - kBlock >= from && !anyDrawn(line + to - kBlock)) to -= kBlock;
+    while (to > from && !line[to - 1]) --to;
+    return to - 1;
+}
+}  // namespace
+
+QRect Blit::drawnBounds(const QImage& image) {
+    if (image.depth() != 32) return image.rect();
+    const int width = image.width();
+    int top = -1, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        // Up to the first pixel drawn, then back from the end to the last
+        // one, or to what an earlier row reached.
+        const int first = firstDrawn(line, 0, width);
+        if (first == width) continue;
+        left = std::min(left, first);
+        right = std::max(right, lastDrawn(line, std::max(right, first) + 1, width));
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {
     if (to.size() != from.size() || to.format() != from.format() || to.depth() != 32) return false;
     const QRect r = area & to.rect();

@@ -62,6 +62,11 @@ public:
                          const QTransform& toDevice, std::uint64_t version,
                          const std::function<void(QPainter&)>& paint, FoundColour& found);
 
+    // The smallest rectangle that holds every pixel of a 32-bit image that is
+    // not clear (zero); empty when all are. Blending a premultiplied image
+    // over anything leaves the pixels below its clear ones as they are.
+    static QRect drawnBounds(const QImage& image);
+
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.
     static bool copy(QImage& to, const QImage& from, const QRect& area);

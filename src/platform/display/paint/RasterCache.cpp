@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdint>
 
 namespace platform {
 
@@ -66,6 +67,15 @@ bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF
     paint(p);
     p.end();
     _origin = area.topLeft();
+    // Only what was drawn is kept when that leaves out a good part (text in
+    // a wide field): the clear rest would be blended for nothing every time
+    // the copy is used.
+    if (const QRect drawn = Blit::drawnBounds(image);
+        !drawn.isEmpty() && 4 * std::int64_t(drawn.width()) * drawn.height() <=
+                                3 * std::int64_t(image.width()) * image.height()) {
+        image = image.copy(drawn);
+        _origin += drawn.topLeft();
+    }
     _drawnAt = at;
     _image.set(std::move(image));
     if (at != state.toDevice) return drawCopy(painter, state);

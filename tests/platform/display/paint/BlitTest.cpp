@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -213,6 +214,41 @@ TEST(BlitTest, ATurnedImageKeepsToAPainterClipUnlessToldItCutsNothingWithin) {
     };
     EXPECT_EQ(outsideChanged(false), 0);
     EXPECT_GT(outsideChanged(true), 0);
+}
+
+// What a copy keeps: every pixel that is not clear, however faint, wherever
+// it lies in rows of any length.
+TEST(BlitTest, TheDrawnBoundsHoldEveryPixelThatIsNotClear) {
+    struct Case {
+        const char* name;
+        QSize size;
+        std::vector<QPoint> drawn;
+        QRect bounds;
+    };
+    const Case cases[] = {
+        {"nothing drawn", {37, 5}, {}, {}},
+        {"one pixel in the middle", {37, 5}, {{20, 2}}, {20, 2, 1, 1}},
+        {"the corners", {37, 5}, {{0, 0}, {36, 4}}, {0, 0, 37, 5}},
+        {"the last of a row past its blocks", {37, 5}, {{36, 1}}, {36, 1, 1, 1}},
+        {"a row reaching less far than one before",
+         {37, 5},
+         {{3, 1}, {30, 1}, {9, 3}},
+         {3, 1, 28, 3}},
+        {"a row reaching farther than one before",
+         {37, 5},
+         {{12, 0}, {14, 0}, {2, 3}, {35, 3}},
+         {2, 0, 34, 4}},
+        {"a narrow image", {3, 9}, {{1, 7}}, {1, 7, 1, 1}},
+        {"a block's width", {8, 2}, {{7, 1}, {0, 1}}, {0, 1, 8, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(c.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        // Faint: alpha 1 is drawn.
+        for (const QPoint& p : c.drawn) image.setPixel(p, qRgba(1, 0, 0, 1));
+        EXPECT_EQ(Blit::drawnBounds(image), c.bounds);
+    }
 }
 
 TEST(BlitTest, AnImageThatIsNotPremultipliedIsLeftToThePainter) {

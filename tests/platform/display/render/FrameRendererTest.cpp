@@ -442,11 +442,12 @@ public:
             rasterisedAt = p.transform();
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0xF5984E));
-            p.drawRoundedRect(contentBounds(), 8, 8);
+            p.drawRoundedRect(drawnPart.isNull() ? contentBounds() : drawnPart, 8, 8);
         };
         if (!copies || !cache.draw(painter, state, contentBounds(), 0, draw)) draw(painter);
     }
     QSizeF size{50, 30};
+    QRectF drawnPart;    // what of its bounds it draws; all of them when null
     bool copies = true;  // off: drawn every time it is painted
     mutable RasterCache cache;
     mutable int rasterised = 0;
@@ -637,6 +638,34 @@ TEST_F(FrameRendererTest, ArtTurningIntoViewIsCopiedUprightAndDrawnExactlyOnceIt
         expectLikeAWholePaint("at rest");
         stage->removeChildren();
     }
+}
+
+// Art that draws a small part of its bounds (a short text in a wide field)
+// keeps a copy of that part alone, drawn where the whole copy would lie:
+// still, moved by whole pixels, faded and turned.
+TEST_F(FrameRendererTest, ACopyKeepsOnlyWhatWasDrawnInItsPlace) {
+    auto faded = std::make_shared<Sprite>();
+    faded->setAlpha(0.7);
+    stage->addChild(faded);
+    auto art = std::make_shared<CountedArt>();
+    art->size = {300, 120};
+    art->drawnPart = QRectF(200.3, 70.6, 60, 30);
+    art->setPosition(30.4, 20.7);
+    faded->addChild(art);
+    const auto before = CachedImage::bytesHeld();
+    expectLikeAWholePaint("first seen");
+    EXPECT_EQ(art->rasterised, 1);
+    EXPECT_LT(CachedImage::bytesHeld() - before, 300 * 120 * 4 / 4);
+    auto drawn = [&] { return art->rasterised; };
+    art->setX(art->x() + 7);
+    EXPECT_EQ(frameCounting("moved by whole pixels", drawn), 0);
+    expectLikeAWholePaint("moved by whole pixels, at rest");
+    for (int i = 0; i < 4; ++i) {
+        art->setRotation(art->rotation() + 11);
+        EXPECT_EQ(frameCounting("turning", drawn), 0);
+    }
+    ASSERT_TRUE(renderer.needsSettle());
+    expectLikeAWholePaint("at rest");
 }
 
 // Turning copies blended straight into the frame (the loading screen's
