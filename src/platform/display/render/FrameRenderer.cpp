@@ -260,17 +260,15 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
     // cost a walk of its own.
     if (between) raising &= (_underlay.valid & *between).boundingRect();
     // Where nothing drawn at or after `to` lay, the last frame shows what
-    // lies below it: copied, not painted.
-    QRegion shown = shownBelowFirst(raising.boundingRect()) & raising;
-    // Many small pieces left to paint cost more walks than the copy saves.
-    if ((raising - shown).rectCount() > kMaxAreas) shown = QRegion();
-    for (const QRect& r : shown) Blit::copy(_underlay.pixels, _frame, r);
-    // There the frame holds the underlay's pixels still.
-    _seeded += shown;
-    raising -= shown;
-    if (!raising.isEmpty()) {
+    // lies below it: copied, not painted. The rest is painted first, as one
+    // box (painting over what the copy brings leaves it as it must be), and
+    // the copy laid around it.
+    const QRegion shown = shownBelowFirst(raising.boundingRect()) & raising;
+    QRegion painting = raising - shown;
+    if (painting.rectCount() > kMaxAreas) painting = QRegion(painting.boundingRect()) & raising;
+    if (!painting.isEmpty()) {
         QPaintEngine* engine = _underlay.pixels.paintEngine();
-        for (const QRect& r : raising) {
+        for (const QRect& r : painting) {
             engine->setSystemClip(QRegion(r));
             QPainter p(&_underlay.pixels);
             Renderer::setHints(p);
@@ -280,6 +278,9 @@ bool FrameRenderer::raiseUnderlay(const Stage& stage, const DisplayObject& cover
         }
         engine->setSystemClip(QRegion());
     }
+    for (const QRect& r : shown - painting) Blit::copy(_underlay.pixels, _frame, r);
+    // There the frame holds the underlay's pixels still.
+    _seeded += shown;
     if (!raised) _underlay.valid = QRegion();
     _flat = _flatLooked = QRegion();
     // It is the new cover's now, whole or (when the walk failed) empty.

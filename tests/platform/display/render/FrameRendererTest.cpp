@@ -1089,6 +1089,11 @@ TEST_F(FrameRendererTest, PixelsKeptBelowTheNextArmRisePastAllThatLiesBetween) {
     box(0xF5984E, {-140, -10, 120, 20}, next.get());
     // Over the holder's drawing: kept pixels lie there too.
     auto spot = box(0x4488CC, {262, 92, 20, 20}, stage.get());
+    // Marks over what lies between, many apart: what lies below them is
+    // painted, in one box, and the copy laid around it.
+    std::vector<std::shared_ptr<Sprite>> marks;
+    for (int i = 0; i < 9; ++i)
+        marks.push_back(box(0xFFFFFF, {72.0 + 13 * i, 100, 4, 4}, stage.get()));
     render();
     auto drawn = [&] { return art->rasterised; };
     turnBeside(*first, 12, *spot, 3, drawn);
@@ -1096,6 +1101,8 @@ TEST_F(FrameRendererTest, PixelsKeptBelowTheNextArmRisePastAllThatLiesBetween) {
     EXPECT_EQ(frame("the first arm at rest"), 0);
     for (int i = 0; i < 4; ++i) {
         next->setRotation(next->rotation() - 9);
+        // A mark moving shows the kept pixels around it.
+        marks[std::size_t(2 * i)]->setY(104);
         const int drawn = frame("the next arm turning over what lies between");
         // Its first turn fills what was not kept yet; then nothing below is drawn.
         if (i > 0) EXPECT_EQ(drawn, 0);
