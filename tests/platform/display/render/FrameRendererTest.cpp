@@ -213,6 +213,26 @@ TEST_F(FrameRendererTest, RepaintedAreasAgreeWithAWholePaintOverASequenceOfChang
 // Arms under one round mask, as the wheel menu has them. What lies wholly
 // inside the mask is drawn without its clip: it must look clipped all the same,
 // and what reaches past the mask's edge must stay cut.
+// The frame lies in memory of the renderer's own: a copy a caller keeps (the
+// window's last frame) shares it until the next frame is painted, and must
+// not change under it then.
+TEST_F(FrameRendererTest, AFrameKeptByACallerStaysAsItWasThroughTheNextOnes) {
+    auto moving = box(0xCC4444, {10, 10, 50, 50}, stage.get());
+    render();
+    const QImage kept = renderer.frame();
+    const QImage before = kept.copy();
+    moving->setX(200);
+    expectLikeAWholePaint("moved away from the kept pixels");
+    EXPECT_EQ(kept, before);
+    EXPECT_NE(renderer.frame(), before);
+    // A change of size makes the frame anew; the copy still holds its pixels.
+    const QImage atOldSize = renderer.frame();
+    const QImage atOldSizeBefore = atOldSize.copy();
+    renderer.render(*stage, QSize(200, 130), QTransform::fromScale(0.5, 0.5));
+    EXPECT_EQ(renderer.frame().size(), QSize(200, 130));
+    EXPECT_EQ(atOldSize, atOldSizeBefore);
+}
+
 TEST_F(FrameRendererTest, SubtreesUnderARoundMaskLookClippedWhereverTheyLie) {
     auto disc = std::make_shared<Shape>();
     disc->graphics().beginFill(0xFFFFFF);
@@ -1105,7 +1125,9 @@ TEST_F(FrameRendererTest, PixelsKeptBelowTheNextArmRisePastAllThatLiesBetween) {
         marks[std::size_t(2 * i)]->setY(104);
         const int drawn = frame("the next arm turning over what lies between");
         // Its first turn fills what was not kept yet; then nothing below is drawn.
-        if (i > 0) EXPECT_EQ(drawn, 0);
+        if (i > 0) {
+            EXPECT_EQ(drawn, 0);
+        }
     }
     expectLikeAWholePaint("at rest");
 }
