@@ -1061,11 +1061,7 @@ TEST_F(FrameRendererTest, AShadeFadingOverAStillPageStartsFromThePixelsBelowIt) 
 // drawn anew. The pixels kept below the container rise to its drawing, also
 // where they were kept beside the wheel, so nothing below is drawn again.
 TEST_F(FrameRendererTest, PixelsKeptBelowAnArmRiseToItsDrawingOnceItRests) {
-    auto art = std::make_shared<CountedArt>();
-    art->size = {360, 200};
-    art->copies = false;
-    art->setPosition(20, 30);
-    stage->addChild(art);
+    auto art = uncopiedArt({360, 200}, {20, 30}, stage.get());
     auto wheel = std::make_shared<Sprite>();
     wheel->setPosition(120, 120);
     stage->addChild(wheel);
@@ -1138,11 +1134,7 @@ TEST_F(FrameRendererTest, PixelsKeptBelowTheNextArmRisePastAllThatLiesBetween) {
 TEST_F(FrameRendererTest, ACoverThatAppearsStartsFromTheLastFramesPixels) {
     auto page = std::make_shared<Sprite>();
     stage->addChild(page);
-    auto art = std::make_shared<CountedArt>();
-    art->size = {360, 150};
-    art->copies = false;
-    art->setPosition(20, 20);
-    page->addChild(art);
+    auto art = uncopiedArt({360, 150}, {20, 20}, page.get());
     auto label = text(QStringLiteral("Below the cover"), {40, 200}, page.get());
     auto gone = box(0x4488CC, {300, 190, 60, 40}, page.get());
     auto cover = std::make_shared<Sprite>();
