@@ -344,6 +344,7 @@ void TextField::doLayout() const {
         pStart = pEnd + 1;
     }
     _textH = 0;
+    _inked = QRectF();
     for (std::size_t i = 0; i < _lines.size(); ++i) {
         _textH += _lines[i].height;
         if (i + 1 < _lines.size()) _textH += paras[_lines[i].paragraph].format.leading.value_or(0);
@@ -363,12 +364,25 @@ void TextField::doLayout() const {
         double factor = 0;
         if (pf.align == TextFormatAlign::Center) factor = 0.5;
         if (pf.align == TextFormatAlign::Right) factor = 1;
-        l.x = kGutter + left + l.x + room * factor;
+        // Centred and right-aligned lines start on whole pixels, so that text
+        // whose width changes (a counter) keeps its glyphs where they were,
+        // and FreeType need not rasterise them anew at other fractions of a pixel.
+        l.x = kGutter + left + l.x + std::round(room * factor);
         l.y = y;
         QTextLine line = _layouts[l.paragraph]->lineAt(lineInLayout[l.paragraph]++);
         line.setPosition(QPointF(l.x, l.y));
         y += l.height + pf.leading.value_or(0);
+        // Justified lines stretch past their natural width.
+        if (_wordWrap && pf.align == TextFormatAlign::Justify) {
+            _inked = QRectF(0, 0, _boxW, _boxH);
+        } else if (_inked.width() < _boxW) {
+            // Glyphs reach past their advances (italics, bearings) by well
+            // under a line's height.
+            const double pad = l.height;
+            _inked |= QRectF(l.x - pad, l.y - pad / 2, l.width + 2 * pad, l.height + pad);
+        }
     }
+    _inked &= QRectF(0, 0, _boxW, _boxH);
 }
 
 bool TextField::truncateToWidth(std::optional<double> width) {
@@ -461,9 +475,15 @@ QRectF TextField::contentBounds() const {
     return QRectF(0, 0, _boxW, _boxH);
 }
 
+QRectF TextField::paintedBounds() const {
+    ensureLayout();
+    if (_background || _border || _type == TextFieldType::Input) return contentBounds();
+    return _inked;
+}
+
 void TextField::paintContent(QPainter& painter, const RenderState& state) const {
     ensureLayout();
-    if (!_cache.draw(painter, state, contentBounds(), _version,
+    if (!_cache.draw(painter, state, paintedBounds(), _version,
                      [this](QPainter& p) { paintText(p); }))
         paintText(painter);
     paintCaret(painter);

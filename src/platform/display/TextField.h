@@ -147,6 +147,9 @@ public:
     double boxHeight() const;
 
     QRectF contentBounds() const override;
+    // The lines' box, with room for glyphs reaching past their advances;
+    // the whole box where a background, a border or a caret covers it.
+    QRectF paintedBounds() const override;
     void paintContent(QPainter& painter, const RenderState& state) const override;
     void releaseRenderCaches() const override;
 
@@ -197,11 +200,12 @@ private:
     mutable double _boxW = 100, _boxH = 100;
 
     std::uint64_t _version = 0;
-    mutable RasterCache _cache;
+    mutable RasterCache _cache{true};
     mutable bool _layoutValid = false;
     mutable std::vector<std::unique_ptr<QTextLayout>> _layouts;
     mutable std::vector<Line> _lines;
     mutable double _textW = 0, _textH = 0;
+    mutable QRectF _inked;  // the lines' box, padded (the whole box for justified lines)
     Scope _inputScope;
 };
 

@@ -237,6 +237,62 @@ inline void blendOver(QRgb& d, QRgb s, std::uint32_t a) {
     d = s + byteMul(d, 255 - qAlpha(s));
 }
 
+#ifdef DORV_X86_BLEND
+// Each 16-bit channel times the one of `k` over 255, rounded as byteMul().
+__attribute__((target("avx2"))) inline __m256i byteMul16(__m256i v, __m256i k) {
+    const __m256i t = _mm256_mullo_epi16(v, k);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+// blendOver() of eight samples at a time along a row whose samples all lie
+// on the image, the same arithmetic to the bit: s at `a`, then s + d times
+// what s leaves through. Returns the pixel it stopped at, `fx` and `fy` moved there.
+__attribute__((target("avx2"))) int blendSamplesAvx2(QRgb* line, const QRgb* source, int stride,
+                                                     std::int32_t& fx, std::int32_t& fy,
+                                                     std::int32_t stepX, std::int32_t stepY,
+                                                     int from, int to, std::uint32_t a) {
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i x = _mm256_add_epi32(_mm256_set1_epi32(fx),
+                                 _mm256_mullo_epi32(lanes, _mm256_set1_epi32(stepX)));
+    __m256i y = _mm256_add_epi32(_mm256_set1_epi32(fy),
+                                 _mm256_mullo_epi32(lanes, _mm256_set1_epi32(stepY)));
+    const __m256i byX = _mm256_set1_epi32(8 * stepX), byY = _mm256_set1_epi32(8 * stepY);
+    const __m256i rows = _mm256_set1_epi32(stride), zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255), at = _mm256_set1_epi16(std::int16_t(a));
+    // Each pixel's alpha into the four 16-bit lanes of its channels, as
+    // unpacking the low and the high pixels of each half lays them out.
+    const __m256i alphaLow =
+        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                         -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHigh = _mm256_add_epi8(alphaLow, _mm256_set1_epi16(8));
+    int i = from;
+    for (; i + 8 <= to; i += 8) {
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), rows),
+                                               _mm256_srai_epi32(x, 16));
+        __m256i s = _mm256_i32gather_epi32(reinterpret_cast<const int*>(source), index, 4);
+        x = _mm256_add_epi32(x, byX);
+        y = _mm256_add_epi32(y, byY);
+        // Clear samples leave the device as it is.
+        if (_mm256_testz_si256(s, s)) continue;
+        if (a != 255)
+            s = _mm256_packus_epi16(byteMul16(_mm256_unpacklo_epi8(s, zero), at),
+                                    byteMul16(_mm256_unpackhi_epi8(s, zero), at));
+        auto* out = reinterpret_cast<__m256i*>(line + i);
+        const __m256i d = _mm256_loadu_si256(out);
+        const __m256i low = byteMul16(_mm256_unpacklo_epi8(d, zero),
+                                      _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaLow)));
+        const __m256i high = byteMul16(_mm256_unpackhi_epi8(d, zero),
+                                       _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaHigh)));
+        // Added as whole pixels, as blendOver() adds them.
+        _mm256_storeu_si256(out, _mm256_add_epi32(s, _mm256_packus_epi16(low, high)));
+    }
+    fx += (i - from) * stepX;
+    fy += (i - from) * stepY;
+    return i;
+}
+#endif
+
 // The pixels `from`..`to` of a device row (from the area's left, within
 // `run`) blended at `a` with the samples of `image` under them. The samples
 // move linearly along the row: those that stray past the image's edge lie at
@@ -260,7 +316,11 @@ void blendRow(QRgb* line, const Sampling& sampling, const Sampling::Run& run, in
         if (inside(ex, ey)) break;
         blendOver(line[to - 1], clamped(ex, ey), a);
     }
-    for (int x = from; x < to; ++x, fx += stepX, fy += stepY)
+    int x = from;
+#ifdef DORV_X86_BLEND
+    if (hasAvx2()) x = blendSamplesAvx2(line, source, stride, fx, fy, stepX, stepY, from, to, a);
+#endif
+    for (; x < to; ++x, fx += stepX, fy += stepY)
         blendOver(line[x], source[(fy >> 16) * stride + (fx >> 16)], a);
 }
 

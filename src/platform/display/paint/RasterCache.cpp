@@ -38,12 +38,12 @@ bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF
     if (version != _version || !_seen) {
         // Content that changes every frame (a tween of it) is painted directly;
         // the copy is made once it is seen unchanged a second time, or, in
-        // frames, when it is seen for the first time.
+        // frames, when it is seen for the first time or, when asked, faded.
         const bool first = !_seen;
         _image.clear();
         _version = version;
         _seen = true;
-        if (!first || !state.frames) return false;
+        if (!state.frames || !(first || (_copyWhenFaded && painter.opacity() < 1))) return false;
     }
     if (!_image.isNull() && drawCopy(painter, state)) return true;
 

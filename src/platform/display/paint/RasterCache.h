@@ -25,6 +25,12 @@ namespace platform {
 // at its exact place, so a still screen looks like a direct paint.
 class RasterCache {
 public:
+    // With `copyWhenFaded`, content changed since the last frame is copied at
+    // once, not painted directly, where it shows at an opacity below one: Qt
+    // blends glyphs at an opacity one span at a time, handing each glyph's
+    // spans to its thread pool, far slower than blending a copy.
+    explicit RasterCache(bool copyWhenFaded = false) : _copyWhenFaded(copyWhenFaded) {}
+
     // Paints `paint` (drawing in own space, within `bounds`, onto transparent
     // pixels) through the copy; false when the caller should paint directly.
     bool draw(QPainter& painter, const RenderState& state, const QRectF& bounds,
@@ -44,6 +50,7 @@ private:
     QTransform _drawnAt;  // own space to device when the copy was drawn
     std::uint64_t _version = 0;
     bool _seen = false;
+    bool _copyWhenFaded;
 };
 
 }  // namespace platform

@@ -707,7 +707,7 @@ FrameRenderer::Visit FrameRenderer::visit(const DisplayObject& o, const QTransfo
     if (o.mask()) inner &= r.maskBounds;
 
     QRect drawn;
-    const QRectF content = o.contentBounds();
+    const QRectF content = o.paintedBounds();
     if (!content.isNull())
         drawn = toDevice.mapRect(content).toAlignedRect().adjusted(-kEdge, -kEdge, kEdge, kEdge) &
                 inner.toAlignedRect();

@@ -239,7 +239,7 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     p.setTransform(toDevice);
     p.setOpacity(alpha);
     // Content wholly outside what is visible (a scrolled list's far rows) is skipped.
-    QRectF content = o.contentBounds();
+    QRectF content = o.paintedBounds();
     if (!below && !content.isNull() && toDevice.mapRect(content).intersects(inner.visible)) {
         if (clip) {
             clipNow();

@@ -387,6 +387,69 @@ TEST_F(FrameRendererTest, OnlyWhatChangedIsRepainted) {
     EXPECT_EQ(render(), QRegion(QRect(QPoint(0, 0), size())));
 }
 
+// A text changing in a wide box is repainted only around its lines, wherever
+// they stand and whatever its glyphs reach, at full opacity and faded.
+TEST_F(FrameRendererTest, AChangingTextIsRepaintedAroundItsLines) {
+    auto field = std::make_shared<TextField>();
+    field->setDefaultTextFormat(TextFormat(QString(), 24, 0xFFFFFF, true));
+    field->setWidth(380);
+    field->setHeight(70);
+    field->setPosition(10, 100);
+    const auto align = [&](TextFormatAlign a) {
+        TextFormat f(QString(), 24, 0xFFFFFF, true);
+        f.align = a;
+        field->setDefaultTextFormat(f);
+    };
+    align(TextFormatAlign::Center);
+    field->setText("LOADING 9%");
+    stage->addChild(field);
+    render();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool aroundTheLines;  // repainted narrower than the box
+    };
+    const Step steps[] = {
+        {"a centred counter ticks", [&] { field->setText("LOADING 10%"); }, true},
+        {"and shrinks to little", [&] { field->setText("7%"); }, true},
+        {"italic glyphs lean past their advances",
+         [&] {
+             field->setText("fffjjj");
+             TextFormat f;
+             f.italic = true;
+             field->setTextFormat(f);
+         },
+         true},
+        {"right-aligned",
+         [&] {
+             align(TextFormatAlign::Right);
+             field->setText("LOADING 11%");
+         },
+         true},
+        {"on two lines", [&] { field->setText("LOADING\nASSETS 12%"); }, true},
+        {"faded", [&] { field->setAlpha(0.5); }, true},
+        {"faded, changing", [&] { field->setText("LOADING 13%"); }, true},
+        {"and changing again", [&] { field->setText("LOADING 140%"); }, true},
+        {"opaque again, on a background",
+         [&] {
+             field->setAlpha(1);
+             field->setBackground(true);
+         },
+         false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const QRect repainted = render().boundingRect();
+        EXPECT_TRUE(QRect(8, 98, 384, 74).contains(repainted));
+        EXPECT_EQ(repainted.width() < 380, step.aroundTheLines) << repainted.width();
+        auto d = testsupport::differenceOf(renderer.frame(), renderer.paintWhole(*stage));
+        EXPECT_LE(d.level, kNoise) << "at " << d.at.x() << "," << d.at.y();
+        d = testsupport::differenceOf(renderer.frame(), plainPaint());
+        EXPECT_LE(d.level, kNoise) << "plainly, at " << d.at.x() << "," << d.at.y();
+    }
+}
+
 // An opaque picture fading in over the stage's background is written over its
 // colour in one pass: the frame must show what a plain paint of the same tree
 // shows, whatever lies beside, below or over the picture.
