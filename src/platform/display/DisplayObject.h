@@ -156,8 +156,8 @@ public:
 
     // Own content in own space (no children); empty when none.
     virtual QRectF contentBounds() const { return {}; }
-    // Where within it paintContent may leave pixels: what the renderer
-    // repaints when the content changes.
+    // Where within contentBounds() paintContent may leave pixels: what the
+    // renderer repaints when the content changes.
     virtual QRectF paintedBounds() const { return contentBounds(); }
     // Own content drawn in own space; the painter's transform maps it to the device.
     virtual void paintContent(QPainter& painter, const RenderState& state) const {}
