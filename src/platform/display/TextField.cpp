@@ -289,6 +289,7 @@ void TextField::doLayout() const {
     ++g_layouts;
     _layoutValid = true;
     _layouts.clear();
+    _pens.clear();
     _lines.clear();
     const QString shown = shownText();
     const int n = int(shown.size());
@@ -306,17 +307,23 @@ void TextField::doLayout() const {
                                             : _defaultFormat;
         paras.push_back({pf});
         auto layout = std::make_unique<QTextLayout>(shown.mid(pStart, pEnd - pStart), pf.qfont());
-        QList<QTextLayout::FormatRange> ranges;
-        for (int i = pStart; i < pEnd;) {
-            int j = i + 1;
-            while (j < pEnd && _formats[j] == _formats[i]) ++j;
-            QTextCharFormat cf;
-            cf.setFont(_formats[i].qfont());
-            cf.setForeground(QColor(QRgb(_formats[i].color.value_or(0) & 0xFFFFFF)));
-            ranges.append({i - pStart, j - i, cf});
-            i = j;
+        // A paragraph in one format is drawn in the layout's font with the
+        // painter's pen: its formats would cost a fifth of the layout.
+        _pens.push_back(QColor(QRgb(pf.color.value_or(0) & 0xFFFFFF)));
+        if (std::any_of(_formats.begin() + pStart, _formats.begin() + pEnd,
+                        [&](const TextFormat& f) { return !(f == pf); })) {
+            QList<QTextLayout::FormatRange> ranges;
+            for (int i = pStart; i < pEnd;) {
+                int j = i + 1;
+                while (j < pEnd && _formats[j] == _formats[i]) ++j;
+                QTextCharFormat cf;
+                cf.setFont(_formats[i].qfont());
+                cf.setForeground(QColor(QRgb(_formats[i].color.value_or(0) & 0xFFFFFF)));
+                ranges.append({i - pStart, j - i, cf});
+                i = j;
+            }
+            layout->setFormats(ranges);
         }
-        layout->setFormats(ranges);
         QTextOption option;
         option.setWrapMode(_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                      : QTextOption::NoWrap);
@@ -505,7 +512,10 @@ void TextField::paintText(QPainter& painter) const {
     }
     painter.save();
     painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    for (const auto& layout : _layouts) layout->draw(&painter, QPointF(-_scrollH, 0));
+    for (std::size_t i = 0; i < _layouts.size(); ++i) {
+        painter.setPen(_pens[i]);
+        _layouts[i]->draw(&painter, QPointF(-_scrollH, 0));
+    }
     painter.restore();
 }
 

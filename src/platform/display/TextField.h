@@ -203,6 +203,7 @@ private:
     mutable RasterCache _cache{true};
     mutable bool _layoutValid = false;
     mutable std::vector<std::unique_ptr<QTextLayout>> _layouts;
+    mutable std::vector<QColor> _pens;  // each layout's colour where it has no formats
     mutable std::vector<Line> _lines;
     mutable double _textW = 0, _textH = 0;
     mutable QRectF _inked;  // the lines' box, padded (the whole box for justified lines)

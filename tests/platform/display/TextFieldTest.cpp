@@ -190,21 +190,53 @@ TEST_F(TextFieldTest, LaysOutOncePerChangeNotPerQueryOrFrame) {
     EXPECT_EQ(TextField::layoutCount(), before + 1);
 }
 
+// Each run is drawn in its own colour: a paragraph in one format as well as
+// runs and paragraphs in others.
 TEST_F(TextFieldTest, TextIsDrawnInItsColour) {
-    auto stage = std::make_shared<Stage>(200, 60);
-    auto t = stage->add(field("MMMM", 40));
-    t->setTextColor(0x00FF00);
-    t->setAutoSize(TextFieldAutoSize::Left);
-    QImage img = Renderer::renderStage(*stage);
-    int green = 0;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 200; ++x) {
-            QRgb p = img.pixel(x, y);
-            if (qGreen(p) > 200 && qRed(p) < 50) ++green;
-            EXPECT_FALSE(qRed(p) > 100) << x << "," << y;
-            if (qRed(p) > 100) return;
+    struct Case {
+        const char* name;
+        const char* text;
+        int blueFrom;  // the first character set in blue; -1: none
+        bool below;    // the blue ones lie below the green ones, not beside them
+    };
+    const Case cases[] = {
+        {"one colour", "MMMM", -1, false},
+        {"a run in another colour", "MMMM", 2, false},
+        {"a paragraph in another colour", "MM\nMM", 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = std::make_shared<Stage>(200, 120);
+        auto t = stage->add(field(c.text, 40));
+        t->setTextColor(0x00FF00);
+        t->setAutoSize(TextFieldAutoSize::Left);
+        double edge = 1e9;
+        if (c.blueFrom >= 0) {
+            TextFormat blue;
+            blue.color = 0x0000FF;
+            t->setTextFormat(blue, c.blueFrom, t->length());
+            const QRectF first = t->getCharBoundaries(c.blueFrom);
+            edge = c.below ? first.top() : first.left();
         }
-    EXPECT_GT(green, 100);
+        const QImage img = Renderer::renderStage(*stage);
+        int green = 0, blue = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                ASSERT_LE(qRed(p), 100) << x << "," << y;
+                const bool beyond = (c.below ? y : x) >= edge;
+                if (qGreen(p) > 200 && qBlue(p) < 50) {
+                    ++green;
+                    EXPECT_FALSE(beyond) << "green at " << x << "," << y;
+                }
+                if (qBlue(p) > 200 && qGreen(p) < 50) {
+                    ++blue;
+                    EXPECT_TRUE(beyond) << "blue at " << x << "," << y;
+                }
+            }
+        EXPECT_GT(green, 100);
+        EXPECT_EQ(blue > 100, c.blueFrom >= 0) << blue;
+    }
 }
 
 TEST_F(TextFieldTest, PasswordAndTreeDump) {
