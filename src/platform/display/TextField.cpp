@@ -371,10 +371,7 @@ void TextField::doLayout() const {
         double factor = 0;
         if (pf.align == TextFormatAlign::Center) factor = 0.5;
         if (pf.align == TextFormatAlign::Right) factor = 1;
-        // Centred and right-aligned lines start on whole pixels, so that text
-        // whose width changes (a counter) keeps its glyphs where they were,
-        // and FreeType need not rasterise them anew at other fractions of a pixel.
-        l.x = kGutter + left + l.x + std::round(room * factor);
+        l.x = kGutter + left + l.x + room * factor;
         l.y = y;
         QTextLine line = _layouts[l.paragraph]->lineAt(lineInLayout[l.paragraph]++);
         line.setPosition(QPointF(l.x, l.y));

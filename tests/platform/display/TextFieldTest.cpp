@@ -136,24 +136,6 @@ TEST_F(TextFieldTest, AlignmentPlacesLinesInTheBox) {
     EXPECT_EQ(t->getCharIndexAtPoint(5, 10), -1);
 }
 
-// A counter's glyphs keep their fractions of a pixel as its width changes.
-TEST_F(TextFieldTest, CentredAndRightAlignedLinesStartOnWholePixels) {
-    for (const TextFormatAlign align : {TextFormatAlign::Center, TextFormatAlign::Right}) {
-        TextFormat f(QString(), 20, 0xFFFFFF);
-        f.align = align;
-        auto t = std::make_shared<TextField>();
-        t->setDefaultTextFormat(f);
-        t->setWidth(301.5);
-        for (const char* text : {"LOADING 7%", "LOADING 10%", "LOADING 100%"}) {
-            SCOPED_TRACE(std::string(text) + (align == TextFormatAlign::Center ? " centred" : ""));
-            t->setText(text);
-            const double x = t->getCharBoundaries(0).x();
-            EXPECT_GT(x, 2);
-            EXPECT_EQ(x, std::round(x));
-        }
-    }
-}
-
 TEST_F(TextFieldTest, JustifiedLinesReachTheRightEdgeButTheLast) {
     auto t = field("one two three four five six seven eight nine ten eleven twelve");
     t->setWordWrap(true);
