@@ -2,6 +2,7 @@
 
 #include "platform/display/TextHtml.h"
 #include "platform/display/paint/EmbeddedFonts.h"
+#include "platform/display/paint/Glyphs.h"
 #include "platform/display/paint/RenderState.h"
 
 #include <QGuiApplication>
@@ -487,9 +488,14 @@ QRectF TextField::paintedBounds() const {
 
 void TextField::paintContent(QPainter& painter, const RenderState& state) const {
     ensureLayout();
-    if (!_cache.draw(painter, state, paintedBounds(), _version,
-                     [this](QPainter& p) { paintText(p); }))
-        paintText(painter);
+    // A copy's own painter clips nothing but its image.
+    if (!_cache.draw(painter, state, paintedBounds(), _version, [this](QPainter& p) {
+            paintText(p, QRect(0, 0, p.device()->width(), p.device()->height()));
+        }))
+        paintText(painter, !painter.hasClipping()
+                               ? QRect(0, 0, painter.device()->width(), painter.device()->height())
+                           : state.clipIsVisible ? state.visible
+                                                 : QRect());
     paintCaret(painter);
 }
 
@@ -498,7 +504,7 @@ void TextField::releaseRenderCaches() const {
     _cache.clear();
 }
 
-void TextField::paintText(QPainter& painter) const {
+void TextField::paintText(QPainter& painter, const QRect& within) const {
     QRectF box(0, 0, _boxW, _boxH);
     if (_background) painter.fillRect(box, QColor(QRgb(_backgroundColor & 0xFFFFFF)));
     if (_border) {
@@ -509,9 +515,12 @@ void TextField::paintText(QPainter& painter) const {
     }
     painter.save();
     painter.setClipRect(box, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    const QPointF at(-_scrollH, 0);
     for (std::size_t i = 0; i < _layouts.size(); ++i) {
+        if (!within.isEmpty() && Glyphs::draw(painter, *_layouts[i], at, _pens[i], box, within))
+            continue;
         painter.setPen(_pens[i]);
-        _layouts[i]->draw(&painter, QPointF(-_scrollH, 0));
+        _layouts[i]->draw(&painter, at);
     }
     painter.restore();
 }

@@ -177,7 +177,9 @@ private:
     // charBox and caretBox are in the text's own space, before the scroll.
     QRectF charBox(int index) const;
     QRectF caretBox() const;
-    void paintText(QPainter& painter) const;
+    // `within`: the device pixels the painter's clips leave, exactly (empty
+    // when not known).
+    void paintText(QPainter& painter, const QRect& within) const;
     // Something drawn changed without a new layout (colours, border).
     void appearanceChanged();
     void doLayout() const;

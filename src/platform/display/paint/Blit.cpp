@@ -248,6 +248,24 @@ __attribute__((target("avx2"))) inline __m256i byteMul16(__m256i v, __m256i k) {
 // blendOver() of eight samples at a time along a row whose samples all lie
 // on the image, the same arithmetic to the bit: s at `a`, then s + d times
 // what s leaves through. Returns the pixel it stopped at, `fx` and `fy` moved there.
+// QPainter's source-over of eight premultiplied pixels `s` onto `d`, the
+// same arithmetic to the bit as blendOver(): s plus d times what s leaves
+// through, added as whole pixels.
+__attribute__((target("avx2"))) inline __m256i overAvx2(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    // Each pixel's alpha into the four 16-bit lanes of its channels, as
+    // unpacking the low and the high pixels of each half lays them out.
+    const __m256i alphaLow =
+        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
+                         -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i alphaHigh = _mm256_add_epi8(alphaLow, _mm256_set1_epi16(8));
+    const __m256i low = byteMul16(_mm256_unpacklo_epi8(d, zero),
+                                  _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaLow)));
+    const __m256i high = byteMul16(_mm256_unpackhi_epi8(d, zero),
+                                   _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaHigh)));
+    return _mm256_add_epi32(s, _mm256_packus_epi16(low, high));
+}
+
 __attribute__((target("avx2"))) int blendSamplesAvx2(QRgb* line, const QRgb* source, int stride,
                                                      std::int32_t& fx, std::int32_t& fy,
                                                      std::int32_t stepX, std::int32_t stepY,
@@ -259,13 +277,7 @@ __attribute__((target("avx2"))) int blendSamplesAvx2(QRgb* line, const QRgb* sou
                                  _mm256_mullo_epi32(lanes, _mm256_set1_epi32(stepY)));
     const __m256i byX = _mm256_set1_epi32(8 * stepX), byY = _mm256_set1_epi32(8 * stepY);
     const __m256i rows = _mm256_set1_epi32(stride), zero = _mm256_setzero_si256();
-    const __m256i full = _mm256_set1_epi16(255), at = _mm256_set1_epi16(std::int16_t(a));
-    // Each pixel's alpha into the four 16-bit lanes of its channels, as
-    // unpacking the low and the high pixels of each half lays them out.
-    const __m256i alphaLow =
-        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, 3, -1, 3, -1, 3,
-                         -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i alphaHigh = _mm256_add_epi8(alphaLow, _mm256_set1_epi16(8));
+    const __m256i at = _mm256_set1_epi16(std::int16_t(a));
     int i = from;
     for (; i + 8 <= to; i += 8) {
         const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(y, 16), rows),
@@ -279,16 +291,34 @@ __attribute__((target("avx2"))) int blendSamplesAvx2(QRgb* line, const QRgb* sou
             s = _mm256_packus_epi16(byteMul16(_mm256_unpacklo_epi8(s, zero), at),
                                     byteMul16(_mm256_unpackhi_epi8(s, zero), at));
         auto* out = reinterpret_cast<__m256i*>(line + i);
-        const __m256i d = _mm256_loadu_si256(out);
-        const __m256i low = byteMul16(_mm256_unpacklo_epi8(d, zero),
-                                      _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaLow)));
-        const __m256i high = byteMul16(_mm256_unpackhi_epi8(d, zero),
-                                       _mm256_sub_epi16(full, _mm256_shuffle_epi8(s, alphaHigh)));
-        // Added as whole pixels, as blendOver() adds them.
-        _mm256_storeu_si256(out, _mm256_add_epi32(s, _mm256_packus_epi16(low, high)));
+        _mm256_storeu_si256(out, overAvx2(s, _mm256_loadu_si256(out)));
     }
     fx += (i - from) * stepX;
     fy += (i - from) * stepY;
+    return i;
+}
+
+// The pen `colour` through the coverage of eight pixels at a time, as
+// blendOver() blends it at each coverage; returns the pixel it stopped at.
+__attribute__((target("avx2"))) int blendCoverageAvx2(QRgb* line, const std::uint8_t* cover, int n,
+                                                      QRgb colour) {
+    const __m256i zero = _mm256_setzero_si256();
+    // The colour's channels in 16-bit lanes, for the two pixels each unpack holds.
+    const __m256i pen = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), zero);
+    // Each pixel's coverage into the four bytes of its channels.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4,
+                                            4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m128i k = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(cover + i));
+        // Uncovered pixels stay as they are.
+        if (_mm_testz_si128(k, k)) continue;
+        const __m256i by = _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(k), spread);
+        const __m256i s = _mm256_packus_epi16(byteMul16(pen, _mm256_unpacklo_epi8(by, zero)),
+                                              byteMul16(pen, _mm256_unpackhi_epi8(by, zero)));
+        auto* out = reinterpret_cast<__m256i*>(line + i);
+        _mm256_storeu_si256(out, overAvx2(s, _mm256_loadu_si256(out)));
+    }
     return i;
 }
 #endif
@@ -393,6 +423,33 @@ bool Blit::turned(QPainter& painter, QPoint at, const QImage& image, const QTran
     }
     Blit::image(painter, area.topLeft(), out);
     return true;
+}
+
+void Blit::throughMask(QImage& device, QPoint at, const std::uint8_t* coverage, int stride,
+                       QSize size, QRgb colour, const QRect& within) {
+    const QRect limit = within & device.rect();
+    const QRect r = QRect(at, size) & limit;
+    if (r.isEmpty() || device.depth() != 32) return;
+    const int n = r.width();
+    // Past the mask's right edge its rows are clear: the last pixels may be
+    // blended eight at a time, the clear ones left as they are, where the
+    // device has room for them.
+    const int blended = (n + 7) / 8 * 8;
+    const bool whole =
+        r.right() == at.x() + size.width() - 1 && r.left() + blended - 1 <= limit.right();
+    const qsizetype line = device.bytesPerLine();
+    // A painter's image is never shared while it paints: this does not detach.
+    uchar* row = device.bits() + r.top() * line + r.left() * 4;
+    const std::uint8_t* cover = coverage + (r.top() - at.y()) * stride + (r.left() - at.x());
+    for (int y = r.top(); y <= r.bottom(); ++y, row += line, cover += stride) {
+        auto* pixels = reinterpret_cast<QRgb*>(row);
+        int x = 0;
+#ifdef DORV_X86_BLEND
+        if (hasAvx2()) x = blendCoverageAvx2(pixels, cover, whole ? blended : n, colour);
+#endif
+        for (; x < n; ++x)
+            if (cover[x]) blendOver(pixels[x], colour, cover[x]);
+    }
 }
 
 bool Blit::fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,

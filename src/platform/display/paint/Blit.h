@@ -43,6 +43,13 @@ public:
     // `image` is not of premultiplied 32-bit pixels.
     static bool turned(QPainter& painter, QPoint at, const QImage& image, const QTransform& turn,
                        const QRect& within, bool clipIsWithin = false);
+    // The premultiplied pen `colour` blended into a 32-bit image through a
+    // mask of coverage (a byte a pixel, rows `stride` apart) of `size`, its
+    // top left at `at`, within `within`: each pixel as QPainter blends a
+    // glyph's coverage of its pen. Each row is followed by at least seven
+    // clear bytes.
+    static void throughMask(QImage& device, QPoint at, const std::uint8_t* coverage, int stride,
+                            QSize size, QRgb colour, const QRect& within);
     // The colour a drawing left over a backdrop, kept for its next fill.
     struct FoundColour {
         QRgb backdrop = 0;
