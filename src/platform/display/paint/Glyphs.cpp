@@ -75,28 +75,11 @@ QRect pixelsInside(const QRectF& r) {
             QPoint(int(std::floor(r.right())) - 1, int(std::floor(r.bottom())) - 1)};
 }
 
-// The smallest rectangle of `image`'s pixels within `cell` that are covered.
-QRect coveredIn(const QImage& image, const QRect& cell) {
-    int top = -1, bottom = -1, left = cell.right() + 1, right = cell.left() - 1;
-    for (int y = cell.top(); y <= cell.bottom(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        int first = cell.left(), last = cell.right();
-        while (first <= last && !line[first]) ++first;
-        if (first > last) continue;
-        while (!line[last]) --last;
-        if (top < 0) top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // The glyphs of one font drawn by Qt, each at its place, side by side into
 // one clear strip (one paint for all), and cut into masks.
 std::vector<Mask> rasterise(const QRawFont& raw, const std::vector<Wanted>& wanted,
                             QPainter::RenderHints hints) {
-    const int margin = 2 + int(raw.pixelSize() / 4);
+    const int margin = 2 + int(raw.pixelSize() / 6);
     // Each glyph's cell around its origin, which lies inside, a whole pixel
     // or more from the edges: Qt places glyphs at positive places as the
     // frames place them.
@@ -113,8 +96,10 @@ std::vector<Mask> rasterise(const QRawFont& raw, const std::vector<Wanted>& want
         above = std::max(above, -cell.top());
         below = std::max(below, cell.bottom() + 1);
     }
-    QImage strip(width, above + below, QImage::Format_Alpha8);
-    strip.fill(0);
+    // White over clear: each pixel's alpha is the glyph's coverage, as a mask
+    // of its own would hold it, and Qt blends into 32-bit pixels fastest.
+    QImage strip(width, above + below, QImage::Format_ARGB32_Premultiplied);
+    strip.fill(Qt::transparent);
     // Each origin's whole pixel in the strip, the glyph at the last 64th of
     // its place's quarter.
     std::vector<QPoint> origins;
@@ -134,26 +119,36 @@ std::vector<Mask> rasterise(const QRawFont& raw, const std::vector<Wanted>& want
     {
         QPainter p(&strip);
         p.setRenderHints(hints);
-        p.setPen(Qt::black);
+        p.setPen(Qt::white);
         p.drawGlyphRun(QPointF(), run);
     }
     std::vector<Mask> masks(wanted.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const QRect cell(QPoint(origins[i].x() + cells[i].left(), 0),
-                         QSize(cells[i].width(), strip.height()));
-        const QRect covered = coveredIn(strip, cell);
+        const int left = origins[i].x() + cells[i].left();
+        const QImage cell(strip.constScanLine(0) + left * 4, cells[i].width(), strip.height(),
+                          strip.bytesPerLine(), strip.format());
+        const QRect covered = Blit::drawnBounds(cell);
         Mask& m = masks[i];
         if (covered.isEmpty()) continue;
         // Coverage at a cell's edge may be a neighbour's, or cut.
-        m.usable = covered.left() > cell.left() && covered.right() < cell.right() &&
-                   covered.top() > 0 && covered.bottom() < strip.height() - 1;
-        m.offset = covered.topLeft() - origins[i];
+        m.usable = covered.left() > 0 && covered.right() < cell.width() - 1 && covered.top() > 0 &&
+                   covered.bottom() < cell.height() - 1;
+        m.offset = covered.topLeft() + QPoint(left, 0) - origins[i];
         m.size = covered.size();
         m.stride = (m.size.width() + 7) / 8 * 8 + 8;
         m.bits.assign(std::size_t(m.stride) * m.size.height(), 0);
-        for (int y = 0; y < m.size.height(); ++y)
-            std::copy_n(strip.constScanLine(covered.top() + y) + covered.left(), m.size.width(),
-                        m.bits.data() + std::size_t(y) * m.stride);
+        for (int y = 0; y < m.size.height(); ++y) {
+            const auto* line =
+                reinterpret_cast<const QRgb*>(cell.constScanLine(covered.top() + y)) +
+                covered.left();
+            std::uint8_t* out = m.bits.data() + std::size_t(y) * m.stride;
+            for (int x = 0; x < m.size.width(); ++x) {
+                out[x] = std::uint8_t(qAlpha(line[x]));
+                // Coverage of its own in each channel (a glyph smoothed for
+                // a screen's subpixels) or colour is more than a mask holds.
+                if (line[x] != out[x] * 0x01010101u) m.usable = false;
+            }
+        }
     }
     return masks;
 }
@@ -292,46 +287,47 @@ bool drawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF at, const 
     return true;
 }
 
-// Whether this Qt on this platform draws a sample text as drawGlyphs() does.
+// Whether this Qt on this platform draws a sample text as drawGlyphs() does,
+// in an opaque and a translucent colour, at places between pixels. One font
+// is enough: what glyphs may hold beyond coverage (colour, a screen's
+// subpixels) is found glyph by glyph.
 bool drawsAsQt() {
-    QFont bold = EmbeddedFonts::font(u"MetaOTBold"_s).value_or(QGuiApplication::font());
-    bold.setPixelSize(19);
-    QFont plain = QGuiApplication::font();
-    plain.setPixelSize(13);
-    for (const QFont& font : {bold, plain}) {
-        QTextLayout layout(u"Korvel's 7 Tische, Äpfel 45%"_s, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(400);
-        line.setPosition(QPointF(0, 0.4));
-        layout.endLayout();
-        for (const QColor& colour : {QColor(193, 194, 65), QColor(255, 255, 255, 150)}) {
-            QImage theirs(420, 40, QImage::Format_ARGB32_Premultiplied);
-            for (int y = 0; y < theirs.height(); ++y)
-                for (int x = 0; x < theirs.width(); ++x)
-                    theirs.setPixel(x, y, qPremultiply(qRgba(x % 256, y * 6, 90, 120 + y * 3)));
-            QImage ours = theirs;
-            const QPointF at(2.3, 0);
-            const QRectF box(0, 0, 410, 38);
-            auto begin = [](QPainter& p) {
-                p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                                 QPainter::TextAntialiasing);
-                p.translate(3.61, 1.27);
-            };
-            {
-                QPainter p(&theirs);
-                begin(p);
-                p.setPen(colour);
-                p.setClipRect(box);
-                layout.draw(&p, at);
-            }
-            {
-                QPainter p(&ours);
-                begin(p);
-                if (!drawGlyphs(p, layout, at, colour, box, ours.rect())) return false;
-            }
-            if (ours != theirs) return false;
+    QFont font = EmbeddedFonts::font(u"MetaOTBold"_s).value_or(QGuiApplication::font());
+    font.setPixelSize(15);
+    QTextLayout layout(u"Korvel's 7 Äpfel 45%"_s, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(220);
+    line.setPosition(QPointF(0, 0.4));
+    layout.endLayout();
+    QImage under(240, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(under.scanLine(y));
+        for (int x = 0; x < under.width(); ++x)
+            pixels[x] = qPremultiply(qRgba(x % 256, y * 6, 90, 120 + y * 3));
+    }
+    const QPointF at(2.3, 0);
+    const QRectF box(0, 0, 230, 38);
+    auto begin = [](QPainter& p) {
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+        p.translate(3.61, 1.27);
+    };
+    for (const QColor& colour : {QColor(193, 194, 65), QColor(255, 255, 255, 150)}) {
+        QImage theirs = under, ours = under;
+        {
+            QPainter p(&theirs);
+            begin(p);
+            p.setPen(colour);
+            p.setClipRect(box);
+            layout.draw(&p, at);
         }
+        {
+            QPainter p(&ours);
+            begin(p);
+            if (!drawGlyphs(p, layout, at, colour, box, ours.rect())) return false;
+        }
+        if (ours != theirs) return false;
     }
     return true;
 }
