@@ -245,9 +245,6 @@ __attribute__((target("avx2"))) inline __m256i byteMul16(__m256i v, __m256i k) {
         _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80)), 8);
 }
 
-// blendOver() of eight samples at a time along a row whose samples all lie
-// on the image, the same arithmetic to the bit: s at `a`, then s + d times
-// what s leaves through. Returns the pixel it stopped at, `fx` and `fy` moved there.
 // QPainter's source-over of eight premultiplied pixels `s` onto `d`, the
 // same arithmetic to the bit as blendOver(): s plus d times what s leaves
 // through, added as whole pixels.
@@ -266,6 +263,9 @@ __attribute__((target("avx2"))) inline __m256i overAvx2(__m256i s, __m256i d) {
     return _mm256_add_epi32(s, _mm256_packus_epi16(low, high));
 }
 
+// blendOver() of eight samples at a time along a row whose samples all lie
+// on the image, the same arithmetic to the bit: s at `a`, then s + d times
+// what s leaves through. Returns the pixel it stopped at, `fx` and `fy` moved there.
 __attribute__((target("avx2"))) int blendSamplesAvx2(QRgb* line, const QRgb* source, int stride,
                                                      std::int32_t& fx, std::int32_t& fy,
                                                      std::int32_t stepX, std::int32_t stepY,
