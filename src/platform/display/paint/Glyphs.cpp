@@ -220,7 +220,7 @@ struct Placed {
 bool drawGlyphs(QPainter& painter, const QTextLayout& layout, QPointF at, const QColor& colour,
                 const QRectF& box, const QRect& within) {
     auto* device = dynamic_cast<QImage*>(painter.device());
-    const QTransform& t = painter.transform();
+    const QTransform t = painter.combinedTransform();
     if (!device || device->devicePixelRatio() != 1 ||
         (device->format() != QImage::Format_ARGB32_Premultiplied &&
          device->format() != QImage::Format_RGB32) ||

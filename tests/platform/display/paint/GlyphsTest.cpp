@@ -153,6 +153,7 @@ TEST(GlyphsTest, LeavesToQtWhatItCannotDrawAsQtDoes) {
     const Case cases[] = {
         {"scaled", {}, [](QPainter& p) { p.scale(1.5, 1.5); }},
         {"turned", {}, [](QPainter& p) { p.rotate(10); }},
+        {"a window onto the device", {}, [](QPainter& p) { p.setWindow(0, 0, 200, 50); }},
         {"faded", {}, [](QPainter& p) { p.setOpacity(0.5); }},
         {"another blend",
          {},
