@@ -4,6 +4,7 @@
 #include "platform/display/paint/EmbeddedFonts.h"
 #include "platform/runtime/Log.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
@@ -159,6 +160,10 @@ public:
     int slot(const QRawFont& raw) {
         for (std::size_t i = 0; i < _fonts.size(); ++i)
             if (_fonts[i].raw == raw) return _fonts[i].usable ? int(i) : -1;
+        // The fonts kept hold Qt's font engines, which must go while the
+        // application still stands.
+        if (_released) qAddPostRoutine(release);
+        _released = false;
         const bool usable =
             raw.isValid() && raw.pixelSize() < kLargestKept && !hasColourGlyphs(raw);
         _fonts.push_back({raw, usable});
@@ -190,7 +195,9 @@ public:
     // Forgets the fonts and their masks once they hold too much; between
     // draws only, while nothing points at them or names their slots.
     void trim() {
-        if (_bytes <= kMostBytes && _fonts.size() < kMostFonts) return;
+        if (_bytes > kMostBytes || _fonts.size() >= kMostFonts) clear();
+    }
+    void clear() {
         _fonts.clear();
         _masks.clear();
         _bytes = 0;
@@ -201,15 +208,23 @@ private:
         QRawFont raw;
         bool usable = false;
     };
+    static void release();
+
     std::vector<Font> _fonts;
     std::unordered_map<std::uint64_t, Mask> _masks;
     std::size_t _bytes = 0;
+    bool _released = true;  // nothing kept that the application's end must release
 };
 
 // Painting happens on the one event thread.
 Store& store() {
     static Store s;
     return s;
+}
+
+void Store::release() {
+    store().clear();
+    store()._released = true;
 }
 
 struct Placed {
