@@ -1,6 +1,7 @@
 // The kiosk's screens that move, built as the kiosk builds them: the shell's
 // Main on virtual time, its ports answered from the stand-in back-end's sample
-// data and the media service's drawn pictures, driven by taps and drags. Each
+// data and the media service's drawn pictures (each drawn once in the run, as
+// a back-end serves files made before), driven by taps and drags. Each
 // case plays one animation frame by frame. Every frame is painted through the
 // frame renderer, as the window paints it, and plainly (every shape, picture
 // and text rasterised again, nothing kept); the case reports the median and the
@@ -92,6 +93,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 using namespace platform;
@@ -271,8 +273,10 @@ private:
             const auto spec = store.picture(path.section('/', -1));
             const int width = QUrlQuery(url).queryItemValue("width").toInt();
             if (!spec) return call.respond(404);
-            return call.respond(
-                200, backend::MediaPainter::jpeg(backend::MediaPainter::draw(*spec, width), 80));
+            const QByteArray picture = drawn(call.request.url, [&] {
+                return backend::MediaPainter::jpeg(backend::MediaPainter::draw(*spec, width), 80);
+            });
+            return call.respond(200, picture);
         }
         if (host == "static.test") {
             if (path.endsWith("signal.json")) return call.respond(200, R"({"signal":false})");
@@ -284,8 +288,11 @@ private:
             if (path.contains("img_intro/")) {
                 const auto spec = store.introPicture(path.section('/', -1));
                 if (!spec) return call.respond(404);
-                return call.respond(
-                    200, backend::MediaPainter::jpeg(backend::MediaPainter::draw(*spec, 1280), 85));
+                const QByteArray picture = drawn(call.request.url, [&] {
+                    return backend::MediaPainter::jpeg(backend::MediaPainter::draw(*spec, 1280),
+                                                       85);
+                });
+                return call.respond(200, picture);
             }
             QFile file(dataDir() + "/static" + path);
             return file.open(QIODevice::ReadOnly) ? call.respond(200, file.readAll())
@@ -298,6 +305,18 @@ private:
                                                                path.section('/', -1).toInt(), 10))
                                     .toJson(QJsonDocument::Compact));
         call.respond(200, "{}");
+    }
+
+    // A picture of the back-end, drawn once in the run for every kiosk: a
+    // real back-end serves files drawn long before, on another machine.
+    // Drawn here between two frames, its painting and its encoding would
+    // leave the kiosk's next frame to run on caches that only the stand-in
+    // made cold.
+    static QByteArray drawn(const QString& url, const std::function<QByteArray()>& draw) {
+        static std::unordered_map<QString, QByteArray> pictures;
+        auto it = pictures.find(url);
+        if (it == pictures.end()) it = pictures.emplace(url, draw()).first;
+        return it->second;
     }
 
     backend::Store store;
@@ -624,6 +643,9 @@ void BM_ScreenHighScoreListFadeIn(benchmark::State& state) {
 }
 
 void BM_ScreenStartupSpinner(benchmark::State& state) {
+    // A whole start-up first, so that the pictures it downloads are drawn
+    // before the timed one asks for them.
+    Kiosk{};
     Kiosk kiosk(false);
     for (auto _ : state) {
         kiosk.startUp();
