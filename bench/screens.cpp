@@ -90,6 +90,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -204,7 +205,9 @@ public:
                  const std::function<bool()>& done = {},
                  const std::function<void()>& reference = {}) {
         const QSize size(stage->stageWidth(), stage->stageHeight());
+        // The renderer's first paint, and the reference's beside it.
         renderer.render(*stage, size, QTransform());
+        if (reference) reference();
         bench::FrameClock clock;
         for (int i = 0, resting = 0; i < frames && (done ? !done() : resting < kRest); ++i) {
             step();
@@ -217,14 +220,17 @@ public:
                 Renderer::setHints(p);
                 Renderer::paintStage(p, *stage, QTransform(), Renderer::Painting::Direct);
             });
+            const double referred =
+                reference && resting == 0 ? bench::FrameClock::time(reference) : 0;
             if (std::getenv("DORV_BENCH_FRAMES")) {
                 const QRect b = repainted.boundingRect();
-                std::fprintf(stderr, "frame %d %.3f ms %d rects %d,%d %dx%d\n", i, rendered,
-                             int(repainted.rectCount()), b.x(), b.y(), b.width(), b.height());
+                std::fprintf(stderr, "frame %d %.3f ms (reference %.3f) %d rects %d,%d %dx%d\n", i,
+                             rendered, referred, int(repainted.rectCount()), b.x(), b.y(),
+                             b.width(), b.height());
             }
             if (resting > 0) continue;
             clock.add(state, rendered, naive);
-            if (reference) clock.addReference(bench::FrameClock::time(reference));
+            if (reference) clock.addReference(referred);
         }
         clock.reportPercentiles(state);
         if (reference) clock.reportReference(state, "memcpy");
@@ -408,32 +414,53 @@ void BM_ScreenGridThrown(benchmark::State& state) {
         kiosk.measure(state, 150, throwUp(kiosk, {170, 650}));
 }
 
-// Whether a picture of the entry page is fading.
-bool fading(const DisplayObject& o) {
-    if (dynamic_cast<const Bitmap*>(&o) && o.alpha() < 1) return true;
-    bool found = false;
-    o.forEachChild([&](const DisplayObject& c) { found = found || fading(c); });
+// The picture of the entry page that is fading, if one is; `drawn`: one
+// that is no longer, or not yet, at no alpha.
+const Bitmap* fadingPicture(const DisplayObject& o, bool drawn = false) {
+    if (dynamic_cast<const Bitmap*>(&o) && o.alpha() < 1 && (!drawn || o.alpha() > 0))
+        return static_cast<const Bitmap*>(&o);
+    const Bitmap* found = nullptr;
+    o.forEachChild(
+        [&](const DisplayObject& c) { found = found ? found : fadingPicture(c, drawn); });
     return found;
 }
 
 void BM_ScreenEntryCrossFade(benchmark::State& state) {
     Kiosk kiosk;
     // A whole picture copied into a frame: what any frame in which every
-    // pixel changes costs at the least.
-    QImage picture(1280, 800, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(0xFF336699);
-    QImage frame(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    // pixel changes costs at the least. Two pictures stand for the kiosk's
+    // two: made before the fade and left to rest as the kiosk's are, the
+    // second is copied from the frame that first draws the kiosk's second.
+    // Each is read first from wherever the rest left it, as the kiosk's are.
+    std::array<QImage, 2> pictures;
+    for (QImage& picture : pictures) {
+        picture = QImage(1280, 800, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(0xFF336699);
+    }
+    QImage frame(pictures[0].size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(0);
+    const Bitmap* shown = nullptr;
+    std::size_t copied = 0;
     auto copy = [&] {
+        const QImage& picture = pictures[copied];
         std::memcpy(frame.bits(), picture.constBits(), picture.sizeInBytes());
         benchmark::DoNotOptimize(frame.constBits());
+    };
+    auto step = [&] {
+        kiosk.frame();
+        const Bitmap* fading = fadingPicture(*kiosk.stage, true);
+        if (!fading) return;
+        if (shown && fading != shown) copied = 1 - copied;
+        shown = fading;
     };
     for (auto _ : state) {
         // The show swaps its picture every few seconds; the fade out of one
         // and in of the next is measured.
-        kiosk.runUntil([&] { return fading(*kiosk.stage); }, 2 * IntroShow::SWAP_IMAGE_DELAY);
-        if (!fading(*kiosk.stage)) qFatal("no cross-fade");
-        kiosk.measure(
-            state, 120, [&] { kiosk.frame(); }, {}, copy);
+        kiosk.runUntil([&] { return fadingPicture(*kiosk.stage) != nullptr; },
+                       2 * IntroShow::SWAP_IMAGE_DELAY);
+        if (!fadingPicture(*kiosk.stage)) qFatal("no cross-fade");
+        shown = fadingPicture(*kiosk.stage, true);
+        kiosk.measure(state, 120, step, {}, copy);
     }
 }
 

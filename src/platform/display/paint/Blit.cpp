@@ -100,9 +100,6 @@ void weighTail(std::uint8_t* out, const std::uint8_t* in, int bytes, const std::
             std::uint8_t(((in[i] * m.fraction + 0x4000) >> 15) + (in[i] == m.under) + share[i % 4]);
 }
 
-// Bytes of the picture asked for before they are weighed.
-constexpr int kAhead = 2048;
-
 // A channel equal to `under` compares to -1, which subtracted adds the missing one.
 template <bool Mend>
 __attribute__((target("avx2"))) inline __m256i weighed(__m256i channels, __m256i by,
@@ -111,6 +108,8 @@ __attribute__((target("avx2"))) inline __m256i weighed(__m256i channels, __m256i
     return Mend ? _mm256_sub_epi16(product, _mm256_cmpeq_epi16(channels, under)) : product;
 }
 
+// The processor's own prefetch follows a row: asking for lines ahead in the
+// loop only made a frame longer, by up to a half.
 template <bool Mend>
 __attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
                                                   const std::uint8_t* __restrict in, int bytes,
@@ -122,9 +121,6 @@ __attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
     const __m256i add = _mm256_set1_epi32(int(pixel));
     int i = 0;
     for (; i + 32 <= bytes; i += 32) {
-        // A picture is most often read from memory, not from a cache: asked
-        // for well ahead, a line at a time.
-        if (!(i & 63)) _mm_prefetch(reinterpret_cast<const char*>(in + i + kAhead), _MM_HINT_T0);
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         // Unpacked and packed again within each half: the bytes keep their places.
         const __m256i low = weighed<Mend>(_mm256_unpacklo_epi8(v, zero), by, under);
