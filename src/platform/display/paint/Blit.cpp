@@ -139,12 +139,20 @@ bool hasAvx2() {
 
 }  // namespace
 
-void Blit::image(QPainter& painter, QPoint at, const QImage& image) {
+void Blit::image(QPainter& painter, QPoint at, const QImage& image, bool opaque) {
+    // Opaque premultiplied pixels are the same bytes as pixels without
+    // alpha, which Qt copies where it would blend the others.
+    const QImage view =
+        opaque && painter.opacity() >= 1 && image.format() == QImage::Format_ARGB32_Premultiplied
+            ? QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                     QImage::Format_RGB32)
+            : QImage();
+    const QImage& source = view.isNull() ? image : view;
     painter.save();
     plain(painter);
-    for (int y = 0; y < image.height(); y += kBand)
-        painter.drawImage(at + QPoint(0, y), image,
-                          QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
+    for (int y = 0; y < source.height(); y += kBand)
+        painter.drawImage(at + QPoint(0, y), source,
+                          QRect(0, y, source.width(), std::min(kBand, source.height() - y)));
     painter.restore();
 }
 
@@ -527,6 +535,19 @@ QRect Blit::drawnBounds(const QImage& image) {
         bottom = y;
     }
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool Blit::opaque(const QImage& image, const QRect& area) {
+    if (image.depth() != 32) return false;
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + r.left();
+        // The alphas of a whole row at once, without an early exit: a few vector steps.
+        QRgb all = ~QRgb(0);
+        for (int x = 0; x < r.width(); ++x) all &= line[x];
+        if (qAlpha(all) != 255) return false;
+    }
+    return !r.isEmpty();
 }
 
 bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {

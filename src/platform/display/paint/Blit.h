@@ -20,8 +20,10 @@ namespace platform {
 // small copies of a frame take (on a single core most of all).
 class Blit {
 public:
-    // `image` with its top left at the device pixel `at`, at the painter's opacity.
-    static void image(QPainter& painter, QPoint at, const QImage& image);
+    // `image` with its top left at the device pixel `at`, at the painter's
+    // opacity. `opaque`: none of its pixels lets anything through, so that at
+    // full opacity it is copied, not blended.
+    static void image(QPainter& painter, QPoint at, const QImage& image, bool opaque = false);
     // `area` (device pixels) filled with `colour`.
     static void fill(QPainter& painter, const QRect& area, const QColor& colour);
     // The opaque `image` at `at`, at the painter's opacity, over the plain
@@ -73,6 +75,8 @@ public:
     // not clear (zero); empty when all are. Blending a premultiplied image
     // over anything leaves the pixels below its clear ones as they are.
     static QRect drawnBounds(const QImage& image);
+    // Whether every pixel of `area` in a 32-bit image is opaque.
+    static bool opaque(const QImage& image, const QRect& area);
 
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.

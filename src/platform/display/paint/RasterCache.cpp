@@ -69,17 +69,21 @@ bool RasterCache::draw(QPainter& painter, const RenderState& state, const QRectF
     _origin = area.topLeft();
     // Only what was drawn is kept when that leaves out a good part (text in
     // a wide field): the clear rest would be blended for nothing every time
-    // the copy is used.
-    if (const QRect drawn = Blit::drawnBounds(image);
-        !drawn.isEmpty() && 4 * std::int64_t(drawn.width()) * drawn.height() <=
-                                3 * std::int64_t(image.width()) * image.height()) {
+    // the copy is used. Content that covers all it draws (a page's
+    // background) is kept without its clear rim too: it is then copied, not
+    // blended.
+    const QRect drawn = Blit::drawnBounds(image);
+    _opaque = !drawn.isEmpty() && Blit::opaque(image, drawn);
+    if (!drawn.isEmpty() && drawn != image.rect() &&
+        (_opaque || 4 * std::int64_t(drawn.width()) * drawn.height() <=
+                        3 * std::int64_t(image.width()) * image.height())) {
         image = image.copy(drawn);
         _origin += drawn.topLeft();
     }
     _drawnAt = at;
     _image.set(std::move(image));
     if (at != state.toDevice) return drawCopy(painter, state);
-    Blit::image(painter, _origin, _image.image());
+    Blit::image(painter, _origin, _image.image(), _opaque);
     return true;
 }
 
@@ -91,7 +95,7 @@ bool RasterCache::drawCopy(QPainter& painter, const RenderState& state) {
         if (!state.moving && !(placement::whole(dx) && placement::whole(dy))) return false;
         _image.touch();
         Blit::image(painter, _origin + QPoint(int(std::lround(dx)), int(std::lround(dy))),
-                    _image.image());
+                    _image.image(), _opaque);
         return true;
     }
     if (!state.moving) return false;

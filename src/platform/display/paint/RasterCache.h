@@ -50,6 +50,7 @@ private:
     QTransform _drawnAt;  // own space to device when the copy was drawn
     std::uint64_t _version = 0;
     bool _seen = false;
+    bool _opaque = false;  // every pixel of the copy is opaque
     bool _copyWhenFaded;
 };
 

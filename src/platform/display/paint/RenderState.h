@@ -62,6 +62,8 @@ struct LayerCache {
     bool masked = false;
     // The layer was cut at the device's edge.
     bool cut = false;
+    // Every pixel of the layer is opaque.
+    bool opaque = false;
 };
 
 }  // namespace platform

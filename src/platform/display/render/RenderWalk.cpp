@@ -26,10 +26,10 @@ bool onWholePixels(const QRectF& r) {
     return r == QRectF(r.toAlignedRect());
 }
 
-void blit(QPainter& p, QPoint at, const QImage& image, double alpha) {
+void blit(QPainter& p, QPoint at, const QImage& image, double alpha, bool opaque) {
     p.save();
     p.setOpacity(alpha);
-    Blit::image(p, at, image);
+    Blit::image(p, at, image, opaque);
     p.restore();
 }
 
@@ -297,7 +297,7 @@ void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransfor
                           cache.treeVersion == o.treeVersion() && !cache.masked;
     if (reusable && cache.area == area && cache.toDevice == toDevice) {
         cache.image.touch();
-        blit(p, area.topLeft(), cache.image.image(), alpha);
+        blit(p, area.topLeft(), cache.image.image(), alpha, cache.opaque);
         return;
     }
     if (reusable && !cache.cut && placement::sameLinear(cache.toDevice, toDevice) &&
@@ -307,7 +307,7 @@ void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransfor
         const QPoint shift(int(std::lround(toDevice.dx() - cache.toDevice.dx())),
                            int(std::lround(toDevice.dy() - cache.toDevice.dy())));
         cache.image.touch();
-        blit(p, cache.area.topLeft() + shift, cache.image.image(), alpha);
+        blit(p, cache.area.topLeft() + shift, cache.image.image(), alpha, cache.opaque);
         return;
     }
     if (reusable && !cache.cut && moving && _layerDepth == 0) {
@@ -350,7 +350,10 @@ void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransfor
     _foreignMask = outerForeign || masked;
 
     QImage result = EffectLayer::apply(std::move(layer), o, deviceScale(f.rootToDevice));
-    blit(p, area.topLeft(), result, alpha);
+    // A layer kept that hides all below it (a page's background) is copied,
+    // not blended. A plain paint blends what it paints.
+    const bool opaque = _cache && Blit::opaque(result, result.rect());
+    blit(p, area.topLeft(), result, alpha, opaque);
     // A plain paint leaves the copies of the cached ones alone.
     if (!_cache) return;
     if (o.mask()) {
@@ -363,6 +366,7 @@ void RenderWalk::paintLayer(QPainter& p, const DisplayObject& o, const QTransfor
     cache.treeVersion = o.treeVersion();
     cache.masked = masked;
     cache.cut = area != whole;
+    cache.opaque = opaque;
 }
 
 }  // namespace platform

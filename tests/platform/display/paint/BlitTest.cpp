@@ -251,6 +251,58 @@ TEST(BlitTest, TheDrawnBoundsHoldEveryPixelThatIsNotClear) {
     }
 }
 
+TEST(BlitTest, AnAreaIsOpaqueWhenNoneOfItsPixelsLetsAnythingThrough) {
+    const QImage whole = testsupport::gradientPicture(37, 6, 3);
+    // Opaque but for a clear rim, as a copy is drawn.
+    QImage rimmed = whole;
+    QPainter p(&rimmed);
+    p.setCompositionMode(QPainter::CompositionMode_Clear);
+    p.setPen(Qt::transparent);
+    p.drawRect(rimmed.rect().adjusted(0, 0, -1, -1));
+    p.end();
+    QImage nearly = rimmed;
+    nearly.setPixel(35, 4, qRgba(250, 250, 250, 254));
+    struct Case {
+        const char* name;
+        const QImage& image;
+        QRect area;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"within the rim", rimmed, {1, 1, 35, 4}, true},
+        {"with the rim", rimmed, rimmed.rect(), false},
+        {"one pixel short of opaque, the last of its row", nearly, {1, 1, 35, 4}, false},
+        {"past the image's edge: what lies on it", whole, {30, 2, 50, 50}, true},
+        {"wholly past the image's edge", whole, {40, 2, 5, 5}, false},
+        {"nothing", whole, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Blit::opaque(c.image, c.area), c.opaque);
+    }
+}
+
+// Copied rather than blended, an opaque image leaves the very pixels a blend
+// leaves, at full opacity and, blended then, below it, through a system clip.
+TEST(BlitTest, AnOpaqueImageLeavesWhatItsBlendLeaves) {
+    const QImage image = testsupport::gradientPicture(90, 70, 4);
+    for (const double opacity : {1.0, 0.6}) {
+        SCOPED_TRACE(opacity);
+        auto drawn = [&](bool opaque) {
+            QImage out = device();
+            out.paintEngine()->setSystemClip(QRegion(5, 5, 120, 60));
+            QPainter p(&out);
+            p.fillRect(30, 20, 40, 40, QColor(20, 240, 90, 120));
+            p.setOpacity(opacity);
+            Blit::image(p, {13, 9}, image, opaque);
+            p.end();
+            out.paintEngine()->setSystemClip(QRegion());
+            return out;
+        };
+        EXPECT_EQ(drawn(true), drawn(false));
+    }
+}
+
 TEST(BlitTest, AnImageThatIsNotPremultipliedIsLeftToThePainter) {
     QImage turned = device();
     QPainter p(&turned);

@@ -751,6 +751,43 @@ TEST_F(FrameRendererTest, ACopyKeepsOnlyWhatWasDrawnInItsPlace) {
     expectLikeAWholePaint("at rest");
 }
 
+// Pages stacked as the games stack them, each over an opaque background on
+// whole pixels: the backgrounds' copies, and a tinted page's layer, hide all
+// below them and are copied, not blended. Still, moved, faded and turned,
+// the frames look as a whole paint shows them.
+TEST_F(FrameRendererTest, OpaquePagesStackedLookLikeAWholePaint) {
+    // Each a little lower and to the right than the one below, which shows past it.
+    auto page = [&](std::uint32_t colour, QPoint at) {
+        auto p = std::make_shared<Sprite>();
+        p->graphics().beginFill(colour);
+        p->graphics().drawRect(0, 0, 300, 200);
+        p->setPosition(at.x(), at.y());
+        stage->addChild(p);
+        box(0xCC8844, {40, 30, 120, 80}, p.get());
+        return p;
+    };
+    page(0x203040, {0, 0});
+    page(0x405060, {30, 20})->setTint(0x336699, 0.4);
+    auto top = page(0x604020, {60, 40});
+    auto spot = box(0x4488CC, {330, 200, 20, 20}, stage.get());
+    // Also like a paint that keeps no copies at all.
+    auto expectLikeIt = [&](const char* step) {
+        expectLikeAWholePaint(step);
+        const auto d = testsupport::differenceOf(renderer.frame(), plainPaint());
+        EXPECT_LE(d.level, kNoise) << step << ", at " << d.at.x() << "," << d.at.y();
+    };
+    expectLikeIt("first seen");
+    spot->setX(340);
+    expectLikeIt("seen again");
+    top->setX(73);
+    expectLikeIt("the top page moved by whole pixels");
+    top->setAlpha(0.6);
+    expectLikeIt("faded");
+    top->setAlpha(1);
+    top->setRotation(3);
+    expectLikeIt("turned");
+}
+
 // Turning copies blended straight into the frame (the loading screen's
 // spinner): faded, cut by the stage's edge and by the areas repainted around
 // a spot that passes over them, they look as a whole paint shows them, each
