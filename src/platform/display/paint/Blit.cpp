@@ -100,14 +100,6 @@ void weighTail(std::uint8_t* out, const std::uint8_t* in, int bytes, const std::
             std::uint8_t(((in[i] * m.fraction + 0x4000) >> 15) + (in[i] == m.under) + share[i % 4]);
 }
 
-// A channel equal to `under` compares to -1, which subtracted adds the missing one.
-template <bool Mend>
-__attribute__((target("avx2"))) inline __m256i weighed(__m256i channels, __m256i by,
-                                                       __m256i under) {
-    const __m256i product = _mm256_mulhrs_epi16(channels, by);
-    return Mend ? _mm256_sub_epi16(product, _mm256_cmpeq_epi16(channels, under)) : product;
-}
-
 // The processor's own prefetch follows a row: asking for lines ahead in the
 // loop only made a frame longer, by up to a half.
 template <bool Mend>
@@ -115,7 +107,7 @@ __attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
                                                   const std::uint8_t* __restrict in, int bytes,
                                                   const std::uint8_t* share, Multiplier m) {
     const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(m.fraction),
-                  under = _mm256_set1_epi16(m.under);
+                  under = _mm256_set1_epi8(std::int8_t(m.under));
     std::uint32_t pixel;
     std::memcpy(&pixel, share, 4);
     const __m256i add = _mm256_set1_epi32(int(pixel));
@@ -123,10 +115,13 @@ __attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
     for (; i + 32 <= bytes; i += 32) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         // Unpacked and packed again within each half: the bytes keep their places.
-        const __m256i low = weighed<Mend>(_mm256_unpacklo_epi8(v, zero), by, under);
-        const __m256i high = weighed<Mend>(_mm256_unpackhi_epi8(v, zero), by, under);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                            _mm256_add_epi8(_mm256_packus_epi16(low, high), add));
+        const __m256i low = _mm256_mulhrs_epi16(_mm256_unpacklo_epi8(v, zero), by);
+        const __m256i high = _mm256_mulhrs_epi16(_mm256_unpackhi_epi8(v, zero), by);
+        __m256i weighed = _mm256_packus_epi16(low, high);
+        // A channel equal to `under` compares to -1, which subtracted adds
+        // the missing one: the opacities mended weigh no channel past 247.
+        if (Mend) weighed = _mm256_sub_epi8(weighed, _mm256_cmpeq_epi8(v, under));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_add_epi8(weighed, add));
     }
     weighTail(out + i, in + i, bytes - i, share, m);
 }
