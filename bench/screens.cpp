@@ -224,8 +224,9 @@ public:
                 reference && resting == 0 ? bench::FrameClock::time(reference) : 0;
             if (std::getenv("DORV_BENCH_FRAMES")) {
                 const QRect b = repainted.boundingRect();
-                std::fprintf(stderr, "frame %d %.3f ms (reference %.3f) %d rects %d,%d %dx%d\n", i,
-                             rendered, referred, int(repainted.rectCount()), b.x(), b.y(),
+                std::fprintf(stderr,
+                             "frame %d %.3f ms (plain %.3f, reference %.3f) %d rects %d,%d %dx%d\n",
+                             i, rendered, naive, referred, int(repainted.rectCount()), b.x(), b.y(),
                              b.width(), b.height());
             }
             if (resting > 0) continue;
