@@ -11,9 +11,9 @@
 //
 // wheel:      the wheel opening, its arms turning, over a products grid
 // thrown:     a products grid thrown upwards until it rests
-// fade:       the entry page's cross-fade from one intro picture to the next;
-//             every pixel changes, so it is also timed against a plain copy of
-//             a whole picture into a frame (`memcpy_ratio`)
+// fade:       the entry page's cross-fade from one intro picture to the next,
+//             three times; every pixel changes, so it is also timed against a
+//             plain copy of a whole picture into a frame (`memcpy_ratio`)
 // detail:     the product detail opening over the grid
 // games:      the games list thrown
 // pong:       a rally of super pong, the finger following the ball
@@ -200,15 +200,21 @@ public:
     // both ways, until `done` says so (without it, until it has rested for
     // half a second) or `frames` passed; the frames at rest, which repaint
     // nothing, do not count.
-    // `reference`, when given, is timed each frame beside them.
     void measure(benchmark::State& state, int frames, const std::function<void()>& step,
-                 const std::function<bool()>& done = {},
-                 const std::function<void()>& reference = {}) {
+                 const std::function<bool()>& done = {}) {
+        bench::FrameClock clock;
+        play(state, clock, frames, step, done);
+        clock.reportPercentiles(state);
+    }
+    // The same, the frames counted into `clock`; `reference`, when given, is
+    // timed each frame beside them.
+    void play(benchmark::State& state, bench::FrameClock& clock, int frames,
+              const std::function<void()>& step, const std::function<bool()>& done = {},
+              const std::function<void()>& reference = {}) {
         const QSize size(stage->stageWidth(), stage->stageHeight());
         // The renderer's first paint, and the reference's beside it.
         renderer.render(*stage, size, QTransform());
         if (reference) reference();
-        bench::FrameClock clock;
         for (int i = 0, resting = 0; i < frames && (done ? !done() : resting < kRest); ++i) {
             step();
             QRegion repainted;
@@ -233,8 +239,6 @@ public:
             clock.add(state, rendered, naive);
             if (reference) clock.addReference(referred);
         }
-        clock.reportPercentiles(state);
-        if (reference) clock.reportReference(state, "memcpy");
     }
     // Runs frames until `ready`, at most `max`; false when it never was.
     bool runUntil(const std::function<bool()>& ready, Millis max) {
@@ -456,12 +460,19 @@ void BM_ScreenEntryCrossFade(benchmark::State& state) {
     };
     for (auto _ : state) {
         // The show swaps its picture every few seconds; the fade out of one
-        // and in of the next is measured.
-        kiosk.runUntil([&] { return fadingPicture(*kiosk.stage) != nullptr; },
-                       2 * IntroShow::SWAP_IMAGE_DELAY);
-        if (!fadingPicture(*kiosk.stage)) qFatal("no cross-fade");
-        shown = fadingPicture(*kiosk.stage, true);
-        kiosk.measure(state, 120, step, {}, copy);
+        // and in of the next is measured, for three swaps: in the 29 frames
+        // of one, the 95th percentile is the second slowest frame, and each
+        // swap has two that read a picture after its rest.
+        bench::FrameClock clock;
+        for (int swap = 0; swap < 3; ++swap) {
+            kiosk.runUntil([&] { return fadingPicture(*kiosk.stage) != nullptr; },
+                           2 * IntroShow::SWAP_IMAGE_DELAY);
+            if (!fadingPicture(*kiosk.stage)) qFatal("no cross-fade");
+            shown = fadingPicture(*kiosk.stage, true);
+            kiosk.play(state, clock, 120, step, {}, copy);
+        }
+        clock.reportPercentiles(state);
+        clock.reportReference(state, "memcpy");
     }
 }
 
