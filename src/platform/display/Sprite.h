@@ -21,6 +21,7 @@ public:
         const bool plain = _graphics.onlyRectangles() &&
                            state.toDevice.type() <= QTransform::TxScale &&
                            largeOnDevice(state.toDevice.mapRect(_graphics.bounds()));
+        if (plain && blendedOver(painter, state)) return;
         if (plain || !_cache.draw(painter, state, _graphics.bounds(), _graphics.version(),
                                   [this](QPainter& p) { _graphics.paint(p, true); }))
             _graphics.paint(painter);
@@ -64,6 +65,18 @@ protected:
     static bool largeOnDevice(const QRectF& r) { return r.width() * r.height() >= 256 * 256; }
 
 private:
+    // A large rectangle of one colour over a page (a cover fading in),
+    // blended into the frame in one pass over its pixels: painted, Qt hands
+    // a fill that large to its thread pool.
+    bool blendedOver(QPainter& painter, const RenderState& state) const {
+        if (!state.cache || !state.clipIsVisible || !_graphics.oneSolidRectangle()) return false;
+        const QRectF onDevice = state.toDevice.mapRect(_graphics.bounds());
+        if (QRectF(onDevice.toRect()) != onDevice) return false;
+        return Blit::colourOver(
+            painter, onDevice.toRect() & state.visible, state.toDevice, _graphics.version(),
+            [this](QPainter& p) { _graphics.paint(p); }, _found);
+    }
+
     Graphics _graphics;
     mutable RasterCache _cache;
     mutable Blit::FoundColour _found;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -49,8 +50,8 @@ inline std::uint16_t weigh(std::uint16_t v, std::uint16_t a, std::uint16_t k) {
 #endif
 
 DORV_VECTOR_CLONES
-void weighRow(std::uint16_t* __restrict out, const std::uint16_t* __restrict in, int lanes,
-              const std::uint16_t* __restrict k, std::uint16_t a) {
+void weighRow(std::uint16_t* out, const std::uint16_t* in, int lanes, const std::uint16_t* k,
+              std::uint16_t a) {
     int i = 0;
     for (; i + kLanes <= lanes; i += kLanes)
         for (int j = 0; j < kLanes; ++j) out[i + j] = weigh(in[i + j], a, k[j]);
@@ -103,9 +104,9 @@ void weighTail(std::uint8_t* out, const std::uint8_t* in, int bytes, const std::
 // The processor's own prefetch follows a row: asking for lines ahead in the
 // loop only made a frame longer, by up to a half.
 template <bool Mend>
-__attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* __restrict out,
-                                                  const std::uint8_t* __restrict in, int bytes,
-                                                  const std::uint8_t* share, Multiplier m) {
+__attribute__((target("avx2"))) void weighRowAvx2(std::uint8_t* out, const std::uint8_t* in,
+                                                  int bytes, const std::uint8_t* share,
+                                                  Multiplier m) {
     const __m256i zero = _mm256_setzero_si256(), by = _mm256_set1_epi16(m.fraction),
                   under = _mm256_set1_epi8(std::int8_t(m.under));
     std::uint32_t pixel;
@@ -451,6 +452,35 @@ void Blit::throughMask(QImage& device, QPoint at, const std::uint8_t* coverage, 
     }
 }
 
+std::optional<QRgb> Blit::foundColour(QPainter& painter, const QRect& area, const QColor& backdrop,
+                                      const QTransform& toDevice, std::uint64_t version,
+                                      const std::function<void(QPainter&)>& paint,
+                                      FoundColour& found) {
+    const FoundColour key{backdrop.rgba(), painter.opacity(), int(painter.renderHints()), version};
+    if (key.backdrop == found.backdrop && key.opacity == found.opacity &&
+        key.hints == found.hints && key.version == found.version)
+        return found.colour;
+    // A row of the area's first pixels, painted the same way over the
+    // backdrop: long enough that QPainter blends it as it blends long rows.
+    static QImage probe(kProbe, 1, QImage::Format_ARGB32_Premultiplied);
+    const int width = std::min(area.width(), kProbe);
+    probe.fill(backdrop);
+    {
+        QPainter p(&probe);
+        p.setRenderHints(painter.renderHints());
+        p.setOpacity(painter.opacity());
+        p.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
+        paint(p);
+    }
+    const auto* pixels = reinterpret_cast<const QRgb*>(probe.constBits());
+    const QRgb colour = pixels[0];
+    if (!std::all_of(pixels, pixels + width, [colour](QRgb c) { return c == colour; }))
+        return std::nullopt;
+    found = key;
+    found.colour = colour;
+    return colour;
+}
+
 bool Blit::fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,
                     const QTransform& toDevice, std::uint64_t version,
                     const std::function<void(QPainter&)>& paint, FoundColour& found) {
@@ -458,32 +488,12 @@ bool Blit::fillOver(QPainter& painter, const QRect& area, const QColor& backdrop
     if (!device || device->devicePixelRatio() != 1 || area.isEmpty() ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const FoundColour key{backdrop.rgb(), painter.opacity(), int(painter.renderHints()), version};
-    if (key.backdrop != found.backdrop || key.opacity != found.opacity ||
-        key.hints != found.hints || key.version != found.version) {
-        // A row of the area's first pixels, painted the same way over the
-        // backdrop: long enough that QPainter blends it as it blends long rows.
-        static QImage probe(kProbe, 1, QImage::Format_ARGB32_Premultiplied);
-        const int width = std::min(area.width(), kProbe);
-        probe.fill(backdrop);
-        {
-            QPainter p(&probe);
-            p.setRenderHints(painter.renderHints());
-            p.setOpacity(painter.opacity());
-            p.setTransform(toDevice * QTransform::fromTranslate(-area.left(), -area.top()));
-            paint(p);
-        }
-        const auto* pixels = reinterpret_cast<const QRgb*>(probe.constBits());
-        const QRgb colour = pixels[0];
-        if (qAlpha(colour) != 255 ||
-            !std::all_of(pixels, pixels + width, [colour](QRgb c) { return c == colour; }))
-            return false;
-        found = key;
-        found.colour = colour;
-    }
+    const std::optional<QRgb> colour =
+        foundColour(painter, area, backdrop, toDevice, version, paint, found);
+    if (!colour || qAlpha(*colour) != 255) return false;
     painter.save();
     painter.setOpacity(1);
-    fill(painter, area, QColor::fromRgb(found.colour));
+    fill(painter, area, QColor::fromRgb(*colour));
     painter.restore();
     return true;
 }
@@ -580,42 +590,25 @@ void Blit::shift(QImage& image, const QRegion& to, QPoint by) {
     }
 }
 
-bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
-                const QColor& backdrop) {
-    auto* device = dynamic_cast<QImage*>(painter.device());
-    if (!device || device->devicePixelRatio() != 1 || image.format() != QImage::Format_RGB32 ||
-        (device->format() != QImage::Format_ARGB32_Premultiplied &&
-         device->format() != QImage::Format_RGB32) ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    const QRect r = area & QRect(at, image.size()) & device->rect();
-    if (r.isEmpty()) return true;
+namespace {
+// Each row of `r` in the device weighed from `source(y)` (the row's first
+// pixel): every channel times `a` over 255, as QPainter rounds it, plus the
+// channel of `add`. A source may be the row itself.
+template <class Source>
+void weighRows(QImage& device, const QRect& r, const Source& source, std::uint16_t a, QRgb add) {
     // A painter's image is never shared while it paints: this does not detach.
-    uchar* bits = device->bits();
-    const auto line = [&](int y) { return bits + y * device->bytesPerLine() + r.left() * 4; };
-    const auto source = [&](int y) {
-        return image.constScanLine(y - at.y()) + (r.left() - at.x()) * 4;
-    };
-    // QPainter's opacity in 256ths, then its source-over of an opaque pixel:
-    // the pixel times a, plus the backdrop times 255 - a, each over 255.
-    const int opacity = int(painter.opacity() * 256);
-    if (opacity >= 256) {
-        for (int y = r.top(); y <= r.bottom(); ++y) std::memcpy(line(y), source(y), r.width() * 4);
-        return true;
-    }
-    const auto a = std::uint16_t(std::max(opacity, 0) * 255 >> 8);
-    const auto share = [a](int c) { return weigh(std::uint16_t(c), 255 - a, 0); };
-    const QRgb rgb = backdrop.rgb();
-    // The backdrop's share of each channel, laid out as pixels lie in memory.
+    uchar* bits = device.bits();
+    const auto line = [&](int y) { return bits + y * device.bytesPerLine() + r.left() * 4; };
+    // The added pixel, laid out as pixels lie in memory.
     std::array<QRgb, kLanes / 2> pixels;
-    pixels.fill(qRgba(share(qRed(rgb)), share(qGreen(rgb)), share(qBlue(rgb)), 255 - a));
+    pixels.fill(add);
 #ifdef DORV_X86_BLEND
     if (const Multiplier m = multipliers()[a]; m.fraction >= 0 && hasAvx2()) {
         const auto* share = reinterpret_cast<const std::uint8_t*>(pixels.data());
         auto row = m.under == 256 ? weighRowAvx2<false> : weighRowAvx2<true>;
         for (int y = r.top(); y <= r.bottom(); ++y)
             row(line(y), source(y), r.width() * 4, share, m);
-        return true;
+        return;
     }
 #endif
     std::array<std::uint16_t, kLanes> shares;
@@ -624,6 +617,70 @@ bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& 
         weighRow(reinterpret_cast<std::uint16_t*>(line(y)),
                  reinterpret_cast<const std::uint16_t*>(source(y)), r.width() * 2, shares.data(),
                  a);
+}
+
+bool paintsImage(QPainter& painter) {
+    auto* device = dynamic_cast<QImage*>(painter.device());
+    return device && device->devicePixelRatio() == 1 &&
+           (device->format() == QImage::Format_ARGB32_Premultiplied ||
+            device->format() == QImage::Format_RGB32) &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+}  // namespace
+
+bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
+                const QColor& backdrop) {
+    if (!paintsImage(painter) || image.format() != QImage::Format_RGB32) return false;
+    auto& device = static_cast<QImage&>(*painter.device());
+    const QRect r = area & QRect(at, image.size()) & device.rect();
+    if (r.isEmpty()) return true;
+    const auto source = [&](int y) {
+        return image.constScanLine(y - at.y()) + (r.left() - at.x()) * 4;
+    };
+    // QPainter's opacity in 256ths, then its source-over of an opaque pixel:
+    // the pixel times a, plus the backdrop times 255 - a, each over 255.
+    const int opacity = int(painter.opacity() * 256);
+    if (opacity >= 256) {
+        uchar* bits = device.bits();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(bits + y * device.bytesPerLine() + r.left() * 4, source(y), r.width() * 4);
+        return true;
+    }
+    const auto a = std::uint16_t(std::max(opacity, 0) * 255 >> 8);
+    const auto share = [a](int c) { return weigh(std::uint16_t(c), 255 - a, 0); };
+    const QRgb rgb = backdrop.rgb();
+    weighRows(device, r, source, a,
+              qRgba(share(qRed(rgb)), share(qGreen(rgb)), share(qBlue(rgb)), 255 - a));
+    return true;
+}
+
+bool Blit::colourOver(QPainter& painter, const QRect& area, const QTransform& toDevice,
+                      std::uint64_t version, const std::function<void(QPainter&)>& paint,
+                      FoundColour& found) {
+    if (!paintsImage(painter) || area.isEmpty()) return false;
+    // Over a clear pixel, a premultiplied colour is left as it is.
+    const std::optional<QRgb> colour =
+        foundColour(painter, area, Qt::transparent, toDevice, version, paint, found);
+    if (!colour) return false;
+    if (qAlpha(*colour) == 0) return true;
+    auto& device = static_cast<QImage&>(*painter.device());
+    QRegion where(area & device.rect());
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+        where &= system;
+    // QPainter's source-over of it: the colour, plus each pixel below times
+    // what the colour lets through.
+    const auto through = std::uint16_t(255 - qAlpha(*colour));
+    painter.save();
+    painter.setOpacity(1);
+    for (const QRect& r : where) {
+        if (through == 0) {
+            fill(painter, r, QColor::fromRgba(*colour));
+            continue;
+        }
+        const auto row = [&](int y) { return device.constScanLine(y) + r.left() * 4; };
+        weighRows(device, r, row, through, *colour);
+    }
+    painter.restore();
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -70,6 +71,14 @@ public:
     static bool fillOver(QPainter& painter, const QRect& area, const QColor& backdrop,
                          const QTransform& toDevice, std::uint64_t version,
                          const std::function<void(QPainter&)>& paint, FoundColour& found);
+    // The same one colour blended over whatever the painter's image holds in
+    // `area` and the engine's system clip, as QPainter blends it over each
+    // pixel: its colour found over clear pixels. The painter's own clips must
+    // cut nothing inside `area`. False, and nothing drawn, when the painter
+    // does not paint an image of 32-bit pixels or that row is not one colour.
+    static bool colourOver(QPainter& painter, const QRect& area, const QTransform& toDevice,
+                           std::uint64_t version, const std::function<void(QPainter&)>& paint,
+                           FoundColour& found);
 
     // The smallest rectangle that holds every pixel of a 32-bit image that is
     // not clear (zero); empty when all are. Blending a premultiplied image
@@ -89,6 +98,15 @@ public:
     static constexpr int kBand = 64;
     // Pixels of a fill painted aside to find its colour.
     static constexpr int kProbe = 64;
+
+private:
+    // The colour `paint` leaves over `backdrop` on a row of pixels painted
+    // aside, or the one `found` holds for it; none when the row is not one colour.
+    static std::optional<QRgb> foundColour(QPainter& painter, const QRect& area,
+                                           const QColor& backdrop, const QTransform& toDevice,
+                                           std::uint64_t version,
+                                           const std::function<void(QPainter&)>& paint,
+                                           FoundColour& found);
 };
 
 }  // namespace platform

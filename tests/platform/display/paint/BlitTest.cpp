@@ -6,7 +6,9 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -407,6 +409,51 @@ TEST(BlitTest, APictureOverTheBackdropIsAFillAndADrawInOnePass) {
                     }
                 ASSERT_EQ(got, want);
             }
+        }
+    }
+}
+
+// A rectangle of one colour blended straight over a picture leaves what
+// QPainter's fill of it leaves, pixel for pixel: colours opaque, translucent
+// and clear, at the opacities QPainter tells apart, within the area and the
+// engine's system clip.
+TEST(BlitTest, AColourOverAPictureIsBlendedAsQPainterBlendsIt) {
+    const QImage picture = pattern(false).scaled(160, 140);
+    const QRect area(7, 5, 141, 120);
+    const QRegion system = QRegion(0, 0, 160, 100) - QRegion(60, 40, 30, 30);
+    auto painted = [&](const QColor& colour, double opacity, bool blended) {
+        QImage out = picture;
+        out.paintEngine()->setSystemClip(system);
+        QPainter p(&out);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(opacity);
+        const auto fill = [&](QPainter& q) {
+            QPainterPath path;
+            path.addRect(QRectF(area));
+            q.setPen(Qt::NoPen);
+            q.setBrush(colour);
+            q.drawPath(path);
+        };
+        if (blended) {
+            Blit::FoundColour found;
+            EXPECT_TRUE(Blit::colourOver(p, area, QTransform(), 1, fill, found));
+        } else {
+            fill(p);
+        }
+        p.end();
+        out.paintEngine()->setSystemClip(QRegion());
+        return out;
+    };
+    for (const QColor& colour :
+         {QColor(10, 200, 90), QColor(250, 40, 120, 180), QColor(0, 0, 0, 204), QColor(9, 9, 9, 1),
+          QColor(255, 255, 255, 0)}) {
+        for (int step = 0; step <= 258; step += 3) {
+            const double opacity = std::min(step, 256) / 256.0;
+            SCOPED_TRACE(colour.name(QColor::HexArgb).toStdString() + " at " +
+                         std::to_string(opacity));
+            const auto d = testsupport::differenceOf(painted(colour, opacity, true),
+                                                     painted(colour, opacity, false), 0);
+            ASSERT_EQ(d.beyondNoise, 0) << "at " << d.at.x() << "," << d.at.y();
         }
     }
 }
