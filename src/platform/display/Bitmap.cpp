@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 
 #include "platform/display/paint/Blit.h"
+#include "platform/display/paint/HugePages.h"
 #include "platform/display/paint/RenderState.h"
 
 #include <QPainter>
@@ -25,7 +26,8 @@ void Bitmap::setBitmapData(QImage image) {
         image.format() != QImage::Format_RGB32)
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);
-    _image = std::move(image);
+    // A picture walked whole every frame (a cross-fade) waits less on memory.
+    _image = HugePages::hold(std::move(image));
     _scaled = QImage();
     ++_version;
     invalidate();

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/display/paint/Blit.h"
+#include "platform/display/paint/HugePages.h"
 #include "platform/display/paint/Placement.h"
 #include "platform/display/paint/RenderState.h"
 #include "platform/display/render/Renderer.h"
@@ -11,13 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -85,29 +81,6 @@ bool drawsBefore(const DisplayObject& o, const DisplayObject& cover, bool& met) 
     return draws;
 }
 
-// An image the frame's size. A change over the whole screen (a fade, a
-// cross-fade) walks all of it every frame; held in huge pages, that walk
-// waits far less on the processor's address translation (a tenth of such a
-// frame with pages of 4 KB).
-QImage screenImage(QSize size) {
-#ifdef __linux__
-    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-    const auto line = qsizetype(size.width()) * 4;
-    const std::size_t bytes = std::size_t(line) * std::size_t(size.height());
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    if (bytes > 0) {
-        if (void* data = std::aligned_alloc(kHugePage, rounded)) {
-            // Only a hint: without huge pages the memory serves as it is.
-            madvise(data, rounded, MADV_HUGEPAGE);
-            return QImage(
-                static_cast<uchar*>(data), size.width(), size.height(), line,
-                QImage::Format_ARGB32_Premultiplied, [](void* d) { std::free(d); }, data);
-        }
-    }
-#endif
-    return QImage(size, QImage::Format_ARGB32_Premultiplied);
-}
-
 // Anti-aliased edges and hairlines reach a little past the bounds.
 constexpr int kEdge = 2;
 
@@ -142,10 +115,10 @@ FrameRenderer::~FrameRenderer() = default;
 
 QRegion FrameRenderer::render(const Stage& stage, QSize size, const QTransform& stageToDevice) {
     if (_frame.size() != size) {
-        _frame = screenImage(size);
+        _frame = HugePages::image(size, QImage::Format_ARGB32_Premultiplied);
         // Made and touched once here: the first frame that uses it does not
         // wait for its memory.
-        _underlay.pixels = screenImage(size);
+        _underlay.pixels = HugePages::image(size, QImage::Format_ARGB32_Premultiplied);
         _underlay.pixels.fill(Qt::transparent);
         _underlay.valid = QRegion();
         _flat = _flatLooked = QRegion();
