@@ -30,6 +30,10 @@ QImage HugePages::image(QSize size, QImage::Format format) {
 }
 
 QImage HugePages::hold(QImage picture) {
+#ifndef __linux__
+    // No huge pages to be had: a copy would gain nothing.
+    return picture;
+#else
     const qsizetype bytes = picture.sizeInBytes();
     // A picture shared stays shared: a copy would hold its pixels twice. Past
     // its last whole page it may leave an eighth of its size unused, at most.
@@ -45,6 +49,7 @@ QImage HugePages::hold(QImage picture) {
     held.setDotsPerMeterY(picture.dotsPerMeterY());
     held.setColorSpace(picture.colorSpace());
     return held;
+#endif
 }
 
 }  // namespace platform
