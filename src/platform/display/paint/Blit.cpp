@@ -509,6 +509,18 @@ bool anyDrawn(const QRgb* pixels) {
     return any != 0;
 }
 
+QRgb allOf(const QRgb* pixels) {
+    QRgb all = ~QRgb(0);
+    for (int i = 0; i < kBlock; ++i) all &= pixels[i];
+    return all;
+}
+
+bool sameAs(const QRgb* pixels, QRgb colour) {
+    QRgb differs = 0;
+    for (int i = 0; i < kBlock; ++i) differs |= pixels[i] ^ colour;
+    return differs == 0;
+}
+
 // The first pixel of `line` in [from, to) that is not clear, or `to`.
 int firstDrawn(const QRgb* line, int from, int to) {
     while (from + kBlock <= to && !anyDrawn(line + from)) from += kBlock;
@@ -547,12 +559,23 @@ bool Blit::opaque(const QImage& image, const QRect& area) {
     const QRect r = area & image.rect();
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + r.left();
-        // The alphas of a whole row at once, without an early exit: a few vector steps.
+        // The alphas of a whole row at once, without an early exit.
         QRgb all = ~QRgb(0);
-        for (int x = 0; x < r.width(); ++x) all &= line[x];
+        int x = 0;
+        for (; x + kBlock <= r.width(); x += kBlock) all &= allOf(line + x);
+        for (; x < r.width(); ++x) all &= line[x];
         if (qAlpha(all) != 255) return false;
     }
     return !r.isEmpty();
+}
+
+int Blit::recolourRun(QRgb* line, int n, QRgb to) {
+    const QRgb from = line[0];
+    int i = 0;
+    for (; i + kBlock <= n && sameAs(line + i, from); i += kBlock)
+        for (int k = 0; k < kBlock; ++k) line[i + k] = to;
+    for (; i < n && line[i] == from; ++i) line[i] = to;
+    return i;
 }
 
 bool Blit::copy(QImage& to, const QImage& from, const QRect& area) {

@@ -86,6 +86,10 @@ public:
     static QRect drawnBounds(const QImage& image);
     // Whether every pixel of `area` in a 32-bit image is opaque.
     static bool opaque(const QImage& image, const QRect& area);
+    // The pixels at the start of `line` (of `n`, at least one) that equal its
+    // first, each set to `to`; their count. Drawn pictures are mostly runs of
+    // one colour.
+    static int recolourRun(QRgb* line, int n, QRgb to);
 
     // The pixels of `area` from one image into the same place of another of
     // the same size and 32-bit format; false, and nothing copied, otherwise.

@@ -1,6 +1,7 @@
 #include "platform/display/render/EffectLayer.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/paint/Blit.h"
 
 #include <QPainter>
 
@@ -26,22 +27,30 @@ void applyColorTransform(QImage& img, const ColorTransform& ct) {
     const bool transparentStays = ct.alphaOffset <= 0;
     const int width = img.width(), height = img.height();
     // Drawn content is mostly runs of one colour: the last pixel's answer is
-    // kept for the next.
+    // kept for the next, and a run is taken whole.
     QRgb lastIn = 0, lastOut = 0;
     bool known = false;
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < width;) {
             const QRgb px = line[x];
-            if (qAlpha(px) == 0 && transparentStays) continue;
-            if (!known || px != lastIn) {
-                const QRgb c = qUnpremultiply(px);
-                lastIn = px;
-                lastOut = qPremultiply(qRgba(table[0][qRed(c)], table[1][qGreen(c)],
-                                             table[2][qBlue(c)], table[3][qAlpha(c)]));
-                known = true;
+            QRgb out = px;
+            if (qAlpha(px) != 0 || !transparentStays) {
+                if (!known || px != lastIn) {
+                    const QRgb c = qUnpremultiply(px);
+                    lastIn = px;
+                    lastOut = qPremultiply(qRgba(table[0][qRed(c)], table[1][qGreen(c)],
+                                                 table[2][qBlue(c)], table[3][qAlpha(c)]));
+                    known = true;
+                }
+                out = lastOut;
             }
-            line[x] = lastOut;
+            // A lone pixel (an edge, a glyph) is not worth looking for a run.
+            if (x + 1 < width && line[x + 1] == px) {
+                x += Blit::recolourRun(line + x, width - x, out);
+            } else {
+                line[x++] = out;
+            }
         }
     }
 }

@@ -264,6 +264,8 @@ TEST(BlitTest, AnAreaIsOpaqueWhenNoneOfItsPixelsLetsAnythingThrough) {
     p.end();
     QImage nearly = rimmed;
     nearly.setPixel(35, 4, qRgba(250, 250, 250, 254));
+    QImage within = rimmed;
+    within.setPixel(12, 2, qRgba(250, 250, 250, 254));
     struct Case {
         const char* name;
         const QImage& image;
@@ -274,6 +276,7 @@ TEST(BlitTest, AnAreaIsOpaqueWhenNoneOfItsPixelsLetsAnythingThrough) {
         {"within the rim", rimmed, {1, 1, 35, 4}, true},
         {"with the rim", rimmed, rimmed.rect(), false},
         {"one pixel short of opaque, the last of its row", nearly, {1, 1, 35, 4}, false},
+        {"one pixel short of opaque, amid its row", within, {1, 1, 35, 4}, false},
         {"past the image's edge: what lies on it", whole, {30, 2, 50, 50}, true},
         {"wholly past the image's edge", whole, {40, 2, 5, 5}, false},
         {"nothing", whole, {}, false},
