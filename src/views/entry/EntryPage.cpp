@@ -125,10 +125,13 @@ void EntryPage::startShow(IntroFolder::Slides slides) {
         isVideo.push_back(true);
     }
     for (const auto& picture : slides.pictures) {
-        auto bitmap = std::make_shared<platform::Bitmap>(
-            picture->scaledToWidth(ConfigManager::SCREEN.width()), true);
-        // The scaled copy is what the page keeps.
+        // The scaled copy is what the page keeps. A picture already as wide
+        // as the screen comes back shared: released first, the bitmap holds
+        // it alone and may move it into huge pages, which the cross-fade
+        // walks whole.
+        QImage scaled = picture->scaledToWidth(ConfigManager::SCREEN.width());
         picture->release();
+        auto bitmap = std::make_shared<platform::Bitmap>(std::move(scaled), true);
         // Named after its file, so that a tree dump tells the slides apart.
         bitmap->setName(picture->path().section(QLatin1Char('/'), -1));
         _slides.push_back(bitmap);

@@ -5,6 +5,7 @@
 #include "platform/device/video/FakeVideoPort.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "platform/display/paint/HugePages.h"
 #include "platform/io/MemoryFileSystem.h"
 #include "platform/net/FakeHttp.h"
 #include "support/ContextFixture.h"
@@ -171,6 +172,27 @@ TEST_F(EntryPageTest, TheGestureOpensTheSetUpPageOnlyFromThePageOnTheStage) {
     }
     EXPECT_EQ(selected.size(), 1u);
 }
+
+#ifdef __linux__
+// The cross-fade walks a slide's whole picture every frame: each is held in
+// huge pages, the one decoded as wide as the screen as well as one scaled.
+TEST_F(EntryPageTest, EverySlidesPictureLiesInHugePagesWhateverItsWidth) {
+    putMedia("a.jpg", picture(1280, 800, Qt::darkGreen));
+    putMedia("b.jpg", picture(640, 400, Qt::darkBlue));
+    open();
+    call(kIntro)->fail();
+    advance(1ms);
+    ASSERT_EQ(page->slides().size(), 2u);
+    for (const auto& slide : page->slides()) {
+        auto* bitmap = dynamic_cast<platform::Bitmap*>(slide.get());
+        ASSERT_NE(bitmap, nullptr);
+        const QImage& shown = bitmap->bitmapData();
+        EXPECT_EQ(shown.size(), QSize(1280, 800)) << bitmap->name().toStdString();
+        EXPECT_EQ(quintptr(shown.constBits()) % platform::HugePages::kPage, 0u)
+            << bitmap->name().toStdString();
+    }
+}
+#endif
 
 TEST_F(EntryPageTest, RemovalDuringTheSyncStopsEverything) {
     struct Case {
