@@ -284,7 +284,7 @@ private:
             const auto spec = store.picture(path.section('/', -1));
             const int width = QUrlQuery(url).queryItemValue("width").toInt();
             if (!spec) return call.respond(404);
-            const QByteArray picture = drawn(call.request.url, [&] {
+            const QByteArray picture = made(call.request.url, [&] {
                 return backend::MediaPainter::jpeg(backend::MediaPainter::draw(*spec, width), 80);
             });
             return call.respond(200, picture);
@@ -299,7 +299,7 @@ private:
             if (path.contains("img_intro/")) {
                 const auto spec = store.introPicture(path.section('/', -1));
                 if (!spec) return call.respond(404);
-                const QByteArray picture = drawn(call.request.url, [&] {
+                const QByteArray picture = made(call.request.url, [&] {
                     return backend::MediaPainter::jpeg(backend::MediaPainter::draw(*spec, 1280),
                                                        85);
                 });
@@ -309,7 +309,9 @@ private:
             return file.open(QIODevice::ReadOnly) ? call.respond(200, file.readAll())
                                                   : call.respond(404);
         }
-        if (path == "/api/MasterData") return call.respond(200, compact(store.masterData({})));
+        if (path == "/api/MasterData")
+            return call.respond(
+                200, made(call.request.url, [&] { return compact(store.masterData({})); }));
         if (path.startsWith("/api/Games/Highscore/"))
             return call.respond(200,
                                 QJsonDocument(store.highScores(path.section('/', -2, -2).toInt(),
@@ -318,15 +320,15 @@ private:
         call.respond(200, "{}");
     }
 
-    // A picture of the back-end, drawn once in the run for every kiosk: a
-    // real back-end serves files drawn long before, on another machine.
-    // Drawn here between two frames, its painting and its encoding would
-    // leave the kiosk's next frame to run on caches that only the stand-in
-    // made cold.
-    static QByteArray drawn(const QString& url, const std::function<QByteArray()>& draw) {
-        static std::unordered_map<QString, QByteArray> pictures;
-        auto it = pictures.find(url);
-        if (it == pictures.end()) it = pictures.emplace(url, draw()).first;
+    // An answer of the back-end (a picture, the master data), made once in
+    // the run for every kiosk: a real back-end serves files drawn and data
+    // gathered long before, on another machine. Made here between two
+    // frames, its painting, encoding or gathering would leave the kiosk's
+    // next frame to run on caches that only the stand-in made cold.
+    static QByteArray made(const QString& url, const std::function<QByteArray()>& make) {
+        static std::unordered_map<QString, QByteArray> answers;
+        auto it = answers.find(url);
+        if (it == answers.end()) it = answers.emplace(url, make()).first;
         return it->second;
     }
 
