@@ -27,6 +27,11 @@ public:
     static void image(QPainter& painter, QPoint at, const QImage& image, bool opaque = false);
     // `area` (device pixels) filled with `colour`.
     static void fill(QPainter& painter, const QRect& area, const QColor& colour);
+    // The same, where the painter's clips cut nothing inside `area` (the
+    // engine's system clip may): an opaque colour at full opacity is written
+    // straight into an image of 32-bit pixels, which stores whole cache lines
+    // without reading them first.
+    static void fillUncut(QPainter& painter, const QRect& area, const QColor& colour);
     // The opaque `image` at `at`, at the painter's opacity, over the plain
     // `backdrop` colour, within `area`: the pixels a fill with `backdrop` and
     // then image() would leave, written into the painter's image in one pass

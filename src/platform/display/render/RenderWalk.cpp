@@ -141,7 +141,7 @@ void RenderWalk::fillBackdrop(QPainter& painter) {
     painter.setOpacity(1);
     // The stage's own clip: the backdrop may be filled from within a clipped object.
     painter.setClipRect(_backdrop->area);
-    for (const QRect& r : _backdrop->bare) Blit::fill(painter, r, _backdrop->colour);
+    for (const QRect& r : _backdrop->bare) Blit::fillUncut(painter, r, _backdrop->colour);
     painter.restore();
     _backdrop.reset();
 }

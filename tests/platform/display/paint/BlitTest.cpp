@@ -461,6 +461,53 @@ TEST(BlitTest, AColourOverAPictureIsBlendedAsQPainterBlendsIt) {
     }
 }
 
+// A fill whose clips cut nothing leaves what QPainter's fill of it leaves,
+// written straight in or not: in both formats of 32-bit pixels, in rows that
+// follow each other in memory or not, past the device's edges and within the
+// engine's system clip; a translucent colour, a faded painter and another
+// format go to QPainter.
+TEST(BlitTest, AFillThatNoClipCutsLeavesWhatQPaintersFillLeaves) {
+    const QRegion system = QRegion(0, 0, 160, 100) - QRegion(60, 40, 30, 30);
+    const QRect areas[] = {{7, 5, 141, 120}, {0, 10, 160, 30}, {-5, -5, 200, 50}, {20, 20, 0, 9}};
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        QColor colour;
+        double opacity;
+        QRegion system;
+    };
+    const Case cases[] = {
+        {"premultiplied", QImage::Format_ARGB32_Premultiplied, QColor(10, 200, 90), 1, {}},
+        {"opaque pixels", QImage::Format_RGB32, QColor(200, 30, 250), 1, {}},
+        {"within a system clip", QImage::Format_ARGB32_Premultiplied, QColor(10, 200, 90), 1,
+         system},
+        {"translucent", QImage::Format_ARGB32_Premultiplied, QColor(250, 40, 120, 180), 1, {}},
+        {"faded", QImage::Format_RGB32, QColor(10, 200, 90), 0.5, system},
+        {"16-bit pixels", QImage::Format_RGB16, QColor(10, 200, 90), 1, {}},
+    };
+    for (const Case& c : cases) {
+        for (const QRect& area : areas) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(area.x()) + "," +
+                         std::to_string(area.y()) + " " + std::to_string(area.width()) + "x" +
+                         std::to_string(area.height()));
+            auto painted = [&](bool straight) {
+                QImage out = testsupport::gradientPicture(160, 140, 3, c.format);
+                out.paintEngine()->setSystemClip(c.system);
+                QPainter p(&out);
+                p.setOpacity(c.opacity);
+                if (straight)
+                    Blit::fillUncut(p, area, c.colour);
+                else
+                    p.fillRect(area, c.colour);
+                p.end();
+                out.paintEngine()->setSystemClip(QRegion());
+                return out;
+            };
+            ASSERT_EQ(painted(true), painted(false));
+        }
+    }
+}
+
 TEST(BlitTest, APictureWithAnAlphaChannelIsLeftToQPainter) {
     QImage device(20, 20, QImage::Format_ARGB32_Premultiplied);
     device.fill(Qt::magenta);
