@@ -162,49 +162,6 @@ void Blit::fill(QPainter& painter, const QRect& area, const QColor& colour) {
 }
 
 namespace {
-// `n` pixels from `line` set to `pixel`. The processor's string store writes
-// whole cache lines without reading them first: where the frame has left the
-// cache it takes down to half the time of vector stores, and no longer where
-// the frame is still in it.
-void setPixels(QRgb* line, std::size_t n, QRgb pixel) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    asm volatile("rep stosl" : "+D"(line), "+c"(n) : "a"(pixel) : "memory");
-#else
-    std::fill_n(line, n, pixel);
-#endif
-}
-}  // namespace
-
-void Blit::fillUncut(QPainter& painter, const QRect& area, const QColor& colour) {
-    auto* device = dynamic_cast<QImage*>(painter.device());
-    const bool direct = device && device->devicePixelRatio() == 1 &&
-                        (device->format() == QImage::Format_ARGB32_Premultiplied ||
-                         device->format() == QImage::Format_RGB32) &&
-                        (painter.compositionMode() == QPainter::CompositionMode_SourceOver ||
-                         painter.compositionMode() == QPainter::CompositionMode_Source) &&
-                        painter.opacity() >= 1 && colour.alpha() == 255;
-    if (!direct) return fill(painter, area, colour);
-    QRegion where(area & device->rect());
-    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
-        where &= system;
-    const QRgb pixel = colour.rgba();
-    const qsizetype line = device->bytesPerLine();
-    // A painter's image is never shared while it paints: this does not detach.
-    uchar* bits = device->bits();
-    for (const QRect& r : where) {
-        auto* first = reinterpret_cast<QRgb*>(bits + r.top() * line) + r.left();
-        // Rows that follow each other in memory are one run.
-        if (r.width() * qsizetype(sizeof(QRgb)) == line) {
-            setPixels(first, std::size_t(r.width()) * std::size_t(r.height()), pixel);
-            continue;
-        }
-        for (int y = 0; y < r.height(); ++y)
-            setPixels(reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(first) + y * line),
-                      std::size_t(r.width()), pixel);
-    }
-}
-
-namespace {
 // Narrows [lo, hi) to the steps t at which p + t * u lies in [0, n).
 void narrow(double p, double u, int n, double& lo, double& hi) {
     if (std::abs(u) < 1e-12) {
@@ -692,7 +649,42 @@ bool paintsImage(QPainter& painter) {
             device->format() == QImage::Format_RGB32) &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
+
+// `n` pixels from `line` set to `pixel`. The processor's string store writes
+// whole cache lines without reading them first: where the frame has left the
+// cache it takes down to half the time of vector stores, and no longer where
+// the frame is still in it.
+void setPixels(QRgb* line, std::size_t n, QRgb pixel) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm volatile("rep stosl" : "+D"(line), "+c"(n) : "a"(pixel) : "memory");
+#else
+    std::fill_n(line, n, pixel);
+#endif
+}
 }  // namespace
+
+void Blit::fillUncut(QPainter& painter, const QRect& area, const QColor& colour) {
+    if (!paintsImage(painter) || painter.opacity() < 1 || colour.alpha() != 255)
+        return fill(painter, area, colour);
+    auto* device = static_cast<QImage*>(painter.device());
+    QRegion where(area & device->rect());
+    if (const QRegion system = painter.paintEngine()->systemClip(); !system.isEmpty())
+        where &= system;
+    const QRgb pixel = colour.rgba();
+    const qsizetype line = device->bytesPerLine();
+    // A painter's image is never shared while it paints: this does not detach.
+    uchar* bits = device->bits();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + y * line); };
+    for (const QRect& r : where) {
+        // Rows that follow each other in memory are one run.
+        if (r.width() * qsizetype(sizeof(QRgb)) == line) {
+            setPixels(row(r.top()), std::size_t(r.width()) * std::size_t(r.height()), pixel);
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            setPixels(row(y) + r.left(), std::size_t(r.width()), pixel);
+    }
+}
 
 bool Blit::over(QPainter& painter, QPoint at, const QImage& image, const QRect& area,
                 const QColor& backdrop) {
