@@ -168,6 +168,9 @@ public:
                                    Backdrop& backdrop) const {
         return false;
     }
+    // The colour of all its own content, where that is one upright rectangle
+    // (contentBounds()) filled with a solid colour; none otherwise.
+    virtual std::optional<QColor> plainRectangleColour() const { return std::nullopt; }
     // Whether `local` lies on own content (shapeFlag false: on its bounds).
     virtual bool hitContent(QPointF local, bool shapeFlag) const;
     // Adds the content's outline (own space) for use as a mask.

@@ -275,16 +275,18 @@ bool Graphics::onlyRectangles() const {
     return all;
 }
 
-bool Graphics::oneSolidRectangle() const {
+std::optional<QColor> Graphics::oneSolidColour() const {
     const bool open = _filling && _fillPath.elementCount() > 1;
     if (_items.size() + (open ? 1 : 0) != 1 || (_stroking && _strokePath.elementCount() > 1))
-        return false;
+        return std::nullopt;
     QPainterPath path = open ? _fillPath : _items.front().path;
     if (open) path.closeSubpath();
     const QBrush& brush = open ? _fillBrush : _items.front().brush;
     const bool stroked = !open && _items.front().pen.style() != Qt::NoPen;
-    return !stroked && brush.style() == Qt::SolidPattern && path.elementCount() == 5 &&
-           uprightRectangles(path);
+    if (stroked || brush.style() != Qt::SolidPattern || path.elementCount() != 5 ||
+        !uprightRectangles(path))
+        return std::nullopt;
+    return brush.color();
 }
 
 void Graphics::paint(QPainter& painter, bool clear) const {

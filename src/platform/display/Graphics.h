@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QPainterPath>
 #include <QPen>
 #include <QRectF>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -76,7 +78,9 @@ public:
     bool onlyRectangles() const;
     // One upright rectangle filled with a solid colour: all of its bounds is
     // painted alike.
-    bool oneSolidRectangle() const;
+    bool oneSolidRectangle() const { return oneSolidColour().has_value(); }
+    // That colour, when it is one such rectangle; none otherwise.
+    std::optional<QColor> oneSolidColour() const;
 
 private:
     struct Item {

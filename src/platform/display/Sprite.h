@@ -47,6 +47,9 @@ public:
         backdrop.bare -= covered;
         return true;
     }
+    std::optional<QColor> plainRectangleColour() const override {
+        return _graphics.oneSolidColour();
+    }
     bool hitContent(QPointF local, bool shapeFlag) const override {
         return shapeFlag ? _graphics.hitTest(local) : _graphics.bounds().contains(local);
     }

@@ -26,6 +26,31 @@ bool onWholePixels(const QRectF& r) {
     return r == QRectF(r.toAlignedRect());
 }
 
+// The path's area when it is one upright rectangle on whole pixels (a list's
+// mask): its clip leaves each pixel whole or cuts it away.
+std::optional<QRect> wholePixelRectangle(const QPainterPath& path) {
+    const QRectF bounds = path.boundingRect();
+    if (path.elementCount() != 5 || !path.elementAt(0).isMoveTo() || bounds.isEmpty() ||
+        !onWholePixels(bounds))
+        return std::nullopt;
+    // Four sides from corner to corner, each along the other axis than the
+    // one before, back to the first corner.
+    const auto corner = [&bounds](const QPainterPath::Element& e) {
+        return (e.x == bounds.left() || e.x == bounds.right()) &&
+               (e.y == bounds.top() || e.y == bounds.bottom());
+    };
+    bool across = path.elementAt(1).y == path.elementAt(0).y;
+    for (int i = 1; i < 5; ++i, across = !across) {
+        const QPainterPath::Element a = path.elementAt(i - 1), b = path.elementAt(i);
+        if (!b.isLineTo() || !corner(b) ||
+            (across ? a.y != b.y || a.x == b.x : a.x != b.x || a.y == b.y))
+            return std::nullopt;
+    }
+    const QPainterPath::Element first = path.elementAt(0), last = path.elementAt(4);
+    if (first.x != last.x || first.y != last.y) return std::nullopt;
+    return bounds.toAlignedRect();
+}
+
 void blit(QPainter& p, QPoint at, const QImage& image, double alpha, bool opaque) {
     p.save();
     p.setOpacity(alpha);
@@ -126,8 +151,8 @@ void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransf
     QRect device = painter.device()
                        ? QRect(0, 0, painter.device()->width(), painter.device()->height())
                        : QRect();
-    Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen), false,
-            shaped};
+    Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen),
+            false,         shaped, shaped};
     stage.forEachChild(
         [&](const DisplayObject& c) { paintNode(painter, c, stageToDevice, 1.0, f, false); });
     fillBackdrop(painter);
@@ -154,7 +179,8 @@ void RenderWalk::paintObject(QPainter& painter, const DisplayObject& object,
     QTransform rootToDevice =
         object.parent() ? object.parent()->concatenatedMatrix().inverted() * parentToDevice
                         : parentToDevice;
-    Frame f{rootToDevice, device, QRectF(device), false, painter.hasClipping()};
+    Frame f{rootToDevice,         device, QRectF(device), false, painter.hasClipping(),
+            painter.hasClipping()};
     painter.save();
     paintNode(painter, object, parentToDevice, parentAlpha, f, false);
     painter.restore();
@@ -191,8 +217,9 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
     const QTransform natural = o.toParentMatrix() * parentToDevice;
     const QTransform toDevice = placed(natural, record);
     if (!below && !layerRoot && (!o.colorTransform().isIdentity() || !o.filters().empty())) {
-        fillBackdrop(p);
         _drew = true;
+        if (fillRecoloured(p, o, toDevice, alpha, f)) return;
+        fillBackdrop(p);
         // Its parent's space as the pinned place leaves it.
         const QTransform parent =
             parentToDevice *
@@ -212,7 +239,7 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             p.setTransform(toDevice);
             p.setClipRect(*o.scrollRect(), p.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
             inner.visible &= toDevice.mapRect(*o.scrollRect());
-            if (toDevice.type() > QTransform::TxScale) inner.shaped = true;
+            if (toDevice.type() > QTransform::TxScale) inner.shaped = inner.partial = true;
         }
         if (o.mask()) {
             if (_layerDepth > 0 && !within(o.mask().get(), _layerRoot)) _foreignMask = true;
@@ -225,6 +252,7 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
             const QRectF drawn = record ? QRectF(record->subtree) & f.visible : QRectF();
             inner.visible &= path.boundingRect();
             if (!record || !path.contains(drawn.adjusted(-1, -1, 1, 1))) {
+                if (!wholePixelRectangle(path)) inner.partial = true;
                 clip = std::move(path);
                 inner.shaped = true;
             }
@@ -265,6 +293,31 @@ void RenderWalk::paintNode(QPainter& p, const DisplayObject& o, const QTransform
         paintNode(p, c, toDevice, alpha, inner, false);
     });
     if (clipped) p.restore();
+}
+
+bool RenderWalk::fillRecoloured(QPainter& p, const DisplayObject& o, const QTransform& toDevice,
+                                double alpha, const Frame& f) {
+    const ColorTransform& ct = o.colorTransform();
+    // A transform that gives clear pixels a colour would colour the layer's
+    // rim too; a faded or translucent result is blended as Qt blends images.
+    if (!_cache || alpha < 1 || !o.filters().empty() || o.mask() || o.scrollRect() ||
+        ct.alphaOffset > 0 || f.partial || !onWholePixels(f.visible) ||
+        toDevice.type() > QTransform::TxScale)
+        return false;
+    const std::optional<QColor> colour = o.plainRectangleColour();
+    if (!colour || colour->alpha() != 255) return false;
+    bool children = false;
+    o.forEachChild([&children](const DisplayObject& c) { children = children || c.visible(); });
+    if (children) return false;
+    const QRgb recoloured = ct.apply(colour->rgba());
+    const QRectF onDevice = toDevice.mapRect(o.contentBounds());
+    if (qAlpha(recoloured) != 255 || !onWholePixels(onDevice)) return false;
+    const QRect area = onDevice.toAlignedRect() & f.visible.toAlignedRect();
+    // Written over all of its area: the backdrop due there is due no more.
+    if (_backdrop) _backdrop->bare -= area;
+    p.setOpacity(1);
+    Blit::fillUncut(p, area, QColor::fromRgb(recoloured));
+    return true;
 }
 
 bool RenderWalk::mayDraw(const DisplayObject& o, const Frame& f) const {

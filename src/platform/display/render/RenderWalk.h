@@ -122,9 +122,19 @@ private:
         // By more than upright rectangles: a mask's outline, a turned scroll
         // rectangle, or a clip the painter came with.
         bool shaped = false;
+        // By a clip that may leave pixels in part: all of those but a mask
+        // that is one upright rectangle on whole pixels.
+        bool partial = false;
     };
     void paintNode(QPainter& p, const DisplayObject& o, const QTransform& parentToDevice,
                    double parentAlpha, const Frame& f, bool layerRoot);
+    // An opaque rectangle of one colour under a colour transform alone (a
+    // tinted background, a list's end) on whole pixels: its layer would hold
+    // the transformed colour over all of it and nothing around it, so that
+    // colour is filled straight, no layer made, recoloured and read. False,
+    // and nothing drawn, otherwise.
+    bool fillRecoloured(QPainter& p, const DisplayObject& o, const QTransform& toDevice,
+                        double alpha, const Frame& f);
     // `toDevice`: where it is drawn; `parentToDevice` as it is for its children.
     void paintLayer(QPainter& p, const DisplayObject& o, const QTransform& toDevice,
                     const QTransform& parentToDevice, double alpha, const Frame& f, bool moving);

@@ -936,6 +936,86 @@ TEST_F(FrameRendererTest, ATintedListScrolledPastTheEdgeIsMovedAsPixels) {
     EXPECT_EQ(rows->rasterised, drawn + 1);
 }
 
+// A tinted rectangle of one colour, as the library draws backgrounds and a
+// list's end (white, tinted to its colour): on whole pixels, and clipped by
+// nothing but upright rectangles, it is filled with the colour its layer
+// would hold, and no layer is made; otherwise it is drawn through its layer.
+// Either way, exactly as a plain paint shows it.
+TEST_F(FrameRendererTest, ATintedRectangleOnWholePixelsIsFilledWithItsTintedColour) {
+    using Change = std::function<void(Sprite & tinted, Sprite & list)>;
+    struct Case {
+        const char* name;
+        Change set;
+        bool layer;
+    };
+    auto clipped = [this](QRectF r) -> Change {
+        return [this, r](Sprite&, Sprite& list) { clipBy(r, list, stage.get()); };
+    };
+    auto transformed = [](std::function<void(ColorTransform&)> change) -> Change {
+        return [change](Sprite& t, Sprite&) {
+            ColorTransform ct = t.colorTransform();
+            change(ct);
+            t.setColorTransform(ct);
+        };
+    };
+    const Case cases[] = {
+        {"on whole pixels", [](Sprite&, Sprite&) {}, false},
+        {"in a list clipped by a rectangle", clipped({60, 30, 280, 150}), false},
+        {"scaled onto whole pixels", [](Sprite& t, Sprite&) { t.setScale(1.5); }, false},
+        {"in a list clipped between pixels", clipped({60.5, 30, 280, 150}), true},
+        {"in a list under a round mask",
+         [this](Sprite&, Sprite& list) {
+             auto disc = std::make_shared<Shape>();
+             disc->graphics().beginFill(0xFFFFFF);
+             disc->graphics().drawCircle(200, 110, 90);
+             stage->addChild(disc);
+             list.setMask(disc);
+         },
+         true},
+        {"between pixels", [](Sprite& t, Sprite&) { t.setX(t.x() + 0.4); }, true},
+        {"faded", [](Sprite& t, Sprite&) { t.setAlpha(0.6); }, true},
+        {"holding a child",
+         [](Sprite& t, Sprite&) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0x000000);
+             dot->graphics().drawRect(10, 10, 20, 20);
+             t.addChild(dot);
+         },
+         true},
+        {"tinted to a translucent colour",
+         transformed([](ColorTransform& ct) { ct.alphaMultiplier = 0.5; }), true},
+        {"colouring what lies around it",
+         transformed([](ColorTransform& ct) { ct.alphaOffset = 40; }), true},
+        {"of a translucent colour",
+         [](Sprite& t, Sprite&) {
+             t.graphics().clear();
+             t.graphics().beginFill(0xFFFFFF, 0.5);
+             t.graphics().drawRect(0, 0, 100, 100);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeChildren();
+        box(0xC1C241, {10, 10, 380, 240}, stage.get());
+        auto list = std::make_shared<Sprite>();
+        stage->addChild(list);
+        auto tinted = std::make_shared<Sprite>();
+        tinted->graphics().beginFill(0xFFFFFF);
+        tinted->graphics().drawRect(0, 0, 100, 100);
+        tinted->setTint(0x336699, 0.8);
+        tinted->setPosition(40, 20);
+        tinted->setScaleX(2.4);
+        list->addChild(tinted);
+        c.set(*tinted, *list);
+        renderer.invalidateAll();
+        render();
+        EXPECT_EQ(!tinted->layerCache().image.isNull(), c.layer);
+        const auto d = testsupport::differenceOf(renderer.frame(), Renderer::renderStage(*stage));
+        EXPECT_EQ(d.level, 0) << "at " << d.at.x() << "," << d.at.y();
+    }
+}
+
 // A shadowed pop-up zooming in: while it moves, its layer is drawn from the
 // last one, scaled, as long as the scale stays near the one it was drawn at.
 TEST_F(FrameRendererTest, AShadowedPopUpZoomingInIsDrawnFromItsLastLayer) {
