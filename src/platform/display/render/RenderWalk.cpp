@@ -151,8 +151,11 @@ void RenderWalk::paintStage(QPainter& painter, const Stage& stage, const QTransf
     QRect device = painter.device()
                        ? QRect(0, 0, painter.device()->width(), painter.device()->height())
                        : QRect();
-    Frame f{stageToDevice, device, area & QRectF(device) & stageToDevice.mapRect(screen),
-            false,         shaped, shaped};
+    Frame f{.rootToDevice = stageToDevice,
+            .device = device,
+            .visible = area & QRectF(device) & stageToDevice.mapRect(screen),
+            .shaped = shaped,
+            .partial = shaped};
     stage.forEachChild(
         [&](const DisplayObject& c) { paintNode(painter, c, stageToDevice, 1.0, f, false); });
     fillBackdrop(painter);
@@ -179,8 +182,11 @@ void RenderWalk::paintObject(QPainter& painter, const DisplayObject& object,
     QTransform rootToDevice =
         object.parent() ? object.parent()->concatenatedMatrix().inverted() * parentToDevice
                         : parentToDevice;
-    Frame f{rootToDevice,         device, QRectF(device), false, painter.hasClipping(),
-            painter.hasClipping()};
+    Frame f{.rootToDevice = rootToDevice,
+            .device = device,
+            .visible = QRectF(device),
+            .shaped = painter.hasClipping(),
+            .partial = painter.hasClipping()};
     painter.save();
     paintNode(painter, object, parentToDevice, parentAlpha, f, false);
     painter.restore();
