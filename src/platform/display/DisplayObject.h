@@ -4,6 +4,7 @@
 #include "platform/display/Effects.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <QColor>
 #include <QJsonObject>
 #include <QPointF>
 #include <QRectF>
