@@ -61,6 +61,13 @@ protected:
         page = std::make_shared<EntryPage>();
         stage.addChild(page);
     }
+    // Opened with the intro's download failing: the show starts from what
+    // the media folder holds.
+    void openFromTheFolder() {
+        open();
+        call(kIntro)->fail();
+        advance(1ms);
+    }
     platform::net::FakeHttpCall* call(const QString& url) {
         for (auto* c : http->running())
             if (c->request.url == url) return c;
@@ -149,9 +156,7 @@ TEST_F(EntryPageTest, FirstRunFetchesTheMediaAndShowsThemInTurn) {
 
 TEST_F(EntryPageTest, TheGestureOpensTheSetUpPageOnlyFromThePageOnTheStage) {
     putMedia("a.jpg", picture(1280, 800, Qt::darkGreen));
-    open();
-    call(kIntro)->fail();
-    advance(1ms);
+    openFromTheFolder();
     ASSERT_EQ(current(), "picture 0");
     EXPECT_TRUE(logContains("*** ERROR fetching update time json"));
 
@@ -179,9 +184,7 @@ TEST_F(EntryPageTest, TheGestureOpensTheSetUpPageOnlyFromThePageOnTheStage) {
 TEST_F(EntryPageTest, EverySlidesPictureLiesInHugePagesWhateverItsWidth) {
     putMedia("a.jpg", picture(1280, 800, Qt::darkGreen));
     putMedia("b.jpg", picture(640, 400, Qt::darkBlue));
-    open();
-    call(kIntro)->fail();
-    advance(1ms);
+    openFromTheFolder();
     ASSERT_EQ(page->slides().size(), 2u);
     for (const auto& slide : page->slides()) {
         auto* bitmap = dynamic_cast<platform::Bitmap*>(slide.get());
@@ -223,9 +226,7 @@ TEST_F(EntryPageTest, RemovalDuringTheSyncStopsEverything) {
 TEST_F(EntryPageTest, RemovalStopsTheShowAndDisposesOfTheVideos) {
     putMedia("v.mp4", "x");
     putMedia("w.mp4", "y");
-    open();
-    call(kIntro)->fail();
-    advance(1ms);
+    openFromTheFolder();
     ASSERT_EQ(current(), "img_intro/w.mp4");
     ASSERT_EQ(videos->live().size(), 2u);
     stage.removeChild(page);
@@ -256,9 +257,7 @@ TEST_F(EntryPageTest, AnEmptyFolderKeepsTheSpinnerWhichAloneTakesTaps) {
 TEST_F(EntryPageTest, ALanguageChangeReloadsTheMasterDataBehindABarAndTheShowGoesOn) {
     putMedia("a.jpg", picture(1280, 800, Qt::darkGreen));
     putMedia("b.jpg", picture(1280, 800, Qt::darkBlue));
-    open();
-    call(kIntro)->fail();
-    advance(1ms);
+    openFromTheFolder();
     const int before = stage.numChildren();
     L::instance().dispatchChangeEvent();
     EXPECT_EQ(stage.numChildren(), before + 1) << "the bar lies on top of the stage";
